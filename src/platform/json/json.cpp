@@ -1,0 +1,268 @@
+#include "platform/json/json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace plexo::platform {
+namespace {
+
+constexpr std::size_t maxDepth = 64;
+
+/// Builds a value from the parser's events.
+class Builder {
+public:
+    Json Take() { return std::move(_root); }
+
+    // The parser dictates these names.
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(std::int64_t value) { return Add(value); }
+    bool number_unsigned(std::uint64_t value) {
+        return std::in_range<std::int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(Json::Object{}); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::Array{}); }
+    bool end_array() { return Close(); }
+    bool key(std::string& key) {
+        _key = std::move(key);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) {
+        // The parser's own message quotes the input, which may hold a secret.
+        throw JsonError(fmt::format("Malformed JSON at byte {}", position));
+    }
+
+private:
+    Json& Store(Json value) {
+        if (_open.empty()) return _root = std::move(value);
+        Json& parent = *_open.back();
+        return parent.IsArray() ? parent.Push(std::move(value)) : parent.Set(_key, std::move(value));
+    }
+
+    bool Add(Json value) {
+        Store(std::move(value));
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (_open.size() == maxDepth) throw JsonError(fmt::format("JSON nested deeper than {} levels", maxDepth));
+        _open.push_back(&Store(std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Json _root;
+    std::vector<Json*> _open;  // A container does not grow while one of its children is open.
+    std::string _key;
+};
+
+class Writer {
+public:
+    explicit Writer(bool indented) : _indented(indented) {}
+
+    std::string Take() { return std::move(_text); }
+
+    void Write(const Json& value) {
+        if (value.IsObject()) {
+            WriteList('{', '}', value.AsObject());
+        } else if (value.IsArray()) {
+            WriteList('[', ']', value.AsArray());
+        } else if (value.IsString()) {
+            WriteString(value.AsString());
+        } else if (value.IsInteger()) {
+            _text += std::to_string(value.AsInteger());
+        } else if (value.IsNumber()) {
+            WriteReal(value.AsNumber());
+        } else if (value.IsBool()) {
+            _text += value.AsBool() ? "true" : "false";
+        } else {
+            _text += "null";
+        }
+    }
+
+private:
+    void Write(const Json::Member& member) {
+        WriteString(member.key);
+        _text += _indented ? ": " : ":";
+        Write(member.value);
+    }
+
+    template <class Item>
+    void WriteList(char open, char close, const std::vector<Item>& items) {
+        _text += open;
+        ++_depth;
+        for (const Item& item : items) {
+            if (&item != items.data()) _text += ',';
+            NewLine();
+            Write(item);
+        }
+        --_depth;
+        if (!items.empty()) NewLine();
+        _text += close;
+    }
+
+    void WriteString(const std::string& text) {
+        _text += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+    void WriteReal(double value) {
+        if (!std::isfinite(value)) throw JsonError("JSON cannot hold a number that is not finite");
+        const std::string digits = fmt::format("{}", value);
+        _text += digits;
+        if (digits.find_first_of(".e") == std::string::npos) _text += ".0";
+    }
+
+    void NewLine() {
+        if (!_indented) return;
+        _text += '\n';
+        _text.append(2 * _depth, ' ');
+    }
+
+    bool _indented;
+    std::size_t _depth = 0;
+    std::string _text;
+};
+
+template <class T, class Variant>
+auto& Expect(Variant& value, std::string_view wanted) {
+    if (auto* held = std::get_if<T>(&value)) return *held;
+    constexpr std::string_view kinds[] = {"null",   "a boolean", "a whole number", "a real number",
+                                          "a text", "an array",  "an object"};
+    throw JsonError(fmt::format("Expected {}, found {}", wanted, kinds[value.index()]));
+}
+
+}  // namespace
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(bool value) : _value(value) {}
+Json::Json(std::int64_t value) : _value(value) {}
+Json::Json(double value) : _value(value) {}
+Json::Json(const char* value) : _value(std::string(value)) {}
+Json::Json(std::string_view value) : _value(std::string(value)) {}
+Json::Json(std::string value) : _value(std::move(value)) {}
+Json::Json(Array items) : _value(std::move(items)) {}
+Json::Json(Object members) : _value(std::move(members)) {}
+
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json::~Json() = default;
+
+// The source may be a part of this value, so it is taken out before the old value goes.
+Json& Json::operator=(const Json& other) {
+    return *this = Json(other);
+}
+
+Json& Json::operator=(Json&& other) noexcept {
+    auto taken = std::move(other._value);
+    _value = std::move(taken);
+    return *this;
+}
+
+Json Json::Parse(std::string_view text) {
+    Builder builder;
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) throw JsonError("Malformed JSON");
+    return builder.Take();
+}
+
+std::string Json::Dump(bool indented) const {
+    Writer writer(indented);
+    writer.Write(*this);
+    return writer.Take();
+}
+
+bool Json::IsNull() const {
+    return std::holds_alternative<std::monostate>(_value);
+}
+bool Json::IsBool() const {
+    return std::holds_alternative<bool>(_value);
+}
+bool Json::IsInteger() const {
+    return std::holds_alternative<std::int64_t>(_value);
+}
+bool Json::IsNumber() const {
+    return IsInteger() || std::holds_alternative<double>(_value);
+}
+bool Json::IsString() const {
+    return std::holds_alternative<std::string>(_value);
+}
+bool Json::IsArray() const {
+    return std::holds_alternative<Array>(_value);
+}
+bool Json::IsObject() const {
+    return std::holds_alternative<Object>(_value);
+}
+
+bool Json::AsBool() const {
+    return Expect<bool>(_value, "a boolean");
+}
+std::int64_t Json::AsInteger() const {
+    return Expect<std::int64_t>(_value, "a whole number");
+}
+double Json::AsNumber() const {
+    return IsInteger() ? static_cast<double>(AsInteger()) : Expect<double>(_value, "a number");
+}
+const std::string& Json::AsString() const {
+    return Expect<std::string>(_value, "a text");
+}
+const Json::Array& Json::AsArray() const {
+    return Expect<Array>(_value, "an array");
+}
+Json::Array& Json::AsArray() {
+    return Expect<Array>(_value, "an array");
+}
+const Json::Object& Json::AsObject() const {
+    return Expect<Object>(_value, "an object");
+}
+Json::Object& Json::AsObject() {
+    return Expect<Object>(_value, "an object");
+}
+
+const Json* Json::Find(std::string_view key) const {
+    if (!IsObject()) return nullptr;
+    const auto found = std::ranges::find(AsObject(), key, &Member::key);
+    return found == AsObject().end() ? nullptr : &found->value;
+}
+
+const Json& Json::At(std::string_view key) const {
+    if (const Json* value = Find(key)) return *value;
+    throw JsonError(fmt::format("No member \"{}\"", key));
+}
+
+const Json& Json::At(std::size_t index) const {
+    const Array& items = AsArray();
+    if (index >= items.size()) throw JsonError(fmt::format("No item {} in an array of {}", index, items.size()));
+    return items[index];
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+    if (IsNull()) _value = Object{};
+    Object& members = AsObject();
+    const auto found = std::ranges::find(members, key, &Member::key);
+    if (found != members.end()) return found->value = std::move(value);
+    members.push_back({std::string(key), std::move(value)});
+    return members.back().value;
+}
+
+Json& Json::Push(Json value) {
+    if (IsNull()) _value = Array{};
+    return AsArray().emplace_back(std::move(value));
+}
+
+bool Json::operator==(const Json& other) const {
+    return _value == other._value;
+}
+
+}  // namespace plexo::platform
