@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace plexo::platform {
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// The file's bytes. Throws FileError.
+std::string ReadFile(const std::filesystem::path& path);
+/// Nothing when there is no such file or it cannot be read.
+std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+
+/// Writes beside the file and renames, so a crash leaves the old bytes or the new, never a mix. Makes missing folders.
+/// Throws FileError.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+
+/// Renames a damaged file to a free name beside it, for whoever wants to rescue it. False when that fails.
+bool SetAside(const std::filesystem::path& path);
+
+/// True for one path component that names an entry of a folder: no separator, and neither "." nor "..".
+bool IsPlainFileName(std::string_view name);
+/// `folder/relative` for a name from outside; nothing when it is absolute or has a step to a parent folder.
+std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);
+
+}  // namespace plexo::platform
