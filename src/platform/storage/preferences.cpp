@@ -1,0 +1,99 @@
+#include "platform/storage/preferences.h"
+
+#include <cmath>
+
+#include "platform/base/log.h"
+#include "platform/files/files.h"
+#include "platform/json/json_mapping.h"
+#include "platform/text/strings.h"
+
+namespace plexo::platform {
+namespace {
+
+constexpr std::size_t kLongestText = 1 << 20;
+
+void RequireStorable(std::string_view text) {
+    if (text.size() > kLongestText) throw PreferencesError("The text is too long for the preferences");
+    if (EncodeUtf8(DecodeUtf8(text)) != text) throw PreferencesError("The preferences hold only UTF-8 text");
+}
+
+}  // namespace
+
+FilePreferences::FilePreferences(std::filesystem::path file) : _file(std::move(file)) {
+    if (std::error_code ignored; !std::filesystem::exists(_file, ignored)) return;
+    try {
+        _values = Json::Parse(ReadFile(_file)).AsObject();
+    } catch (const std::runtime_error& error) {
+        Log::Error("Setting {} aside: {}", _file.string(), error.what());
+        SetAside(_file);
+    }
+}
+
+FilePreferences::~FilePreferences() {
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        Log::Error("The preferences were not saved: {}", error.what());
+    }
+}
+
+std::int64_t FilePreferences::GetInt(std::string_view key, std::int64_t fallback) const {
+    const Json* value = _values.Find(key);
+    return value && value->IsInteger() ? value->AsInteger() : fallback;
+}
+
+float FilePreferences::GetFloat(std::string_view key, float fallback) const {
+    const Json* value = _values.Find(key);
+    return value && value->IsNumber() && !value->IsInteger() ? static_cast<float>(value->AsNumber()) : fallback;
+}
+
+std::string FilePreferences::GetString(std::string_view key, std::string_view fallback) const {
+    const Json* value = _values.Find(key);
+    return value && value->IsString() ? value->AsString() : std::string(fallback);
+}
+
+bool FilePreferences::HasKey(std::string_view key) const {
+    return _values.Find(key) != nullptr;
+}
+
+void FilePreferences::SetInt(std::string_view key, std::int64_t value) {
+    Set(key, value);
+}
+
+void FilePreferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) throw PreferencesError("The preferences hold only finite numbers");
+    Set(key, ToJson(value));
+}
+
+void FilePreferences::SetString(std::string_view key, std::string_view value) {
+    RequireStorable(value);
+    Set(key, value);
+}
+
+void FilePreferences::DeleteKey(std::string_view key) {
+    _changed |= std::erase_if(_values.AsObject(), [&](const Json::Member& member) { return member.key == key; }) > 0;
+}
+
+void FilePreferences::DeleteAll() {
+    _values = Json::Object();
+    _changed = true;
+}
+
+void FilePreferences::Save() {
+    if (!_changed) return;
+    try {
+        ReplaceFile(_file, _values.Dump(true) + '\n', FileAccess::OwnerOnly);
+    } catch (const FileError& error) {
+        throw PreferencesError(error.what());
+    }
+    _changed = false;
+}
+
+void FilePreferences::Set(std::string_view key, Json value) {
+    RequireStorable(key);
+    if (const Json* old = _values.Find(key); old && *old == value) return;
+    _values.Set(key, std::move(value));
+    _changed = true;
+}
+
+}  // namespace plexo::platform
