@@ -1,0 +1,90 @@
+#include "engine/content/assets.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace plexo::engine {
+
+Asset<void> AssetSource::Load(const detail::AssetType& type, std::string_view name) const {
+    if (!Contains(type.kind, name)) return nullptr;
+    Loaded& loaded = _loaded[{type.type, std::string(name)}];
+    Asset<void> asset = loaded.inUse.lock();
+    if (!asset) {
+        AssetEntry entry = Read(type.kind, name);
+        entry.name = name;
+        entry.source = shared_from_this();
+        loaded.inUse = asset = type.load(std::move(entry));
+    }
+    if (_keepsAssets) loaded.kept = asset;
+    return asset;
+}
+
+Asset<void> AssetSource::Find(const detail::AssetType& type, std::string_view name) const {
+    if (Asset<void> own = Load(type, name)) return own;
+    return _library ? _library->Find(type, name) : nullptr;
+}
+
+void AssetSource::ReleaseUnused() const {
+    for (Loaded& loaded : _loaded | std::views::values) loaded.kept.reset();
+    if (!_keepsAssets) return;
+    for (Loaded& loaded : _loaded | std::views::values) loaded.kept = loaded.inUse.lock();
+}
+
+AssetLibrary::~AssetLibrary() {
+    for (const Sources* sources : {&_builtIn, &_packages}) {
+        for (const auto& source : *sources) source->_keepsAssets = false;
+    }
+    ReleaseUnused();
+}
+
+void AssetLibrary::AddBuiltIn(std::shared_ptr<AssetSource> source) {
+    Adopt(_builtIn, std::move(source));
+}
+
+void AssetLibrary::Add(std::shared_ptr<AssetSource> source) {
+    Adopt(_packages, std::move(source));
+}
+
+void AssetLibrary::Adopt(Sources& sources, std::shared_ptr<AssetSource> source) {
+    source->_library = this;
+    source->_keepsAssets = true;
+    sources.push_back(std::move(source));
+}
+
+void AssetLibrary::Remove(const AssetSource& source) {
+    const auto place = std::ranges::find(_packages, &source, &std::shared_ptr<AssetSource>::get);
+    if (place == _packages.end()) return;
+    (*place)->_keepsAssets = false;
+    (*place)->ReleaseUnused();
+    _packages.erase(place);
+}
+
+Asset<void> AssetLibrary::Find(const detail::AssetType& type, std::string_view name) const {
+    if (Asset<void> asset = FindBuiltIn(type, name)) return asset;
+    for (const auto& source : _packages | std::views::reverse) {
+        if (Asset<void> asset = source->Load(type, name)) return asset;
+    }
+    return nullptr;
+}
+
+Asset<void> AssetLibrary::FindBuiltIn(const detail::AssetType& type, std::string_view name) const {
+    for (const auto& source : _builtIn) {
+        if (Asset<void> asset = source->Load(type, name)) return asset;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> AssetLibrary::BuiltInNames(std::string_view kind) const {
+    std::vector<std::string> names;
+    for (const auto& source : _builtIn) std::ranges::move(source->Names(kind), std::back_inserter(names));
+    std::ranges::sort(names);
+    return names;
+}
+
+void AssetLibrary::ReleaseUnused() {
+    for (const Sources* sources : {&_packages, &_builtIn}) {
+        for (const auto& source : *sources) source->ReleaseUnused();
+    }
+}
+
+}  // namespace plexo::engine

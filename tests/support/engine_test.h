@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/scene/installer.h"
+
+namespace plexo::test {
+
+using namespace engine;
+
+Json ParseYaml(std::string_view text);
+
+/// Assets written inside a test.
+class MemoryAssets final : public AssetSource {
+public:
+    void Add(std::string_view kind, std::string name, std::string_view yaml, std::string bytes = {});
+
+    bool Contains(std::string_view kind, std::string_view name) const override;
+    std::vector<std::string> Names(std::string_view kind) const override;
+
+private:
+    AssetEntry Read(std::string_view kind, std::string_view name) const override;
+
+    std::map<std::pair<std::string, std::string>, AssetEntry> _entries;
+};
+
+/// An engine on a virtual clock, without the game's content. An exception caught by the loop fails the test, unless
+/// the test takes it with TakeFaults.
+class EngineTest : public testing::Test, public Object {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    /// The project's container. Bind in it before anything is resolved or instantiated.
+    Container& Project();
+    /// A child of it that has not started yet, for bindings with hooks.
+    Container& NewContainer() { return Project().CreateChild(); }
+    Node& Make(std::string_view templateYaml, Node* parent = nullptr);
+    Asset<Template> MakeTemplate(std::string_view yaml);
+
+    void Step(int frames = 1);
+    void Run(double seconds);
+    std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
+
+    const std::shared_ptr<MemoryAssets> assets = std::make_shared<MemoryAssets>();
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(EngineOptions{});
+
+private:
+    std::vector<std::string> _faults;
+};
+
+}  // namespace plexo::test
