@@ -180,9 +180,10 @@ void Container::ConnectHandlers() {
             });
         handler.asSignal(Find(handler.action, nullptr).object)
             ->_handlers.Add({.owner = handler.connection->GetLife(),
-                             .call = [](const detail::Listener& listener, detail::Listener::Arguments arguments) {
-                                 (*static_cast<Function*>(listener.function.get()))(arguments);
-                             },
+                             .call =
+                                 [](const detail::Listener& listener, detail::Listener::Arguments arguments) {
+                                     (*static_cast<Function*>(listener.function.get()))(arguments);
+                                 },
                              .function = function});
     }
 }
@@ -264,7 +265,8 @@ std::vector<Resolved> Container::FindAll(const Request& request) {
         if (known == level->_state->offers.end()) continue;
         for (const Offer& offer : Distinct(known->second, request.id)) {
             const Instance instance = level->Provide(*offer.binding);
-            if (!instance.life.IsFreed()) all.push_back({offer.cast(instance.object), instance.life, instance.transient});
+            if (!instance.life.IsFreed())
+                all.push_back({offer.cast(instance.object), instance.life, instance.transient});
         }
     }
     return all;
@@ -284,7 +286,8 @@ Instance Container::Provide(Binding& binding) {
         instance.life = instance.facets.object ? instance.facets.object->GetLife() : GetLife();
         if (!owner) return;
         if (binding.lifetime == Lifetime::Transient) {
-            instance.transient = Own(new std::shared_ptr<void>(std::move(owner)), &detail::Delete<std::shared_ptr<void>>);
+            instance.transient =
+                Own(new std::shared_ptr<void>(std::move(owner)), &detail::Delete<std::shared_ptr<void>>);
         } else {
             _state->owned.push_back(std::move(owner));
         }

@@ -23,8 +23,8 @@ struct Contract {
 };
 
 template <class T, class As>
-inline constexpr Contract kContractOf{
-    &kTypeOf<As>, [](void* object) -> void* { return static_cast<As*>(static_cast<T*>(object)); }};
+inline constexpr Contract kContractOf{&kTypeOf<As>,
+                                      [](void* object) -> void* { return static_cast<As*>(static_cast<T*>(object)); }};
 
 /// A provider calls this as soon as its object exists, before injecting it, so that a cycle finds it.
 /// `owner` is empty for an object that the tree or somebody else owns.
@@ -203,7 +203,8 @@ private:
     using HandlerCall = void (*)(void* controller, detail::Listener::Arguments);
 
     Binder Add(const detail::Constructor& constructor, ContractList contracts);
-    Binder AddInstance(const detail::ClassInfo& info, void* object, std::shared_ptr<void> owner, ContractList contracts);
+    Binder AddInstance(const detail::ClassInfo& info, void* object, std::shared_ptr<void> owner,
+                       ContractList contracts);
     Binder AddProvider(const detail::ClassInfo& info, detail::Provider provider, ContractList contracts);
     void AddHandler(const detail::Request& action, SignalBase* (*asSignal)(void*), HandlerCall call);
     void Unbind(const TypeInfo& contract, std::string_view id);

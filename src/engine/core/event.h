@@ -51,7 +51,10 @@ template <class... Args>
 struct Listeners {
     template <class Class, class Method>
     static Listener OfMethod(const Object& owner, Class* target, Method Class::* method) {
-        Listener listener{.owner = owner.GetLife(), .ownerType = &typeid(owner), .target = target, .call = &CallMethod<Class, Method>};
+        Listener listener{.owner = owner.GetLife(),
+                          .ownerType = &typeid(owner),
+                          .target = target,
+                          .call = &CallMethod<Class, Method>};
         static_assert(sizeof(method) == sizeof(listener.method));
         std::memcpy(listener.method.data(), &method, sizeof(method));
         return listener;
@@ -59,8 +62,9 @@ struct Listeners {
 
     template <class Function>
     static Listener OfFunction(const Object& owner, Function function) {
-        std::shared_ptr<void> stored(static_cast<void*>(new Function(std::move(function))),
-                                     +[](void* stored) { delete static_cast<Function*>(stored); });
+        std::shared_ptr<void> stored(
+            static_cast<void*>(new Function(std::move(function))),
+            +[](void* stored) { delete static_cast<Function*>(stored); });
         return {.owner = owner.GetLife(), .call = &CallFunction<Function>, .function = std::move(stored)};
     }
 

@@ -262,7 +262,8 @@ void Node::Search(Caster cast, Reach reach, bool firstOnly, std::vector<Match>& 
         return;
     }
     for (const auto& child : _children) {
-        const bool skipped = (child->IsDestroyed() && !IsDestroyed()) || (reach == Reach::ActiveBelow && !child->_activeSelf);
+        const bool skipped =
+            (child->IsDestroyed() && !IsDestroyed()) || (reach == Reach::ActiveBelow && !child->_activeSelf);
         if (!skipped) child->Search(cast, reach, firstOnly, matches);
     }
 }

@@ -25,7 +25,8 @@ std::shared_ptr<AsyncOperation> Scenes::Unload(std::string name) {
 }
 
 Handle<Node> Scenes::Find(std::string_view name) const {
-    const auto place = std::ranges::find_if(_loaded, [&](const Handle<Node>& root) { return root && root->Name() == name; });
+    const auto place =
+        std::ranges::find_if(_loaded, [&](const Handle<Node>& root) { return root && root->Name() == name; });
     return place != _loaded.end() ? *place : nullptr;
 }
 

@@ -38,7 +38,8 @@ Handle<T> Instantiate(Container& container, const Template& source, Node* parent
     Handle<T> component;
     Instantiate(container, source, parent, [&](Node& root) {
         component = root.GetComponentInChildren<T>(true);
-        if (!component.Peek()) throw ContentError(source.Entry().file + ": " + source.Name() + " has no " + TypeName<T>());
+        if (!component.Peek())
+            throw ContentError(source.Entry().file + ": " + source.Name() + " has no " + TypeName<T>());
         if constexpr (sizeof...(Args) > 0 || requires { component->Construct(); }) {
             component->Construct(std::forward<Args>(args)...);
         }

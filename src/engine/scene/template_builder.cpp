@@ -125,7 +125,8 @@ Node& TemplateBuilder::Build(const Template& source, Node& parent) {
             try {
                 component->OnLoaded();
             } catch (const ContentError& error) {
-                field.Fail(fmt::format("{} on {}: {}", component->Type().Name(), component->GetNode().Name(), error.what()));
+                field.Fail(
+                    fmt::format("{} on {}: {}", component->Type().Name(), component->GetNode().Name(), error.what()));
             }
         }
     } catch (...) {

@@ -52,7 +52,8 @@ TEST(Event, EitherEndMayGoInTheMiddleOfAFiring) {
 }
 
 TEST(Signal, RefusesDoubleSubscriptionsAndPassesExceptionsToTheSender) {
-    struct Changed : Signal<int> {} signal;
+    struct Changed : Signal<int> {
+    } signal;
     Counter thrower, counter;
     EXPECT_THROW(signal.Remove(&counter, &Counter::Add), EngineError);
     signal.Add(&thrower, [] { throw std::runtime_error("no"); });

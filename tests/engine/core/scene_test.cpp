@@ -77,7 +77,8 @@ struct SceneTest : EngineTest {
 };
 
 TEST_F(SceneTest, AComponentsLifeFromCreationToDestruction) {
-    const auto source = MakeTemplate("{name: A, components: [Probe], children: [{name: B, active: false, components: [Probe]}]}");
+    const auto source =
+        MakeTemplate("{name: A, components: [Probe], children: [{name: B, active: false, components: [Probe]}]}");
     const Handle<Probe> a = Instantiate<Probe>(Project(), *source, nullptr, 7);
     EXPECT_THAT(Take(), ElementsAre("A construct 7", "A awake", "A enable"));
     Step(2);
@@ -102,7 +103,8 @@ TEST_F(SceneTest, AComponentsLifeFromCreationToDestruction) {
 TEST_F(SceneTest, WhatIsMadeUnderADestroyedNodeNeverWakes) {
     Node& parent = Make("{}");
     parent.Destroy();
-    const Handle<Node> late = Make("{components: [{Probe: {other: B}}], children: [{name: B, components: [Probe]}]}", &parent);
+    const Handle<Node> late =
+        Make("{components: [{Probe: {other: B}}], children: [{name: B, components: [Probe]}]}", &parent);
     Step();
     EXPECT_FALSE(late.Peek());
     EXPECT_THAT(trace, IsEmpty());
