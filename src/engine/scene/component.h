@@ -6,6 +6,8 @@
 
 namespace plexo::engine {
 
+class Methods;
+
 /// Behaviour attached to a node. Inside the call that creates it, it is described, injected, given its Construct
 /// arguments, woken and enabled; on an inactive node the last two wait for the first activation. It starts later in
 /// the same frame.
@@ -34,6 +36,8 @@ public:
 
     /// Lists the fields that content sets. Nothing is injected yet.
     virtual void Describe(Fields&) {}
+    /// Lists the methods that content may call by name, as animation events do. Nothing may be injected yet.
+    virtual void Expose(Methods&) {}
 
 protected:
     /// Every component of the template has been described: the place to check content, by throwing ContentError.
