@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/ui/install.h"
+
 namespace plexo::engine {
 
 Engine::Engine(const EngineOptions& options) : _clock(options.startTime), _random(options.seed) {
@@ -11,6 +13,7 @@ Engine::Engine(const EngineOptions& options) : _clock(options.startTime), _rando
     _services.BindReference(_tree);
     _services.BindReference(_scenes);
     _services.BindValue(ContextRoot{_tree.Root()});
+    InstallUi(_services);
 }
 
 Engine::~Engine() {

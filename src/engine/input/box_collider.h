@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace plexo::engine {
+
+class BoxCollider;
+class Camera;
+
+struct ColliderHit {
+    Handle<BoxCollider> collider;
+    /// In the world.
+    Vec2 point;
+};
+
+/// The colliders that are enabled.
+class Colliders final : public Object {
+public:
+    /// The front collider under a point of the screen, among those on the mask's layers that the camera sees.
+    std::optional<ColliderHit> Raycast(const Camera& camera, Vec2 screenPoint, std::uint32_t layerMask = ~0u) const;
+
+private:
+    friend class BoxCollider;
+
+    std::vector<BoxCollider*> _enabled;
+};
+
+/// An area of the world that rays can hit while it is enabled: the node's rectangle unless it is given a size.
+class BoxCollider final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// In the node's own space.
+    Rect Box() const;
+    void SetBox(Rect box);
+    Rect WorldBounds() const { return GetNode().ToWorld().Apply(Box()); }
+    bool Contains(Vec2 worldPoint) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Inject<Colliders> _colliders;
+    std::optional<Vec2> _size;
+    Vec2 _offset;
+};
+
+}  // namespace plexo::engine

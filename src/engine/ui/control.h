@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/input/pointer_handlers.h"
+#include "engine/scene/component.h"
+
+namespace plexo::engine {
+
+/// The base of what the player operates. It lights up under the mouse, sinks when pressed and turns grey while it is
+/// not interactable, together with everything drawn below its node.
+///
+/// Not interactable, it still swallows presses. Disabled, it looks normal and leaves them to the nodes above it.
+class Control : public Component, public IPressHandler, public IHoverHandler {
+public:
+    void Describe(Fields& fields) override;
+
+    bool IsInteractable() const { return _interactable; }
+    void SetInteractable(bool interactable);
+    /// Enabled and interactable, and in no CanvasGroup that is not.
+    bool CanReact() const override;
+    bool IsPressed() const { return _pressed; }
+
+protected:
+    explicit Control(float pressedScale) : _pressedScale(pressedScale) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent&) override { _hovered = true; }
+    void OnPointerExit(const PointerEvent&) override { _hovered = false; }
+
+    Inject<Clock> _clock;
+
+private:
+    void ShowLook();
+
+    bool _interactable = true;
+    float _pressedScale;
+    bool _tints = true;
+    bool _greys = true;
+
+    bool _pressed = false;
+    bool _hovered = false;
+    float _sunk = 0;
+    float _lit = 0;
+};
+
+}  // namespace plexo::engine
