@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/inject.h"
+#include "engine/graphics/bitmap.h"
+
+namespace plexo::engine {
+
+/// There is no display, or nothing on it to draw with.
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title;
+    bool vsync = false;
+    /// Draws every frame as usual, but needs no display and shows nothing.
+    bool offscreen = false;
+};
+
+class Loop;
+class Screen;
+class Stage;
+
+/// Where the picture goes. Until it is opened, frames draw nothing and cost nothing.
+class Window final : public Object {
+public:
+    Window();
+    ~Window() override;
+
+    /// Opens at the Screen's size, which follows the window's from then on. Throws WindowError.
+    void Open(const WindowOptions& options);
+    bool IsOpen() const { return _open; }
+    /// Hands what the player and the system have done to the engine. The host calls it before each step.
+    void PumpEvents();
+    bool IsQuitRequested() const { return _quitRequested; }
+    void RequestQuit() { _quitRequested = true; }
+
+    /// The screen as it would be drawn now. With no window open it draws offscreen, for this once.
+    Bitmap Capture();
+
+    /// What the last frame took, for the benchmark.
+    struct FrameCost {
+        int triangles = 0;
+        int batches = 0;
+    };
+    /// The two halves of Phase::Draw: handing the frame's triangles over, and having them drawn and shown.
+    FrameCost Submit();
+    void Present();
+
+private:
+    struct Output;
+
+    void OnInjected() override;
+    void FollowWindowSize();
+    void SetPaused(bool paused);
+
+    Inject<Loop> _loop;
+    Inject<Screen> _screen;
+    Inject<Stage> _stage;
+    std::unique_ptr<Output> _output;
+    bool _open = false;
+    bool _paused = false;
+    bool _quitRequested = false;
+};
+
+}  // namespace plexo::engine

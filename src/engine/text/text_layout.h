@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace plexo::engine {
+
+class Font;
+
+enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+/// All that decides where letters go. Lengths are design pixels.
+struct TextFormat {
+    float size = 36;
+    /// A text too large for its box shrinks, but not below this. Nothing: to half its size.
+    std::optional<float> minSize;
+    bool shrink = true;
+    bool wrap = true;
+    /// Whether tags are read. Never for what a player has written.
+    bool rich = true;
+    bool upperCase = false;
+    TextAlign align = TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    float lineSpacing = 1;
+    float letterSpacing = 0;
+};
+
+/// A text set in lines, in design pixels from the top left corner of its block, y up.
+struct TextLayout {
+    struct Letter {
+        std::uint32_t glyph;
+        /// Where the character begins in the text, in bytes.
+        std::size_t offset;
+        /// The pen, on the baseline.
+        Vec2 position;
+        float advance;
+        float size;
+        /// From a tag.
+        std::optional<Color> color;
+        bool visible;
+    };
+
+    /// A side of the box that is zero sets no limit.
+    static TextLayout Make(std::string_view text, const Font& font, const TextFormat& format, Vec2 box);
+
+    std::vector<Letter> letters;
+    Vec2 size;
+    int lines = 0;
+    /// The format's size, or what it has shrunk to.
+    float fontSize = 0;
+};
+
+}  // namespace plexo::engine
