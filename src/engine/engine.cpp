@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/packages/packages.h"
 #include "engine/ui/install.h"
 
 namespace plexo::engine {
@@ -13,6 +14,7 @@ Engine::Engine(const EngineOptions& options) : _clock(options.startTime), _rando
     _services.BindReference(_tree);
     _services.BindReference(_scenes);
     _services.BindValue(ContextRoot{_tree.Root()});
+    InstallPackages(_services);
     InstallUi(_services);
 }
 

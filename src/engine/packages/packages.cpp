@@ -1,0 +1,121 @@
+#include "engine/packages/packages.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/packages/package_format.h"
+#include "platform/base/log.h"
+#include "platform/files/files.h"
+
+namespace plexo::engine {
+namespace {
+
+std::shared_ptr<Package> ReadPackage(const std::function<ZipArchive()>& open) {
+    try {
+        return std::make_shared<Package>(open());
+    } catch (const ZipError& error) {
+        throw ContentError(error.what());
+    }
+}
+
+std::shared_ptr<Package> ReadPackageFile(const std::filesystem::path& path) {
+    return ReadPackage([&] { return ZipArchive::OpenFile(path); });
+}
+
+}  // namespace
+
+void PackageDownload::Abort() {
+    _call.reset();
+    Complete("Request aborted");
+}
+
+void Packages::Initialize() {
+    if (!_folders) return;
+    const std::filesystem::path file = _folders->packed / package_format::kBuiltInFile;
+    if (std::filesystem::exists(file)) _library->AddBuiltIn(ReadPackageFile(file));
+}
+
+std::shared_ptr<Package> Packages::OpenFile(const std::filesystem::path& path) {
+    return Adopt(ReadPackageFile(path));
+}
+
+std::shared_ptr<Package> Packages::OpenBytes(std::string bytes) {
+    return Adopt(ReadPackage([&] { return ZipArchive::OpenBytes(std::move(bytes)); }));
+}
+
+std::shared_ptr<Package> Packages::Open(PackageDownload& download) {
+    return OpenBytes(std::exchange(download._bytes, {}));
+}
+
+std::shared_ptr<Package> Packages::Adopt(std::shared_ptr<Package> package) {
+    _library->Add(package);
+    return _open.emplace_back(std::move(package));
+}
+
+void Packages::Unload(const Package& package) {
+    _library->Remove(package);
+    std::erase_if(_open, [&](const auto& open) { return open.get() == &package; });
+}
+
+std::shared_ptr<Package> Packages::FindOpen(std::string_view name) const {
+    const auto found = std::ranges::find(_open, name, &Package::Name);
+    return found == _open.end() ? nullptr : *found;
+}
+
+std::shared_ptr<PackageDownload> Packages::Download(std::string url, std::string hash) {
+    auto download = std::make_shared<PackageDownload>();
+    _routines->Start(this, Fetch(download, std::move(url), std::move(hash)));
+    return download;
+}
+
+Routine Packages::Fetch(std::shared_ptr<PackageDownload> download, std::string url, std::string hash) {
+    co_await Wait::NextFrame();
+    if (download->IsDone()) co_return;
+
+    const auto cacheFile = CacheFile(hash);
+    if (auto cached = cacheFile ? TryReadFile(*cacheFile) : std::nullopt;
+        cached && package_format::HashOf(*cached) == hash) {
+        download->_bytes = std::move(*cached);
+        co_return download->Complete();
+    }
+    if (!_http) co_return download->Complete("There is no network");
+
+    download->_call = _http->Send({.url = std::move(url)});
+    while (!download->_call->IsDone()) {
+        download->SetProgress(download->_call->Progress());
+        co_await Wait::NextFrame();
+        if (download->IsDone()) co_return;
+    }
+
+    const std::shared_ptr<HttpCall> call = std::move(download->_call);
+    if (call->Response()) download->_responseCode = call->Response()->status;
+    if (!call->Succeeded()) co_return download->Complete(call->ErrorText());
+    if (package_format::HashOf(call->Response()->body) != hash) {
+        co_return download->Complete(fmt::format("The package does not have the hash {}", hash));
+    }
+
+    download->_bytes = call->Response()->body;
+    try {
+        if (cacheFile) ReplaceFile(*cacheFile, download->_bytes);
+    } catch (const FileError& error) {
+        Log::Warning("The package could not be cached: {}", error.what());
+    }
+    download->Complete();
+}
+
+std::optional<std::filesystem::path> Packages::CacheFile(const std::string& hash) const {
+    if (!_folders || !IsPlainFileName(hash)) return std::nullopt;
+    return _folders->cache / "packages" / hash;
+}
+
+std::optional<std::string> Packages::ReadText(std::string_view name) const {
+    const Asset<TextAsset> asset = _library->FindBuiltIn<TextAsset>(name);
+    return asset ? std::optional(asset->text) : std::nullopt;
+}
+
+void InstallPackages(Container& services) {
+    services.Bind<Packages>();
+}
+
+}  // namespace plexo::engine
