@@ -93,6 +93,12 @@ void Component::Refresh(const std::vector<Component*>& components) {
         if (live && !component->_started) tree._starting.emplace_back(component);
         tree._loop.Guard([&] { live ? component->OnEnable() : component->OnDisable(); });
     }
+    for (Component* component : components) {
+        const bool wasActive = std::exchange(component->_active, isActive(*component));
+        if (wasActive && !component->_active && !component->IsDestroyed()) {
+            component->_node->_tree._loop.Guard([&] { component->OnDeactivated(); });
+        }
+    }
 }
 
 bool Component::MarkForDestruction() {

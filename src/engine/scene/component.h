@@ -46,6 +46,8 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void OnDisable() {}
+    /// Its node has stopped being active, whether or not the component was enabled. Not called for a destruction.
+    virtual void OnDeactivated() {}
     /// At the end of the frame in which it was destroyed, if it ever woke. Subscriptions need no undoing here.
     virtual void OnDestroy() {}
 
@@ -72,6 +74,7 @@ private:
     bool _ready = false;
     bool _enabled = true;
     bool _awake = false;
+    bool _active = false;
     bool _live = false;
     bool _started = false;
     bool _updates = true;
