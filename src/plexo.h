@@ -4,6 +4,7 @@
 #include "engine/core/container.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
+#include "foundation/values.h"
 #include "platform/base/log.h"
 
 namespace plexo {
