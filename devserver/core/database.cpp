@@ -1,0 +1,62 @@
+#include "devserver/core/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace plexo::devserver {
+namespace {
+
+using platform::Json;
+
+int Bind(sqlite3_stmt* statement, int index, const Json& value) {
+    if (value.IsInteger()) return sqlite3_bind_int64(statement, index, value.AsInteger());
+    const std::string& text = value.AsString();
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Json Column(sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
+        default: return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
+    _connection.reset(connection, sqlite3_close);
+    Check(result);
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Json> values) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Json& value : values) Check(Bind(statement, ++index, value));
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) row.push_back(Column(statement, column));
+    }
+    Check(result);
+    return rows;
+}
+
+void Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    throw std::runtime_error(fmt::format("Database: {}", sqlite3_errmsg(_connection.get())));
+}
+
+}  // namespace plexo::devserver
