@@ -15,8 +15,7 @@ using platform::CheckedAdd;
 constexpr std::int64_t kNoPlayer = 0;
 
 constexpr const char* kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, credits INTEGER, tickets INTEGER, xps INTEGER,"
-    " vips INTEGER)",
+    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, credits INT, tickets INT, xps INT, vips INT)",
     "CREATE TABLE IF NOT EXISTS devices (device TEXT PRIMARY KEY, account INTEGER)",
     "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER)",
     "CREATE TABLE IF NOT EXISTS states (account INTEGER, feature TEXT, json TEXT, PRIMARY KEY (account, feature))",

@@ -31,8 +31,10 @@ Json ChoosePlayer(Server& server, Arguments& arguments) {
 }
 
 Json SetBalance(Server& server, Arguments& arguments) {
-    static const std::map<std::string, std::int64_t Balance::*> counters{
-        {"credits", &Balance::credits}, {"tickets", &Balance::tickets}, {"xps", &Balance::xps}, {"vips", &Balance::vips}};
+    static const std::map<std::string, std::int64_t Balance::*> counters{{"credits", &Balance::credits},
+                                                                         {"tickets", &Balance::tickets},
+                                                                         {"xps", &Balance::xps},
+                                                                         {"vips", &Balance::vips}};
 
     const std::optional<Player> player = server.CurrentPlayer();
     Balance balance = player ? player->Wallet() : server.Players().StartingBalance();
@@ -75,7 +77,8 @@ Json SetSharedState(Server& server, Arguments& arguments) {
 Json SetClock(Server& server, Arguments& arguments) {
     if (arguments.Take("advance")) {
         const auto step = platform::CheckedCast<std::int64_t>(arguments.Amount() * 1000);
-        server.SetNow(platform::FromUnixMilliseconds(platform::CheckedAdd(platform::ToUnixMilliseconds(server.Now()), step)));
+        server.SetNow(
+            platform::FromUnixMilliseconds(platform::CheckedAdd(platform::ToUnixMilliseconds(server.Now()), step)));
     } else if (arguments.Take("set")) {
         const std::optional<DateTime> time = platform::ParseDateTime(arguments.Rest());
         if (!time) throw ControlError("That is no date");

@@ -48,7 +48,8 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     int result = SQLITE_OK;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column) row.push_back(Column(statement, column));
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.push_back(Column(statement, column));
     }
     Check(result);
     return rows;

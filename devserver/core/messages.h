@@ -39,7 +39,9 @@ struct Response {
 struct ApiError : std::runtime_error {
     explicit ApiError(const std::string& code, int status = 400) : std::runtime_error(code), status(status) {}
 
-    Response ToResponse() const { return {status, Json(Json::Object{{"errorCode", what()}}).Dump(), "application/json"}; }
+    Response ToResponse() const {
+        return {status, Json(Json::Object{{"errorCode", what()}}).Dump(), "application/json"};
+    }
 
     int status;
 };

@@ -15,7 +15,10 @@ constexpr std::size_t kLoggedRequests = 5000;
 }  // namespace
 
 Server::Server(ServerOptions options)
-    : _options(std::move(options)), _accounts(_options.database), _dice(_options.seed), _timeAtStart(_options.startTime) {
+    : _options(std::move(options)),
+      _accounts(_options.database),
+      _dice(_options.seed),
+      _timeAtStart(_options.startTime) {
     Feature::InstallAll(_routes);
 }
 

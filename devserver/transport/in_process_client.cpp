@@ -43,7 +43,8 @@ struct InProcessClient::Progress {
     void SendBody(double seconds) {
         const std::string& body = reply->response.body;
         const Delivery& delivery = reply->delivery;
-        const std::size_t due = std::clamp(delivery.BytesDue(body.size(), seconds), bytesSent, bytesSent + kBytesPerPoll);
+        const std::size_t due =
+            std::clamp(delivery.BytesDue(body.size(), seconds), bytesSent, bytesSent + kBytesPerPoll);
         transfer.arrived.append(body, bytesSent, due - bytesSent);
         bytesSent = due;
         if (bytesSent < delivery.BytesInAll(body.size())) return;

@@ -118,9 +118,9 @@ private:
         const std::size_t size = reply.response.body.size();
         const std::string type = reply.response.headers.Find("content-type").value_or("text/plain");
         if (size == 0) return;
-        outgoing.set_content_provider(size, type, [this, reply = std::move(reply)](auto, auto, httplib::DataSink& sink) {
-            return SendBody(reply, sink);
-        });
+        outgoing.set_content_provider(
+            size, type,
+            [this, reply = std::move(reply)](auto, auto, httplib::DataSink& sink) { return SendBody(reply, sink); });
     }
 
     bool SendBody(const Reply& reply, httplib::DataSink& sink) {

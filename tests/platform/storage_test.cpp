@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/crypto/crypto.h"
+#include "platform/device/device.h"
+#include "platform/device/url_opener.h"
+#include "platform/files/files.h"
+#include "platform/files/temporary_folder.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/protected_store.h"
+#include "platform/text/encoding.h"
+#include "platform/zip/zip_archive.h"
+
+namespace plexo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, NamesFromOutsideStayInTheirFolder) {
+    EXPECT_EQ(PathInside("games", "slots/a..b.png"), fs::path("games/slots/a..b.png"));
+    for (const char* name : {"", "/etc/x", "..", "a/../../x", "..\\x"}) EXPECT_FALSE(PathInside("games", name)) << name;
+    EXPECT_FALSE(IsPlainFileName("a/b"));
+}
+
+TEST(Files, AFailedReplacementLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "taken/file", "old");
+    EXPECT_THROW(ReplaceFile(folder / "taken", "new"), FileError);
+    EXPECT_EQ(ReadFile(folder / "taken/file"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+    EXPECT_FALSE(TryReadFile(folder / "taken"));
+}
+
+TEST(Zip, ReadsEntriesWholeAndAsStreams) {
+    const std::string large = SecureRandomBytes(200'000);
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "a.zip", MakeZip({{"art/ñ.bin", large}, {"empty", ""}, {"note", "hello", false}}));
+
+    const ZipArchive archive = ZipArchive::OpenFile(folder / "a.zip");
+    ASSERT_EQ(archive.Entries().size(), 3);
+    EXPECT_TRUE(archive.Read("art/ñ.bin") == large);
+    EXPECT_EQ(archive.Read("empty"), "");
+    EXPECT_EQ(archive.Find("note")->crc, 0x3610A686);
+    EXPECT_THROW(archive.Read("missing"), ZipError);
+    EXPECT_TRUE(ZipArchive::OpenBytes(MakeZip({})).Entries().empty());
+
+    ZipStream outlivesArchive = ZipArchive::OpenBytes(ReadFile(folder / "a.zip")).Open(*archive.Find("note"));
+    std::array<char, 3> buffer;
+    for (const std::size_t expected : {3, 2, 0}) EXPECT_EQ(outlivesArchive.Read(buffer), expected);
+}
+
+TEST(Zip, ABadCrcIsToldAfterTheLastByte) {
+    std::string bytes = MakeZip({{"note", "hello", false}});
+    bytes[bytes.find("hello")] = 'j';
+    const ZipArchive archive = ZipArchive::OpenBytes(bytes);
+    ZipStream stream = archive.Open(archive.Entries()[0]);
+    std::array<char, 64> buffer;
+    EXPECT_EQ(stream.Read(buffer), 5);
+    EXPECT_THROW(stream.Read(buffer), ZipCrcError);
+}
+
+TEST(Zip, DamageAnywhereIsAnErrorOrHarmless) {
+    const std::string content(500, 'x');
+    const std::string whole = MakeZip({{"a", content}});
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        EXPECT_THROW(ZipArchive::OpenBytes(whole.substr(0, at)), ZipError) << at;
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(~damaged[at]);
+        try {
+            EXPECT_EQ(ZipArchive::OpenBytes(damaged).Read("a"), content) << at;
+        } catch (const ZipError&) {
+        }
+    }
+    EXPECT_THROW(ZipArchive::OpenFile("no-such.zip"), ZipError);
+}
+
+TEST(Crypto, MatchesKnownAnswers) {
+    EXPECT_EQ(HexEncode(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+
+    const std::string key(32, '\0');
+    const std::string zeros(16, '\0');
+    const std::string cipher = EncryptAesCbc(zeros, key, zeros);
+    EXPECT_EQ(HexEncode(cipher.substr(0, 16)), "dc95c078a2408989ad48a21492842087");
+    EXPECT_EQ(cipher.size(), 32);
+    EXPECT_EQ(DecryptAesCbc(cipher, key, zeros), zeros);
+    EXPECT_THROW(DecryptAesCbc(cipher.substr(1), key, zeros), CryptoError);
+    EXPECT_THROW(EncryptAesCbc("x", "short", zeros), CryptoError);
+    EXPECT_NE(SealAesGcm("x", key), SealAesGcm("x", key));
+}
+
+TEST(Preferences, KeepTheirKindsAcrossRuns) {
+    const TemporaryFolder folder;
+    {
+        FilePreferences preferences(folder / "p.json");
+        preferences.SetInt("id", INT64_MAX);
+        preferences.SetFloat("volume", 1);
+        preferences.SetString("nick", "João");
+        preferences.SetInt("gone", 1);
+        preferences.Save();
+        EXPECT_TRUE(FilePreferences(folder / "p.json").HasKey("gone"));
+        preferences.DeleteKey("gone");
+        EXPECT_THROW(preferences.SetFloat("volume", std::nanf("")), PreferencesError);
+        EXPECT_THROW(preferences.SetString("nick", "\xFF"), PreferencesError);
+    }
+    const FilePreferences preferences(folder / "p.json");
+    EXPECT_EQ(preferences.GetInt("id"), INT64_MAX);
+    EXPECT_EQ(preferences.GetFloat("volume"), 1);
+    EXPECT_EQ(preferences.GetString("nick"), "João");
+    EXPECT_EQ(preferences.GetInt("volume", 7), 7);
+    EXPECT_FALSE(preferences.HasKey("gone"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAside) {
+    const TemporaryFolder folder;
+    for (const char* damaged : {"{\"cut", "[]"}) {
+        ReplaceFile(folder / "p.json", damaged);
+        FilePreferences(folder / "p.json").SetInt("fresh", 1);
+    }
+    EXPECT_EQ(ReadFile(folder / "p.json.damaged"), "{\"cut");
+    EXPECT_EQ(ReadFile(folder / "p.json.damaged2"), "[]");
+    EXPECT_EQ(FilePreferences(folder / "p.json").GetInt("fresh"), 1);
+}
+
+TEST(ProtectedStore, KeepsASecretUnreadableAndNoticesTampering) {
+    const TemporaryFolder folder;
+    FileProtectedStore(folder.Path()).Set("Token", "open sesame");
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(ReadFile(file).find("sesame"), std::string::npos);
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    FileProtectedStore store(folder.Path());
+    EXPECT_EQ(store.Get("Token"), "open sesame");
+    std::string sealed = ReadFile(folder / "Token.sealed");
+    sealed[14] ^= 1;
+    ReplaceFile(folder / "Token.sealed", sealed);
+    EXPECT_FALSE(store.Get("Token"));
+    store.Set("Token", "again");
+    store.Delete("Token");
+    EXPECT_FALSE(store.Get("Token"));
+}
+
+TEST(Device, HasOneIdPerInstallation) {
+    const TemporaryFolder folder;
+    const DeviceFacts facts = ProbeDevice(folder / "one");
+    EXPECT_EQ(InstallationId(folder / "one"), facts.id);
+    EXPECT_NE(InstallationId(folder / "two"), facts.id);
+}
+
+TEST(UrlOpener, OpensOnlyTheWebAndTheStore) {
+    RecordingUrlOpener opener;
+    for (const char* url : {"http://a.test", "HTTPS://a.test/?var=x%2b/#zform", "market://details?id=com.a_b"}) {
+        EXPECT_TRUE(opener.Open(url)) << url;
+    }
+    for (const char* url : {"", "--help", "file:///etc/passwd", "javascript:x", "http://", "https://a.test/\n",
+                            "market://details?id=a&b", "market://launch"}) {
+        EXPECT_FALSE(opener.Open(url)) << url;
+    }
+    EXPECT_EQ(opener.Opened().size(), 3);
+}
+
+TEST(UrlOpener, PassesTheLinkAsOneArgumentWithNoShell) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "opener", "#!/bin/sh\nprintf '%s' \"$#:$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.seen\"\n");
+    fs::permissions(folder / "opener", fs::perms::owner_all);
+
+    const std::string url = "https://a.test/$(id);`id`&x='";
+    ASSERT_TRUE(SystemUrlOpener(folder / "opener").Open(url));
+    for (int tries = 0; tries < 2000 && !fs::exists(folder / "opener.seen"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(TryReadFile(folder / "opener.seen"), "1:" + url);
+    EXPECT_FALSE(SystemUrlOpener(folder / "missing").Open(url));
+}
+
+}  // namespace
+}  // namespace plexo::platform
