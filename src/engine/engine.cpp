@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/graphics/stage.h"
 #include "engine/packages/packages.h"
 #include "engine/ui/install.h"
 
@@ -14,6 +15,7 @@ Engine::Engine(const EngineOptions& options) : _clock(options.startTime), _rando
     _services.BindReference(_tree);
     _services.BindReference(_scenes);
     _services.BindValue(ContextRoot{_tree.Root()});
+    InstallGraphics(_services);
     InstallPackages(_services);
     InstallUi(_services);
 }

@@ -2,6 +2,8 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "platform/files/files.h"
+
 namespace plexo::test {
 namespace {
 
@@ -32,6 +34,11 @@ Json ParseYaml(std::string_view text) {
 
 void MemoryAssets::Add(std::string_view kind, std::string name, std::string_view yaml, std::string bytes) {
     _entries[{std::string(kind), name}] = {.file = name + ".yaml", .data = ParseYaml(yaml), .bytes = std::move(bytes)};
+}
+
+void MemoryAssets::AddFonts() {
+    Add("font", "Bold", "{}", ReadFile("/usr/share/fonts/truetype/lato/Lato-Bold.ttf"));
+    Add("font", "Display", "{}", ReadFile("/usr/share/fonts/opentype/lobster/lobster.otf"));
 }
 
 bool MemoryAssets::Contains(std::string_view kind, std::string_view name) const {

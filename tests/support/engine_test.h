@@ -15,6 +15,8 @@ Json ParseYaml(std::string_view text);
 class MemoryAssets final : public AssetSource {
 public:
     void Add(std::string_view kind, std::string name, std::string_view yaml, std::string bytes = {});
+    /// The fonts "Bold" and "Display", for a test that lays text out.
+    void AddFonts();
 
     bool Contains(std::string_view kind, std::string_view name) const override;
     std::vector<std::string> Names(std::string_view kind) const override;

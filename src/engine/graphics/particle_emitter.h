@@ -56,7 +56,8 @@ private:
     Inject<Clock> _clock;
     Inject<Random> _seeds;
 
-    std::vector<Asset<Sprite>> _sprites;
+    /// Null is a plain square.
+    std::vector<Asset<Sprite>> _sprites{nullptr};
     std::vector<Burst> _bursts;
     float _rate = 0;
     float _duration = 1;

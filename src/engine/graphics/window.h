@@ -7,6 +7,8 @@
 #include "engine/core/inject.h"
 #include "engine/graphics/bitmap.h"
 
+union SDL_Event;
+
 namespace plexo::engine {
 
 /// There is no display, or nothing on it to draw with.
@@ -21,6 +23,7 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+class Input;
 class Loop;
 class Screen;
 class Stage;
@@ -42,22 +45,16 @@ public:
     /// The screen as it would be drawn now. With no window open it draws offscreen, for this once.
     Bitmap Capture();
 
-    /// What the last frame took, for the benchmark.
-    struct FrameCost {
-        int triangles = 0;
-        int batches = 0;
-    };
-    /// The two halves of Phase::Draw: handing the frame's triangles over, and having them drawn and shown.
-    FrameCost Submit();
-    void Present();
-
 private:
     struct Output;
 
-    void OnInjected() override;
+    void Paint();
+    void OnEvent(const SDL_Event& event);
+    void OnWindowEvent(const SDL_Event& event);
     void FollowWindowSize();
     void SetPaused(bool paused);
 
+    Inject<Input> _input;
     Inject<Loop> _loop;
     Inject<Screen> _screen;
     Inject<Stage> _stage;

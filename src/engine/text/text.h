@@ -5,23 +5,24 @@
 
 namespace plexo::engine {
 
+struct TextOutline {
+    float width = 0;
+    Color color{0, 0, 0, 1};
+
+    void Describe(Fields& fields);
+};
+
+struct TextShadow {
+    Vec2 offset{0, -3};
+    Color color{0, 0, 0, 0.5f};
+
+    void Describe(Fields& fields);
+};
+
 /// How letters are dressed. A view can read one as a field of its own, to swap a label's look.
 struct TextEffects {
-    struct Outline {
-        float width = 0;
-        Color color{0, 0, 0, 1};
-
-        void Describe(Fields& fields);
-    };
-    struct Shadow {
-        Vec2 offset{0, -3};
-        Color color{0, 0, 0, 0.5f};
-
-        void Describe(Fields& fields);
-    };
-
-    Outline outline;
-    std::optional<Shadow> shadow;
+    TextOutline outline;
+    std::optional<TextShadow> shadow;
     /// From the top of the capitals down to the baseline, evenly spaced. It multiplies the colour.
     std::vector<Color> gradient;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,12 @@ struct TextFormat {
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float lineSpacing = 1;
     float letterSpacing = 0;
+    /// The design pixels that 1 stands for in a line-height tag.
+    float lineHeightUnit = 1;
 };
+
+/// The characters that a text shows in a format, without its tags.
+std::string ShownText(std::string_view text, const TextFormat& format);
 
 /// A text set in lines, in design pixels from the top left corner of its block, y up.
 struct TextLayout {
@@ -47,6 +53,7 @@ struct TextLayout {
     /// A side of the box that is zero sets no limit.
     static TextLayout Make(std::string_view text, const Font& font, const TextFormat& format, Vec2 box);
 
+    /// One for each character, and an invisible one where the next would go.
     std::vector<Letter> letters;
     Vec2 size;
     int lines = 0;

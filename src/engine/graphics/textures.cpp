@@ -1,0 +1,126 @@
+#include "engine/graphics/textures.h"
+
+namespace plexo::engine {
+namespace {
+
+constexpr int kSmallestLevel = 8;
+constexpr int kPageSide = 1024;
+constexpr std::size_t kMostPages = 12;
+
+SdlOwner<SDL_Texture> MakeTexture(SDL_Renderer& renderer, int width, int height) {
+    SdlOwner<SDL_Texture> texture(
+        Checked(SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height)));
+    Check(SDL_SetTextureBlendMode(texture.get(), PremultipliedBlending()));
+    Check(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear));
+    return texture;
+}
+
+void Upload(const Bitmap& bitmap, SDL_Texture& texture, SDL_Point at = {}) {
+    const SDL_Rect area{at.x, at.y, bitmap.width, bitmap.height};
+    Check(SDL_UpdateTexture(&texture, &area, bitmap.pixels.data(), PitchOf(bitmap)));
+}
+
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+void MakeGrey(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+    }
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    Check(SDL_SoftStretchLinear(SurfaceOver(bitmap).get(), nullptr, SurfaceOver(half).get(), nullptr));
+    return half;
+}
+
+/// Letters are rasterised at sizes half an octave apart. All but the largest are then drawn at 50 to 70 per cent,
+/// which keeps them sharp and even wherever they fall between pixels, and steady while they grow.
+int SizeStep(float screenSize) {
+    constexpr float kLarge = 128;
+    const float step = std::ceil(2 * std::log2(std::clamp(screenSize, 4.0f, 360.0f)));
+    return static_cast<int>(step) + (screenSize <= kLarge ? 1 : 0);
+}
+
+}  // namespace
+
+SDL_Texture* SpriteTextures::Find(const Asset<Sprite>& sprite, float screenWidth, bool grey) {
+    Entry& entry = _entries[{sprite.get(), grey}];
+    if (entry.sprite.expired()) {
+        entry = {sprite};
+        Load(entry, *sprite, grey);
+    }
+    if (entry.levels.empty()) return nullptr;
+
+    // Linear filtering starts to skip pixels below half size.
+    std::size_t level = 0;
+    while (level + 1 < entry.levels.size() && screenWidth <= static_cast<float>(entry.width >> (level + 1))) ++level;
+    return entry.levels[level].get();
+}
+
+void SpriteTextures::Load(Entry& entry, const Sprite& sprite, bool grey) {
+    Bitmap bitmap = sprite.Decode();
+    Premultiply(bitmap);
+    if (grey) MakeGrey(bitmap);
+    entry.width = bitmap.width;
+    while (true) {
+        Upload(bitmap, *entry.levels.emplace_back(MakeTexture(_renderer, bitmap.width, bitmap.height)));
+        if (std::min(bitmap.width, bitmap.height) < 2 * kSmallestLevel) break;
+        bitmap = Halved(bitmap);
+    }
+}
+
+void SpriteTextures::ReleaseUnused() {
+    std::erase_if(_entries, [](const auto& entry) { return entry.second.sprite.expired(); });
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Find(const Asset<Font>& font, std::uint32_t index, float screenSize,
+                                          float outline) {
+    const auto fontNumber = static_cast<std::uint64_t>(std::ranges::find(_fonts, font) - _fonts.begin());
+    if (fontNumber == _fonts.size()) _fonts.push_back(font);
+    const int step = SizeStep(screenSize);
+    const float size = std::exp2(static_cast<float>(step) / 2);
+    const auto outlineQuarters = static_cast<std::uint64_t>(std::clamp(outline * size * 4 + 0.5f, 0.0f, 255.0f));
+
+    const std::uint64_t key = fontNumber << 48 | static_cast<std::uint64_t>(step) << 40 | outlineQuarters << 32 | index;
+    const auto [place, isNew] = _glyphs.try_emplace(key);
+    if (isNew) place->second = Add(font->Rasterize(index, size, static_cast<float>(outlineQuarters) / 4), size);
+    return place->second;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Add(const Font::GlyphPicture& picture, float size) {
+    const Bitmap& bitmap = picture.bitmap;
+    if (bitmap.pixels.empty() || bitmap.width > kPageSide || bitmap.height > kPageSide) return {};
+    if (_next.x + bitmap.width > kPageSide) _next = {0, _next.y + std::exchange(_rowHeight, 0)};
+    if (_pages.empty() || _next.y + bitmap.height > kPageSide) {
+        Upload(Bitmap(kPageSide, kPageSide), *_pages.emplace_back(MakeTexture(_renderer, kPageSide, kPageSide)));
+        _next = {};
+        _rowHeight = 0;
+    }
+    Upload(bitmap, *_pages.back(), _next);
+
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    const Glyph glyph{
+        _pages.back().get(),
+        {point(picture.left, picture.top - bitmap.height) / size,
+         point(picture.left + bitmap.width, picture.top) / size},
+        {point(_next.x, _next.y + bitmap.height) / kPageSide, point(_next.x + bitmap.width, _next.y) / kPageSide}};
+    _next.x += bitmap.width;
+    _rowHeight = std::max(_rowHeight, bitmap.height);
+    return glyph;
+}
+
+void GlyphAtlas::Trim() {
+    if (_pages.size() <= kMostPages) return;
+    _glyphs.clear();
+    _pages.clear();
+    _fonts.clear();
+}
+
+}  // namespace plexo::engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/graphics/sdl_support.h"
+#include "engine/graphics/sprite.h"
+#include "engine/text/font.h"
+
+namespace plexo::engine {
+
+/// The textures of the sprites that have been drawn, each with its smaller copies. They go when their sprite does.
+class SpriteTextures {
+public:
+    explicit SpriteTextures(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+    /// The copy that suits a width on the screen, in pixels. A damaged picture throws once, and is null from then on.
+    SDL_Texture* Find(const Asset<Sprite>& sprite, float screenWidth, bool grey);
+    void ReleaseUnused();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Sprite> sprite;
+        int width = 0;
+        /// Each half the size of the one before.
+        std::vector<SdlOwner<SDL_Texture>> levels;
+    };
+
+    void Load(Entry& entry, const Sprite& sprite, bool grey);
+
+    SDL_Renderer& _renderer;
+    std::map<std::pair<const Sprite*, bool>, Entry> _entries;
+};
+
+/// Letters, rasterised when they are first drawn and packed in rows onto a few large textures.
+class GlyphAtlas {
+public:
+    struct Glyph {
+        /// Null for one that leaves no mark.
+        SDL_Texture* texture = nullptr;
+        /// From the pen, in fractions of the font size.
+        Rect place;
+        Rect uv;
+    };
+
+    explicit GlyphAtlas(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+    /// `screenSize` is the font size in screen pixels, and `outline` a fraction of it.
+    const Glyph& Find(const Asset<Font>& font, std::uint32_t index, float screenSize, float outline);
+    /// Between frames: starts afresh once letters of past screens have piled up.
+    void Trim();
+
+private:
+    Glyph Add(const Font::GlyphPicture& picture, float size);
+
+    SDL_Renderer& _renderer;
+    std::vector<Asset<Font>> _fonts;
+    std::unordered_map<std::uint64_t, Glyph> _glyphs;
+    std::vector<SdlOwner<SDL_Texture>> _pages;
+    SDL_Point _next{};
+    int _rowHeight = 0;
+};
+
+}  // namespace plexo::engine

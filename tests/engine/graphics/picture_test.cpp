@@ -1,0 +1,155 @@
+#include "engine/graphics/image.h"
+#include "engine/graphics/window.h"
+#include "tests/support/engine_test.h"
+
+namespace plexo::test {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+template <class Paint>
+Bitmap Painted(int side, Paint paint) {
+    Bitmap bitmap(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) bitmap.At(x, y) = paint(x, y);
+    }
+    return bitmap;
+}
+
+/// A screen of 100 x 100 design pixels, one to the pixel.
+class PictureTest : public EngineTest {
+protected:
+    PictureTest() {
+        engine->Get<Screen>().SetSize(100, 100);
+        AddSprite("Halves", "{size: 40}", Painted(40, [](int x, int) { return x < 20 ? kRed : kBlue; }));
+        AddSprite("Frame", "{size: 40, border: [10, 10, 10, 10]}",
+                  Painted(40, [](int x, int y) { return x < 10 || y < 10 ? kRed : kBlue; }));
+    }
+
+    void AddSprite(std::string name, std::string_view data, const Bitmap& bitmap) {
+        assets->Add("sprite", std::move(name), data, bitmap.EncodePng());
+    }
+
+    Bitmap Draw(const std::string& children) {
+        Node& canvas =
+            Make("{components: [Canvas, {CanvasScaler: {referenceSize: 100}}], children: [" + children + "]}");
+        const Bitmap picture = engine->Get<Window>().Capture();
+        canvas.Destroy();
+        return picture;
+    }
+};
+
+testing::AssertionResult IsNear(Pixel actual, Pixel expected) {
+    if (std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b),
+                  std::abs(actual.a - expected.a)}) <= 4) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format("it is {} {} {} {}", actual.r, actual.g, actual.b, actual.a);
+}
+
+TEST_F(PictureTest, ImagesAreDrawnAsTheirFieldsSay) {
+    struct Probe {
+        int x, y;
+        Pixel pixel;
+    };
+    const struct {
+        const char* size;
+        const char* fields;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"0", "sprite: Halves", {{29, 50, kBlack}, {31, 50, kRed}, {68, 50, kBlue}}},
+        {"100", "sprite: Halves, flipX: true", {{10, 50, kBlue}, {90, 50, kRed}}},
+        {"100", "sprite: Halves, grey: true", {{10, 50, {76, 76, 76, 255}}}},
+        {"100", "sprite: Frame", {{8, 50, kRed}, {13, 50, kBlue}, {50, 8, kRed}, {50, 13, kBlue}}},
+        {"100", "sprite: Frame, flipY: true", {{50, 8, kBlue}, {50, 92, kRed}}},
+        {"[100, 20]", "sprite: Halves, fit: Contain", {{38, 50, kBlack}, {42, 50, kRed}}},
+        {"[100, 20]", "sprite: Frame, fit: Cover", {{20, 42, kRed}, {30, 42, kBlue}, {20, 38, kBlack}}},
+        {"100", "sprite: Halves, fillAmount: 0.4", {{38, 50, kRed}, {42, 50, kBlack}}},
+        {"100", "fill: Top, fillAmount: 0.3", {{50, 28, kWhite}, {50, 32, kBlack}}},
+        {"100", "fill: Clockwise, fillAmount: 0.125", {{60, 10, kWhite}, {90, 40, kBlack}, {40, 90, kBlack}}},
+        {"100", "fill: Anticlockwise, fillAmount: 0.75", {{10, 10, kWhite}, {90, 90, kWhite}, {90, 10, kBlack}}},
+    };
+    for (const auto& [size, fields, probes] : cases) {
+        const Bitmap picture = Draw(fmt::format("{{size: {}, components: [{{Image: {{{}}}}}]}}", size, fields));
+        for (const auto& [x, y, pixel] : probes) {
+            EXPECT_TRUE(IsNear(picture.At(x, y), pixel)) << fields << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(PictureTest, BlendsFadesAndMasks) {
+    const Bitmap picture = Draw(R"(
+      {size: 100, components: [{Image: {color: "#FF0000"}}]},
+      {anchor: TopLeft, size: 20, components: [{Image: {color: "#0000FF", additive: true}}]},
+      {anchor: TopRight, size: 20, components: [{Image: {color: "#0000FF"}}, {CanvasGroup: {alpha: 0.5}}]},
+      {anchor: Bottom, size: 20, components: [RectMask], children: [{size: 500, components: [Image]}]})");
+    EXPECT_TRUE(IsNear(picture.At(10, 10), {255, 0, 255, 255}));
+    EXPECT_TRUE(IsNear(picture.At(90, 10), {128, 0, 128, 255}));
+    EXPECT_EQ(picture.At(40, 80), kWhite);
+    EXPECT_EQ(picture.At(39, 80), kRed);
+    EXPECT_EQ(picture.At(40, 79), kRed);
+}
+
+TEST_F(PictureTest, ScalingLeavesNoDarkFringeAndSkipsNoPixels) {
+    AddSprite("Dot", "{size: 100}", Painted(4, [](int x, int y) { return x == 1 && y == 1 ? kWhite : Pixel(); }));
+    const Bitmap enlarged = Draw("{size: 100, components: [Image]}, {components: [{Image: {sprite: Dot}}]}");
+    EXPECT_TRUE(std::ranges::all_of(enlarged.pixels, [](Pixel pixel) { return IsNear(pixel, kWhite); }));
+
+    AddSprite("Lines", "{size: 23}", Painted(256, [](int x, int) { return x % 4 == 0 ? kWhite : kBlack; }));
+    const Bitmap reduced = Draw("{components: [{Image: {sprite: Lines}}]}");
+    for (int x = 41; x < 60; ++x) EXPECT_TRUE(IsNear(reduced.At(x, 50), {64, 64, 64, 255}));
+}
+
+TEST_F(PictureTest, LettersHaveTheirGradientOutlineAndShadow) {
+    assets->AddFonts();
+    const Bitmap picture = Draw(R"({components: [{Text: {text: I, size: 100, gradient: ["#FFFFFF", "#00FF00"],
+        outline: {width: 6, color: "#FF0000"}, shadow: {offset: [20, 0], color: "#0000FF"}}}]})");
+    EXPECT_GT(picture.At(50, 17).r, 220);
+    EXPECT_LT(picture.At(50, 83).r, 35);
+    EXPECT_EQ(picture.At(50, 83).g, 255);
+    EXPECT_TRUE(IsNear(picture.At(39, 50), kRed));
+    EXPECT_TRUE(IsNear(picture.At(33, 50), kBlack));
+    EXPECT_TRUE(IsNear(picture.At(75, 50), kBlue));
+}
+
+TEST_F(PictureTest, ParticlesFlyAndFall) {
+    Make(R"({components: [Canvas, {CanvasScaler: {referenceSize: 100}}],
+             children: [{components: [{ParticleEmitter: {bursts: [{count: 1}], lifetime: 2, angle: 0, speed: 30,
+                                                         gravity: 60, size: 6, colors: ["#FF0000"]}}]}]})");
+    Run(1);
+    const Bitmap picture = engine->Get<Window>().Capture();
+    EXPECT_EQ(picture.At(80, 79), kRed);
+    EXPECT_EQ(picture.At(50, 50), kBlack);
+}
+
+TEST_F(PictureTest, ADamagedSpriteCostsNothingUntilDrawnAndIsReportedOnce) {
+    assets->Add("sprite", "Broken", "{size: 10}", "not a picture");
+    Make("children: [{components: [{Image: {sprite: Broken}}]}, {size: 99, components: [Image]}]");
+    Step(2);
+    EXPECT_TRUE(TakeFaults().empty());
+
+    engine->Get<Window>().Open({.offscreen = true});
+    Step(2);
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    EXPECT_EQ(engine->Get<Window>().Capture().At(50, 50), kWhite);
+}
+
+TEST(SpriteTest, TakesADownloadedPictureAndRefusesAnythingElse) {
+    const Bitmap source = Painted(8, [](int x, int y) { return Pixel{std::uint8_t(x), std::uint8_t(y), 9, 99}; });
+    const std::string png = source.EncodePng();
+    const Asset<Sprite> sprite = Sprite::FromBytes(png);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Size(), (Vec2{8, 8}));
+    EXPECT_EQ(Bitmap::Decode(sprite->EncodePng()).value().pixels, source.pixels);
+
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2),
+                                     std::string("\xFF\xD8\xFF\xE0"), Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng()}) {
+        EXPECT_FALSE(Sprite::FromBytes(bytes));
+    }
+}
+
+}  // namespace
+}  // namespace plexo::test
