@@ -1,0 +1,55 @@
+#include "server/rest/interactor.h"
+
+#include "foundation/exceptions.h"
+
+namespace plexo::server {
+
+void InteractorBase::Abort() { throw DomainLayerException(TypeName(typeid(*this)) + " cannot be aborted"); }
+
+ResponseErrorVo InteractorBase::ParseResponseError(const ResponseErrorDto& error) {
+    return {error.serverErrorCode, error.netErrorCode, error.message, error.url};
+}
+
+// Each outcome takes its callers before anyone runs, because a handler may well make the next call.
+void InteractorBase::RaiseError(const ResponseErrorVo& error) {
+    const std::shared_ptr<Callers> callers = TakeCallers();
+    OnError.Fire(error);
+    if (callers) callers->error.Fire(error);
+}
+
+void InteractorBase::AbortedHandler() {
+    const std::shared_ptr<Callers> callers = TakeCallers();
+    OnAborted.Fire();
+    if (callers) callers->aborted.Fire();
+}
+
+bool InteractorBase::TryMap(const std::function<void()>& map) {
+    try {
+        map();
+        return true;
+    } catch (...) {
+        const auto error = ResponseErrorDto::FromCurrentException();
+        Log::Error("{}: {}", TypeName(typeid(*this)), error.message);
+        ErrorHandler(error);
+        return false;
+    }
+}
+
+std::shared_ptr<InteractorBase::Callers> InteractorBase::NextCallers() {
+    if (IsBusy()) return std::make_shared<Callers>();
+    if (!_callers) _callers = std::make_shared<Callers>();
+    return _callers;
+}
+
+void InteractorBase::Run(const std::shared_ptr<Callers>& callers, const std::function<void()>& interact) {
+    if (callers != _callers) return callers->aborted.Fire();
+    try {
+        interact();
+    } catch (...) {
+        // Once the callers have their outcome, the exception is a handler's own.
+        if (callers != _callers) throw;
+        ErrorHandler(ResponseErrorDto::FromCurrentException());
+    }
+}
+
+}  // namespace plexo::server

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <any>
+
+#include "plexo.h"
+
+namespace plexo::server {
+
+/// The server code of a request that got no answer.
+inline constexpr char kNoConnectionErrorCode[] = "There is no Internet connection available";
+
+/// A failure as a service raises it.
+struct ResponseErrorDto {
+    /// Such as "AUT-0001", exactly as received; empty when the failure is the client's own.
+    std::string serverErrorCode;
+    /// The HTTP status, or -1 when there is none.
+    Int netErrorCode = -1;
+    /// The answer's text for a server error, otherwise a description.
+    std::string message;
+    std::string url;
+    /// The text of the exception behind it, if any.
+    std::string exception;
+    /// For a server error, the answer as Json.
+    std::any additionalData;
+
+    /// For the exception being handled.
+    static ResponseErrorDto FromCurrentException(std::string url = {});
+    std::string ToString() const;
+};
+
+/// A failure as a controller receives it.
+struct ResponseErrorVo {
+    std::string serverErrorCode;
+    Int netErrorCode = -1;
+    std::string message;
+    std::string url;
+    /// Empty unless the interactor attaches something.
+    std::any additionalData;
+
+    /// Throws DynamicGameObjectExeption when nothing, or something else, is attached.
+    template <class T>
+    const T& GetAdditionalData() const {
+        const T* const data = std::any_cast<T>(&additionalData);
+        if (!data) ThrowWrongData(kTypeOf<T>);
+        return *data;
+    }
+    std::string ToString() const;
+
+private:
+    [[noreturn]] void ThrowWrongData(const TypeInfo& wanted) const;
+};
+
+enum class RestErrorsPopup { InternalServerError, Unauthorized, BadRequest };
+
+/// A failure as the disconnection popups receive it.
+struct ResponseDisconnectionErrorVo {
+    Int netErrorCode = -1;
+    std::string message;
+    std::string url;
+    RestErrorsPopup restErrorsPopup = RestErrorsPopup::InternalServerError;
+    std::string restException;
+};
+
+ResponseDisconnectionErrorVo ToDisconnectionError(const ResponseErrorDto& error);
+
+}  // namespace plexo::server

@@ -1,0 +1,60 @@
+// A request and its answer as the REST service sees them, and the bases of the DTOs.
+#pragma once
+
+#include "platform/json/json_mapping.h"
+#include "server/rest/rest_request_vo.h"
+
+namespace plexo::server {
+
+/// How a request is treated. The defaults are those of most endpoints.
+struct RestFlags {
+    /// A login may abort it. Only a restart or maintenance ends one that is not.
+    bool isAbortable = true;
+    /// Its retries are shown to the player, and it gives up after the time-out. Without this it never does.
+    bool showsDisconectionPopups = true;
+    bool showsLoadingCircle = false;
+    /// A silent server gets another copy at each interval. A copy that fails is always sent again.
+    bool retries = true;
+};
+
+struct RestRequest {
+    HttpRequestMethod method = HttpRequestMethod::Get;
+    std::string url;
+    WwwHeaders headers;
+    /// Only a POST carries it.
+    std::string body;
+    RestFlags flags;
+
+    bool IsRefreshingToken() const;
+    HttpRequest ToHttpRequest() const;
+};
+
+/// A body whose DTO derives from this ends in "Headers": null and "Body": null, as the server has always had it.
+struct RestRequestDto {
+    void Describe(JsonFields&) {}
+};
+using NothingRequestDto = RestRequestDto;
+
+/// The base of an answer's DTO. The road fills these two; Describe lists only the JSON members.
+struct RestResponseDto {
+    /// By lower-case name. The values of a repeated header are joined.
+    std::map<std::string, std::string, std::less<>> headers;
+    /// The answer's text, trimmed; "{}" when it was empty.
+    std::string body;
+
+    void Describe(JsonFields&) {}
+
+    /// Throws MapperException when the answer lacks it.
+    const std::string& Header(std::string_view name) const;
+    /// The two session headers, both required.
+    GameResponseVo GameHeaders() const;
+};
+using NothingRestResponseDto = RestResponseDto;
+
+/// A good answer, not yet read into its DTO.
+struct RestAnswer : RestResponseDto {
+    /// Null when the text is no JSON object, which leaves a DTO at its defaults.
+    Json json;
+};
+
+}  // namespace plexo::server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/rest/response_error.h"
+#include "server/rest/rest_request.h"
+#include "server/rest/rest_service_manager.h"
+
+namespace plexo::server {
+
+/// The one HTTP road to the game server, held as a member by whoever sends. It carries one request at a time, and each
+/// ends in exactly one of the three events.
+class RestService final : public Object {
+public:
+    Event<RestAnswer> OnEnded;
+    Event<ResponseErrorDto> OnError;
+    Event<> OnAborted;
+
+    /// Dropped, with no event, while the last one is in flight.
+    void Send(RestRequest request);
+    /// The copies of a request that is not abortable run on, unheard.
+    void Abort();
+    bool IsBusy() const;
+
+private:
+    Inject<RestServiceManager> _manager;
+    Handle<ServicePoco> _servicePoco;
+};
+
+}  // namespace plexo::server

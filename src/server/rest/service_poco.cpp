@@ -1,0 +1,197 @@
+#include "server/rest/service_poco.h"
+
+#include "foundation/error_codes.h"
+#include "platform/text/strings.h"
+
+namespace plexo::server {
+namespace {
+
+using namespace ErrorCodes::ServerError;
+
+constexpr char kErrorCodeKey[] = "errorCode";
+
+ResponseErrorDto ConnectionError(const RestRequest& request) {
+    // The record stands for all the copies and is never started itself.
+    const std::string state = EnumName(HttpState::Initial);
+    return {.serverErrorCode = kNoConnectionErrorCode,
+            .message = "RestFinished with error, current state: " + state,
+            .url = request.url,
+            .exception = fmt::format("Connection error - Url: {0} \nMethod: {1} \nError name: {2} \nRequest Headers: \n "
+                                     "\nRequest Body: \n \n\nResponse Code: -1 \nResponse Headers: \n \nResponse Body:  "
+                                     "\n{2} \n",
+                                     request.url, EnumName(request.method), state)};
+}
+
+/// The server has seen this operation before: it is answering a repeat.
+bool IsUnexpectedOperation(const HttpResponse* response) {
+    return response && (Contains(response->body, kUnexpectedOperationSlots) ||
+                        Contains(response->body, kUnexpectedOperationVideobingo));
+}
+
+}  // namespace
+
+void ServicePoco::FirstSend() {
+    if (_request.flags.showsLoadingCircle) {
+        _loadingCircle = After(RestConfiguration::kLoadingCircleWaitTime, &ServicePoco::ShowLoadingCircle);
+    }
+    if (_request.flags.showsDisconectionPopups) {
+        _timeout = After(_configuration->retryTimeoutTime, &ServicePoco::OnTimeout);
+    }
+
+    try {
+        DoSend();
+    } catch (...) {
+        const auto error = ResponseErrorDto::FromCurrentException(_request.url);
+        Report(fmt::format("[RestService] Request url: {}\nException: {}", _request.url, error.message));
+        Finish();
+        RaiseError(error);
+    }
+}
+
+void ServicePoco::Abort(bool force) {
+    const bool wasInFlight = _inFlight;
+    if (force) _pendingRequests.clear();
+    Finish();
+    if (wasInFlight && _service) _service->OnAborted.Fire();
+}
+
+RoutineHandle ServicePoco::After(double seconds, void (ServicePoco::*step)()) {
+    return _coroutines->StartCoroutine(this, WaitAndRun(seconds, step));
+}
+
+Routine ServicePoco::WaitAndRun(double seconds, void (ServicePoco::*step)()) {
+    co_await Wait::RealSeconds(seconds);
+    (this->*step)();
+}
+
+void ServicePoco::DoSend() {
+    // A call that is let go of never calls back, so it cannot outlive this record.
+    _pendingRequests.push_back(
+        _http->Send(_request.ToHttpRequest(), {.onDone = [this](HttpCall& copy) { OnHttpRequestCallback(copy); }}));
+    if (_request.flags.retries) _retry = After(_configuration->retryIntervalTime, &ServicePoco::ReTrySend);
+}
+
+void ServicePoco::ReTrySend() {
+    Log::Warning("[RestService] Retrying:\n{}", _request.url);
+    if (_manager->ShowingRestartPopup()) return;
+    if (_request.flags.showsDisconectionPopups) _sentRetry->Fire(ConnectionError(_request));
+    if (_inFlight) DoSend();
+}
+
+void ServicePoco::ForceRetry() {
+    _retry.Stop();
+    Log::Warning("[Rest Service] Network error, retrying in: {:.2f}s\nUrl: {}", _retryTime, _request.url);
+    _retry = After(_retryTime, &ServicePoco::ReTrySend);
+    _retryTime *= 2;
+}
+
+void ServicePoco::OnTimeout() {
+    const ResponseErrorDto error = ConnectionError(_request);
+    _loop->Guard([&] { _timedOut->Fire(error); });
+    Log::Warning("RestService timed out:\n{}", _request.url);
+    if (!_inFlight) return;
+    Finish();
+    RaiseError(error);
+}
+
+void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
+    std::erase_if(_pendingRequests, [&](const auto& pending) { return pending.get() == &copy; });
+    if (!_inFlight) return Finish();
+
+    const bool othersPending = !_pendingRequests.empty();
+    if (IsUnexpectedOperation(copy.Response())) {
+        Report(fmt::format("Unexpected operation triggered {}retrying {}", othersPending ? "" : "NOT ", _request.url));
+        // One of the others was the first to arrive, and its answer is the real one.
+        if (othersPending) return;
+    }
+
+    if (copy.State() == HttpState::Finished) return OnRestRequestFinished(*copy.Response());
+    if (!othersPending) ForceRetry();
+}
+
+void ServicePoco::OnRestRequestFinished(const HttpResponse& response) {
+    try {
+        // First, so that a listener who asks whether anything is retrying no longer counts this request.
+        Finish();
+        _success->Fire();
+
+        RestAnswer answer;
+        if (const auto error = ReadAnswer(response, answer)) return RaiseError(*error);
+        if (_service) _service->OnEnded.Fire(std::move(answer));
+    } catch (...) {
+        // The URL and not the answer, which may hold a secret.
+        Log::Error("Unexpected general error on RestService: {}Response --> {}", CurrentExceptionText(), _request.url);
+        _loop->ReportCurrentException();
+        _showGeneralErrorPopup->Fire();
+    }
+}
+
+// The record leaves the registry with its last copy, and is freed at the end of that frame.
+void ServicePoco::Finish() {
+    if (IsAbortable()) _pendingRequests.clear();
+    if (_pendingRequests.empty()) _manager->Remove(*this);
+    if (!std::exchange(_inFlight, false)) return;
+
+    _retry.Stop();
+    _timeout.Stop();
+    _loadingCircle.Stop();
+    if (_request.flags.showsLoadingCircle) _showLoadingCircle->Fire(false);
+}
+
+std::optional<ResponseErrorDto> ServicePoco::ReadAnswer(const HttpResponse& response, RestAnswer& answer) {
+    const std::string_view text = Trim(response.body);
+    answer.body = text.empty() ? "{}" : text;
+    for (const HttpHeader& header : response.headers) answer.headers[header.name] += header.value;
+
+    const bool isObject = text.starts_with('{') && text.ends_with('}');
+    if (isObject) {
+        try {
+            answer.json = Json::Parse(text);
+        } catch (const JsonError&) {
+            const auto error = ResponseErrorDto::FromCurrentException(_request.url);
+            Report(fmt::format("Request url: {}\nException: {}", _request.url, error.message));
+            return error;
+        }
+    } else if (text.starts_with('{') || response.status >= 400) {
+        // Taken for a success, it would be a zero balance or an empty token.
+        const std::string problem = text.starts_with('{') ? "The answer is cut off" : "The answer is an error page";
+        Report(fmt::format("Request url: {}\nException: {}", _request.url, problem));
+        return ResponseErrorDto{.netErrorCode = response.status, .message = problem, .url = _request.url};
+    }
+
+    // An object is judged by this member alone, whatever the status.
+    const Json* const code = answer.json.Find(kErrorCodeKey);
+    if (isObject ? !code : !Contains(text, kErrorCodeKey)) return std::nullopt;
+
+    ResponseErrorDto error{.netErrorCode = response.status, .message = answer.body, .additionalData = answer.json};
+    if (code && !code->IsNull()) error.serverErrorCode = code->IsString() ? code->AsString() : code->Dump();
+    _report->Fire({ReportErrorExceptionTypes::kServerAPIError,
+                   "[RestService] Server body response contains errorCode :" + error.ToString()});
+    return error;
+}
+
+void ServicePoco::RaiseError(const ResponseErrorDto& error) {
+    CheckForServerErrors(error);
+    if (_service) _service->OnError.Fire(error);
+}
+
+void ServicePoco::CheckForServerErrors(const ResponseErrorDto& error) {
+    const std::string& code = error.serverErrorCode;
+    if (code == kMaintenanceGeneralError) {
+        _openMaintenanceScene->Fire();
+    } else if (Contains(code, "MNT")) {
+        Log::Info("[RestService] Server body contains maintenance code: {}", error.message);
+        _internalError->Fire(error);
+    } else if (code == kInternalServerError || code == kServiceNotAvailable) {
+        Report("Rest Service not avaible " + error.ToString());
+        _internalError->Fire(error);
+    } else if (code == kTokenExpiredError) {
+        _tokenExpired->Fire(error);
+    }
+}
+
+void ServicePoco::Report(std::string message) {
+    _report->Fire({ReportErrorExceptionTypes::kRestRequestError, std::move(message)});
+}
+
+}  // namespace plexo::server

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/system_actions.h"
+#include "engine/core/loop.h"
+#include "foundation/error_report.h"
+#include "foundation/global_constants.h"
+#include "managers/routines/coroutine_manager.h"
+#include "platform/http/http_client.h"
+#include "server/rest/rest_configuration.h"
+#include "server/rest/rest_service.h"
+#include "server/rest/rest_signals.h"
+
+namespace plexo::server {
+
+/// One request from its first copy to its last. The copies race and the first answer wins; the server tells repeats
+/// apart by their "game-operation" header.
+class ServicePoco final : public Object {
+public:
+    ServicePoco(RestRequest request, RestService& service) : _request(std::move(request)), _service(service) {}
+
+    void FirstSend();
+    /// `force` also ends the copies of a request that is not abortable.
+    void Abort(bool force);
+
+    bool IsAbortable() const { return _request.flags.isAbortable; }
+    bool IsInFlight() const { return _inFlight; }
+    bool IsRetrying() const { return _inFlight && !_pendingRequests.empty(); }
+
+private:
+    RoutineHandle After(double seconds, void (ServicePoco::*step)());
+    Routine WaitAndRun(double seconds, void (ServicePoco::*step)());
+
+    void DoSend();
+    void ReTrySend();
+    void ForceRetry();
+    void ShowLoadingCircle() { _showLoadingCircle->Fire(true); }
+    void OnTimeout();
+    void OnHttpRequestCallback(const HttpCall& copy);
+    void OnRestRequestFinished(const HttpResponse& response);
+    void Finish();
+
+    /// The failure that an answer stands for, if any.
+    std::optional<ResponseErrorDto> ReadAnswer(const HttpResponse& response, RestAnswer& answer);
+    void RaiseError(const ResponseErrorDto& error);
+    void CheckForServerErrors(const ResponseErrorDto& error);
+    void Report(std::string message);
+
+    Inject<IHttpClient> _http;
+    Inject<Loop> _loop;
+    Inject<RestServiceManager> _manager;
+    Inject<RestConfiguration> _configuration;
+    Inject<ICoroutineManager> _coroutines;
+    Inject<SentRestRetrySignal> _sentRetry;
+    Inject<RestRequestTimeoutSignal> _timedOut;
+    Inject<InternalErrorServiceSignal> _internalError;
+    Inject<TokenExpiredEventServiceAttemptSignal> _tokenExpired;
+    Inject<SuccessRestSignal> _success;
+    Inject<ShowLoadingCircleSignal> _showLoadingCircle;
+    Inject<ShowGeneralErrorPopupAction> _showGeneralErrorPopup;
+    Inject<OpenMaintenanceSceneAction> _openMaintenanceScene;
+    Inject<DoAnErrorReportSignal> _report;
+
+    const RestRequest _request;
+    /// It may go first; the request then runs to its end unheard.
+    const Handle<RestService> _service;
+    std::vector<std::shared_ptr<HttpCall>> _pendingRequests;
+    bool _inFlight = true;
+    double _retryTime = GlobalConstants::Network::kMinRetryIntervalTimeWithNoConnection;
+    RoutineHandle _retry;
+    RoutineHandle _timeout;
+    RoutineHandle _loadingCircle;
+};
+
+}  // namespace plexo::server

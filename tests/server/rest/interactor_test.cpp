@@ -1,0 +1,98 @@
+#include "server/rest/event_service.h"
+#include "tests/server/rest/road_fixture.h"
+
+namespace plexo::test {
+namespace {
+
+class InteractorTest : public RoadTest {
+public:
+    void Call() {
+        bet->Call(this, Request(), &InteractorTest::OnEnded, &InteractorTest::OnError, [&] { heard += "aborted "; });
+        Step();
+    }
+    void OnEnded(Long balance) { heard += fmt::format("{} ", balance); }
+    void OnError() { heard += "error "; }
+
+    std::string heard;
+};
+
+TEST_F(InteractorTest, EachCallHearsExactlyOneOutcome) {
+    Call();
+    AnswerLast(R"({"balance": 1})");
+    Call();
+    AnswerLast(R"({"errorCode": "USR-0005"})");
+    Call();
+    bet->Abort();
+    Send();
+    AnswerLast(R"({"balance": 2})");
+    EXPECT_EQ(heard, "1 error aborted ");
+}
+
+TEST_F(InteractorTest, ASecondRequestIsDroppedAndLeavesTheFirstAlone) {
+    Call();
+    Call();
+    Send();
+    ASSERT_EQ(http->copies.size(), 1u);
+    AnswerLast(R"({"balance": 1})");
+    EXPECT_EQ(heard, "aborted 1 ");
+    EXPECT_EQ(log, Texts{"ended 1"});
+}
+
+TEST_F(InteractorTest, AHandlerMayMakeTheNextCallAndAFreedOwnerHearsNothing) {
+    const auto next = [&] { bet->Call(this, Request(), &InteractorTest::OnEnded, &InteractorTest::OnError); };
+    bet->Call(this, Request(), next, [] {});
+    Step();
+    AnswerLast(R"({"balance": 1})");
+    Step();
+    AnswerLast(R"({"balance": 2})");
+
+    auto owner = std::make_unique<Object>();
+    bet->Call(owner.get(), Request(), [&] { heard += "freed"; }, [] {});
+    owner.reset();
+    Step();
+    AnswerLast("{}");
+    EXPECT_EQ(heard, "2 ");
+}
+
+class EchoService final : public EventService<std::string, std::string> {
+    void DoSend(const std::string& text) override {
+        if (text.empty()) throw DataLayerException("nothing to say");
+        OnEnded.Fire(text);
+    }
+};
+
+class NumberInteractor final : public Interactor<std::string, Long> {
+public:
+    NumberInteractor() {
+        Relay(_service, [](const std::string& text) { return Long(std::stoi(text)); });
+    }
+    void Interact(const std::string& text) override { _service.Send(text); }
+
+private:
+    EchoService _service;
+};
+
+TEST_F(InteractorTest, ALocalServiceAnswersInsideTheCallAndNeverThrows) {
+    NumberInteractor number;
+    for (const char* text : {"12", "", "twelve", "13"}) {
+        number.Call(this, text, &InteractorTest::OnEnded, &InteractorTest::OnError);
+    }
+    EXPECT_EQ(heard, "12 error error 13 ");
+    EXPECT_THROW(number.Abort(), DomainLayerException);
+}
+
+struct FailedSignal : Signal<Int> {};
+Long Doubled(Int code) { return code * 2; }
+
+TEST_F(InteractorTest, AnErrorInteractorMapsWhatItsSignalAnnounces) {
+    using Relay = ErrorInteractor<FailedSignal, Long, Doubled>;
+    Container& scene = NewContainer();
+    scene.Bind<Relay>();
+    scene.Start();
+    scene.Resolve<Relay>().OnError.Add(this, &InteractorTest::OnEnded);
+    Get<FailedSignal>().Fire(21);
+    EXPECT_EQ(heard, "42 ");
+}
+
+}  // namespace
+}  // namespace plexo::test

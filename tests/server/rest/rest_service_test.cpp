@@ -1,0 +1,163 @@
+#include "server/rest/rest_service.h"
+
+#include "tests/server/rest/road_fixture.h"
+
+namespace plexo::test {
+namespace {
+
+using testing::HasSubstr;
+using RestServiceTest = RoadTest;
+
+TEST_F(RestServiceTest, JudgesAnAnswerByItsErrorCodeAndItsShape) {
+    const struct {
+        const char* body;
+        int status;
+        Texts outcome;
+    } cases[] = {
+        {R"({"balance": 7})", 200, {"ended 7"}},
+        {R"({"balance": 7})", 500, {"ended 7"}},
+        {R"({"balance": 7, "nick": "errorCode"})", 200, {"ended 7"}},
+        {"", 204, {"ended 0"}},
+        {"ES", 200, {"ended 0"}},
+        {"", 502, {"error [] 502"}},
+        {"<html>Not Found</html>", 404, {"error [] 404"}},
+        {R"({"balance": 12)", 200, {"error [] 200"}},
+        {R"({"balance": })", 200, {"error [] -1"}},
+        {R"({"balance": "much"})", 200, {"error [] -1"}},
+        {R"({"balance": null})", 200, {"error [] -1"}},
+        {R"({"errorCode": null})", 200, {"error [] 200"}},
+        {R"({"errorCode": "USR-0005", "balance": []})", 400, {"error [USR-0005] 400"}},
+        {R"(  {"errorCode": "AUT-0001"} )", 401, {"expired", "error [AUT-0001] 401"}},
+        {R"({"errorCode": "ERR-0001"})", 500, {"internal", "error [ERR-0001] 500"}},
+        {R"({"errorCode": "ERR-0100"})", 503, {"internal", "error [ERR-0100] 503"}},
+        {R"({"errorCode": "MNT-0000"})", 503, {"maintenance", "error [MNT-0000] 503"}},
+        {R"({"errorCode": " MNT-0000"})", 503, {"internal", "error [ MNT-0000] 503"}},
+    };
+    for (const auto& [body, status, outcome] : cases) {
+        Send();
+        AnswerLast(body, status);
+        EXPECT_EQ(TakeLog(), outcome) << body;
+    }
+}
+
+TEST_F(RestServiceTest, ASilentServerGetsCopiesUntilTheTimeOutEvenWhilePaused) {
+    engine->Get<Clock>().SetTimeScale(0);
+    bet->flags.showsLoadingCircle = true;
+    Send();
+    Run(0.9);
+    EXPECT_EQ(log, Texts());
+    Run(18.9);
+    EXPECT_EQ(TakeLog(), (Texts{"circle", "retry", "retry", "retry"}));
+
+    Run(30);
+    EXPECT_EQ(log, (Texts{"timeout", "no circle", "error [There is no Internet connection available] -1"}));
+    ASSERT_EQ(http->copies.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(http->copies[i].time, 5.0 * i, 0.2);
+        EXPECT_EQ(http->copies[i].request.body, http->copies[0].request.body);
+        EXPECT_FALSE(http->copies[i].transfer);
+    }
+}
+
+TEST_F(RestServiceTest, FailedCopiesWaitTwiceAsLongEachTimeUntilTheRestartPopupShows) {
+    bet->flags = {.showsDisconectionPopups = false, .retries = false};
+    Send();
+    for (const double wait : {0.5, 1.0, 2.0, 4.0, 8.0, 16.0}) {
+        DropLast();
+        const double droppedAt = http->now;
+        Run(wait + 0.1);
+        EXPECT_NEAR(http->copies.back().time - droppedAt, wait, 0.06);
+    }
+
+    Get<IRestServiceManager>().SetShowingRestartPopup(true);
+    DropLast();
+    Run(40);
+    EXPECT_EQ(http->copies.size(), 7u);
+    EXPECT_EQ(log, Texts());
+}
+
+TEST_F(RestServiceTest, TheAnswerToARepeatCountsOnlyWhenNoOtherCopyIsPending) {
+    Get<SuccessRestSignal>().Add(this, [&] { EXPECT_FALSE(Get<IRestServiceManager>().IsSomethingRetrying()); });
+    Send();
+    Run(10.5);
+    Answer(2, R"({"errorCode": "SLT-0003"})", 400);
+    EXPECT_TRUE(Get<IRestServiceManager>().IsSomethingRetrying());
+    Answer(0, R"({"balance": 7})");
+    Run(30);
+    EXPECT_EQ(TakeLog(), (Texts{"retry", "retry", "ended 7"}));
+
+    reports.clear();
+    Send();
+    AnswerLast(R"({"errorCode": "VBO-0004"})", 400);
+    EXPECT_EQ(log, Texts{"error [VBO-0004] 400"});
+    EXPECT_THAT(reports.at(0).message, HasSubstr("NOT retrying"));
+    EXPECT_EQ(reports.at(1).exceptionType, "ServerAPIError");
+}
+
+TEST_F(RestServiceTest, ALateAnswerDoesNotEndTheNextRequest) {
+    bet->flags.isAbortable = false;
+    Send();
+    Run(5.5);
+    Answer(1, R"({"balance": 1})");
+    EXPECT_FALSE(Get<IRestServiceManager>().IsSomethingRetrying());
+    Send();
+    Answer(0, R"({"balance": 2})");
+    Answer(2, R"({"balance": 3})");
+    EXPECT_EQ(log, (Texts{"retry", "ended 1", "ended 3"}));
+}
+
+TEST_F(RestServiceTest, AbortAllSparesWhatIsNotAbortableAndReachesARequestBetweenAttempts) {
+    const auto purchase = NewInteractor({.isAbortable = false, .retries = false});
+    const auto waiting = NewInteractor();
+    purchase->Interact(Request());
+    Send();
+    Run(5.5);
+    waiting->Interact(Request());
+    Step();
+    DropLast();
+    TakeLog();
+
+    Get<IRestServiceManager>().AbortAll();
+    Run(6);
+    EXPECT_EQ(TakeLog(), (Texts{"aborted", "aborted"}));
+    EXPECT_EQ(http->copies.size(), 4u);
+    EXPECT_TRUE(http->copies[0].transfer);
+
+    Get<IRestServiceManager>().AbortAllForce();
+    Run(30);
+    EXPECT_EQ(log, Texts{"aborted"});
+    EXPECT_FALSE(http->copies[0].transfer);
+}
+
+TEST_F(RestServiceTest, ARequestOutlivesItsSenderAndStillHidesItsCircle) {
+    bet->flags.showsLoadingCircle = true;
+    bet->Interact(Request());
+    bet.reset();
+    Run(2);
+    AnswerLast(R"({"errorCode": "AUT-0001"})");
+    EXPECT_EQ(log, (Texts{"circle", "no circle", "expired"}));
+}
+
+TEST_F(RestServiceTest, AListenerThatThrowsOpensTheGeneralErrorPopup) {
+    bet->OnEnded.Add(this, [] { throw std::runtime_error("no such symbol"); });
+    Send();
+    AnswerLast("{}");
+    EXPECT_EQ(log, (Texts{"ended 0", "popup"}));
+    EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(RestServiceTest, AnAnswerKeepsItsTextAndJoinsRepeatedHeaders) {
+    const auto service = Project().Create<RestService>();
+    RestAnswer answer;
+    service->OnEnded.Add(this, [&](const RestAnswer& ended) { answer = ended; });
+    service->Send({.url = kUrl});
+    Step();
+    Answer(0, " ES\n", 200, {{"Game-Session", "a"}, {"game-session", "b"}});
+
+    EXPECT_EQ(answer.body, "ES");
+    EXPECT_EQ(answer.Header("game-session"), "ab");
+    EXPECT_THROW(answer.GameHeaders(), MapperException);
+}
+
+}  // namespace
+}  // namespace plexo::test
