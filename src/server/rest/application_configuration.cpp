@@ -35,7 +35,8 @@ ApplicationConfigurationResponseVo MapApplicationConfiguration(const Application
     return {Required(dto.general), Required(dto.rest), Required(dto.gameDownload)};
 }
 
-void ApplyApplicationConfiguration(const ApplicationConfigurationPoco& file, IHttpClient& http, RestConfiguration& rest) {
+void ApplyApplicationConfiguration(const ApplicationConfigurationPoco& file, IHttpClient& http,
+                                   RestConfiguration& rest) {
     http.SetPoolSettings({.maxConnectionsPerServer = std::clamp(file.rest.maxConnectionPerServer, 1, 255),
                           .keepAlive = file.rest.keepAliveDefaultValue,
                           .maxIdleSeconds = file.rest.maxConnectionIdleTime / 1000.0});

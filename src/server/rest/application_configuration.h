@@ -60,6 +60,7 @@ using ApplicationConfigurationResponseVo = ApplicationConfigurationPoco;
 ApplicationConfigurationResponseVo MapApplicationConfiguration(const ApplicationConfigurationResponseDto& dto);
 
 /// Sets the connection pool, the retry times and the unzip buffer, for the requests started from now on.
-void ApplyApplicationConfiguration(const ApplicationConfigurationPoco& file, IHttpClient& http, RestConfiguration& rest);
+void ApplyApplicationConfiguration(const ApplicationConfigurationPoco& file, IHttpClient& http,
+                                   RestConfiguration& rest);
 
 }  // namespace plexo::server

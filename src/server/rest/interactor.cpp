@@ -4,7 +4,9 @@
 
 namespace plexo::server {
 
-void InteractorBase::Abort() { throw DomainLayerException(TypeName(typeid(*this)) + " cannot be aborted"); }
+void InteractorBase::Abort() {
+    throw DomainLayerException(TypeName(typeid(*this)) + " cannot be aborted");
+}
 
 ResponseErrorVo InteractorBase::ParseResponseError(const ResponseErrorDto& error) {
     return {error.serverErrorCode, error.netErrorCode, error.message, error.url};

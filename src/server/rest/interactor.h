@@ -89,7 +89,7 @@ protected:
     /// Passes on all that a local service raises, its answers through `toVo`. Call it once, from the constructor.
     template <class Service, class ToVo>
     void Relay(Service& service, ToVo toVo) {
-        service.OnEnded.Add(this, [this, toVo](const auto& dto) { EndWith([&] { return toVo(dto); }); });
+        service.OnEnded.Add(this, [this, toVo](const auto& dto) { this->EndWith([&] { return toVo(dto); }); });
         service.OnError.Add(this, &Interactor::ErrorHandler);
         service.OnAborted.Add(this, &Interactor::AbortedHandler);
     }

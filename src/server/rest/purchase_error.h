@@ -4,9 +4,26 @@
 
 namespace plexo::server {
 
-enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown, };
+enum class PurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    SignatureInvalid,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction,
+    Unknown,
+};
 
-enum class IapResponseStatus { Initialized, NotInitialized, PurchasePending, PurchaseFailed, PurchaseConsumed, PurchaseConsumeFailed, AddedProduct, };
+enum class IapResponseStatus {
+    Initialized,
+    NotInitialized,
+    PurchasePending,
+    PurchaseFailed,
+    PurchaseConsumed,
+    PurchaseConsumeFailed,
+    AddedProduct,
+};
 
 /// A failure of the app store. Its server code is the client's own, made from the reason.
 struct PurchaseProcessResponseErrorDto : ResponseErrorDto {

@@ -44,9 +44,13 @@ void RestLink::Send(const RestRequestVo& request, RestFlags flags, const WriteBo
     _state->service.Send(std::move(transport));
 }
 
-void RestLink::Abort() { _state->service.Abort(); }
+void RestLink::Abort() {
+    _state->service.Abort();
+}
 
-bool RestLink::IsBusy() const { return _state->service.IsBusy(); }
+bool RestLink::IsBusy() const {
+    return _state->service.IsBusy();
+}
 
 bool RestLink::TryMap(const std::function<void()>& map) {
     try {

@@ -62,7 +62,8 @@ private:
             std::optional<Response> response;
             const auto map = [&] {
                 ResponseDto dto{};
-                if constexpr (std::is_base_of_v<RestResponseDto, ResponseDto>) static_cast<RestResponseDto&>(dto) = answer;
+                if constexpr (std::is_base_of_v<RestResponseDto, ResponseDto>)
+                    static_cast<RestResponseDto&>(dto) = answer;
                 ReadJson(answer.json, dto);
                 response.emplace(toVo(dto));
             };
@@ -74,7 +75,11 @@ private:
 };
 
 // The maps of an endpoint that has nothing to say, or nothing to hear.
-inline NothingRequestDto ToNothingDto(const RestRequestVo&) { return {}; }
-inline NothingResponseVo ToNothingVo(const RestResponseDto&) { return {}; }
+inline NothingRequestDto ToNothingDto(const RestRequestVo&) {
+    return {};
+}
+inline NothingResponseVo ToNothingVo(const RestResponseDto&) {
+    return {};
+}
 
 }  // namespace plexo::server

@@ -28,6 +28,8 @@ const std::string& RestResponseDto::Header(std::string_view name) const {
     return found->second;
 }
 
-GameResponseVo RestResponseDto::GameHeaders() const { return {Header(kGameSession), Header(kGameOperation)}; }
+GameResponseVo RestResponseDto::GameHeaders() const {
+    return {Header(kGameSession), Header(kGameOperation)};
+}
 
 }  // namespace plexo::server

@@ -17,6 +17,8 @@ void RestService::Abort() {
     _servicePoco->Abort(false);
 }
 
-bool RestService::IsBusy() const { return _servicePoco && _servicePoco->IsInFlight(); }
+bool RestService::IsBusy() const {
+    return _servicePoco && _servicePoco->IsInFlight();
+}
 
 }  // namespace plexo::server

@@ -13,13 +13,14 @@ constexpr char kErrorCodeKey[] = "errorCode";
 ResponseErrorDto ConnectionError(const RestRequest& request) {
     // The record stands for all the copies and is never started itself.
     const std::string state = EnumName(HttpState::Initial);
-    return {.serverErrorCode = kNoConnectionErrorCode,
-            .message = "RestFinished with error, current state: " + state,
-            .url = request.url,
-            .exception = fmt::format("Connection error - Url: {0} \nMethod: {1} \nError name: {2} \nRequest Headers: \n "
-                                     "\nRequest Body: \n \n\nResponse Code: -1 \nResponse Headers: \n \nResponse Body:  "
-                                     "\n{2} \n",
-                                     request.url, EnumName(request.method), state)};
+    return {
+        .serverErrorCode = kNoConnectionErrorCode,
+        .message = "RestFinished with error, current state: " + state,
+        .url = request.url,
+        .exception = fmt::format("Connection error - Url: {0} \nMethod: {1} \nError name: {2} \nRequest Headers: \n "
+                                 "\nRequest Body: \n \n\nResponse Code: -1 \nResponse Headers: \n \nResponse Body:  "
+                                 "\n{2} \n",
+                                 request.url, EnumName(request.method), state)};
 }
 
 /// The server has seen this operation before: it is answering a repeat.

@@ -82,7 +82,9 @@ TEST_F(InteractorTest, ALocalServiceAnswersInsideTheCallAndNeverThrows) {
 }
 
 struct FailedSignal : Signal<Int> {};
-Long Doubled(Int code) { return code * 2; }
+Long Doubled(Int code) {
+    return code * 2;
+}
 
 TEST_F(InteractorTest, AnErrorInteractorMapsWhatItsSignalAnnounces) {
     using Relay = ErrorInteractor<FailedSignal, Long, Doubled>;
