@@ -44,7 +44,8 @@ void Sequence::StartNextStep() {
     for (const Handle<SequentialControllerBase>& controller : step) {
         const SequentialControllerBase& target = *controller;
         Log::Info("Executing sequential Controller: {}", TypeName(typeid(target)));
-        controller->OnEnded.Add(this, [this, controller](const std::any& result) { OnControllerEnded(*controller, result); });
+        controller->OnEnded.Add(this,
+                                [this, controller](const std::any& result) { OnControllerEnded(*controller, result); });
         controller->OnError.Add(this, &Sequence::OnControllerError);
         controller->ExecuteIn(*this);
     }

@@ -10,7 +10,8 @@ namespace plexo::app {
 /// Work in steps. The controllers of a step start together, the next step starts when all have ended, and the first
 /// failure stops it all. Executing it again, even while it runs, starts it anew.
 ///
-///     void Configure() override { StartsWith<LoadController>(ModuleType::Shop).With<PricesController>().Next<Show>(); }
+///     void Configure() override { StartsWith<LoadController>(ModuleType::Shop).With<PricesController>().Next<Show>();
+///     }
 class Sequence : public Object {
 public:
     void Execute();

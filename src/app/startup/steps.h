@@ -78,8 +78,9 @@ struct StepBinding {
 template <class Controller, class Step>
 void BindStep(Container& container, Step step, std::any value = {}) {
     container.Bind<Controller>();
-    container.BindValue(StepBinding<Step>{
-        step, [](Container& from) -> SequentialControllerBase& { return from.Resolve<Controller>(); }, std::move(value)});
+    container.BindValue(
+        StepBinding<Step>{step, [](Container& from) -> SequentialControllerBase& { return from.Resolve<Controller>(); },
+                          std::move(value)});
 }
 
 }  // namespace plexo::app
