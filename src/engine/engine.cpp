@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/graphics/stage.h"
+#include "engine/animation/clip_player.h"
 #include "engine/packages/packages.h"
 #include "engine/ui/install.h"
 
@@ -16,6 +17,7 @@ Engine::Engine(const EngineOptions& options) : _clock(options.startTime), _rando
     _services.BindReference(_scenes);
     _services.BindValue(ContextRoot{_tree.Root()});
     InstallGraphics(_services);
+    InstallAnimation(_services);
     InstallPackages(_services);
     InstallUi(_services);
 }

@@ -5,6 +5,7 @@
 namespace plexo::engine {
 
 class AnimatorGraph;
+class StateBehaviour;
 
 void ReadField(const Field& field, Asset<AnimatorGraph>& graph);
 
@@ -63,19 +64,18 @@ private:
     void OnDeactivated() override;
 
     void BindGraph();
-    void Restart();
     void Set(std::string_view name, int value, bool isTrigger);
     void Report(std::string_view what, std::string_view name) const;
     void TakeTransitions(Run& run);
     void Switch(Run& run, Layer& layer, std::size_t state);
-    void PlayLayer(Run& run, Layer& layer, float seconds);
-    template <class Hook>
-    void Notify(Run& run, const Layer& layer, Hook hook);
+    void Enter(Run& run, Layer& layer);
+    void Notify(const Layer& layer, void (StateBehaviour::*hook)(Animator&, const AnimatorStateInfo&));
 
     Inject<Loop> _loop;
     Asset<AnimatorGraph> _graph;
     /// Replaced by a rebind, which is how a step in progress learns that it has to stop.
     std::shared_ptr<Run> _run;
+    std::vector<Handle<StateBehaviour>> _behaviours;
     bool _keepsState = false;
 };
 

@@ -22,6 +22,7 @@ enum class Channel {
     Red,
     Green,
     Blue,
+    ColorAlpha,
     Alpha,
     Fill,
     Sprite,

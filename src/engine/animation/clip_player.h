@@ -38,8 +38,10 @@ protected:
     void Bind(const Clip& clip, std::string_view name);
     Rig& GetRig() const { return *_rig; }
 
-    /// Starts a bound clip in place of `previous`, which may be null and is left as its clip asks.
-    std::shared_ptr<Playback> Begin(std::shared_ptr<const Clip> clip, bool loops, Playback* previous);
+    /// Starts a run through a bound clip; nothing is written yet.
+    std::shared_ptr<Playback> Begin(std::shared_ptr<const Clip> clip, bool loops) const;
+    /// Settles what `next` does not take over: at rest after a loop, else at the last keys.
+    void Leave(Playback& playback, const Playback& next);
     /// Shows the clip `seconds` later and makes the calls on the way. Returns how often it has reached its end.
     int Play(Playback& playback, float seconds);
     void Call(const ClipEvent& event);

@@ -51,7 +51,6 @@ private:
 
     void OnLoaded() override;
     void Awake() override { Initialize(false); }
-    void WearSkin();
 
     Asset<Skeleton> _skeleton;
     std::string _initialAnimation;

@@ -104,12 +104,15 @@ private:
     Tween Add(const Object* owner, const Object* target, float seconds, std::function<Apply()> begin);
     template <class T, class Get, class Set>
     Tween To(const Object* owner, const Object& target, T to, float seconds, Get get, Set set);
-    void Step();
+    void StepAll();
+    void Step(detail::TweenRun& run, double seconds);
 
     Inject<Loop> _loop;
     Inject<Clock> _clock;
     Inject<Random> _random;
     std::vector<std::shared_ptr<detail::TweenRun>> _runs;
+    /// The tween whose callbacks are running.
+    const detail::TweenRun* _stepping = nullptr;
 };
 
 }  // namespace plexo::engine

@@ -47,6 +47,7 @@ public:
     void Advance(float seconds) override;
 
 private:
+    void OnLoaded() override;
     void Start() override;
     void Rewind();
 
