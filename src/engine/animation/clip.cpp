@@ -100,7 +100,7 @@ std::vector<WrittenKey> TimedKeys(const Field& field, float length, Ease ease) {
             if (key.value.AsArray().size() == 1) key.value = value.At(0);
         }
     }
-    std::ranges::stable_sort(keys, {}, &WrittenKey::time);
+    std::ranges::sort(keys, {}, &WrittenKey::time);
     return keys;
 }
 
@@ -218,11 +218,11 @@ void ReadEvents(const Field& field, Clip& clip) {
     for (const auto& [when, calls] : field.Members()) {
         const bool onExit = when == "exit";
         const float time = onExit ? 0 : TimeOf(field, when, clip.seconds);
+        std::vector<ClipEvent>& events = onExit ? clip.exitEvents : clip.events;
         for (const Json& call : calls.IsArray() ? calls.AsArray() : Json::Array{calls}) {
-            (onExit ? clip.exitEvents : clip.events).push_back(ReadCall(field.Inner(call, when), time));
+            events.insert(std::ranges::upper_bound(events, time, {}, &ClipEvent::time), ReadCall(field.Inner(call, when), time));
         }
     }
-    std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
 }
 
 }  // namespace

@@ -191,6 +191,8 @@ void Tween::Kill(bool complete) const {
     });
 }
 
+Tweens::Tweens() = default;
+
 void Tweens::OnInjected() {
     _loop->On(Phase::Animate).Add(this, &Tweens::StepAll);
 }

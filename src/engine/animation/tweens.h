@@ -69,6 +69,8 @@ private:
 /// another's completion takes over the rest of that frame, so a chain of short moves keeps an even pace.
 class Tweens final : public Object {
 public:
+    Tweens();
+
     Tween Value(const Object* owner, float from, float to, float seconds, std::function<void(float)> set);
     /// Exact at both ends over the whole 64-bit range, and never outside them.
     Tween Count(const Object* owner, std::int64_t from, std::int64_t to, float seconds,
