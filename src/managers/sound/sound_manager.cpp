@@ -1,7 +1,6 @@
 #include "engine/core/loop.h"
 #include "engine/scene/installer.h"
 #include "foundation/exceptions.h"
-#include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/sound/managed_sound.h"
 #include "managers/sound/sound_settings.h"
 
@@ -21,20 +20,6 @@ public:
         sound->SetMuted(_groups[type].muted);
         sound->SetVolume(_groups[type].volume);
         return _sounds.emplace_back(sound);
-    }
-
-    SoundPtr CreateFromDynamicAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes,
-                                          ModuleType moduleType, SoundType type, bool withAutoDispose) override {
-        auto clip = Packages().GetAssetFromCommonAssetBundle<Sound>(audioName, assetBundleTypes, moduleType);
-        if (!clip) throw AssetBundleException("Audio " + audioName + " not found on AssetBundle " + EnumName(moduleType));
-        return Create(std::move(clip), type, withAutoDispose);
-    }
-
-    SoundPtr CreateFromStaticAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes, SoundType type,
-                                         bool withAutoDispose) override {
-        auto clip = Packages().GetAssetFromSceneAssetBundle<Sound>(audioName, assetBundleTypes);
-        if (!clip) throw AssetBundleException("Audio " + audioName + " not found on AssetBundle");
-        return Create(std::move(clip), type, withAutoDispose);
     }
 
     SoundPtr GetReference(const Asset<Sound>& clip, SoundType type, int referenceId) const override {
@@ -119,8 +104,6 @@ private:
         }
         for (const auto& sound : SoundsOf(type)) sound->SetMuted(muted);
     }
-
-    IAssetBundleManager& Packages() const { return GetContainer().Resolve<IAssetBundleManager>(); }
 
     Inject<Configuration> _configuration;
     Inject<Clock> _clock;
