@@ -1,7 +1,7 @@
 #include "engine/engine.h"
 
-#include "engine/graphics/stage.h"
 #include "engine/animation/clip_player.h"
+#include "engine/graphics/stage.h"
 #include "engine/packages/packages.h"
 #include "engine/ui/install.h"
 

@@ -93,7 +93,8 @@ struct Animator::Run {
 };
 
 void ReadField(const Field& field, Asset<AnimatorGraph>& graph) {
-    graph = std::static_pointer_cast<const AnimatorGraph>(field.NamedOrInlineAsset(detail::AssetTypeOf<AnimatorGraph>()));
+    graph =
+        std::static_pointer_cast<const AnimatorGraph>(field.NamedOrInlineAsset(detail::AssetTypeOf<AnimatorGraph>()));
 }
 
 Animator::Animator() = default;
@@ -168,7 +169,8 @@ bool Animator::HasState(std::string_view state) const {
 
 // A missing animation is no reason to break off the flow that asked for it.
 void Animator::Report(std::string_view what, std::string_view name) const {
-    _loop->Guard([&] { throw ContentError(fmt::format("The animator of {} has no {} '{}'", GetNode().Path(), what, name)); });
+    _loop->Guard(
+        [&] { throw ContentError(fmt::format("The animator of {} has no {} '{}'", GetNode().Path(), what, name)); });
 }
 
 AnimatorStateInfo Animator::CurrentState(std::size_t layer) const {

@@ -95,7 +95,8 @@ void AnimatorGraph::ReadLayer(const Field& field) {
         const Field written = field.Inner(value, name);
         if (FindState(name)) written.Fail("another state has this name");
         clips.push_back({name, WithInherited(written, clips)});
-        State& state = layer.states.emplace_back(State{name, ReadClip(field.Inner(clips.back().value, name), kStateFields)});
+        State& state =
+            layer.states.emplace_back(State{name, ReadClip(field.Inner(clips.back().value, name), kStateFields)});
 
         const auto own = [&](std::string_view key) {
             const Json* const found = written.Value().Find(key);

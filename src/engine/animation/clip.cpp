@@ -124,7 +124,8 @@ std::vector<WrittenKey> SpreadKeys(const Field& field, bool steps, float length,
 std::vector<WrittenKey> WrittenKeys(const Field& field, Kind kind, float length, Ease ease) {
     const Json& value = field.Value();
     const bool steps = kind == Kind::Flag || kind == Kind::Picture;
-    const bool isPoint = kind == Kind::Point && value.IsArray() && std::ranges::all_of(value.AsArray(), &Json::IsNumber);
+    const bool isPoint =
+        kind == Kind::Point && value.IsArray() && std::ranges::all_of(value.AsArray(), &Json::IsNumber);
 
     std::vector<WrittenKey> keys;
     if (value.IsObject()) {
@@ -220,7 +221,8 @@ void ReadEvents(const Field& field, Clip& clip) {
         const float time = onExit ? 0 : TimeOf(field, when, clip.seconds);
         std::vector<ClipEvent>& events = onExit ? clip.exitEvents : clip.events;
         for (const Json& call : calls.IsArray() ? calls.AsArray() : Json::Array{calls}) {
-            events.insert(std::ranges::upper_bound(events, time, {}, &ClipEvent::time), ReadCall(field.Inner(call, when), time));
+            events.insert(std::ranges::upper_bound(events, time, {}, &ClipEvent::time),
+                          ReadCall(field.Inner(call, when), time));
         }
     }
 }

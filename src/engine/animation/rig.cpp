@@ -23,7 +23,10 @@ Handle<Component> RequireNamed(const Node& node, std::string_view type) {
 }
 
 float& PartOf(Color& color, Channel channel) {
-    return channel == Channel::Red ? color.r : channel == Channel::Green ? color.g : channel == Channel::Blue ? color.b : color.a;
+    return channel == Channel::Red     ? color.r
+           : channel == Channel::Green ? color.g
+           : channel == Channel::Blue  ? color.b
+                                       : color.a;
 }
 
 }  // namespace

@@ -253,9 +253,8 @@ bool Tweens::IsAnyPlaying() const {
 
 template <class T, class Get, class Set>
 Tween Tweens::To(const Object* owner, const Object& target, T to, float seconds, Get get, Set set) {
-    return Add(owner, &target, seconds, [=]() -> Apply {
-        return [=, from = get()](float t) { set(t == 1 ? to : Lerp(from, to, t)); };
-    });
+    return Add(owner, &target, seconds,
+               [=]() -> Apply { return [=, from = get()](float t) { set(t == 1 ? to : Lerp(from, to, t)); }; });
 }
 
 Tween Tweens::Value(const Object* owner, float from, float to, float seconds, std::function<void(float)> set) {
@@ -268,7 +267,8 @@ Tween Tweens::Count(const Object* owner, std::int64_t from, std::int64_t to, flo
         return [=](float t) {
             constexpr std::int64_t kSteps = std::int64_t{1} << 32;
             const __int128 way = static_cast<__int128>(to) - from;
-            set(static_cast<std::int64_t>(from + way * std::llround(static_cast<double>(Clamp01(t)) * kSteps) / kSteps));
+            set(static_cast<std::int64_t>(from +
+                                          way * std::llround(static_cast<double>(Clamp01(t)) * kSteps) / kSteps));
         };
     });
 }
@@ -286,11 +286,13 @@ Tween Tweens::MoveY(const Object* owner, Node& node, float to, float seconds) {
 }
 
 Tween Tweens::MoveLocal(const Object* owner, Node& node, Vec2 to, float seconds) {
-    return To(owner, node, to, seconds, [&] { return node.LocalPosition(); }, [&](Vec2 at) { node.SetLocalPosition(at); });
+    return To(
+        owner, node, to, seconds, [&] { return node.LocalPosition(); }, [&](Vec2 at) { node.SetLocalPosition(at); });
 }
 
 Tween Tweens::MoveWorld(const Object* owner, Node& node, Vec2 to, float seconds) {
-    return To(owner, node, to, seconds, [&] { return node.WorldPosition(); }, [&](Vec2 at) { node.SetWorldPosition(at); });
+    return To(
+        owner, node, to, seconds, [&] { return node.WorldPosition(); }, [&](Vec2 at) { node.SetWorldPosition(at); });
 }
 
 Tween Tweens::MoveWorldX(const Object* owner, Node& node, float to, float seconds) {
@@ -308,7 +310,8 @@ Tween Tweens::Scale(const Object* owner, Node& node, Vec2 to, float seconds) {
 }
 
 Tween Tweens::Rotate(const Object* owner, Node& node, float toDegrees, float seconds) {
-    return To(owner, node, toDegrees, seconds, [&] { return node.Rotation(); }, [&](float to) { node.SetRotation(to); });
+    return To(
+        owner, node, toDegrees, seconds, [&] { return node.Rotation(); }, [&](float to) { node.SetRotation(to); });
 }
 
 Tween Tweens::ShakeScale(const Object* owner, Node& node, float strength, float seconds, int vibrato) {

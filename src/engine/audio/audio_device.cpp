@@ -65,7 +65,10 @@ private:
         std::erase_if(_decoded, [](const auto& entry) { return entry.first.expired(); });
 
         const std::string& wave = sound->Wave();
-        Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1), &Mix_FreeChunk);
+        // Closed here, because the mixer leaves the stream open when it does not know the format.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+            SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), &SDL_RWclose);
+        Chunk chunk(Mix_LoadWAV_RW(stream.get(), 0), &Mix_FreeChunk);
         if (!chunk) Log::Warning("The sound {} cannot be played: {}", sound->Name(), Mix_GetError());
         return _decoded.emplace(sound, std::move(chunk)).first->second.get();
     }

@@ -4,7 +4,11 @@ namespace plexo::managers {
 
 ManagedSound::ManagedSound(std::shared_ptr<CanalGroup> canals, Asset<Sound> clip, SoundType type, bool autoDispose,
                            int referenceId)
-    : _canals(std::move(canals)), _clip(std::move(clip)), _type(type), _autoDispose(autoDispose), _referenceId(referenceId) {}
+    : _canals(std::move(canals)),
+      _clip(std::move(clip)),
+      _type(type),
+      _autoDispose(autoDispose),
+      _referenceId(referenceId) {}
 
 void ManagedSound::Play(bool isLoop) {
     if (_disposed) return Log::Info("Sound already disposed");

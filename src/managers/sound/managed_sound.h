@@ -19,7 +19,8 @@ struct CanalGroup {
 /// Borrows a channel while it plays. With none free it only waits out its length, so that flows go on.
 class ManagedSound final : public ISound, public std::enable_shared_from_this<ManagedSound> {
 public:
-    ManagedSound(std::shared_ptr<CanalGroup> canals, Asset<Sound> clip, SoundType type, bool autoDispose, int referenceId);
+    ManagedSound(std::shared_ptr<CanalGroup> canals, Asset<Sound> clip, SoundType type, bool autoDispose,
+                 int referenceId);
 
     void Play(bool isLoop) override;
     void Stop(bool callOnEnd) override;

@@ -73,10 +73,12 @@ private:
         _canals->tweens = _tweens.ToHandle();
         Node& canals = GetNode().CreateChild("Canals");
         for (std::uint32_t i = 0; i < _configuration->numberOfCanals; ++i) {
-            _canals->freeCanals.emplace_back(canals.CreateChild(fmt::format("Canal {}", i)).AddComponent<AudioSource>());
+            _canals->freeCanals.emplace_back(
+                canals.CreateChild(fmt::format("Canal {}", i)).AddComponent<AudioSource>());
         }
         if (_configuration->pauseOnLostFocus) {
-            _loop->OnFocus.Add(this, [this](bool focused) { focused ? Resume(SoundType::Master) : Pause(SoundType::Master); });
+            _loop->OnFocus.Add(
+                this, [this](bool focused) { focused ? Resume(SoundType::Master) : Pause(SoundType::Master); });
         }
     }
 

@@ -43,7 +43,8 @@ class Watcher final : public StateBehaviour {
         _journal->lines.push_back("enter " + state.name);
     }
     void OnStateUpdate(Animator&, const AnimatorStateInfo& state) override {
-        if (state.normalizedTime >= static_cast<float>(_laps + 1)) _journal->lines.push_back(fmt::format("lap {}", ++_laps));
+        if (state.normalizedTime >= static_cast<float>(_laps + 1))
+            _journal->lines.push_back(fmt::format("lap {}", ++_laps));
     }
     void OnStateExit(Animator& animator, const AnimatorStateInfo& state) override {
         _journal->lines.push_back("exit " + state.name);
@@ -64,9 +65,10 @@ protected:
 
     /// A root with a listener and the components, above an image called Box at (10, 20).
     Node& Figure(std::string_view components) {
-        root = Make(fmt::format("{{components: [Listener, {}], children: [{{name: Box, position: [10, 20], "
-                                "scale: 2, components: [Image]}}]}}",
-                                components));
+        root =
+            Make(fmt::format("{{components: [Listener, {}], children: [{{name: Box, position: [10, 20], "
+                             "scale: 2, components: [Image]}}]}}",
+                             components));
         box = root->Find("Box");
         return *root;
     }
@@ -161,7 +163,8 @@ TEST_F(AnimatorTest, TriggersLatchUntilUsedAndReachEveryLayer) {
 }
 
 TEST_F(AnimatorTest, AnyStateFiresWhenItsConditionBecomesTrue) {
-    Animator& animator = Animate("states: {Idle: {}, Pop: {on: Flag or Again, then: Idle, seconds: 0.5, events: {0: Ping}}}");
+    Animator& animator =
+        Animate("states: {Idle: {}, Pop: {on: Flag or Again, then: Idle, seconds: 0.5, events: {0: Ping}}}");
     animator.SetBool("Flag", true);
     Run(2);
     EXPECT_THAT(Lines(), ElementsAre("ping"));
@@ -273,8 +276,8 @@ TEST_F(AnimatorTest, SkeletonsPlayTracksAndWearSkins) {
 }
 
 TEST_F(AnimatorTest, VideosPrepareThenPlayToTheirEnd) {
-    const auto player =
-        Figure("VideoPlayer: {video: {picture: {name: Film}, clip: {seconds: 1, x: [5, 105]}}}").GetComponent<VideoPlayer>();
+    const auto player = Figure("VideoPlayer: {video: {picture: {name: Film}, clip: {seconds: 1, x: [5, 105]}}}")
+                            .GetComponent<VideoPlayer>();
     player->OnPrepared.Add(this, [this] { journal->lines.push_back("prepared"); });
     player->OnEnded.Add(this, [this] { journal->lines.push_back("ended"); });
     player->SetSurface(*box);

@@ -109,9 +109,9 @@ TEST_F(TweensTest, YoyoComesBackAfterItsDelay) {
 
 TEST_F(TweensTest, AChainKeepsAnEvenPaceAndAnInstantOneLetsTheFrameEnd) {
     std::function<void(float)> next = [&](float seconds) {
-        tweens.MoveY(this, node, node.Position().y + seconds * 100, seconds).SetEase(Ease::Linear).OnComplete([&, seconds] {
-            next(seconds);
-        });
+        tweens.MoveY(this, node, node.Position().y + seconds * 100, seconds)
+            .SetEase(Ease::Linear)
+            .OnComplete([&, seconds] { next(seconds); });
     };
     next(0.07f);
     for (int frame = 1; frame <= 60; ++frame) {
