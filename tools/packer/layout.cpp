@@ -148,8 +148,9 @@ private:
     void AddListed(const Bundle& bundle) {
         const PackageId& id = *bundle.id;
         Json& lists = Member(Member(_owners, id.ownerKind == Owner::Module ? "modules" : "scenes"), id.owner);
-        const std::string_view byQuality = bundle.VariesInQuality() ? "withQualityVariant" : "withoutVariant";
-        if (id.languages == Languages::One) Member(lists, byQuality).Push(bundle.Name());
+        if (id.languages == Languages::One) {
+            Member(lists, bundle.VariesInQuality() ? "withQualityVariant" : "withoutVariant").Push(bundle.Name());
+        }
         if (id.languages == Languages::Variants) Member(lists, "withLanguageVariant").Push(bundle.Name());
 
         for (std::size_t language = 0; language < bundle.assets.size(); ++language) {
@@ -159,7 +160,9 @@ private:
                 name += fmt::format("-{}", kLanguages[language]);
                 Json& byLanguage = Member(lists, "byLanguage");
                 if (byLanguage.IsNull()) byLanguage = Json::Array(kLanguages.size());
-                Member(byLanguage.AsArray()[language], byQuality).Push(name);
+                Json& entry = byLanguage.AsArray()[language];
+                entry.Set("language", kLanguages[language]);
+                Member(entry, bundle.VariesInQuality() ? "withVariant" : "withoutVariant").Push(name);
             }
             AddVariants(bundle, name, bundle.assets[language]);
         }
