@@ -15,9 +15,6 @@ public:
     void SetColor(Color color) { _color = color; }
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
-    /// Multiplies the colour. It is for a widget to show its state with, leaving the colour to the view.
-    Color Tint() const { return _tint; }
-    void SetTint(Color tint) { _tint = tint; }
     /// On a canvas, whether it takes the touches that land on it.
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
@@ -41,7 +38,6 @@ protected:
 
 private:
     Color _color;
-    Color _tint;
     bool _raycastTarget;
 };
 

@@ -30,6 +30,28 @@ private:
     bool _blocksRaycasts = true;
 };
 
+struct Look {
+    /// About the middle of the node's rectangle.
+    float scale = 1;
+    Color tint;
+    bool grey = false;
+};
+
+/// The base of a widget that shows its state on all that is drawn on and below its node. Only the picture changes, so
+/// the nodes' scales and the graphics' colours stay free for views and animators.
+class Accent : public StageComponent {
+public:
+    const Look& GetLook() const { return _look; }
+
+protected:
+    Accent() : StageComponent(Role::Accent) {}
+
+    void SetLook(const Look& look) { _look = look; }
+
+private:
+    Look _look;
+};
+
 /// Cuts everything on and below its node to the upright rectangle around the node's own.
 class RectMask final : public StageComponent {
 public:

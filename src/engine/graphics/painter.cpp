@@ -47,7 +47,7 @@ void Painter::Begin(const StagedGraphic& staged) {
     _toTarget = Transform{{1, 0}, {0, -1}, {0, _screenSize.y}} * staged.toScreen;
     const auto squared = [](Vec2 axis) { return axis.x * axis.x + axis.y * axis.y; };
     _scale = std::sqrt(std::max(squared(_toTarget.xAxis), squared(_toTarget.yAxis)));
-    _tint = staged.graphic->Tint();
+    _tint = staged.tint;
     _tint.a *= staged.alpha;
     _additive = false;
 
@@ -62,7 +62,7 @@ bool Painter::IsVisible(const Rect& place) const {
 }
 
 bool Painter::UseSprite(const Asset<Sprite>& sprite, float width, bool grey) {
-    SDL_Texture* const texture = sprite ? _sprites.Find(sprite, width * _scale, grey) : nullptr;
+    SDL_Texture* const texture = sprite ? _sprites.Find(sprite, width * _scale, grey || _current->grey) : nullptr;
     UseTexture(texture);
     return texture || !sprite;
 }
@@ -105,6 +105,7 @@ void Painter::UseClip(const SDL_Rect& clip) {
 
 SDL_Color Painter::Premultiplied(Color color) const {
     color = color * _tint;
+    if (_current->grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     const float alpha = Clamp01(color.a);
     return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(_additive ? 0 : alpha)};
 }

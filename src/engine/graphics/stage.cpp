@@ -48,6 +48,10 @@ private:
         float alpha = 1;
         bool interactable = true;
         bool blocksRaycasts = true;
+        /// From the world to where the accents have it drawn.
+        Transform accent;
+        Color tint;
+        bool grey = false;
     };
 
     struct Found {
@@ -128,6 +132,13 @@ private:
             state.blocksRaycasts &= group.BlocksRaycasts();
         } else if (part.GetRole() == StageComponent::Role::RectMask) {
             state.worldClip = state.worldClip ? state.worldClip->Intersection(node.WorldRect()) : node.WorldRect();
+        } else if (part.GetRole() == StageComponent::Role::Accent) {
+            const Look& look = static_cast<const Accent&>(part).GetLook();
+            state.tint = state.tint * look.tint;
+            state.grey |= look.grey;
+            if (look.scale == 1) return;
+            const Vec2 fixedPoint = node.WorldRect().Centre();
+            state.accent = state.accent * Transform::From(fixedPoint * (1 - look.scale), 0, {look.scale, look.scale});
         }
     }
 
@@ -164,8 +175,8 @@ private:
         if (const auto& mask = state.worldClip) {
             clip = clip.Intersection({worldToScreen.Apply(mask->min), worldToScreen.Apply(mask->max)});
         }
-        list.push_back({graphic, state.canvas, camera, worldToScreen * node.ToWorld(), clip, state.alpha,
-                        state.interactable, state.blocksRaycasts});
+        list.push_back({graphic, state.canvas, camera, worldToScreen * state.accent * node.ToWorld(), clip, state.alpha,
+                        state.interactable, state.blocksRaycasts, state.tint, state.grey});
     }
 
     Rect _screen;
@@ -215,11 +226,16 @@ Vec2 Stage::ScreenToWorld(Vec2 point, const Camera* camera) const {
     return view.min + point * (view.Size().y / _screen.Size().y);
 }
 
-const std::vector<StagePass>& Stage::Passes() {
+std::vector<Camera*> Stage::CamerasByDepth() const {
     std::vector<Camera*> cameras;
     for (Camera* camera : _cameras) {
         cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
     }
+    return cameras;
+}
+
+const std::vector<StagePass>& Stage::Passes() {
+    std::vector<Camera*> cameras = CamerasByDepth();
     if (cameras.empty()) cameras.push_back(nullptr);
 
     // The passes are reused, so that a frame does not allocate their lists anew.

@@ -25,6 +25,9 @@ struct StagedGraphic {
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    /// Those of all the accents above it together.
+    Color tint;
+    bool grey = false;
 
     /// The upright rectangle around what the masks leave of it; empty when nothing is left.
     Rect ScreenRect() const;
@@ -41,7 +44,7 @@ struct StagePass {
 /// A component that has a say in what is drawn, or in which order.
 class StageComponent : public Component {
 public:
-    enum class Role { Graphic, Canvas, SortingGroup, CanvasGroup, RectMask };
+    enum class Role { Graphic, Canvas, SortingGroup, CanvasGroup, RectMask, Accent };
 
     Role GetRole() const { return _role; }
 
@@ -59,6 +62,8 @@ public:
 
     /// The enabled camera tagged "MainCamera", else the one enabled first; empty when there is none.
     Handle<Camera> MainCamera() const;
+    /// The enabled ones, in the order they draw.
+    std::vector<Camera*> CamerasByDepth() const;
     /// The part of the world that a camera shows. Null stands for the main one, or failing that for a default one.
     Rect View(const Camera* camera = nullptr) const;
     Transform WorldToScreen(const Camera* camera = nullptr) const;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/graphics/stage.h"
 
 namespace plexo::engine {
 
 class BoxCollider;
-class Camera;
 
 struct ColliderHit {
     Handle<BoxCollider> collider;
@@ -17,15 +16,20 @@ struct ColliderHit {
 class Colliders final : public Object {
 public:
     /// The front collider under a point of the screen, among those on the mask's layers that the camera sees.
+    /// The least z is in front; at equal z, the one whose graphics are drawn last.
     std::optional<ColliderHit> Raycast(const Camera& camera, Vec2 screenPoint, std::uint32_t layerMask = ~0u) const;
 
 private:
     friend class BoxCollider;
 
+    BoxCollider* DrawnInFront(const std::vector<BoxCollider*>& rivals) const;
+
+    Inject<Stage> _stage;
     std::vector<BoxCollider*> _enabled;
 };
 
-/// An area of the world that rays can hit while it is enabled: the node's rectangle unless it is given a size.
+/// An area of the world that rays can hit while it is enabled: that of its node's graphic, or else its node's
+/// rectangle, unless it is given a size.
 class BoxCollider final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -79,8 +79,8 @@ public:
     virtual void OnColliderDown(const PointerEvent&) {}
     /// Wherever the press ends.
     virtual void OnColliderUp(const PointerEvent&) {}
-    /// Whether a press would do anything now.
-    virtual bool CanReact(bool underUi) const = 0;
+    /// Whether a press would do anything now. `ui` is the UI node at that point, if there is one.
+    virtual bool CanReact(const Handle<Node>& ui) const = 0;
 
 protected:
     ~IColliderHandler() = default;

@@ -12,7 +12,7 @@ public:
     Event<> OnClick;
 
 private:
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnClicked(const PointerEvent&) override { OnClick.Fire(); }
 };
 
 }  // namespace plexo::engine

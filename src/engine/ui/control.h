@@ -2,16 +2,16 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
+#include "engine/graphics/groups.h"
 #include "engine/input/pointer_handlers.h"
-#include "engine/scene/component.h"
 
 namespace plexo::engine {
 
-/// The base of what the player operates. It lights up under the mouse, sinks when pressed and turns grey while it is
+/// The base of what the player operates. It swells under the mouse, sinks when pressed and turns grey while it is
 /// not interactable, together with everything drawn below its node.
 ///
 /// Not interactable, it still swallows presses. Disabled, it looks normal and leaves them to the nodes above it.
-class Control : public Component, public IPressHandler, public IHoverHandler {
+class Control : public Accent, public IPressHandler, public IHoverHandler {
 public:
     void Describe(Fields& fields) override;
 
@@ -29,12 +29,17 @@ protected:
     void LateUpdate() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerEnter(const PointerEvent&) override { _hovered = true; }
-    void OnPointerExit(const PointerEvent&) override { _hovered = false; }
+    /// A press began and ended on it, and it could react at both moments.
+    virtual void OnClicked(const PointerEvent&) {}
+    /// For a kind of control that looks right as it is while it is not interactable.
+    void KeepColours() { _greys = false; }
 
     Inject<Clock> _clock;
 
 private:
+    void OnPointerClick(const PointerEvent& event) final;
+    void OnPointerEnter(const PointerEvent&) override { _hovered = true; }
+    void OnPointerExit(const PointerEvent&) override { _hovered = false; }
     void ShowLook();
 
     bool _interactable = true;
@@ -43,9 +48,10 @@ private:
     bool _greys = true;
 
     bool _pressed = false;
+    bool _released = false;
     bool _hovered = false;
     float _sunk = 0;
-    float _lit = 0;
+    float _raised = 0;
 };
 
 }  // namespace plexo::engine

@@ -30,10 +30,12 @@ public:
     void Close();
 
 private:
+    void OnLoaded() override;
     void Awake() override;
     void OnDisable() override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnClicked(const PointerEvent& event) override;
     void OnKey(Key key);
+    void RaiseList();
     void AddItem(int index);
     void ShowCaption();
 

@@ -1,13 +1,17 @@
 #include "engine/ui/install.h"
 
 #include "engine/core/container.h"
-#include "engine/core/loop.h"
-#include "engine/input/input.h"
+#include "engine/input/pointer_system.h"
+#include "engine/ui/layout.h"
 
 namespace plexo::engine {
 
 void InstallUi(Container& services) {
-    services.BindInstance(std::make_shared<Input>(services.Resolve<Loop>()));
+    Loop& loop = services.Resolve<Loop>();
+    services.BindInstance(std::make_shared<Input>(loop));
+    services.BindInstance(std::make_shared<Layouts>(loop));
+    services.Bind<Colliders>();
+    services.Bind<PointerSystem>().Eager();
 }
 
 }  // namespace plexo::engine

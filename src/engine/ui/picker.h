@@ -22,7 +22,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDisable() override;
     void OnEndDrag(const PointerEvent& event) override;
     /// Chooses where to go when a drag ends: by default the item nearest to where the fling is heading.
     virtual void ScrollToNearOnEndDrag();
@@ -36,7 +35,6 @@ private:
     int IndexNearest(float offset) const;
 
     int _target = 0;
-    bool _jump = true;
     bool _selectOnClick = true;
     Handle<Node> _reportedItem;
 };

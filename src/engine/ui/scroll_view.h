@@ -35,7 +35,8 @@ public:
 
     Handle<Node> Content() const { return _content; }
     void SetContent(Node& content) { _content = content; }
-    Node& Viewport() const { return _viewport ? *_viewport : GetNode(); }
+    /// The content's parent.
+    Node& Viewport() const { return _content ? *_content->Parent() : GetNode(); }
     Axis Direction() const { return _axis; }
     void SetDirection(Axis axis) { _axis = axis; }
     Handle<Scrollbar> GetScrollbar() const { return _scrollbar; }
@@ -59,6 +60,7 @@ public:
     bool HasInertia() const { return _inertia; }
     void SetInertia(bool inertia) { _inertia = inertia; }
     void StopMovement();
+    bool IsMoving() const { return _velocity != 0 || _wheelTravel != 0; }
     bool IsDragging() const { return _dragging; }
 
     /// Once a frame, with the normalised position, when the content has moved or either length has changed.
@@ -78,22 +80,33 @@ protected:
     struct Range {
         float min;
         float max;
+
+        float Clamp(float offset) const { return std::clamp(offset, min, max); }
     };
     /// The offsets at which the content may rest.
-    virtual Range RestRange() const { return {0, ScrollLength()}; }
+    virtual Range RestRange() const;
     /// A frame's movement while nobody drags.
     virtual void Coast(float seconds);
     /// The offset grows when the content goes up or to the left.
     float OffsetSign() const { return _axis == Axis::Vertical ? 1.0f : -1.0f; }
 
-    Inject<Clock> _clock;
-
 private:
+    struct Shown {
+        float offset;
+        float contentLength;
+        float viewportLength;
+
+        bool operator==(const Shown&) const = default;
+    };
+
+    Rect ContentRect() const;
+    Shown Current() const;
     void MoveTo(float offset);
+    float DragPoint(const PointerEvent& event) const;
     void Report();
 
+    Inject<Clock> _clock;
     Handle<Node> _content;
-    Handle<Node> _viewport;
     Handle<Scrollbar> _scrollbar;
     Axis _axis = Axis::Vertical;
     bool _elastic = true;
@@ -108,7 +121,7 @@ private:
     float _pulledOffset = 0;
     float _dragPoint = 0;
     float _draggedThisFrame = 0;
-    std::optional<std::array<float, 3>> _reported;
+    std::optional<Shown> _reported;
 };
 
 }  // namespace plexo::engine

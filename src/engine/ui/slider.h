@@ -4,10 +4,12 @@
 
 namespace plexo::engine {
 
+class Image;
+
 /// A value along a horizontal track. Not interactable, it is a progress bar and keeps its colours.
 class Slider final : public Control, public IDragHandler {
 public:
-    Slider();
+    Slider() : Control(1) { KeepColours(); }
     void Describe(Fields& fields) override;
 
     float Value() const { return _value; }
@@ -31,7 +33,7 @@ private:
     float _min = 0;
     float _max = 1;
     bool _wholeNumbers = false;
-    Handle<Node> _fill;
+    Handle<Image> _fill;
     Handle<Node> _handle;
 };
 

@@ -29,15 +29,19 @@ public:
     void EndEdit();
 
 private:
+    void OnLoaded() override { Show(); }
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnClicked(const PointerEvent& event) override;
     void OnText(const std::string& typed);
     void OnKey(Key key);
-    void Insert(std::u32string& text, std::string_view typed);
-    void Change(std::u32string text);
+    /// Puts in what is accepted and has room, moving the cursor on.
+    void Insert(std::u32string& text, std::size_t& cursor, std::string_view typed) const;
+    void Change(std::u32string text, std::size_t cursor);
+    Rect CaretAt(std::size_t cursor) const;
     void Show();
+    void ShowCaret();
 
     Inject<Input> _input;
     Inject<PointerSystem> _pointers;

@@ -37,7 +37,7 @@ public:
 
 private:
     void OnLoaded() override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnClicked(const PointerEvent& event) override;
     void Set(bool on, bool notify);
     void ShowState();
 
