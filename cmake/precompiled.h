@@ -1,9 +1,13 @@
 // Parsed once for the whole build. Only headers from outside the project belong here.
 #pragma once
 
+// The standard library's own stable_sort calls a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -31,3 +35,4 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#pragma clang diagnostic pop

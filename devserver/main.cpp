@@ -29,7 +29,7 @@ int main(int argc, char** argv) try {
     const platform::Folders folders = platform::Folders::OfUser();
     devserver::ServerOptions options{
         .database = folders.data / "devserver.sqlite",
-        .resources = folders.packed.parent_path() / "resources",
+        .resources = folders.packed.parent_path() / "server",
         .seed = std::random_device()(),
         .startTime = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now())};
     int port = 8642;

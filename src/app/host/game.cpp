@@ -1,0 +1,36 @@
+#include "app/host/game.h"
+
+namespace plexo::app {
+
+Game::Game(const LaunchOptions& options, const Ports& ports)
+    : _options(options),
+      _preferences(options.folders.data / "preferences.json"),
+      _protectedStore(options.folders.data / "protected"),
+      _engine({options.seed, options.startTime}) {
+    Container& services = _engine.Services();
+    services.BindReference(_options);
+    services.BindReference(_options.folders);
+    services.BindReference(_deepLinks);
+    services.BindReference<IPreferences>(_preferences);
+    services.BindReference<IProtectedStore>(_protectedStore);
+    services.BindReference(ports.http);
+    services.BindReference(ports.device);
+    services.BindReference(ports.urlOpener);
+
+    Loop& loop = _engine.Get<Loop>();
+    loop.On(Phase::Receive).Add(this, [&http = ports.http, &clock = _engine.Get<Clock>()] {
+        http.Poll(clock.RealTime());
+    });
+    // A restart ends in a scene load, so this covers it too.
+    _engine.Get<Scenes>().OnLoaded.Add(this, &Game::SavePreferences);
+}
+
+void Game::Start() {
+    _engine.Start();
+    // At the frame's end, when the game has had its own say on going to the background.
+    Loop& loop = _engine.Get<Loop>();
+    loop.OnPause.Add(this, [this, &loop] { loop.WindDown([this] { SavePreferences(); }); });
+    _engine.Get<Scenes>().Load(_options.firstScene);
+}
+
+}  // namespace plexo::app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/host/launch.h"
+#include "engine/engine.h"
+#include "platform/device/device.h"
+#include "platform/device/url_opener.h"
+#include "platform/http/http_client.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/protected_store.h"
+
+namespace plexo::app {
+
+/// What the game is given of the world outside. Each must outlive it.
+struct Ports {
+    IHttpClient& http;
+    IDevice& device;
+    IUrlOpener& urlOpener;
+};
+
+/// One run of the game, from launch to exit. The same object runs in a window and headless.
+class Game final : public Object {
+public:
+    Game(const LaunchOptions& options, const Ports& ports);
+
+    /// Further ports may be bound in the engine's services until Start.
+    Engine& GetEngine() { return _engine; }
+    const FilePreferences& Preferences() const { return _preferences; }
+
+    void Start();
+    void Step(double seconds) { _engine.Step(seconds); }
+
+private:
+    void SavePreferences() { _preferences.Save(); }
+
+    LaunchOptions _options;
+    FilePreferences _preferences;
+    FileProtectedStore _protectedStore;
+    DeepLinks _deepLinks;
+    // Last, so that whatever is stored on the way out still reaches the disk.
+    Engine _engine;
+};
+
+}  // namespace plexo::app

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "app/texts/multi_language_text_ui.h"
+#include "engine/engine.h"
+#include "engine/packages/packages.h"
+#include "foundation/language.h"
+#include "platform/files/files.h"
+#include "platform/json/json_mapping.h"
+
+namespace plexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Packages are zip files without an extension of their own; a game's come inside a ".zip".
+std::vector<std::shared_ptr<Package>> OpenAll(Packages& packages, const fs::path& folder) {
+    std::vector<std::shared_ptr<Package>> open;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder)) {
+        // The two qualities hold the same templates.
+        if (!file.is_regular_file() || file.path().extension() == ".sd") continue;
+        std::string bytes = ReadFile(file.path());
+        if (!bytes.starts_with("PK")) continue;
+        if (file.path().extension() != ".zip") {
+            open.push_back(packages.OpenBytes(std::move(bytes)));
+            continue;
+        }
+        const ZipArchive game = ZipArchive::OpenBytes(std::move(bytes));
+        for (const ZipEntry& entry : game.Entries()) {
+            if (!entry.name.ends_with(".sd")) open.push_back(packages.OpenBytes(game.Read(entry)));
+        }
+    }
+    return open;
+}
+
+std::set<std::string> TranslationKeys(const Packages& packages) {
+    std::set<std::string> keys;
+    for (const char* file : {"Translations/Translations", "Translations/TranslationsExtra"}) {
+        const Json json = Json::Parse(packages.ReadText(file).value());
+        for (const auto& entry : FromJson<std::vector<Translation>>(json.AsObject().at(0).value)) keys.insert(entry.id);
+    }
+    return keys;
+}
+
+TEST(Content, EveryTemplateAndSceneLoadsAndEveryTextIsTranslated) {
+    Engine engine({});
+    Packages& packages = engine.Get<Packages>();
+    const auto all = OpenAll(packages, Folders::OfUser().packed.parent_path());
+    const auto builtIn = std::ranges::find_if(all, [](const auto& package) { return package->Name() == "builtin"; });
+    ASSERT_NE(builtIn, all.end());
+    engine.Get<AssetLibrary>().AddBuiltIn(*builtIn);
+    const std::set<std::string> keys = TranslationKeys(packages);
+
+    int checked = 0;
+    const auto check = [&](const Template& source) {
+        const auto checkTexts = [&](Node& root) {
+            for (const auto& text : root.GetComponentsInChildren<MultiLanguageTextUi>(true)) {
+                EXPECT_TRUE(keys.contains(text->TextId())) << source.Entry().file << ": no text " << text->TextId();
+            }
+        };
+        try {
+            CheckTemplate(engine.Get<Tree>(), source, checkTexts);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        engine.Get<Loop>().Collect();
+        ++checked;
+    };
+    for (const auto& package : all) {
+        for (const std::string& name : package->Names(Template::kKind)) check(*package->Load<Template>(name));
+        for (const std::string& name : package->Names(Scene::kKind)) check(*package->Load<Scene>(name));
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace plexo::test

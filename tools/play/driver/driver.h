@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+
+#include "app/host/game.h"
+#include "devserver/core/server.h"
+#include "devserver/transport/in_process_client.h"
+#include "tools/play/driver/screen_reader.h"
+
+namespace plexo::play {
+
+/// Something asked of the game could not be done, or did not happen in time.
+struct PlayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    int width = 1280;
+    int height = 720;
+    /// The system's language, in two letters.
+    std::string language = "en";
+    /// Keeps the player's data and the server's accounts. Without it, all is gone with the driver.
+    std::filesystem::path data;
+    std::string firstScene = "Splash";
+};
+
+/// Plays the whole game headless, on a virtual clock, against a development server in the same process.
+///
+/// The game is launched by the first call that needs it, so options, the device and the server can be prepared
+/// before. A target is what ScreenReader finds: a node's name or path, a visible text, or a point "@x,y".
+class Driver : public Object {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kPatience = 60;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver() override;
+
+    DriverOptions& Options() { return _options; }
+    DeviceFacts& DeviceSettings() { return _device.Edit(); }
+    devserver::Server& Server() { return *_server; }
+    const std::vector<std::string>& OpenedUrls() const { return _urlOpener.Opened(); }
+    const std::filesystem::path& DataFolder() const { return _folder; }
+
+    Game& GetGame();
+    /// The container of the active scene, which sees the project's too.
+    Container& SceneContainer();
+    template <class T>
+    T& Get() {
+        return SceneContainer().Resolve<T>();
+    }
+    Json Preferences() { return GetGame().Preferences().Values(); }
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// Steps until the condition holds; `what` is for the error when it never does.
+    void Until(const std::function<bool()>& condition, std::string_view what, double seconds = kPatience);
+    void Until(std::string_view target, double seconds = kPatience);
+    void UntilGone(std::string_view target, double seconds = kPatience);
+    /// Until a tap would reach the target.
+    void UntilReady(std::string_view target, double seconds = kPatience);
+
+    bool Sees(std::string_view target) { return Read().Sees(target); }
+    bool CanTap(std::string_view target) { return Read().Reach(target).point.has_value(); }
+    /// The visible texts at and below a node, joined by blanks.
+    std::string TextOf(std::string_view target);
+    Node& Find(std::string_view target);
+    std::string Tree() { return Read().Outline(); }
+    void Shot(const std::filesystem::path& file);
+
+    /// These go through real hit-testing. A target that is covered or disabled is an error.
+    void Tap(std::string_view target) { Hold(target, 0.05); }
+    void TapWhenReady(std::string_view target, double seconds = kPatience);
+    void Hold(std::string_view target, double seconds);
+    /// By so many pixels, y down as in a picture.
+    void Drag(std::string_view target, Vec2 by, double seconds = 0.3);
+    void Type(std::string text);
+    void Press(Key key);
+
+    void OpenLink(std::string url);
+    void SendToBackground(double seconds);
+    /// Quits. The next call launches the game again, with the same data and server.
+    void Quit();
+    /// Instantiates a template of an open package in the active scene, to look at it.
+    Node& Show(std::string_view templateName);
+
+    /// What the loop has caught since the last call.
+    std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
+
+    /// Carries out one line of scripts/play and returns what it prints. "help" lists the commands.
+    std::string Execute(std::string_view line);
+
+private:
+    ScreenReader Read() { return ScreenReader(GetGame().GetEngine()); }
+    Vec2 PointOf(std::string_view target, bool mustReact);
+    void Settle();
+
+    DriverOptions _options;
+    std::filesystem::path _folder;
+    std::unique_ptr<devserver::Server> _server;
+    Device _device;
+    RecordingUrlOpener _urlOpener;
+    std::unique_ptr<devserver::InProcessClient> _http;
+    std::unique_ptr<Game> _game;
+    std::vector<std::string> _faults;
+};
+
+/// Lets a feature put its stand-ins into each launch, from a source file of its own in this folder:
+///
+///     const LaunchHook kBroker([](Driver& driver, Container& services) { services.BindInstance(...); });
+class LaunchHook {
+public:
+    using Function = void (*)(Driver&, Container& services);
+
+    explicit LaunchHook(Function function) { All().push_back(function); }
+
+private:
+    friend class Driver;
+
+    static std::vector<Function>& All();
+};
+
+}  // namespace plexo::play
