@@ -1,0 +1,107 @@
+#include "foundation/view_factory.h"
+
+#include "engine/graphics/screen.h"
+#include "foundation/dynamic_mono.h"
+#include "foundation/exceptions.h"
+#include "managers/assetbundles/asset_bundle_manager.h"
+#include "managers/assetbundles/resources_manager.h"
+#include "tests/foundation/foundation_fixture.h"
+
+namespace plexo::test {
+namespace {
+
+/// One source for the scene and one for the shop.
+struct FakePackages final : IAssetBundleManager, IResourcesManager {
+    void RemoveGameAssetBundles(SceneName) override {}
+    void UnloadAllAssetBundles() override {}
+    void LoadSceneAssetBundlesToScene(SceneName, LanguageType) override {}
+    void UnloadSceneAssetBundles(SceneName) override {}
+    bool LoadAssetBundlesToCommonPackage(ModuleType, LanguageType) override { return true; }
+    void AddAssetBundlesToCommonPackage(ModuleType, std::shared_ptr<Package>) override {}
+    void UnloadOnDemandAssetBundles(ModuleType, std::string_view) override {}
+    std::vector<std::string> GetZipNames() const override { return {}; }
+    void CompleteLater(std::shared_ptr<AsyncOperation>, std::function<void()>) override {}
+    Source FindSource(AssetBundleTypes, std::optional<ModuleType> module, std::string_view,
+                      std::string_view) const override {
+        return module == ModuleType::Shop ? shop : scene;
+    }
+
+    void UnloadUnusedAssetsFromDynamicInstantiation() override { log += "unload "; }
+    void TryUnloadUnusedAssets() override {}
+    Routine UnloadUnusedAssetsCoroutineFromSceneLoad() override { co_return; }
+
+    std::shared_ptr<MemoryAssets> scene = std::make_shared<MemoryAssets>();
+    std::shared_ptr<MemoryAssets> shop = std::make_shared<MemoryAssets>();
+    std::string log;
+};
+
+struct PrizeConfig : AbDynamicSceneInfo {
+    std::string unit;
+};
+
+class PrizeView final : public DynamicMono<Long, PrizeConfig> {
+public:
+    using DynamicMono::SubContainer;
+
+private:
+    void OnInitialize() override { _packages->log += fmt::format("{} {} ", Params(), Configuration().unit); }
+    void OnDispose() override { _packages->log += "disposed "; }
+
+    Inject<FakePackages> _packages;
+};
+PLEXO_COMPONENT(PrizeView);
+
+class ViewFactoryTest : public FoundationTest {
+protected:
+    ViewFactoryTest() {
+        scope.BindInstance<IAssetBundleManager, IResourcesManager>(packages);
+        packages->scene->Add("template", "PrizeW4H3", "{name: Narrow, components: [PrizeView]}");
+        packages->scene->Add("template", "Empty", "{name: Empty}");
+        packages->shop->Add("template", "Prize", "{name: FromShop, components: [PrizeView]}");
+        config.prefabId = "Prize";
+        config.moduleType = ModuleType::Shop;
+        config.unit = "credits";
+    }
+
+    const std::shared_ptr<FakePackages> packages = std::make_shared<FakePackages>();
+    const std::shared_ptr<FromSceneAssetBundles<PrizeView>> fromScene =
+        scope.Create<FromSceneAssetBundles<PrizeView>>();
+    Node& parent = Build("{name: Parent}");
+    PrizeConfig config;
+};
+
+TEST_F(ViewFactoryTest, AViewGetsItsValuesAndTakesItsContainerWithIt) {
+    config.unloadsUnusedAssetsOnDestroy = true;
+    const Handle<PrizeView> view = scope.Create<FromCommonAssetBundles<PrizeView>>()->Create(50, config, parent);
+    config.unit = "changed";
+    const Handle<Container> own = view->SubContainer();
+    Step();
+    EXPECT_TRUE(parent.Find("FromShop"));
+
+    view->GetNode().Destroy();
+    Step();
+    EXPECT_EQ(packages->log, "50 credits disposed unload ");
+    EXPECT_FALSE(own);
+}
+
+TEST_F(ViewFactoryTest, ASceneFactoryIgnoresTheModuleAndTakesTheScreensVariant) {
+    Get<Screen>().SetSize(1024, 768);
+    config.aspectRatioVariant = true;
+    const Handle<PrizeView> view = fromScene->Create(1, config);
+    EXPECT_EQ(view->GetNode().Name(), "Narrow");
+
+    view->GetNode().Destroy();
+    Step();
+    EXPECT_EQ(packages->log, "disposed ");
+}
+
+TEST_F(ViewFactoryTest, AMissingTemplateOrComponentLeavesNothingBehind) {
+    EXPECT_THROW(fromScene->Create(1, config, parent), PresentationLayerException);
+    config.prefabId = "Empty";
+    EXPECT_THROW(fromScene->Create(1, config, parent), PresentationLayerException);
+    Step();
+    EXPECT_EQ(parent.ChildCount(), 0u);
+}
+
+}  // namespace
+}  // namespace plexo::test
