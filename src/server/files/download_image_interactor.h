@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/graphics/sprite.h"
+#include "foundation/error_report.h"
+#include "platform/files/folders.h"
+#include "platform/http/http_client.h"
+#include "server/rest/event_service.h"
+#include "server/rest/interactor.h"
+
+namespace plexo::server {
+
+struct DownloadImageRequestVo {
+    std::string url;
+    /// The picture's version. With one, the picture is kept on disk and not fetched again until it changes.
+    std::string hash;
+    /// In seconds; 0 waits without limit.
+    Int timeout = 0;
+};
+
+struct DownloadImageResponseVo {
+    Asset<Sprite> texture;
+};
+
+class DownloadImageService final : public EventService<DownloadImageRequestVo, DownloadImageResponseVo> {
+public:
+    void Abort() override;
+
+private:
+    using CacheFile = std::optional<std::filesystem::path>;
+
+    void DoSend(const DownloadImageRequestVo& request) override;
+    CacheFile CacheFileOf(const DownloadImageRequestVo& request) const;
+    void OnDownloaded(const HttpCall& call, const CacheFile& cacheFile);
+    void Fail(const std::string& report, const std::string& message);
+
+    Inject<IHttpClient> _http;
+    Inject<Folders> _folders;
+    Inject<DoAnErrorReportSignal> _report;
+    std::shared_ptr<HttpCall> _call;
+};
+
+/// Fetches one picture at a time, so each user holds its own as a member. A cached picture is answered inside the call.
+class DownloadImageInteractor final : public Interactor<DownloadImageRequestVo, DownloadImageResponseVo> {
+public:
+    DownloadImageInteractor() { Relay(_service, std::identity()); }
+
+    void Interact(const DownloadImageRequestVo& request) override { _service.Send(request); }
+    void Abort() override { _service.Abort(); }
+
+private:
+    DownloadImageService _service;
+};
+
+}  // namespace plexo::server

@@ -1,0 +1,56 @@
+// The web pages and services outside the game server.
+#pragma once
+
+#include "plexo.h"
+
+namespace plexo::platform {
+class JsonFields;
+}
+
+namespace plexo::server {
+
+/// The names are the keys of the external-URLs file.
+enum class UrlType {
+    support_en,
+    support_es,
+    support_pt,
+    translations,
+    ipstack,
+    ip_api,
+    ip_amazon,
+    terms_en,
+    terms_es,
+    terms_pt,
+    community,
+    privacy_policy_es,
+    privacy_policy_en,
+    privacy_policy_pt,
+    currency_rates,
+};
+
+using ExternalUrls = std::map<std::string, std::string>;
+
+class IExternalUrlsModel {
+public:
+    virtual void Set(ExternalUrls urls) = 0;
+    /// Throws when the file lacks it.
+    virtual const std::string& Get(UrlType type) const = 0;
+
+protected:
+    ~IExternalUrlsModel() = default;
+};
+
+struct ExternalUrlsResponseDto {
+    std::optional<ExternalUrls> urls;
+
+    void Describe(JsonFields& fields);
+};
+
+struct ExternalUrlsResponseVo {
+    ExternalUrls urls;
+};
+
+/// Throws for a file without "urls".
+ExternalUrlsResponseVo MapExternalUrls(const ExternalUrlsResponseDto& dto);
+
+}  // namespace plexo::server

@@ -1,0 +1,57 @@
+#include "server/session/gamification.h"
+
+#include "platform/json/json_mapping.h"
+#include "server/rest/mapping.h"
+
+namespace plexo::server {
+
+void BalanceDomainLayerPoco::Describe(JsonFields& fields) {
+    fields("credits", credits);
+    fields("tickets", tickets);
+    fields("vips", vips);
+    fields("xps", xps);
+}
+
+void LevelUpDomainLayerPoco::Grant::Describe(JsonFields& fields) {
+    fields("amount", amount);
+}
+
+void LevelUpDomainLayerPoco::Describe(JsonFields& fields) {
+    fields("level", level);
+    fields("credits", credits);
+    fields("vipPoints", vipPoints);
+    fields("tickets", tickets);
+    fields("xpsToNextLevel", xpsToNextLevel);
+    fields("maxBetSlots", maxBetSlots);
+    fields("maxBetVideoBingo", maxBetVideoBingo);
+    fields("powerUps", powerUps);
+    fields("freeGames", freeGames);
+}
+
+void GamificationInfoResponseVo::Describe(JsonFields& fields) {
+    fields("currentLevel", currentLevel);
+    fields("nextlevelXps", xpsToNextLevel);
+    fields("maxBetSlots", maxBetSlots);
+    fields("maxBetVideoBingo", maxBetVideoBingo);
+    fields("levelUp", levelUp);
+}
+
+void UserInfoResponseDto::Describe(JsonFields& fields) {
+    fields("gamificationInfo", gamificationInfo);
+}
+
+void GamificationInfoDataLayerPoco::Describe(JsonFields& fields) {
+    fields("level", level);
+    fields("balance", balance);
+    fields("levelUp", levelUp);
+}
+
+UserInfoResponseVo MapUserInfo(const UserInfoResponseDto& dto) {
+    return {Required(dto.gamificationInfo)};
+}
+
+GamificationInfoDomainLayerPoco MapGamificationData(const GamificationInfoDataLayerPoco& dto) {
+    return {dto.level, Required(dto.balance), dto.levelUp};
+}
+
+}  // namespace plexo::server

@@ -1,0 +1,78 @@
+// The player's level, as the lobby's answer and the answers of play carry it.
+#pragma once
+
+#include "server/session/balance.h"
+
+namespace plexo::server {
+
+/// A level reached and its rewards, until the player redeems them.
+struct LevelUpDomainLayerPoco {
+    struct Grant {
+        Long amount = 0;
+
+        void Describe(JsonFields& fields);
+        bool operator==(const Grant&) const = default;
+    };
+
+    Long level = -1;
+    Long credits = 0;
+    Long vipPoints = 0;
+    Long tickets = 0;
+    Long xpsToNextLevel = 0;
+    Long maxBetSlots = 0;
+    Long maxBetVideoBingo = 0;
+    std::optional<Grant> powerUps;
+    std::optional<Grant> freeGames;
+
+    void Describe(JsonFields& fields);
+    bool operator==(const LevelUpDomainLayerPoco&) const = default;
+};
+
+/// "gamificationInfo" of the lobby's answer.
+struct GamificationInfoResponseVo {
+    Long currentLevel = 0;
+    Long xpsToNextLevel = 0;
+    Long maxBetSlots = 0;
+    Long maxBetVideoBingo = 0;
+    std::optional<LevelUpDomainLayerPoco> levelUp;
+
+    void Describe(JsonFields& fields);
+    bool operator==(const GamificationInfoResponseVo&) const = default;
+};
+
+struct UserInfoResponseDto {
+    std::optional<GamificationInfoResponseVo> gamificationInfo;
+
+    void Describe(JsonFields& fields);
+};
+
+struct UserInfoResponseVo {
+    GamificationInfoResponseVo gamificationInfoResponse;
+
+    bool operator==(const UserInfoResponseVo&) const = default;
+};
+
+/// Throws when the gamification info is missing.
+UserInfoResponseVo MapUserInfo(const UserInfoResponseDto& dto);
+
+/// "gamificationData" of a spin, a bingo play or an extra ball.
+struct GamificationInfoDataLayerPoco {
+    Long level = 0;
+    std::optional<BalanceDataLayerPoco> balance;
+    std::optional<LevelUpDomainLayerPoco> levelUp;
+
+    void Describe(JsonFields& fields);
+};
+
+struct GamificationInfoDomainLayerPoco {
+    Long level = 0;
+    BalanceDomainLayerPoco balance;
+    std::optional<LevelUpDomainLayerPoco> levelUp;
+
+    bool operator==(const GamificationInfoDomainLayerPoco&) const = default;
+};
+
+/// Throws when the balance is missing.
+GamificationInfoDomainLayerPoco MapGamificationData(const GamificationInfoDataLayerPoco& dto);
+
+}  // namespace plexo::server

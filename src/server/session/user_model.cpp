@@ -1,0 +1,166 @@
+#include "server/session/user_model.h"
+
+#include "platform/base/numbers.h"
+#include "server/rest/headers_info.h"
+#include "server/session/session_bindings.h"
+#include "server/session/user_signals.h"
+
+namespace plexo::server {
+namespace {
+
+class UserModel final : public Object, public IUserModel {
+public:
+    const std::string& BearerToken() const override { return _headers->bearerToken; }
+    void SetBearerToken(std::string token) override { _headers->bearerToken = std::move(token); }
+    const std::string& GameSession() const override { return _gameSession; }
+    void SetGameSession(std::string session) override { _gameSession = std::move(session); }
+    const std::string& GameOperation() const override { return _gameOperation; }
+    void SetGameOperation(std::string operation) override { _gameOperation = std::move(operation); }
+
+    Long Credits() const override { return _balance.credits; }
+    Long Tickets() const override { return _balance.tickets; }
+    Long Vips() const override { return _balance.vips; }
+    Long Xps() const override { return _balance.xps; }
+    Long Level() const override { return _level; }
+    Long XpsToNextLevel() const override { return _xpsToNextLevel; }
+
+    void SetCredits(Long credits) override { _updateCredits->Fire(_balance.credits = credits); }
+    void SetTickets(Long tickets) override { _updateTickets->Fire(_balance.tickets = tickets); }
+    void SetVips(Long vips) override { _updateVips->Fire(_balance.vips = vips); }
+
+    void AddBalance(Long credits, Long tickets, Long xps, Long vips) override {
+        const BalanceDomainLayerPoco sum{CheckedAdd(Credits(), credits), CheckedAdd(Tickets(), tickets),
+                                         CheckedAdd(Xps(), xps), CheckedAdd(Vips(), vips)};
+        _balance.xps = sum.xps;
+        SetVips(sum.vips);
+        SetCredits(sum.credits);
+        SetTickets(sum.tickets);
+    }
+
+    void SetCreditsWithAnimation(Long credits) override {
+        _playCollectSound->Fire();
+        _updateCreditsAnimation->Fire(Credits(), credits);
+        _balance.credits = credits;
+    }
+
+    void SetTicketsWithAnimation(Long tickets) override {
+        _playCollectSound->Fire();
+        _updateTicketsAnimation->Fire(Tickets(), tickets);
+        _balance.tickets = tickets;
+    }
+
+    void SetBalance(const BalanceDomainLayerPoco& balance) override { _balance = balance; }
+    void SetLevel(Long level) override { _level = level; }
+
+    void SetExperienceValues(Long xps, Long xpsNeededToNextLevel, Long level) override {
+        _balance.xps = xps;
+        _xpsToNextLevel = xpsNeededToNextLevel;
+        _level = level;
+    }
+
+    void NotifyBalanceUpdate() override {
+        _updateCredits->Fire(Credits());
+        _updateTickets->Fire(Tickets());
+        _updateVips->Fire(Vips());
+    }
+
+    void StopCollectAnimation() override {
+        _stopCreditsAnimation->Fire(Credits());
+        _stopTicketsAnimation->Fire(Tickets());
+    }
+
+    void NotifyModelCredits() override { _setCreditsFromModel->Fire(Credits()); }
+    void RefreshExperienceValues() override { _experienceViewValues->Fire(Profile()); }
+    void AnimateExperienceBar() override { _animateExperience->Fire(Profile()); }
+    void NotifyAnimateLevelUpExperienceBlink() override { _animateLevelUpBlink->Fire(Profile()); }
+    void NotifyNormalizedXps() override { _updateNormalizedXps->Fire(Profile()); }
+    void CleanNotifications() override { _cleanNotifications->Fire(); }
+    void TarvoPolicyGDPRSetted() override { _tarvoPolicyAccepted->Fire(); }
+    void ThirdPartyAccepted() override { _thirdPartyPolicySetted->Fire(); }
+
+    void TarvoPolicyGDPRError() override {
+        _tarvoPolicyAccepted->Fire();
+        Log::Error("Error seting Tarvo GDPR Policy");
+    }
+
+    void ErrorOnThirdPartyAcceptation() override {
+        _thirdPartyPolicySetted->Fire();
+        Log::Error("Error seting Third Party GDPR Policy");
+    }
+
+    bool HasEnoughCredits(Long discountedPrice, Long price) const override {
+        return HasEnoughBalanceToBorrow(discountedPrice, 0, price);
+    }
+
+    bool HasEnoughBalanceToBorrow(Long discountedPrice, Long won, Long price) const override {
+        Long available = 0;
+        if (__builtin_add_overflow(Credits(), won, &available)) return won > 0;
+        return available >= (discountedPrice > 0 ? discountedPrice : price);
+    }
+
+    Long StartRecountCredits() const override { return _startRecountCredits; }
+    Long EndRecountCredits() const override { return _endRecountCredits; }
+
+    void UpdateRecountValues(Long startCredits, Long endCredits) override {
+        _startRecountCredits = startCredits;
+        _endRecountCredits = endCredits;
+    }
+
+    Long MaxBetSlots() const override { return _maxBetSlots; }
+    void SetMaxBetSlots(Long bet) override { _maxBetSlots = bet; }
+    Long MaxBetVideoBingo() const override { return _maxBetVideoBingo; }
+    void SetMaxBetVideoBingo(Long bet) override { _maxBetVideoBingo = bet; }
+
+    const std::string& Country() const override { return _country; }
+    void SetCountry(std::string country) override { _country = std::move(country); }
+    const std::string& Ip() const override { return _ip; }
+    void SetIp(std::string ip) override { _ip = std::move(ip); }
+
+private:
+    DirEvaUserProfilePoco Profile() const { return {Xps(), _xpsToNextLevel, _level}; }
+
+    Inject<HeadersInfo> _headers;
+    Inject<UpdateCreditsNotification> _updateCredits;
+    Inject<UpdateTicketsNotification> _updateTickets;
+    Inject<UpdateVipsNotification> _updateVips;
+    Inject<SetCreditsFromModelNotification> _setCreditsFromModel;
+    Inject<UpdateCreditsAnimationNotification> _updateCreditsAnimation;
+    Inject<UpdateTicketsAnimationNotification> _updateTicketsAnimation;
+    Inject<StopCreditsAnimationNotification> _stopCreditsAnimation;
+    Inject<StopTicketsAnimationNotification> _stopTicketsAnimation;
+    Inject<PlayCollectSoundNotification> _playCollectSound;
+    Inject<ExperienceViewValuesNotification> _experienceViewValues;
+    Inject<AnimateExperienceNotification> _animateExperience;
+    Inject<AnimateLevelUpExperienceBlinkNotification> _animateLevelUpBlink;
+    Inject<UpdateNormalizedXpsNotification> _updateNormalizedXps;
+    Inject<CleanNotificationsNotification> _cleanNotifications;
+    Inject<TarvoPolicyAcceptedNotification> _tarvoPolicyAccepted;
+    Inject<ThirdPartyPolicySettedNotification> _thirdPartyPolicySetted;
+
+    BalanceDomainLayerPoco _balance{kValueNotInitialized, kValueNotInitialized, kValueNotInitialized,
+                                    kValueNotInitialized};
+    Long _level = kValueNotInitialized;
+    Long _xpsToNextLevel = 0;
+    Long _maxBetSlots = 0;
+    Long _maxBetVideoBingo = 0;
+    Long _startRecountCredits = 0;
+    Long _endRecountCredits = 0;
+    std::string _gameSession;
+    std::string _gameOperation;
+    std::string _country;
+    std::string _ip;
+};
+
+}  // namespace
+
+float DirEvaUserProfilePoco::GetNormalizedXp(bool isDoubleXp) const {
+    if (nextLevelXpsValue <= 0) return kMinExperienceFillAmount;
+    const float part = std::clamp(static_cast<float>(xps) / static_cast<float>(nextLevelXpsValue), 0.0f, 1.0f);
+    return kMinExperienceFillAmount + part * (isDoubleXp ? kMaxExperienceFillAmountDoubleXp : kMaxExperienceFillAmount);
+}
+
+void BindUserModel(Container& container) {
+    container.Bind<UserModel, IUserModel>();
+}
+
+}  // namespace plexo::server

@@ -1,0 +1,73 @@
+#include "server/storage/get_country_interactor.h"
+
+#include "foundation/global_constants.h"
+#include "platform/http/ip_address.h"
+
+namespace plexo::server {
+namespace {
+
+namespace Keys = GlobalConstants::PlayerPrefsKeys;
+
+std::string TextOf(const Json& object, std::string_view key) {
+    const Json* const member = object.Find(key);
+    return member && member->IsString() ? member->AsString() : "";
+}
+
+// Each gives nothing for an answer of no use.
+
+std::optional<CountryResponseVo> MapIpStack(const RestAnswer& answer) {
+    CountryResponseVo found{TextOf(answer.json, "ip"), TextOf(answer.json, "country_code")};
+    if (found.ip.empty() || found.countryCode.empty()) return std::nullopt;
+    return found;
+}
+
+std::optional<CountryResponseVo> MapIpApi(const RestAnswer& answer) {
+    CountryResponseVo found{TextOf(answer.json, "query"), TextOf(answer.json, "countryCode")};
+    if (found.ip.empty()) return std::nullopt;
+    return found;
+}
+
+std::optional<CountryResponseVo> MapAmazon(const RestAnswer& answer) {
+    if (!IsIpAddress(answer.body)) return std::nullopt;
+    return CountryResponseVo{answer.body};
+}
+
+constexpr std::array kMappers{MapIpStack, MapIpApi, MapAmazon};
+
+}  // namespace
+
+GetCountryInteractor::GetCountryInteractor() {
+    _service.OnEnded.Add(this, &GetCountryInteractor::OnAnswer);
+    _service.OnError.Add(this, &GetCountryInteractor::OnRefusal);
+    _service.OnAborted.Add(this, &GetCountryInteractor::AbortedHandler);
+}
+
+void GetCountryInteractor::Interact(const CountryRequestVo& request) {
+    if (IsBusy()) return;
+    if (const std::string ip = _storage->GetString(Keys::kPlayerIp); IsIpAddress(ip)) {
+        return EndedHandler({ip, _storage->GetString(Keys::kCountry), true});
+    }
+    _request = request;
+    Log::Warning("Sending IP stack request");
+    Ask(0);
+}
+
+void GetCountryInteractor::Ask(std::size_t service) {
+    _tryNumber = service;
+    // No headers: the session's token is none of these services' business.
+    _service.Send({.url = _request.urls.at(service), .flags = {.showsDisconectionPopups = false, .retries = false}});
+}
+
+void GetCountryInteractor::OnAnswer(const RestAnswer& answer) {
+    if (const auto found = kMappers.at(_tryNumber)(answer)) return EndedHandler(*found);
+    if (!IsLastService()) return Ask(_tryNumber + 1);
+    RaiseError({.message = answer.body});
+}
+
+void GetCountryInteractor::OnRefusal(const ResponseErrorDto& error) {
+    if (!IsLastService()) return Ask(_tryNumber + 1);
+    _report->Fire({ReportErrorExceptionTypes::kNotCountryIsSent, "No country is sended to server"});
+    ErrorHandler(error);
+}
+
+}  // namespace plexo::server
