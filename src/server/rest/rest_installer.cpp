@@ -1,6 +1,8 @@
 #include "server/rest/rest_installer.h"
 
+#include "app/startup/steps.h"
 #include "engine/scene/installer.h"
+#include "server/rest/application_configuration_controller.h"
 #include "server/rest/headers_info.h"
 #include "server/rest/rest_configuration.h"
 #include "server/rest/rest_service_manager.h"
@@ -11,6 +13,7 @@ void InstallRest(Container& container) {
     container.Bind<RestConfiguration>();
     container.Bind<HeadersInfo>();
     container.Bind<RestServiceManager, IRestServiceManager>();
+    BindStep<ApplicationConfigurationController>(container, StartupStep::ApplicationConfiguration);
 }
 
 class RestInstaller final : public Installer {

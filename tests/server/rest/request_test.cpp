@@ -1,4 +1,4 @@
-#include "server/rest/application_configuration.h"
+#include "server/rest/application_configuration_controller.h"
 #include "server/rest/purchase_error.h"
 #include "tests/server/rest/road_fixture.h"
 
@@ -68,28 +68,55 @@ TEST_F(RequestTest, AUrlParameterCannotRedirectTheRequest) {
     EXPECT_TRUE(http->copies.empty());
 }
 
-TEST_F(RequestTest, TheConfigurationFileSetsTheTimesButNeverToZero) {
-    const auto apply = [&](std::string_view text) {
-        ApplyApplicationConfiguration(
-            MapApplicationConfiguration(FromJsonText<ApplicationConfigurationResponseDto>(text)), *http,
-            Get<RestConfiguration>());
-    };
-    EXPECT_THROW(apply(R"({"General": {}, "Rest": {}})"), MapperException);
+class ConfigurationStepTest : public RoadTest {
+protected:
+    ConfigurationStepTest() {
+        Project().Bind<ApplicationModel, IApplicationModel>();
+        Project().BindValue(InitializeApplicationConfiguration{.application = {"Application", true, 10, kUrl}});
+        auto& step = Get<ApplicationConfigurationController>();
+        step.OnError.Add(this, [this] { log.push_back("step failed"); });
+        step.OnEnded.Add(this, [this](const std::any& result) {
+            const bool closed = std::any_cast<ApplicationConfigurationResponseVo>(result).general.isMaintenance;
+            log.push_back(closed ? "closed" : "open");
+        });
+    }
 
-    apply(R"({"General": {}, "Rest": {"AppRetryTimeout": -1}, "GameDownload": {}})");
+    void Serve(std::string file) {
+        Get<ApplicationConfigurationController>().Execute();
+        Step(2);
+        AnswerLast(std::move(file));
+        Step();
+    }
+};
+
+TEST_F(ConfigurationStepTest, AFileWithoutASectionFailsTheStepAndChangesNothing) {
+    Serve(R"({"General": {"Maintenance": true}, "Rest": {"AppRetryTimeout": 3}})");
+    EXPECT_EQ(log, Texts{"step failed"});
+    EXPECT_THAT(reports.back().message, testing::HasSubstr("Unable to load client configuration"));
+    EXPECT_EQ(Get<RestConfiguration>().retryTimeoutTime, 20);
+    EXPECT_FALSE(Get<IApplicationModel>().Configuration().general.isMaintenance);
+}
+
+TEST_F(ConfigurationStepTest, MissingKeysKeepTheDefaults) {
+    Serve(R"({"General": {"Maintenance": true}, "Rest": {"AppRetryTimeout": -1}, "GameDownload": {}})");
+    EXPECT_EQ(log, Texts{"closed"});
     EXPECT_EQ(Get<RestConfiguration>().retryTimeoutTime, 20);
     EXPECT_EQ(Get<RestConfiguration>().retryIntervalTime, 5);
     EXPECT_EQ(Get<RestConfiguration>().unzipBufferSize, 262144);
     EXPECT_EQ(http->PoolSettings().maxConnectionsPerServer, 1);
+}
 
-    apply(R"({"General": {}, "GameDownload": {"ZipBufferSize": 64}, "Rest": {"AppRetryTimeout": 30,
-              "AppRetryIntervalTime": 12, "MaxConnectionPerServer": 300, "MaxConnectionIdleTime": 1500}})");
+TEST_F(ConfigurationStepTest, LaterRequestsFollowTheFile) {
+    Serve(R"({"General": {"LeaderboardPageSize": 25}, "GameDownload": {"ZipBufferSize": 64},
+              "Rest": {"AppRetryTimeout": 30, "AppRetryIntervalTime": 12, "MaxConnectionPerServer": 300,
+                       "MaxConnectionIdleTime": 1500}})");
+    EXPECT_EQ(Get<IApplicationModel>().Configuration().general.leaderboardPageSize, 25);
     EXPECT_EQ(Get<RestConfiguration>().unzipBufferSize, 64);
     EXPECT_EQ(http->PoolSettings().maxConnectionsPerServer, 255);
     EXPECT_EQ(http->PoolSettings().maxIdleSeconds, 1.5);
     Send();
     Run(29);
-    EXPECT_EQ(TakeLog(), (Texts{"retry", "retry"}));
+    EXPECT_EQ(TakeLog(), (Texts{"open", "retry", "retry"}));
     Run(2);
     EXPECT_EQ(log.at(0), "timeout");
 }
