@@ -33,6 +33,10 @@ public:
         _found.push_back([=, value = std::get<Kind>(_argument)] { (owner->*method)(static_cast<Passed>(value)); });
     }
 
+    void Add(std::string_view name, std::function<void()> function) {
+        if (Wants<std::monostate>(name)) _found.push_back(std::move(function));
+    }
+
     /// The calls, ready to make. They point at their components: make them within the frame.
     std::vector<std::function<void()>> TakeFound() { return std::move(_found); }
 

@@ -58,6 +58,11 @@ class ISoundManagerForViews {
 public:
     /// Nothing plays yet. With auto-dispose the sound disposes itself at its end; without, its maker must.
     virtual SoundPtr Create(Asset<Sound> clip, SoundType type, bool withAutoDispose, int referenceId = 0) = 0;
+    /// These two throw AssetBundleException when the module's, or the scene's, packages have no such clip.
+    virtual SoundPtr CreateFromDynamicAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes,
+                                                  ModuleType moduleType, SoundType type, bool withAutoDispose) = 0;
+    virtual SoundPtr CreateFromStaticAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes,
+                                                 SoundType type, bool withAutoDispose) = 0;
     /// The oldest sound made with these values and not disposed; null when there is none.
     virtual SoundPtr GetReference(const Asset<Sound>& clip, SoundType type, int referenceId) const = 0;
 

@@ -1,6 +1,7 @@
 #include "engine/core/loop.h"
 #include "engine/scene/installer.h"
 #include "foundation/exceptions.h"
+#include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/sound/managed_sound.h"
 #include "managers/sound/sound_settings.h"
 
@@ -20,6 +21,20 @@ public:
         sound->SetMuted(_groups[type].muted);
         sound->SetVolume(_groups[type].volume);
         return _sounds.emplace_back(sound);
+    }
+
+    SoundPtr CreateFromDynamicAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes,
+                                          ModuleType moduleType, SoundType type, bool withAutoDispose) override {
+        auto clip = Packages().GetAssetFromCommonAssetBundle<Sound>(assetBundleTypes, moduleType, audioName);
+        if (!clip) throw AssetBundleException("Audio " + audioName + " not found on AssetBundle " + EnumName(moduleType));
+        return Create(std::move(clip), type, withAutoDispose);
+    }
+
+    SoundPtr CreateFromStaticAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes, SoundType type,
+                                         bool withAutoDispose) override {
+        auto clip = Packages().GetAssetFromSceneAssetBundle<Sound>(assetBundleTypes, audioName);
+        if (!clip) throw AssetBundleException("Audio " + audioName + " not found on AssetBundle");
+        return Create(std::move(clip), type, withAutoDispose);
     }
 
     SoundPtr GetReference(const Asset<Sound>& clip, SoundType type, int referenceId) const override {
@@ -73,12 +88,10 @@ private:
         _canals->tweens = _tweens.ToHandle();
         Node& canals = GetNode().CreateChild("Canals");
         for (std::uint32_t i = 0; i < _configuration->numberOfCanals; ++i) {
-            _canals->freeCanals.emplace_back(
-                canals.CreateChild(fmt::format("Canal {}", i)).AddComponent<AudioSource>());
+            _canals->freeCanals.emplace_back(canals.CreateChild(fmt::format("Canal {}", i)).AddComponent<AudioSource>());
         }
         if (_configuration->pauseOnLostFocus) {
-            _loop->OnFocus.Add(
-                this, [this](bool focused) { focused ? Resume(SoundType::Master) : Pause(SoundType::Master); });
+            _loop->OnFocus.Add(this, [this](bool focused) { focused ? Resume(SoundType::Master) : Pause(SoundType::Master); });
         }
     }
 
@@ -106,6 +119,8 @@ private:
         }
         for (const auto& sound : SoundsOf(type)) sound->SetMuted(muted);
     }
+
+    IAssetBundleManager& Packages() const { return GetContainer().Resolve<IAssetBundleManager>(); }
 
     Inject<Configuration> _configuration;
     Inject<Clock> _clock;

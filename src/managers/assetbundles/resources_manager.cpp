@@ -1,0 +1,62 @@
+#include "managers/assetbundles/resources_manager.h"
+
+#include "app/application_model.h"
+#include "engine/core/clock.h"
+#include "engine/core/loop.h"
+#include "engine/scene/installer.h"
+#include "managers/routines/coroutine_manager.h"
+
+namespace plexo::managers {
+
+class ResourcesManager final : public Object, public IResourcesManager, public IInitializable {
+public:
+    void Initialize() override {
+        _loop->OnLowMemory.Add(this, &ResourcesManager::LowMemoryWarning);
+        _lastTimeUnloadDone = _clock->RealTime();
+    }
+
+    void UnloadUnusedAssetsFromDynamicInstantiation() override {
+        if (!_pass) _pass = _coroutines->StartCoroutine(this, DoUnloadUnusedAssets());
+    }
+
+    void TryUnloadUnusedAssets() override {
+        const float interval = _application->Configuration().general.minTimeUnloadingUnusedAssets;
+        if (_clock->RealTime() - _lastTimeUnloadDone <= interval) return;
+        Log::Info("Unloading Unused Assets");
+        UnloadUnusedAssetsFromDynamicInstantiation();
+    }
+
+    Routine UnloadUnusedAssetsCoroutineFromSceneLoad() override {
+        UnloadUnusedAssetsFromDynamicInstantiation();
+        co_await Wait::For(_pass);
+    }
+
+private:
+    Routine DoUnloadUnusedAssets() {
+        // By then the views destroyed in the frame of the request have let go of their assets.
+        co_await Wait::EndOfFrame();
+        _assets->ReleaseUnused();
+        _lastTimeUnloadDone = _clock->RealTime();
+    }
+
+    void LowMemoryWarning() {
+        Log::Warning("Low Memory Warning --> Unloading unused assets");
+        _assets->ReleaseUnused();
+    }
+
+    Inject<ICoroutineManager> _coroutines;
+    Inject<IApplicationModel> _application;
+    Inject<AssetLibrary> _assets;
+    Inject<Clock> _clock;
+    Inject<Loop> _loop;
+    RoutineHandle _pass;
+    double _lastTimeUnloadDone = 0;
+};
+
+class ResourcesInstaller final : public Installer {
+public:
+    void InstallBindings(Container& container) override { container.Bind<ResourcesManager, IResourcesManager>(); }
+};
+PLEXO_COMPONENT(ResourcesInstaller);
+
+}  // namespace plexo::managers
