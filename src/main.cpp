@@ -11,10 +11,9 @@
 namespace plexo {
 namespace {
 
-/// Steps the game sixty times a second, sleeping in between, until its window is closed.
+/// Steps the game at the window's frame rate, sleeping in between, until its window is closed.
 void RunUntilQuit(Game& game, Window& window) {
     using SteadyClock = std::chrono::steady_clock;
-    constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
 
     SteadyClock::time_point last = SteadyClock::now();
     SteadyClock::time_point next = last;
@@ -22,8 +21,9 @@ void RunUntilQuit(Game& game, Window& window) {
         window.PumpEvents();
         const SteadyClock::time_point now = SteadyClock::now();
         game.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        const std::chrono::nanoseconds frame(1'000'000'000 / window.FrameRate());
         // A late frame is not made up for with a burst of early ones.
-        next = std::max(next + kFrame, SteadyClock::now() - kFrame);
+        next = std::max(next + frame, SteadyClock::now() - frame);
         std::this_thread::sleep_until(next);
     }
 }

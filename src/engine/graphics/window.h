@@ -41,6 +41,9 @@ public:
     void PumpEvents();
     bool IsQuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
+    /// Frames a second that the host aims for.
+    int FrameRate() const { return _frameRate; }
+    void SetFrameRate(int rate) { _frameRate = rate > 0 ? rate : 1; }
 
     /// The screen as it would be drawn now. With no window open it draws offscreen, for this once.
     Bitmap Capture();
@@ -59,6 +62,7 @@ private:
     Inject<Screen> _screen;
     Inject<Stage> _stage;
     std::unique_ptr<Output> _output;
+    int _frameRate = 60;
     bool _open = false;
     bool _paused = false;
     bool _quitRequested = false;

@@ -4,14 +4,14 @@
 
 namespace plexo::managers {
 
-/// Decides when assets that nothing refers to are freed: at a frame's end, and one pass at a time.
+/// Decides when the assets that nothing refers to are freed. One pass runs at a time.
 class IResourcesManager {
 public:
     /// Starts a pass, unless one is under way.
     virtual void UnloadUnusedAssetsFromDynamicInstantiation() = 0;
-    /// The same, but only if the configured interval has gone by since the last pass.
+    /// The same, but only when the configured interval has gone by since the last.
     virtual void TryUnloadUnusedAssets() = 0;
-    /// Starts or joins a pass and waits for its end.
+    /// Starts a pass, unless one is under way, and waits for its end.
     virtual Routine UnloadUnusedAssetsCoroutineFromSceneLoad() = 0;
 
 protected:

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "app/application_model.h"
+#include "app/ui/kwik_video.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/audio/sound.h"
+#include "engine/graphics/image.h"
+#include "foundation/exceptions.h"
+#include "managers/assetbundles/resources_manager.h"
+#include "managers/components/helps_picker_scroll_rect.h"
+#include "managers/components/occlusion_signals.h"
+#include "managers/routines/coroutine_manager.h"
+#include "tests/support/pointer_test.h"
+
+namespace plexo::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ComponentsTest : public PointerTest {
+protected:
+    ComponentsTest() {
+        Project().Bind<CoroutineManager, ICoroutineManager>();
+        Make("{name: Camera, components: [Camera]}");
+    }
+};
+
+TEST_F(ComponentsTest, UnusedAssetsAreFreedNoMoreOftenThanConfigured) {
+    Project().Bind<ApplicationModel, IApplicationModel>();
+    Project().Resolve<IApplicationModel>().SetConfiguration({.general = {.minTimeUnloadingUnusedAssets = 5}});
+    auto& resources = Make("components: [ResourcesInstaller]").GetContainer().Resolve<IResourcesManager>();
+    assets->Add("sound", "Beep", "{seconds: 1}");
+    const auto isFreedBy = [&](const std::function<void()>& request) {
+        const std::weak_ptr<const Sound> sound = assets->Load<Sound>("Beep");
+        request();
+        Step(2);
+        return sound.expired();
+    };
+    const auto attempt = [&] { resources.TryUnloadUnusedAssets(); };
+
+    EXPECT_FALSE(isFreedBy(attempt));
+    engine->Get<Clock>().SetTimeScale(0);
+    Run(5);
+    EXPECT_TRUE(isFreedBy(attempt));
+    EXPECT_FALSE(isFreedBy(attempt));
+    EXPECT_TRUE(isFreedBy([&] { engine->Get<Loop>().OnLowMemory.Fire(); }));
+
+    // A pass that a global stop cut short does not hold up the next.
+    resources.UnloadUnusedAssetsFromDynamicInstantiation();
+    Project().Resolve<ICoroutineManager>().StopAllCoroutines();
+    RoutineHandle waiting;
+    EXPECT_TRUE(isFreedBy(
+        [&] { waiting = engine->Get<Routines>().Start(this, resources.UnloadUnusedAssetsCoroutineFromSceneLoad()); }));
+    Step();
+    EXPECT_FALSE(waiting);
+}
+
+TEST_F(ComponentsTest, OccludedAnimatorsGoOnWhereTheyStopped) {
+    Node& root = Make(R"(
+        components: [OcclusionManager: {gameObjectsOccluded: [Lobby, Gone]}]
+        children:
+          - {name: Gone}
+          - {name: Lobby, components: [Animator: {states: {Empty: {on: not Gift}, Full: {on: Gift, seconds: 1, x: [0, 100]}}}]})");
+    const Handle<Node> lobby = root.Find("Lobby");
+    On<Animator>(root, "Lobby").SetBool("Gift", true);
+    Run(0.25);
+    Project().Resolve<DeactivateOccludedObjectsNotification>().Fire();
+    root.Find("Gone")->Destroy();
+    Run(3);
+    EXPECT_FALSE(lobby->IsActiveSelf());
+    Project().Resolve<ActivateOccludedGameObjectsNotification>().Fire();
+    Run(0.25);
+    EXPECT_NEAR(lobby->Position().x, 50, 0.01);
+}
+
+TEST_F(ComponentsTest, ACellReactsToACleanTapOnly) {
+    Node& cell = Make("{size: 2, components: [BoxCollider, Image, AnimateCell: {cellNum: .}]}");
+    Node& card = Make("{size: 2, position: [4, 0], components: [BoxCollider, AnimateCard]}");
+    const Image& background = *cell.GetComponent<Image>();
+    Node& popup = MakeCanvas("[{size: 400, components: [Image]}]");
+    Tap({0, 0});
+    popup.Destroy();
+    Drag({0, 0}, {0, 300}, 3);
+    EXPECT_EQ(background.GetColor(), Color());
+
+    Tap({0, 0});
+    Tap({400, 0});
+    Run(1);
+    EXPECT_NE(background.GetColor(), Color());
+    EXPECT_EQ(cell.Scale().x, 1.25f);
+    EXPECT_EQ(card.Scale().x, 1) << "another tween was playing";
+    Run(2);
+    EXPECT_EQ(background.GetColor(), Color());
+    EXPECT_EQ(cell.Scale().x, 1);
+
+    Tap({400, 0});
+    Run(1);
+    EXPECT_EQ(card.Scale().x, 1.25f);
+}
+
+TEST_F(ComponentsTest, LayoutsFollowTheScreensShape) {
+    const std::tuple<int, int, Lines, float> cases[] = {
+        {1920, 1080, {"Wide", "One"}, 0.74f},    {1920, 1200, {"Wide", "One"}, 0.68f},
+        {960, 640, {"Medium", "Two"}, 0.62f},    {1024, 768, {"Narrow", "Two"}, 0.555f},
+        {2732, 2048, {"Narrow", "Two"}, 0.555f}, {1490, 1000, {"Narrow", "Two"}, 0.74f},
+    };
+    for (const auto& [width, height, expected, scale] : cases) {
+        engine->Get<Screen>().SetSize(width, height);
+        Node& root = Make(R"(
+            components: [CustomScaleMask, RatioSwapper: {w16h9: Wide, w3h2: Medium, w4h3: Narrow},
+                         CanalSizeSwapper: {oneRiel: One, twoRiel: Two}]
+            children: [name: Wide, name: Medium, name: Narrow, name: One, name: Two])");
+        Step();
+        Lines shown;
+        for (const Handle<Node>& child : root.Children()) {
+            if (child->IsActiveSelf()) shown.push_back(child->Name());
+        }
+        EXPECT_EQ(shown, expected) << width;
+        EXPECT_EQ(root.Scale().x, scale) << width;
+    }
+}
+
+TEST_F(ComponentsTest, HelpPagesTurnAfterATenthOfAPage) {
+    Node& canvas = MakeCanvas(R"([{name: Help, size: 400, components: [Image, HelpsPickerScrollRect: {content: Pages, axis: Horizontal}],
+        children: [{name: Pages, size: [1600, 400], children: [{size: 400, position: [-600, 0]}, {size: 400, position: [-200, 0]},
+                                                              {size: 400, position: [200, 0]}, {size: 400, position: [600, 0]}]}]}])");
+    auto& help = On<HelpsPickerScrollRect>(canvas, "Help");
+    const std::tuple<int, float, int> cases[] = {{1, 0.07f, 1}, {1, 0.2f, 2}, {1, -0.2f, 0}, {0, 1.07f, 1}, {0, 1.5f, 2}, {3, 1, 3}};
+    for (const auto& [from, pages, to] : cases) {
+        help.ScrollToItemIndex(from);
+        Run(1.5);
+        Drag({0, 0}, {-400 * pages, 0}, 40);
+        Run(1.5);
+        EXPECT_EQ(help.NearestIndex(), to) << pages << " pages from " << from;
+    }
+}
+
+TEST_F(ComponentsTest, SkeletonsAlternateAndTheHatLoopsOnceItIsIn) {
+    const auto figure = Make(R"(components:
+        - SkeletonAnimation: {animation: Idle, loop: true, animations: {Idle: {seconds: 1}, Wink: {seconds: 0.5}}}
+        - AnimationChangeAfterSeconds: {animationObject: ., animationFromName: Idle, animationToName: Wink, loopDelay: 2})")
+                            .GetComponent<SkeletonAnimation>();
+    const auto hat = Make(R"(components:
+        - SkeletonAnimation: {animations: {InHat: {seconds: 2}, LoopHat: {seconds: 0.2}, ROJO: {seconds: 0.2}}}
+        - HatSkyluneSkeletonController: {skeletonAnimation: .}
+        - Animator: {clip: {events: {0: PlayInHatAnimation, 2.5: PlayUncoverRedAnimation}}})")
+                         .GetComponent<SkeletonAnimation>();
+    for (const double seconds : {1.75, 0.5, 1.0}) {
+        Run(seconds);
+        heard.push_back(figure->CurrentAnimation() + " " + hat->CurrentAnimation());
+    }
+    EXPECT_THAT(heard, ElementsAre("Idle InHat", "Wink LoopHat", "Idle ROJO"));
+}
+
+TEST_F(ComponentsTest, OneShinePlaysAtATimeAndEachGetsItsTurn) {
+    Node& product = Make(R"(
+        components: [ShineObjectsRandom: {shineObjects: [A, B, C]}]
+        children: [{name: A, components: [Animator]}, {name: B, components: [Animator]}, {name: C, components: [Animator]}])");
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Step();
+        std::string shining;
+        for (const auto& shine : product.GetComponentsInChildren<Animator>()) {
+            if (shine->IsEnabled()) shining += shine->GetNode().Name();
+        }
+        heard.push_back(shining);
+    }
+    EXPECT_NE(heard.front(), "A");
+    EXPECT_THAT(std::set(heard.begin(), heard.end()), ElementsAre("A", "B", "C"));
+}
+
+TEST_F(ComponentsTest, AVideoShowsItsSurfaceUntilItEndsOnceHoweverOftenItWasPrepared) {
+    Node& root = Make(R"(
+        components: [VideoPlayer: {video: {picture: {name: Film}, clip: {seconds: 1}}}, KwikVideo: {video: ., renderer: Surface}]
+        children: [name: Surface])");
+    KwikVideo& video = *root.GetComponent<KwikVideo>();
+    Record(video.OnPrepared, "prepared");
+    Record(video.OnEnded, "ended");
+    video.Prepare();
+    video.Play();
+    EXPECT_FALSE(KwikVideo::AreVideosPrepared({video}));
+    Run(0.5);
+    EXPECT_TRUE(root.Find("Film")->IsActiveInHierarchy());
+    Run(2);
+    EXPECT_FALSE(root.Find("Film")->IsActiveInHierarchy());
+    EXPECT_THAT(heard, ElementsAre("prepared", "ended"));
+
+    root.GetComponent<VideoPlayer>()->SetVideo(nullptr);
+    EXPECT_THROW(video.Prepare(), PresentationLayerException);
+}
+
+}  // namespace
+}  // namespace plexo::test
