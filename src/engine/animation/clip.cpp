@@ -149,10 +149,10 @@ int ChannelCount(Kind kind, const std::vector<WrittenKey>& keys) {
     return std::ranges::any_of(keys, hasAlpha) ? 4 : 3;
 }
 
-Key KeyOf(const Field& track, const WrittenKey& written, Kind kind, int component) {
-    Key key{.time = written.time, .ease = written.ease};
+Keyframe KeyOf(const Field& track, const WrittenKey& written, Kind kind, int component) {
+    Keyframe key{.time = written.time, .ease = written.ease};
     if (written.value == "now" || written.value == "rest") {
-        key.source = written.value == "now" ? Key::Source::Now : Key::Source::Rest;
+        key.source = written.value == "now" ? Keyframe::Source::Now : Keyframe::Source::Rest;
         return key;
     }
     const std::string name = written.value.Dump();

@@ -30,7 +30,7 @@ enum class Channel {
     Enabled
 };
 
-struct Key {
+struct Keyframe {
     enum class Source { Value, Now, Rest };
 
     float time = 0;
@@ -52,7 +52,7 @@ struct Track {
     Channel channel = Channel::X;
     Mode mode = Mode::Replace;
     /// In order of time, never empty.
-    std::vector<Key> keys;
+    std::vector<Keyframe> keys;
 };
 
 /// A call of a method that a component exposes.

@@ -117,9 +117,9 @@ void Joint::NoticeOutsideChange() {
     if (ChannelValue current = Current(); _written != current) _rest = std::move(current);
 }
 
-ChannelValue Joint::ValueOf(const Key& key, Track::Mode mode, const ChannelValue& start) const {
-    if (key.source == Key::Source::Now) return start;
-    if (key.source == Key::Source::Rest) return _rest;
+ChannelValue Joint::ValueOf(const Keyframe& key, Track::Mode mode, const ChannelValue& start) const {
+    if (key.source == Keyframe::Source::Now) return start;
+    if (key.source == Keyframe::Source::Rest) return _rest;
     if (mode == Track::Mode::Add) return {_rest.number + key.value};
     if (mode == Track::Mode::Multiply) return {_rest.number * key.value};
     return {key.value, key.sprite};
@@ -129,8 +129,8 @@ void Joint::Show(const Track& track, float time, const ChannelValue& start) {
     if (!IsUsable()) return;
     NoticeOutsideChange();
 
-    const auto next = std::ranges::upper_bound(track.keys, time, {}, &Key::time);
-    const Key& from = next == track.keys.begin() ? *next : next[-1];
+    const auto next = std::ranges::upper_bound(track.keys, time, {}, &Keyframe::time);
+    const Keyframe& from = next == track.keys.begin() ? *next : next[-1];
     ChannelValue value = ValueOf(from, track.mode, start);
     if (_channel < Channel::Sprite && next != track.keys.begin() && next != track.keys.end()) {
         const float progress = Eased(next->ease, (time - from.time) / (next->time - from.time));

@@ -35,7 +35,7 @@ private:
     bool IsUsable() const { return _node && (_component || !_hasComponent); }
     void NoticeOutsideChange();
     void Write(const ChannelValue& value);
-    ChannelValue ValueOf(const Key& key, Track::Mode mode, const ChannelValue& start) const;
+    ChannelValue ValueOf(const Keyframe& key, Track::Mode mode, const ChannelValue& start) const;
 
     Handle<Node> _node;
     Handle<Component> _component;

@@ -78,7 +78,7 @@ TEST_F(ComponentsTest, ACellReactsToACleanTapOnly) {
     Node& cell = Make("{size: 2, components: [BoxCollider, Image, AnimateCell: {cellNum: .}]}");
     Node& card = Make("{size: 2, position: [4, 0], components: [BoxCollider, AnimateCard]}");
     const Image& background = *cell.GetComponent<Image>();
-    Node& popup = MakeCanvas("[{size: 400, components: [Image]}]");
+    Node& popup = MakeCanvas("- {size: 400, components: [Image]}");
     Tap({0, 0});
     popup.Destroy();
     Drag({0, 0}, {0, 300}, 3);
@@ -122,9 +122,9 @@ TEST_F(ComponentsTest, LayoutsFollowTheScreensShape) {
 }
 
 TEST_F(ComponentsTest, HelpPagesTurnAfterATenthOfAPage) {
-    Node& canvas = MakeCanvas(R"([{name: Help, size: 400, components: [Image, HelpsPickerScrollRect: {content: Pages, axis: Horizontal}],
+    Node& canvas = MakeCanvas(R"(- {name: Help, size: 400, components: [Image, HelpsPickerScrollRect: {content: Pages, axis: Horizontal}],
         children: [{name: Pages, size: [1600, 400], children: [{size: 400, position: [-600, 0]}, {size: 400, position: [-200, 0]},
-                                                              {size: 400, position: [200, 0]}, {size: 400, position: [600, 0]}]}]}])");
+                                                              {size: 400, position: [200, 0]}, {size: 400, position: [600, 0]}]}]})");
     auto& help = On<HelpsPickerScrollRect>(canvas, "Help");
     const std::tuple<int, float, int> cases[] = {{1, 0.07f, 1}, {1, 0.2f, 2}, {1, -0.2f, 0}, {0, 1.07f, 1}, {0, 1.5f, 2}, {3, 1, 3}};
     for (const auto& [from, pages, to] : cases) {
