@@ -26,12 +26,13 @@ public:
     SoundPtr CreateFromDynamicAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes,
                                           ModuleType moduleType, SoundType type, bool withAutoDispose) override {
         auto clip = Packages().GetAssetFromCommonAssetBundle<Sound>(assetBundleTypes, moduleType, audioName);
-        if (!clip) throw AssetBundleException("Audio " + audioName + " not found on AssetBundle " + EnumName(moduleType));
+        if (!clip)
+            throw AssetBundleException("Audio " + audioName + " not found on AssetBundle " + EnumName(moduleType));
         return Create(std::move(clip), type, withAutoDispose);
     }
 
-    SoundPtr CreateFromStaticAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes, SoundType type,
-                                         bool withAutoDispose) override {
+    SoundPtr CreateFromStaticAssetBundle(const std::string& audioName, AssetBundleTypes assetBundleTypes,
+                                         SoundType type, bool withAutoDispose) override {
         auto clip = Packages().GetAssetFromSceneAssetBundle<Sound>(assetBundleTypes, audioName);
         if (!clip) throw AssetBundleException("Audio " + audioName + " not found on AssetBundle");
         return Create(std::move(clip), type, withAutoDispose);
@@ -88,10 +89,12 @@ private:
         _canals->tweens = _tweens.ToHandle();
         Node& canals = GetNode().CreateChild("Canals");
         for (std::uint32_t i = 0; i < _configuration->numberOfCanals; ++i) {
-            _canals->freeCanals.emplace_back(canals.CreateChild(fmt::format("Canal {}", i)).AddComponent<AudioSource>());
+            _canals->freeCanals.emplace_back(
+                canals.CreateChild(fmt::format("Canal {}", i)).AddComponent<AudioSource>());
         }
         if (_configuration->pauseOnLostFocus) {
-            _loop->OnFocus.Add(this, [this](bool focused) { focused ? Resume(SoundType::Master) : Pause(SoundType::Master); });
+            _loop->OnFocus.Add(
+                this, [this](bool focused) { focused ? Resume(SoundType::Master) : Pause(SoundType::Master); });
         }
     }
 

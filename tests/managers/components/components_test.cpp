@@ -122,11 +122,13 @@ TEST_F(ComponentsTest, LayoutsFollowTheScreensShape) {
 }
 
 TEST_F(ComponentsTest, HelpPagesTurnAfterATenthOfAPage) {
-    Node& canvas = MakeCanvas(R"(- {name: Help, size: 400, components: [Image, HelpsPickerScrollRect: {content: Pages, axis: Horizontal}],
+    Node& canvas = MakeCanvas(
+        R"(- {name: Help, size: 400, components: [Image, HelpsPickerScrollRect: {content: Pages, direction: Horizontal}],
         children: [{name: Pages, size: [1600, 400], children: [{size: 400, position: [-600, 0]}, {size: 400, position: [-200, 0]},
                                                               {size: 400, position: [200, 0]}, {size: 400, position: [600, 0]}]}]})");
     auto& help = On<HelpsPickerScrollRect>(canvas, "Help");
-    const std::tuple<int, float, int> cases[] = {{1, 0.07f, 1}, {1, 0.2f, 2}, {1, -0.2f, 0}, {0, 1.07f, 1}, {0, 1.5f, 2}, {3, 1, 3}};
+    const std::tuple<int, float, int> cases[] = {{1, 0.07f, 1}, {1, 0.2f, 2}, {1, -0.2f, 0},
+                                                 {0, 1.07f, 1}, {0, 1.5f, 2}, {3, 1, 3}};
     for (const auto& [from, pages, to] : cases) {
         help.ScrollToItemIndex(from);
         Run(1.5);
