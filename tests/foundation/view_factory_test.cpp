@@ -3,35 +3,18 @@
 #include "engine/graphics/screen.h"
 #include "foundation/dynamic_mono.h"
 #include "foundation/exceptions.h"
-#include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/assetbundles/resources_manager.h"
 #include "tests/foundation/foundation_fixture.h"
+#include "tests/managers/memory_packages.h"
 
 namespace plexo::test {
 namespace {
 
-/// One source for the scene and one for the shop.
-struct FakePackages final : IAssetBundleManager, IResourcesManager {
-    void RemoveGameAssetBundles(SceneName) override {}
-    void UnloadAllAssetBundles() override {}
-    void LoadSceneAssetBundlesToScene(SceneName, LanguageType) override {}
-    void UnloadSceneAssetBundles(SceneName) override {}
-    bool LoadAssetBundlesToCommonPackage(ModuleType, LanguageType) override { return true; }
-    void AddAssetBundlesToCommonPackage(ModuleType, std::shared_ptr<Package>) override {}
-    void UnloadOnDemandAssetBundles(ModuleType, std::string_view) override {}
-    std::vector<std::string> GetZipNames() const override { return {}; }
-    void CompleteLater(std::shared_ptr<AsyncOperation>, std::function<void()>) override {}
-    Source FindSource(AssetBundleTypes, std::optional<ModuleType> module, std::string_view,
-                      std::string_view) const override {
-        return module == ModuleType::Shop ? shop : scene;
-    }
-
+struct FakePackages final : MemoryPackages, IResourcesManager {
     void UnloadUnusedAssetsFromDynamicInstantiation() override { log += "unload "; }
     void TryUnloadUnusedAssets() override {}
     Routine UnloadUnusedAssetsCoroutineFromSceneLoad() override { co_return; }
 
-    std::shared_ptr<MemoryAssets> scene = std::make_shared<MemoryAssets>();
-    std::shared_ptr<MemoryAssets> shop = std::make_shared<MemoryAssets>();
     std::string log;
 };
 

@@ -8,7 +8,8 @@ PLEXO_COMPONENT(DynamicScroll);
 PLEXO_COMPONENT(DynamicScrollManager);
 
 Handle<ScrollerCellView> DynamicScroll::InstantiateCell(const ConfigDynamicAB& config, Node& parent) {
-    return config.moduleType == ModuleType::None ? _sceneRows.Create(config, parent) : _moduleRows.Create(config, parent);
+    return config.moduleType == ModuleType::None ? _sceneRows.Create(config, parent)
+                                                 : _moduleRows.Create(config, parent);
 }
 
 void DynamicScrollPrefabData::Describe(Fields& fields) {
@@ -56,7 +57,8 @@ void DynamicScrollManager::LoadData(Items items) {
     }
     _rows = std::move(rows);
     _items.clear();
-    for (CellInitializationData& item : items) _items.push_back(std::make_shared<CellInitializationData>(std::move(item)));
+    for (CellInitializationData& item : items)
+        _items.push_back(std::make_shared<CellInitializationData>(std::move(item)));
     _scroller->ReloadData();
     OnDataLoaded();
 }

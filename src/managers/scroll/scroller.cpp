@@ -127,13 +127,15 @@ void Scroller::MeasureCells() {
 
     int copies = 1;
     if (_loop) {
-        const float sum = std::reduce(sizes.begin(), sizes.end()) + _spacing * static_cast<float>(std::ssize(sizes) - 1);
+        const float sum =
+            std::reduce(sizes.begin(), sizes.end()) + _spacing * static_cast<float>(std::ssize(sizes) - 1);
         if (sum > 0 && sum < ScrollRectSize()) copies += static_cast<int>(std::ceil(ScrollRectSize() / sum));
         copies *= 3;
     }
     _cellEnds.clear();
     for (int copy = 0; copy < copies; ++copy) {
-        for (const float size : sizes) _cellEnds.push_back(_cellEnds.empty() ? size : _cellEnds.back() + _spacing + size);
+        for (const float size : sizes)
+            _cellEnds.push_back(_cellEnds.empty() ? size : _cellEnds.back() + _spacing + size);
     }
 }
 
@@ -196,7 +198,8 @@ void Scroller::OnScrolled() {
 // Views.
 
 Scroller::CellRange Scroller::VisibleRange() const {
-    return {GetCellViewIndexAtPosition(_scrollPosition), GetCellViewIndexAtPosition(_scrollPosition + ScrollRectSize())};
+    return {GetCellViewIndexAtPosition(_scrollPosition),
+            GetCellViewIndexAtPosition(_scrollPosition + ScrollRectSize())};
 }
 
 void Scroller::ResetVisibleCellViews() {
@@ -243,8 +246,9 @@ void Scroller::Recycle(Handle<ScrollerCellView> view) {
 }
 
 Handle<ScrollerCellView> Scroller::GetCellView(const ConfigDynamicAB& config) {
-    const auto recycled = std::ranges::find_if(
-        _recycledCellViews, [&](const Handle<ScrollerCellView>& view) { return view->_cellIdentifier == config.prefabId; });
+    const auto recycled = std::ranges::find_if(_recycledCellViews, [&](const Handle<ScrollerCellView>& view) {
+        return view->_cellIdentifier == config.prefabId;
+    });
     if (recycled != _recycledCellViews.end()) {
         Handle<ScrollerCellView> view = *recycled;
         _recycledCellViews.erase(recycled);
