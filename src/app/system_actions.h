@@ -7,5 +7,10 @@ namespace plexo::app {
 /// Closing that popup restarts the application.
 struct ShowGeneralErrorPopupAction : Signal<> {};
 struct OpenMaintenanceSceneAction : Signal<> {};
+struct RestartAppAction : Signal<> {};
+
+/// The first ends only the requests that are abortable.
+enum class ServiceManagerAction { AbortAll, AbortAllForce };
+struct AbortAllServicesAction : Signal<ServiceManagerAction> {};
 
 }  // namespace plexo::app

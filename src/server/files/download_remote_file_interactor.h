@@ -25,8 +25,10 @@ private:
 
     void FailDownload(const HttpCall& call);
     void FailSave(std::string_view cause);
+    void Fail(const std::string& report, const ResponseErrorDto& error);
     /// Ends whatever is under way and removes what was downloaded.
     void Discard();
+    std::error_code RemoveDownloadedFile();
 
     Inject<IHttpClient> _http;
     Inject<ICoroutineManager> _coroutines;

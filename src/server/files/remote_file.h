@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/exceptions.h"
 #include "plexo.h"
 
 namespace plexo::server {
@@ -24,6 +25,6 @@ struct RemoteFileResponseVo {
 };
 
 /// Ends in the general error popup.
-struct RemoteFileErrorSignal : Signal<std::exception_ptr> {};
+struct RemoteFileErrorSignal : Signal<RemoteFileException> {};
 
 }  // namespace plexo::server

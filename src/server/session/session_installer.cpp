@@ -1,3 +1,4 @@
+#include "app/application_model.h"
 #include "engine/scene/installer.h"
 #include "foundation/exceptions.h"
 #include "server/session/anonymous_login_interactor.h"
@@ -36,6 +37,18 @@ private:
     ExternalUrls _urls;
 };
 
+class CheckTokenExpirationController final {
+public:
+    void Execute() {
+        if (_application->IsInitialized()) _refresh.Interact({HttpMethod::Get, _endPoints->Common().refreshToken});
+    }
+
+private:
+    Inject<IApplicationModel> _application;
+    Inject<IEndPointsModel> _endPoints;
+    RefreshTokenInteractor _refresh;
+};
+
 }  // namespace
 
 void InstallSession(Container& container) {
@@ -44,7 +57,7 @@ void InstallSession(Container& container) {
     container.Bind<ExternalUrlsModel, IExternalUrlsModel>();
     container.Bind<MinVersionInteractor>();
     container.Bind<AnonymousLoginInteractor>();
-    container.Bind<RefreshTokenInteractor>();
+    container.BindHandler<CheckTokenExpirationAction, CheckTokenExpirationController>();
 }
 
 class SessionInstaller final : public Installer {

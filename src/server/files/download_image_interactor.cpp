@@ -1,0 +1,80 @@
+#include "server/files/download_image_interactor.h"
+
+#include "platform/files/files.h"
+
+namespace plexo::server {
+namespace {
+
+/// "banner" for ".../images/banner.large.png".
+std::string_view UrlFileName(std::string_view url) {
+    const std::string_view last = url.substr(url.rfind('/') + 1);
+    return last.substr(0, last.find('.'));
+}
+
+/// Null when there is none. A file that is no picture is deleted.
+Asset<Sprite> LoadCached(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = TryReadFile(file);
+    if (!bytes) return nullptr;
+
+    Log::Info("Loading file from disk {}", file.string());
+    Asset<Sprite> picture = Sprite::FromBytes(std::move(*bytes));
+    if (std::error_code ignored; !picture) std::filesystem::remove(file, ignored);
+    return picture;
+}
+
+/// The picture is still good when it cannot be kept.
+void SaveToCache(const std::filesystem::path& file, const Sprite& picture) {
+    Log::Info("Saving file to disk {}", file.string());
+    try {
+        ReplaceFile(file, picture.EncodePng());
+    } catch (const std::exception& failure) {
+        Log::Warning("The picture was not cached: {}", failure.what());
+    }
+}
+
+}  // namespace
+
+void DownloadImageService::Abort() {
+    _call.reset();
+    EventService::Abort();
+}
+
+void DownloadImageService::DoSend(const DownloadImageRequestVo& request) {
+    if (std::exchange(_call, nullptr)) Log::Warning("Error: The service was already downloading an image");
+
+    const CacheFile cacheFile = CacheFileOf(request);
+    if (const Asset<Sprite> cached = cacheFile ? LoadCached(*cacheFile) : nullptr) return OnEnded.Fire({cached});
+
+    _call = _http->Send({.url = request.url, .timeoutSeconds = static_cast<double>(request.timeout)},
+                        {.onDone = [this, cacheFile](HttpCall& call) { OnDownloaded(call, cacheFile); }});
+}
+
+// Both names come from the server, so neither may be more than one step of a path.
+DownloadImageService::CacheFile DownloadImageService::CacheFileOf(const DownloadImageRequestVo& request) const {
+    const std::string_view name = UrlFileName(request.url);
+    if (!IsPlainFileName(name) || !IsPlainFileName(request.hash)) return std::nullopt;
+    return _folders->cache / name / request.hash;
+}
+
+void DownloadImageService::OnDownloaded(const HttpCall& call, const CacheFile& cacheFile) {
+    const std::shared_ptr<HttpCall> finished = std::exchange(_call, nullptr);
+    const std::string& url = call.Request().url;
+    if (!call.Succeeded()) {
+        return Fail(fmt::format("DownloadImage ERROR in url {}. Error: {}", url, call.ErrorText()), call.ErrorText());
+    }
+
+    const Asset<Sprite> picture = Sprite::FromBytes(call.Response()->body);
+    if (!picture) {
+        const std::string message = "The answer of " + url + " is no picture";
+        return Fail(message, message);
+    }
+    if (cacheFile) SaveToCache(*cacheFile, *picture);
+    OnEnded.Fire({picture});
+}
+
+void DownloadImageService::Fail(const std::string& report, const std::string& message) {
+    _report->Fire({ReportErrorExceptionTypes::kDownloadImageError, report});
+    OnErrorHandler({.message = message});
+}
+
+}  // namespace plexo::server
