@@ -1,0 +1,100 @@
+#include "engine/packages/packages.h"
+
+#include "devserver/core/server.h"
+#include "devserver/transport/in_process_client.h"
+#include "engine/packages/package_format.h"
+#include "platform/files/files.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/packed_content.h"
+
+namespace plexo::test {
+namespace {
+
+constexpr char kUrl[] = "http://localhost/resources/OnDemand/Shop/assets";
+
+class PackagesTest : public EngineTest {
+protected:
+    PackagesTest() {
+        content.Write("test.yaml", R"(
+texts: {Motto: built in}
+---
+package: {module: Shop, onDemand: true}
+texts: {Price: cheap, Sale: today})");
+        content.Pack();
+        bytes = ReadFile(content.ServerFolder() / "OnDemand/Shop/assets");
+        engine->Services().BindValue(content.GameFolders());
+        engine->Services().BindReference<IHttpClient>(http);
+        engine->Get<Loop>().On(Phase::Receive).Add(this, [this] { http.Poll(engine->Get<Clock>().RealTime()); });
+        engine->Start();
+    }
+    ~PackagesTest() override { engine.reset(); }
+
+    Packages& Service() { return engine->Get<Packages>(); }
+    std::shared_ptr<PackageDownload> Download(double seconds = 0.2) {
+        auto download = Service().Download(kUrl, package_format::HashOf(bytes));
+        Run(seconds);
+        return download;
+    }
+
+    PackedContent content;
+    std::string bytes;
+    devserver::Server server{{.resources = content.ServerFolder()}};
+    devserver::InProcessClient http{server};
+};
+
+TEST_F(PackagesTest, AssetsAreFoundWhileTheirPackageIsOpenAndOutliveIt) {
+    EXPECT_EQ(Service().ReadText("Motto"), "built in");
+    auto package = Service().OpenBytes(bytes);
+    EXPECT_EQ(package->Names("text"), (std::vector<std::string>{"Price", "Sale"}));
+    EXPECT_EQ(Service().FindOpen("OnDemand/Shop/assets"), package);
+    EXPECT_EQ(Service().ReadText("Price"), std::nullopt);
+    const Asset<TextAsset> price = engine->Get<AssetLibrary>().Find<TextAsset>("Price");
+
+    Service().Unload(*std::exchange(package, nullptr));
+    EXPECT_EQ(price->text, "cheap");
+    EXPECT_FALSE(engine->Get<AssetLibrary>().Find<TextAsset>("Sale"));
+    EXPECT_FALSE(Service().FindOpen("OnDemand/Shop/assets"));
+}
+
+TEST_F(PackagesTest, DamageIsAContentError) {
+    for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() / 2), MakeZip({{"other", "zip"}})}) {
+        EXPECT_THROW(Service().OpenBytes(damaged), ContentError);
+    }
+    EXPECT_THROW(Service().OpenFile(content.Out() / "nothing"), ContentError);
+
+    bytes.replace(bytes.find("cheap"), 5, "steep");
+    EXPECT_THROW(Service().OpenBytes(bytes)->Load<TextAsset>("Price"), ContentError);
+}
+
+TEST_F(PackagesTest, ADownloadShowsProgressAndThenComesFromTheCacheUnlessThatIsDamaged) {
+    server.Control(fmt::format("fail * times 1 rate {}", bytes.size()));
+    const auto download = Download(0.5);
+    EXPECT_NEAR(download->Progress(), 0.5, 0.15);
+    Run(1);
+    EXPECT_TRUE(Service().Open(*download)->Contains("text", "Price"));
+
+    EXPECT_TRUE(Service().Open(*Download())->Contains("text", "Price"));
+    EXPECT_EQ(server.Requests().size(), 1);
+
+    ReplaceFile(content.GameFolders().cache / "packages" / package_format::HashOf(bytes), "junk");
+    EXPECT_TRUE(Service().Open(*Download())->Contains("text", "Price"));
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
+TEST_F(PackagesTest, AFailedOrAbortedDownloadCachesNothing) {
+    for (const auto& [fault, status] : {std::pair("status 404", 404), std::pair("badcrc", 200), std::pair("drop", 0)}) {
+        server.Control(fmt::format("fail * times 1 {}", fault));
+        const auto download = Download();
+        EXPECT_TRUE(download->Error()) << fault;
+        EXPECT_EQ(download->ResponseCode(), status);
+    }
+    server.Control("fail * delay 1");
+    const auto aborted = Download();
+    aborted->Abort();
+    Run(2);
+    EXPECT_TRUE(aborted->Error());
+    EXPECT_FALSE(std::filesystem::exists(content.GameFolders().cache));
+}
+
+}  // namespace
+}  // namespace plexo::test
