@@ -13,6 +13,8 @@ public:
     /// While it is, no touch reaches the game.
     virtual bool IsEnabled() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
+    virtual bool ChargingAnimationEnabled() const = 0;
+    virtual void SetChargingAnimationEnabled(bool enabled) = 0;
 
 protected:
     ~IUiBlockerModel() = default;
