@@ -1,0 +1,10 @@
+#pragma once
+
+#include "plexo.h"
+
+namespace plexo::events {
+
+/// The player is leaving a room, and with it any live event that runs there.
+struct EventLogoutAction : Signal<> {};
+
+}  // namespace plexo::events
