@@ -121,6 +121,43 @@ TEST_F(ComponentsTest, LayoutsFollowTheScreensShape) {
     }
 }
 
+TEST_F(ComponentsTest, ThePaytableSlidesBetweenTwoPlacesOnPhonesOnly) {
+    constexpr auto kPaytable = "{size: 4, components: [Image, BoxCollider, PaytableBehaviour]}";
+    Node& paytable = Make(kPaytable);
+    Run(1.5);
+    EXPECT_EQ(paytable.Position().y, 2);
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap({0, 100});
+        Run(0.3);
+    }
+    Run(1);
+    EXPECT_EQ(paytable.Position().y, 0);
+
+    engine->Get<Screen>().SetSize(1600, 1000);
+    Node& onTablet = Make(kPaytable);
+    Run(1.5);
+    EXPECT_EQ(onTablet.Position().y, 0);
+}
+
+TEST_F(ComponentsTest, PositioningTakesTheOffsetsOfTheScreensShapeAndThenGoes) {
+    const std::tuple<int, int, const char*, Vec2, float> cases[] = {
+        {1920, 1080, "anchor: RightTop, w16h9: {corner: 10, x: 50}", {8.64f, 4.32f}, 1},
+        {1024, 768, "anchor: LeftBottom, w16h9: {x: 10, y: 50}, w4h3: {y: 5}", {-7.68f, -6.48f}, 0.75f},
+        {2000, 1000, "anchor: MiddleMiddle, w18h9: {x: 1.5, y: -2}", {1.5f, -2}, 1},
+        {2340, 1080, "anchor: MiddleMiddle, w185h9: {x: 3}", {3, 0}, 1},
+        {1600, 1000, "anchor: MiddleMiddle, w3h2: {x: 4}", {4, 0}, 0.9f},
+        {1600, 1000, "anchor: MiddleMiddle, w3h2: {x: 4}, w16h10: {x: 5}", {5, 0}, 0.9f},
+    };
+    for (const auto& [width, height, fields, place, scale] : cases) {
+        engine->Get<Screen>().SetSize(width, height);
+        Node& node = Make(fmt::format("components: [PositioningNoUi: {{{}}}]", fields));
+        Step();
+        EXPECT_NEAR((node.Position() - place).Length(), 0, 1e-3) << fields;
+        EXPECT_NEAR(node.Scale().x, scale, 1e-3) << fields;
+        EXPECT_TRUE(node.Components().empty());
+    }
+}
+
 TEST_F(ComponentsTest, HelpPagesTurnAfterATenthOfAPage) {
     Node& canvas = MakeCanvas(
         R"(- {name: Help, size: 400, components: [Image, HelpsPickerScrollRect: {content: Pages, direction: Horizontal}],
