@@ -16,13 +16,13 @@ public:
     void Execute(SceneName scene) {
         _disableUi->Fire(kLoaderVisible);
         _abortServices->Fire(ServiceManagerAction::AbortAll);
-        _scenes->LoadSceneWithGameObjectTransition(scene, _settings ? _settings->Language() : LanguageType::en_US);
+        _scenes->LoadSceneWithGameObjectTransition(scene, _settings->Language());
         _sendGoToScene->Fire(scene);
     }
 
 private:
     Inject<IScenesManager> _scenes;
-    InjectOptional<lobby::IUserSettingsModel> _settings;
+    Inject<lobby::IUserSettingsModel> _settings;
     Inject<DisableUiAction> _disableUi;
     Inject<AbortAllServicesAction> _abortServices;
     Inject<marketing::SendGoToSceneEventAction> _sendGoToScene;

@@ -43,7 +43,7 @@ void ScenesManager::BeginChange(LoadScenesData data, Routine change) {
     _loadScenesData = data;
     _ready = {};
     _cachedGameToLoad.reset();
-    if (_uiBlocker) _uiBlocker->SetEnabled(true);
+    _uiBlocker->SetEnabled(true);
     _change = _coroutines->StartCoroutine(this, std::move(change));
 }
 
@@ -165,7 +165,7 @@ void ScenesManager::FailChange(const std::string& error) {
 
 void ScenesManager::EnableUi() {
     if (_moffiBonus) _moffiBonus->SetHasPendingNotification(false);
-    if (_uiBlocker) _uiBlocker->SetEnabled(false);
+    _uiBlocker->SetEnabled(false);
     _change.reset();
     _transitionUnloaded->Fire();
 }

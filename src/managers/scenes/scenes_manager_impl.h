@@ -64,7 +64,7 @@ private:
     Inject<IAssetBundleManager> _assetBundles;
     Inject<IResourcesManager> _resources;
     Inject<IPauseManager> _pause;
-    InjectOptional<IUiBlockerModel> _uiBlocker;
+    Inject<IUiBlockerModel> _uiBlocker;
     InjectOptional<rewards::IMoffiBonusModel> _moffiBonus;
     Inject<StartLoadingSceneNotification> _startLoading;
     Inject<LoadingPercentageUpdatedNotification> _percentageUpdated;

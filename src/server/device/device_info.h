@@ -17,6 +17,11 @@ struct DeviceInfo {
     std::string userAgent = kNotInitialized;
     std::string track = kNotInitialized;
 
+    std::string ToString() const {
+        return "OldDeviceId: " + oldManufacturerDeviceId + ", DeviceId: " + deviceId + ", DeviceModel: " + deviceModel +
+               ", Platform: " + platform + ", AgentUser: " + userAgent + ", Track: " + track;
+    }
+
     /// Ends every error report.
     std::string DeviceInfoLog() const {
         return "DeviceID: " + deviceId + ", ManufacturerDeviceId: " + manufacturerDeviceId +

@@ -1,0 +1,203 @@
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/screen.h"
+#include "platform/zip/zip_archive.h"
+#include "server/files/download_from_url_service.h"
+#include "server/files/download_image_interactor.h"
+#include "server/files/download_remote_file_interactor.h"
+#include "server/files/open_url_service.h"
+#include "server/files/take_screen_shot_interactor.h"
+#include "tests/server/session/session_fixture.h"
+
+namespace plexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file()) names.push_back(file.path().lexically_relative(folder));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+class RemoteFileTest : public SessionTest {
+protected:
+    RemoteFileTest() {
+        Get<RestConfiguration>().unzipBufferSize = 1000;
+        download.OnProgress.Add(this, [this](const RemoteFileResponseVo& step) { progress.push_back(step); });
+        download.OnEnded.Add(this, [this] { log.push_back("ended"); });
+        download.OnAborted.Add(this, [this] { log.push_back("aborted"); });
+        download.OnError.Add(this, [this](const ResponseErrorVo& failure) {
+            log.push_back(fmt::format("{} {}", failure.netErrorCode, failure.message));
+        });
+        Serve(archive);
+    }
+
+    void Serve(std::string_view bytes) { ReplaceFile(root / "resources/game.zip", bytes); }
+
+    Texts Download(double seconds = 3) {
+        download.Interact(request);
+        Run(seconds);
+        return TakeLog();
+    }
+
+    const std::string art = std::string(30'000, 'a');
+    const std::string archive = MakeZip({{"Game/art", art, false}, {"Game/empty", ""}, {"Game/rules", "rules"}});
+    DownloadRemoteFileInteractor& download = Get<DownloadRemoteFileInteractor>();
+    RemoteFileRequestVo request{"http://files.test/resources/game.zip", folders.data / "packages", "game", "zip", true, 4096};
+    std::vector<RemoteFileResponseVo> progress;
+};
+
+TEST_F(RemoteFileTest, AnArchiveStreamsIsExtractedAndGoes) {
+    ReplaceFile(request.destination / "game.zip", "stale");
+    server.Control("fail /resources rate 30000");
+    EXPECT_THAT(Download(), ElementsAre("ended"));
+
+    EXPECT_GT(progress.size(), 8);
+    EXPECT_TRUE(std::ranges::is_sorted(progress, {}, &RemoteFileResponseVo::totalBytesDownloaded));
+    EXPECT_EQ(progress.back().totalBytesDownloaded, archive.size());
+    EXPECT_EQ(std::ranges::find(progress, true, &RemoteFileResponseVo::allDataDownloaded), progress.end() - 1);
+    EXPECT_THAT(FilesIn(request.destination), ElementsAre("Game/art", "Game/rules"));
+    EXPECT_EQ(ReadFile(request.destination / "Game/art"), art);
+}
+
+TEST_F(RemoteFileTest, AnyOtherExtensionIsKeptAsItCame) {
+    request.fileExtension = "ZIP";
+    EXPECT_THAT(Download(), ElementsAre("ended"));
+    EXPECT_EQ(ReadFile(request.destination / "game.ZIP"), archive);
+}
+
+TEST_F(RemoteFileTest, EachFailureIsOneErrorAndLeavesNoArchive) {
+    const struct {
+        std::string served, fault, error;
+    } cases[] = {
+        {archive, "status 404", "404 Not Found"},
+        {archive, "status 206 body part", "206 "},
+        {archive, "cut 9000", "200 OK"},
+        {archive, "badcrc", "-1 CRC is incorrect: "},
+        {"no archive", "delay 0", "-1 Unable to unzip file Message: "},
+        {MakeZip({{"../escaped", "x"}}), "delay 0", "-1 Unzip Error HasError: "},
+        {MakeZip({{root / "escaped", "x"}}), "delay 0", "-1 Unzip Error HasError: "},
+    };
+    for (const auto& [served, fault, expected] : cases) {
+        Serve(served);
+        server.Control("fail /resources times 1 " + fault);
+        EXPECT_THAT(Download(), ElementsAre(StartsWith(expected))) << fault;
+        EXPECT_THAT(FilesIn(root.Path()), Not(Contains(HasSubstr("escaped"))));
+        EXPECT_FALSE(fs::exists(request.destination / "game.zip"));
+    }
+    EXPECT_EQ(reports.size(), std::size(cases));
+
+    request.destination = root / "resources/game.zip/below a file";
+    EXPECT_THAT(Download(), ElementsAre(StartsWith("-1 Error on save file to ")));
+}
+
+TEST_F(RemoteFileTest, TheCrcIsCheckedOnlyWhenAsked) {
+    request.useCrc = false;
+    server.Control("fail /resources badcrc");
+    EXPECT_THAT(Download(), ElementsAre("ended"));
+    EXPECT_EQ(ReadFile(request.destination / "Game/art"), art);
+}
+
+TEST_F(RemoteFileTest, NoAnswerRaisesNothingAndAnAbortNothingElse) {
+    server.Control("fail /resources times 1 drop");
+    EXPECT_THAT(Download(), IsEmpty());
+
+    server.Control("fail /resources times 1 stall 9000");
+    for (const double seconds : {1.0, 0.25}) {
+        // First in mid-stream, then in mid-extraction.
+        EXPECT_THAT(Download(seconds), IsEmpty());
+        download.Abort();
+        Run(2);
+        EXPECT_THAT(TakeLog(), ElementsAre("aborted"));
+    }
+    EXPECT_THAT(FilesIn(request.destination), ElementsAre("Game/art"));
+}
+
+TEST_F(RemoteFileTest, AListenerMayStartAgainFromInsideAnEvent) {
+    Object once;
+    download.OnProgress.Add(&once, [&] {
+        download.OnProgress.RemoveAll(&once);
+        download.Abort();
+        download.Interact(request);
+    });
+    EXPECT_THAT(Download(), ElementsAre("aborted", "ended"));
+    EXPECT_EQ(ReadFile(request.destination / "Game/art"), art);
+}
+
+class ImageTest : public SessionTest {
+protected:
+    ImageTest() { Serve(4); }
+
+    void Serve(int width) { ReplaceFile(root / "resources/banner.large.png", Bitmap(width, 2).EncodePng()); }
+
+    /// 0 when it fails.
+    float WidthOf(std::string hash, Int timeout = 0) {
+        const auto answer = Ask(*images, {"http://files.test/resources/banner.large.png", std::move(hash), timeout});
+        return answer ? answer->texture->Size().x : 0;
+    }
+
+    const std::shared_ptr<DownloadImageInteractor> images = container.Create<DownloadImageInteractor>();
+};
+
+TEST_F(ImageTest, APictureIsFetchedAgainOnlyForANewHashOrADamagedCache) {
+    EXPECT_EQ(WidthOf("v1"), 4);
+    Serve(6);
+    EXPECT_EQ(WidthOf("v1"), 4);
+    EXPECT_EQ(Sent("/resources"), 1);
+    EXPECT_EQ(WidthOf("v2"), 6);
+    EXPECT_THAT(FilesIn(folders.cache), ElementsAre("banner/v1", "banner/v2"));
+
+    ReplaceFile(folders.cache / "banner/v1", "damaged");
+    EXPECT_EQ(WidthOf("v1"), 6);
+}
+
+TEST_F(ImageTest, AHashThatIsNoPlainNameBypassesTheCache) {
+    const auto before = FilesIn(root.Path());
+    for (const std::string& hash : Texts{"", "..", "../../escaped", root / "escaped"}) EXPECT_EQ(WidthOf(hash), 4);
+    EXPECT_EQ(FilesIn(root.Path()), before);
+}
+
+TEST_F(ImageTest, AFailureIsReportedAndLeavesNoCacheFile) {
+    for (const std::string fault : {"status 404", "drop", "body no picture", "silence"}) {
+        server.Control("fail /resources times 1 " + fault);
+        EXPECT_EQ(WidthOf("v1", 1), 0);
+        Run(1);
+        EXPECT_EQ(error.value().netErrorCode, -1) << fault;
+        EXPECT_THAT(std::exchange(reports, {}), ElementsAre(StartsWith("DownloadImageError: ")));
+    }
+    EXPECT_THAT(FilesIn(folders.cache), IsEmpty());
+}
+
+TEST_F(SessionTest, APlainDownloadGivesTheBodyOrAnError) {
+    const auto service = container.Create<DownloadFromUrlService>();
+    service->OnEnded.Add(this, [this](const DownloadFromUrlServiceResponseDto& answer) { log.push_back(answer.body); });
+    service->OnError.Add(this, [this](const ResponseErrorDto& failure) { log.push_back(failure.message); });
+    for (const std::string path : {"geo/ip_amazon", "resources/none"}) {
+        service->Send({"http://files.test/" + path});
+        Run(1);
+    }
+    EXPECT_THAT(log, ElementsAre("203.0.113.7\n", HasSubstr("404")));
+}
+
+TEST_F(SessionTest, AScreenShotIsAsLargeAsTheScreen) {
+    Get<Screen>().SetSize(64, 48);
+    EXPECT_EQ(Ask(Get<TakeScreenShotInteractor>(), {}).value().screenTexture->Size(), Vec2(64, 48));
+}
+
+TEST_F(SessionTest, ALinkGoesToTheSystemUnlessItIsRefused) {
+    const auto opener = std::make_shared<RecordingUrlOpener>();
+    container.BindInstance<IUrlOpener>(opener);
+    const auto service = container.Create<OpenUrlService>();
+    service->OnError.Add(this, [this] { log.push_back("error"); });
+    service->Send({"https://support.test/help"});
+    service->Send({"file:///etc/passwd"});
+    EXPECT_THAT(opener->Opened(), ElementsAre("https://support.test/help"));
+    EXPECT_THAT(log, ElementsAre("error"));
+}
+
+}  // namespace
+}  // namespace plexo::test

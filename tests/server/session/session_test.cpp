@@ -1,0 +1,236 @@
+#include "devserver/session/levels.h"
+#include "foundation/culture.h"
+#include "lobby/settings/settings_bindings.h"
+#include "server/rest/rest_service_manager.h"
+#include "server/rest/rest_signals.h"
+#include "server/session/anonymous_login_controller.h"
+#include "server/session/gamification.h"
+#include "server/session/login_dtos.h"
+#include "server/session/min_version_interactor.h"
+#include "server/session/refresh_token.h"
+#include "server/session/user_signals.h"
+#include "tests/server/session/session_fixture.h"
+
+namespace plexo::test {
+namespace {
+
+using enum GDPRInfoPoco::StateType;
+
+EndPointsResponseVo MapList(std::string_view json) {
+    return MapEndPoints(FromJsonText<EndPointsResponseDto>(json), "http://host/");
+}
+
+TEST(EndPoints, ThePackedListFillsEveryUrlOfTheCatalogue) {
+    const EndPointsResponseDto list = PackedEndPoints();
+    const EndPointsResponseVo catalogue = MapEndPoints(list, "");
+
+    // The records hold nothing but texts, so this sees every URL, whatever its name.
+    const auto urls = std::span(reinterpret_cast<const std::string*>(&catalogue), sizeof(catalogue) / sizeof(std::string));
+    std::multiset<std::string> listed;
+    for (const auto& entry : *list.endpoints) listed.insert(entry->url);
+    EXPECT_EQ(std::multiset(urls.begin(), urls.end()), listed);
+    EXPECT_EQ(urls.size(), 104);
+    EXPECT_EQ(catalogue.common.respondInvitation, "api/RespontInvitation");
+    EXPECT_EQ(catalogue.videoBingo.play, "api/vb/game/PlayRequest");
+}
+
+TEST(EndPoints, KeysAreExactAndUrlsJoinedAsTheyAre) {
+    const EndPointsResponseVo catalogue = MapList(R"({"endpoints": [{"key": "lobby", "url": "first"},
+        {"key": "lobby", "url": "/last"}, {"key": "Lobby", "url": "wrong"}, {"url": "keyless"}, {"key": "login"}]})");
+    EXPECT_EQ(catalogue.casino.lobby, "http://host//last");
+    EXPECT_EQ(catalogue.common.annonymousLogin, "http://host/");
+    EXPECT_EQ(catalogue.slots.spin, "");
+
+    EXPECT_THROW(MapList("{}"), MapperException);
+    EXPECT_THROW(MapList(R"({"endpoints": [null]})"), MapperException);
+}
+
+class UserModelTest : public SessionTest {
+protected:
+    template <class S>
+    void HearAmount(const char* name) {
+        Get<S>().Add(this, [this, name](Long amount) { log.push_back(fmt::format("{} {}", name, amount)); });
+    }
+
+    UserModelTest() {
+        HearAmount<UpdateCreditsNotification>("credits");
+        HearAmount<UpdateTicketsNotification>("tickets");
+        HearAmount<UpdateVipsNotification>("vips");
+        Hear<PlayCollectSoundNotification>("sound");
+    }
+
+    IUserModel& user = Get<IUserModel>();
+};
+
+TEST_F(UserModelTest, AnnouncesTheBalanceOnlyWhenAsked) {
+    EXPECT_EQ(user.Credits(), -1);
+    EXPECT_EQ(user.Level(), -1);
+    user.SetBalance({.credits = 200, .tickets = 3, .xps = 40, .vips = 5});
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    user.NotifyBalanceUpdate();
+    EXPECT_THAT(TakeLog(), ElementsAre("credits 200", "tickets 3", "vips 5"));
+    user.AddBalance(10, 0, 5, 1);
+    EXPECT_THAT(TakeLog(), ElementsAre("vips 6", "credits 210", "tickets 3"));
+    EXPECT_EQ(user.Xps(), 45);
+
+    Get<UpdateCreditsAnimationNotification>().Add(
+        this, [this](Long from, Long to) { log.push_back(fmt::format("count {} {}", from, to)); });
+    user.SetCreditsWithAnimation(500);
+    EXPECT_THAT(TakeLog(), ElementsAre("sound", "count 210 500"));
+    EXPECT_EQ(user.Credits(), 500);
+
+    EXPECT_THROW(user.AddBalance(1, INT64_MAX, 1, 1), std::overflow_error);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_EQ(user.Xps(), 45);
+}
+
+TEST_F(UserModelTest, PricesAnExtraBall) {
+    const struct {
+        Long credits, discount, won, price;
+        bool enough;
+    } cases[] = {{100, 0, 0, 100, true}, {99, 0, 0, 100, false}, {60, 50, 0, 100, true},     {60, -5, 0, 100, false},
+                 {70, 0, 30, 100, true}, {69, 0, 30, 100, false}, {INT64_MAX, 0, 1, 100, true}};
+    for (const auto& [credits, discount, won, price, enough] : cases) {
+        user.SetBalance({.credits = credits});
+        EXPECT_EQ(user.HasEnoughBalanceToBorrow(discount, won, price), enough) << credits;
+        if (won == 0) EXPECT_EQ(user.HasEnoughCredits(discount, price), enough) << credits;
+    }
+}
+
+TEST_F(SessionTest, ALoginNamesTheDeviceAndBringsTheTokenAndConsent) {
+    server.Control("player device " + device.Facts().id);
+    server.Control(R"(state gdpr {"tarvoPolicy": true, "commercialMailingPolicy": false})");
+    const LoginResponseVo login = LogIn().value();
+
+    EXPECT_THAT(login.bearerToken, StartsWith("Bearer "));
+    EXPECT_EQ(login.gdprInfoPoco, (GDPRInfoPoco{Accepted, Decline, NotInformed}));
+    EXPECT_EQ(Json::Parse(LastRequest("login").body), Json::Parse(R"({"device": "Desktop",
+        "deviceId": "00000000000000000000000000000001", "manufacturerDeviceId": "00000000000000000000000000000001",
+        "locale": "es_ES", "oldManufacturerDeviceId": "", "platform": "ANDROID", "track": "track", "userAgent": "agent",
+        "deviceName": "desk", "referral": {"type": "default", "reference": "1"}, "clientVersion": "1.0.0"})"));
+
+    server.Control("fail login times 1 code USR-0052");
+    EXPECT_FALSE(LogIn());
+    EXPECT_EQ(error->serverErrorCode, "USR-0052");
+}
+
+TEST(LoginAnswers, WhatIsMissingStaysUnanswered) {
+    const FacebookLoginResponseVo login = MapFacebookLoginResponse(
+        FromJsonText<FacebookLoginResponseDto>(R"({"canMerge": true, "currentAccount": {"credits": 7, "level": 2}})"));
+    EXPECT_EQ(login.bearerToken, "");
+    EXPECT_EQ(login.gdprInfoPoco, GDPRInfoPoco());
+    EXPECT_TRUE(login.canMerge);
+    EXPECT_EQ(login.currentAccount, (FacebookAccountResponseVo{.credits = 7, .level = 2}));
+    EXPECT_FALSE(login.cloudAccount);
+}
+
+TEST_F(SessionTest, AsksForTheAcceptedVersions) {
+    server.Control("versions 1.2 2.0.1");
+    const auto versions = Ask(Get<MinVersionInteractor>(),
+                              {HttpMethod::Get, Get<IEndPointsModel>().Common().getClientVersion, {"android"}});
+    EXPECT_EQ(versions.value().minVersion, "1.2");
+    EXPECT_EQ(versions.value().latestVersion, "2.0.1");
+}
+
+TEST_F(SessionTest, TheTokenIsCheckedOnlyOnceStartUpHasEnded) {
+    Hear<TokenExpiredEventServiceAttemptSignal>("expired");
+    const std::string token = LogIn().value().bearerToken;
+    const auto check = [this] {
+        Get<CheckTokenExpirationAction>().Fire();
+        Run(1);
+    };
+
+    check();
+    EXPECT_EQ(Sent("RefreshToken"), 0);
+    Get<IApplicationModel>().SetInitialized(true);
+    check();
+    EXPECT_EQ(LastRequest("RefreshToken").headers.Find("authorization"), token);
+    EXPECT_THAT(log, IsEmpty());
+    server.Control("expire");
+    check();
+    EXPECT_THAT(log, ElementsAre("expired"));
+}
+
+class ReloginTest : public SessionTest {
+protected:
+    struct Relogin final : AnonymousLoginController {
+        explicit Relogin(Texts& log) : log(log) {}
+        void ReloadAccount() override {
+            log.push_back("reload");
+            Finish();
+        }
+        void OnLoginEnd() override { log.push_back("end"); }
+
+        Texts& log;
+    };
+
+    ReloginTest() {
+        container.Bind<Culture>();
+        lobby::BindUserSettings(container);
+        container.BindValue(DeploymentSettings());
+        Hear<DisableUiAction>("block");
+        Hear<EnableUiAction>("unblock");
+        Hear<ShowGeneralErrorPopupAction>("popup");
+        Get<AbortAllServicesAction>().Add(this, [this] { Get<IRestServiceManager>().AbortAllForce(); });
+        relogin = container.Create<Relogin>(log);
+    }
+
+    const std::string oldToken = LogIn().value().bearerToken;
+    std::shared_ptr<Relogin> relogin;
+};
+
+TEST_F(ReloginTest, NothingElseLeavesUntilTheNewTokenHasCome) {
+    Get<IApplicationModel>().SetInitialized(true);
+    relogin->Execute();
+    // A second one must not take the marker for the token to send, or to go back to.
+    relogin->Execute();
+    Get<CheckTokenExpirationAction>().Fire();
+    Run(1);
+
+    EXPECT_THAT(log, ElementsAre("block", "block", "reload", "end", "unblock"));
+    EXPECT_EQ(Sent("RefreshToken"), 0);
+    EXPECT_EQ(LastRequest("login").headers.Find("authorization"), oldToken);
+    EXPECT_TRUE(Json::Parse(LastRequest("login").body).At("deviceName").IsNull());
+    EXPECT_THAT(Get<IUserModel>().BearerToken(), testing::AllOf(StartsWith("Bearer "), testing::Ne(oldToken)));
+}
+
+TEST_F(ReloginTest, ARefusalKeepsTheOldSessionAndFreesInput) {
+    server.Control("fail login code USR-0001");
+    relogin->Execute();
+    Run(1);
+    EXPECT_THAT(log, ElementsAre("block", "unblock", "popup"));
+    EXPECT_EQ(Get<IUserModel>().BearerToken(), oldToken);
+}
+
+TEST_F(SessionTest, ALevelUpIsOfferedUntilItIsRedeemedAndPaysOnce) {
+    const std::string token = LogIn().value().bearerToken;
+    const devserver::Player player = server.CurrentPlayer().value();
+    const auto play = [&](Long stake) {
+        devserver::AwardExperience(player, stake);
+        return MapGamificationData(FromJson<GamificationInfoDataLayerPoco>(devserver::GamificationData(player)));
+    };
+    const auto info = [&] { return FromJson<GamificationInfoResponseVo>(devserver::GamificationInfo(player)); };
+
+    const GamificationInfoResponseVo first = info();
+    const BalanceDomainLayerPoco before = play(first.xpsToNextLevel * 10 - 10).balance;
+    EXPECT_FALSE(info().levelUp);
+    const LevelUpDomainLayerPoco reached = play(30).levelUp.value();
+    EXPECT_EQ(reached.level, 2);
+    EXPECT_GT(reached.maxBetSlots, first.maxBetSlots);
+    EXPECT_EQ(info().levelUp, reached);
+
+    for (int copy = 0; copy < 2; ++copy) {
+        const Json answer = Json::Parse(
+            server.Handle({.path = "/api/RedeemLevelUp", .headers = {{"authorization", token}}}).response.body);
+        EXPECT_EQ(FromJson<BalanceResponseDto>(answer.At("balance")),
+                  (BalanceResponseVo{before.credits + reached.credits, before.tickets + reached.tickets, 2,
+                                     reached.vipPoints}));
+    }
+    EXPECT_EQ(info(), (GamificationInfoResponseVo{2, reached.xpsToNextLevel, reached.maxBetSlots,
+                                                  reached.maxBetVideoBingo}));
+    EXPECT_THROW(MapGamificationData({.level = 2}), MapperException);
+}
+
+}  // namespace
+}  // namespace plexo::test
