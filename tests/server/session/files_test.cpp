@@ -47,7 +47,8 @@ protected:
     const std::string art = std::string(30'000, 'a');
     const std::string archive = MakeZip({{"Game/art", art, false}, {"Game/empty", ""}, {"Game/rules", "rules"}});
     DownloadRemoteFileInteractor& download = Get<DownloadRemoteFileInteractor>();
-    RemoteFileRequestVo request{"http://files.test/resources/game.zip", folders.data / "packages", "game", "zip", true, 4096};
+    RemoteFileRequestVo request{
+        "http://files.test/resources/game.zip", folders.data / "packages", "game", "zip", true, 4096};
     std::vector<RemoteFileResponseVo> progress;
 };
 

@@ -68,8 +68,9 @@ protected:
 
         engine->Get<Loop>().On(Phase::Receive).Add(this, [this] { http.Poll(engine->Get<Clock>().RealTime()); });
         Get<IEndPointsModel>().SetEndPoints(MapEndPoints(PackedEndPoints(), "http://game.test/"));
-        Get<DoAnErrorReportSignal>().Add(
-            this, [this](const ReportErrorVO& report) { reports.push_back(report.exceptionType + ": " + report.message); });
+        Get<DoAnErrorReportSignal>().Add(this, [this](const ReportErrorVO& report) {
+            reports.push_back(report.exceptionType + ": " + report.message);
+        });
     }
 
     template <class T>
@@ -84,7 +85,8 @@ protected:
 
     /// Sends the request and lets a second pass. Nothing, and `error` set, when it fails.
     template <class Request, class Response>
-    std::optional<Response> Ask(Interactor<Request, Response>& interactor, const std::type_identity_t<Request>& request) {
+    std::optional<Response> Ask(Interactor<Request, Response>& interactor,
+                                const std::type_identity_t<Request>& request) {
         const auto answer = std::make_shared<std::optional<Response>>();
         error.reset();
         interactor.Call(
@@ -106,7 +108,9 @@ protected:
         return login;
     }
 
-    devserver::Request LastRequest(std::string_view target) { return server.Requests(target).at(Sent(target) - 1).request; }
+    devserver::Request LastRequest(std::string_view target) {
+        return server.Requests(target).at(Sent(target) - 1).request;
+    }
     std::size_t Sent(std::string_view target) { return server.Requests(target).size(); }
     Texts TakeLog() { return std::exchange(log, {}); }
 

@@ -25,7 +25,8 @@ TEST(EndPoints, ThePackedListFillsEveryUrlOfTheCatalogue) {
     const EndPointsResponseVo catalogue = MapEndPoints(list, "");
 
     // The records hold nothing but texts, so this sees every URL, whatever its name.
-    const auto urls = std::span(reinterpret_cast<const std::string*>(&catalogue), sizeof(catalogue) / sizeof(std::string));
+    const auto urls =
+        std::span(reinterpret_cast<const std::string*>(&catalogue), sizeof(catalogue) / sizeof(std::string));
     std::multiset<std::string> listed;
     for (const auto& entry : *list.endpoints) listed.insert(entry->url);
     EXPECT_EQ(std::multiset(urls.begin(), urls.end()), listed);
@@ -89,7 +90,7 @@ TEST_F(UserModelTest, PricesAnExtraBall) {
     const struct {
         Long credits, discount, won, price;
         bool enough;
-    } cases[] = {{100, 0, 0, 100, true}, {99, 0, 0, 100, false}, {60, 50, 0, 100, true},     {60, -5, 0, 100, false},
+    } cases[] = {{100, 0, 0, 100, true}, {99, 0, 0, 100, false},  {60, 50, 0, 100, true},      {60, -5, 0, 100, false},
                  {70, 0, 30, 100, true}, {69, 0, 30, 100, false}, {INT64_MAX, 0, 1, 100, true}};
     for (const auto& [credits, discount, won, price, enough] : cases) {
         user.SetBalance({.credits = credits});
@@ -227,8 +228,8 @@ TEST_F(SessionTest, ALevelUpIsOfferedUntilItIsRedeemedAndPaysOnce) {
                   (BalanceResponseVo{before.credits + reached.credits, before.tickets + reached.tickets, 2,
                                      reached.vipPoints}));
     }
-    EXPECT_EQ(info(), (GamificationInfoResponseVo{2, reached.xpsToNextLevel, reached.maxBetSlots,
-                                                  reached.maxBetVideoBingo}));
+    EXPECT_EQ(info(),
+              (GamificationInfoResponseVo{2, reached.xpsToNextLevel, reached.maxBetSlots, reached.maxBetVideoBingo}));
     EXPECT_THROW(MapGamificationData({.level = 2}), MapperException);
 }
 
