@@ -25,10 +25,10 @@ void PackedContent::Write(const std::string& file, std::string_view text) const 
     ReplaceFile(_root / "content" / file, text);
 }
 
-std::string PackedContent::Pack(std::string_view options) const {
+std::string PackedContent::Pack() const {
     const std::string command =
-        fmt::format("cd '{}' && '{}/plexo-pack' --content content --out out --cache rendered {} > log 2>&1",
-                    _root.string(), ProgramFolder().string(), options);
+        fmt::format("cd '{}' && '{}/plexo-pack' --content content --out out --cache rendered > log 2>&1",
+                    _root.string(), ProgramFolder().string());
     const int status = std::system(command.c_str());
     std::string printed = ReadFile(_root / "log");
     if (status != 0) throw std::runtime_error(printed);

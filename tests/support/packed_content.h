@@ -17,7 +17,7 @@ public:
 
     void Write(const std::string& file, std::string_view text) const;
     /// What the packer printed. Throws that text when it fails.
-    std::string Pack(std::string_view options = {}) const;
+    std::string Pack() const;
 
     std::filesystem::path Out() const { return _root / "out"; }
     std::filesystem::path Cache() const { return _root / "rendered"; }

@@ -19,7 +19,7 @@ void AbDownloadManager::StartDownloading() {
     std::ranges::stable_sort(entries, {}, &Entry::priority);
 
     for (Entry& entry : entries) {
-        ChooseVariant(entry, _userSettings ? _userSettings->Language() : LanguageType::en_US);
+        ChooseVariant(entry, _userSettings->Language());
         _assetPocos.push_back(std::make_shared<Entry>(std::move(entry)));
     }
     AssetBundlesDownloaded();

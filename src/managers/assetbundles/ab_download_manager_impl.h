@@ -32,7 +32,7 @@ private:
 
     Inject<InitializeApplicationConfiguration> _configuration;
     Inject<IApplicationModel> _application;
-    InjectOptional<lobby::IUserSettingsModel> _userSettings;
+    Inject<lobby::IUserSettingsModel> _userSettings;
     Inject<QualityHelper> _quality;
     Inject<Packages> _packages;
     Inject<ICoroutineManager> _coroutines;

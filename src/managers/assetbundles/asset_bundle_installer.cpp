@@ -1,11 +1,15 @@
 #include "managers/assetbundles/asset_bundle_installer.h"
 
+#include "app/startup/steps.h"
 #include "engine/scene/installer.h"
 #include "managers/assetbundles/ab_download_manager_impl.h"
 #include "managers/assetbundles/asset_bundle_manager_impl.h"
 #include "managers/assetbundles/asset_bundle_model.h"
 #include "managers/assetbundles/collect_asset_bundles.h"
+#include "managers/assetbundles/download_asset_bundles_controller.h"
+#include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
 #include "managers/assetbundles/download_game_model.h"
+#include "managers/assetbundles/startup_controllers.h"
 
 namespace plexo::managers {
 namespace {
@@ -40,14 +44,21 @@ void InstallAssetBundles(Container& container, GeneralAssetBundleConfiguration c
     container.Bind<QualityHelper>();
     container.Bind<AssetBundleManager, IAssetBundleManager>();
     container.BindHandler<AssetBundleErrorSignal, AssetBundleErrorController>();
+    BindStep<LoadPermanentAssetBundlesController>(container, StartupStep::LoadPermanentAssetBundles);
 
     container.Bind<AbDownloadManager, IAbDownloadManager>();
+    container.Bind<DownloadAssetBundlesSequentialController>();
+    BindStep<StartDownloadingAssetBundlesOnDemandController>(container,
+                                                             StartupStep::StartDownloadingAssetBundlesOnDemand);
 
     container.Bind<CollectAssetBundlesToDownloadFacadeInteractor>();
     container.Bind<AssetBundleModel, IAssetBundleModel>();
     container.Bind<DownloadGameModel, IDownloadGameModel>();
     container.BindHandler<StartDownloadGameAction, StartGameDownloadController>();
     container.BindHandler<EndDownloadGameAction, EndGameDownloadController>();
+    container.BindHandler<DownloadAssetBundlesAction, DownloadAssetBundlesController>();
+    container.BindHandler<ShowDownloadBundlesRetryPopupAction, RetryAssetBundleDownloadPopupController>();
+    container.BindHandler<RetryAssetBundleDownloadAction, RetryAssetBundleDownloadController>();
 }
 
 class AssetBundleInstaller final : public Installer {

@@ -39,6 +39,9 @@ struct EndDownloadGameAction : Signal<> {};
 
 /// Downloads what IAssetBundleModel lists, from where it stands.
 struct DownloadAssetBundlesAction : Signal<> {};
+/// The disconnection icon's countdown has ended.
+struct ShowDownloadBundlesRetryPopupAction : Signal<> {};
+struct RetryAssetBundleDownloadAction : Signal<> {};
 
 struct UpdateDownloadProgressNotification : Signal<DownloadProgressPoco> {};
 struct AssetBundleDownloadEndedNotification : Signal<> {};

@@ -7,8 +7,10 @@
 #include "devserver/core/server.h"
 #include "devserver/transport/in_process_client.h"
 #include "engine/packages/packages.h"
+#include "foundation/culture.h"
 #include "foundation/error_report.h"
 #include "foundation/scenes_properties.h"
+#include "lobby/settings/settings_bindings.h"
 #include "lobby/settings/user_settings_model.h"
 #include "managers/assetbundles/asset_bundle_installer.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
@@ -27,24 +29,19 @@ using testing::IsEmpty;
 /// The package managers over content that the test packs, with the development server as the resource server.
 class AssetBundlesTest : public EngineTest {
 protected:
-    struct UserSettings final : lobby::IUserSettingsModel {
-        LanguageType Language() const override { return language; }
-
-        LanguageType language = LanguageType::en_US;
-    };
-
     ~AssetBundlesTest() override { engine.reset(); }
 
-    void Launch(std::string_view yaml, std::string_view packerOptions = {}) {
+    void Launch(std::string_view yaml) {
         content.Write("test.yaml", yaml);
-        content.Pack(packerOptions);
+        content.Pack();
         engine->Services().BindValue(folders);
         engine->Services().BindReference<IHttpClient>(http);
         engine->Services().BindReference<IDevice>(device);
         engine->Get<Loop>().On(Phase::Receive).Add(this, [this] { http.Poll(engine->Get<Clock>().RealTime()); });
 
         container = NewContainer();
-        container->BindReference<lobby::IUserSettingsModel>(settings);
+        container->Bind<Culture>();
+        lobby::BindUserSettings(*container);
         container->BindValue(InitializeApplicationConfiguration{.resourcesUrl = "http://localhost/resources"});
         container->BindValue(ScenesPropertiesConfiguration{
             {{SceneName::Lobby, SceneType::Main}, {SceneName::Vantorel, SceneType::SlotsGame}}});
@@ -68,6 +65,7 @@ protected:
     T& Get() {
         return container->Resolve<T>();
     }
+    void SetLanguage(LanguageType language) { Get<lobby::IUserSettingsModel>().SetProperties({.language = language}); }
     IAssetBundleManager& Manager() { return Get<IAssetBundleManager>(); }
 
     /// A text asset of a module's packages, or of the current scene's; "-" when there is none.
@@ -91,7 +89,6 @@ protected:
     devserver::Server server{{.resources = content.ServerFolder()}};
     devserver::InProcessClient http{server};
     Device device;
-    UserSettings settings;
     Handle<Container> container;
     std::vector<std::string> reports;
 };

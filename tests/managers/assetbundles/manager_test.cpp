@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "foundation/exceptions.h"
 #include "managers/assetbundles/quality_helper.h"
+#include "managers/assetbundles/startup_controllers.h"
 #include "platform/files/files.h"
 #include "tests/managers/assetbundles/asset_bundles_fixture.h"
 
@@ -86,6 +87,37 @@ TEST_F(ManagerTest, ADownloadedFileWinsUntilItIsRemovedAndFaultsAreReported) {
     EXPECT_EQ(TextIn(ModuleType::Shop, "Title"), "shop");
     EXPECT_THAT(reports, ElementsAre("Exception: Can't load " + downloaded.string() + "loading Lobby",
                                      HasSubstr(" Can't read ")));
+}
+
+struct MockSystemPopups final : ISystemPopupModel {
+    MOCK_METHOD(bool, RestartPopupOpen, (), (const, override));
+    MOCK_METHOD(void, SetRestartPopupOpen, (bool), (override));
+    MOCK_METHOD(void, OpenPopup, (const SystemPopupCreatorData&), (override));
+    MOCK_METHOD(void, OpenGeneralErrorNoAssetBundles, (), (override));
+    MOCK_METHOD(void, ClosePopup, (), (override));
+    MOCK_METHOD(void, Clean, (), (override));
+    MOCK_METHOD(bool, SystemPopupOpen, (), (const, override));
+    MOCK_METHOD(bool, HoldsTheOnlyWayOn, (), (const, override));
+};
+
+TEST_F(ManagerTest, StartUpOpensEveryModuleAndStopsAtOneThatIsMissing) {
+    Launch(kContent);
+    SetLanguage(LanguageType::es_ES);
+    MockSystemPopups popups;
+    container->BindReference<ISystemPopupModel>(popups);
+    auto& step = Get<LoadPermanentAssetBundlesController>();
+    std::vector<std::string> seen;
+    step.OnEnded.Add(this,
+                     [&] { seen.push_back(TextIn(ModuleType::Shop, "Offer") + TextIn(ModuleType::SlotsGame, "Bar")); });
+    step.OnError.Add(this, [&](const ResponseErrorVo& error) { seen.push_back(error.message); });
+    step.Execute();
+
+    Manager().UnloadAllAssetBundles();
+    fs::remove(folders.packed / "AssetBundles/Modules/Shop/assets.hd");
+    EXPECT_CALL(popups, OpenGeneralErrorNoAssetBundles);
+    step.Execute();
+    EXPECT_THAT(seen, ElementsAre("es_EScommon", "AssetBundle:ModuleType: Shop, Language: es_EScan't be loaded"));
+    EXPECT_EQ(TextIn(ModuleType::SlotsGame, "Bar"), "-");
 }
 
 TEST_F(ManagerTest, AComponentIsFedFromAPackageWhenInjected) {

@@ -1,4 +1,4 @@
-#include "managers/assetbundles/ab_download_manager.h"
+#include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
 #include "server/rest/rest_signals.h"
 #include "tests/managers/assetbundles/asset_bundles_fixture.h"
 
@@ -14,7 +14,6 @@ constexpr char kUserZone[] = "OnDemand/UserZone/assets";
 class OnDemandTest : public AssetBundlesTest {
 protected:
     void SetUp() override {
-        settings.language = LanguageType::pt_BR;
         device.Edit().memoryMegabytes = 512;
         Launch(R"(
 - {package: {module: Events, onDemand: true, priority: 2}, texts: {A: events}}
@@ -23,6 +22,7 @@ protected:
 - {package: {module: Shop, onDemand: true, priority: 5, localized: true}, sprites: {S: 🪙}, texts: {B: $language}}
 - {package: {module: UserZone, onDemand: true, priority: 3}, texts: {A: user}}
 )");
+        SetLanguage(LanguageType::pt_BR);
         const auto note = [this](std::string what) {
             return [this, what](ModuleType module) { events.push_back(what + EnumName(module)); };
         };
@@ -98,6 +98,28 @@ TEST_F(OnDemandTest, AnAnswerThatIsNoPackageIsRetriedAfterAPauseWhichAnAbortEnds
     EXPECT_THAT(events, IsEmpty());
     Run(3);
     EXPECT_THAT(events, ElementsAre("ready Shop", "all"));
+}
+
+TEST_F(OnDemandTest, TheWaitingStepFailsOnlyIfThePlayerGivesUpBeforeThePackagesCome) {
+    auto& step = Get<DownloadAssetBundlesSequentialController>();
+    std::vector<std::string> seen;
+    step.OnEnded.Add(this, [&] { seen.push_back("ended"); });
+    step.OnError.Add(this, [&] { seen.push_back("failed"); });
+    Get<OpenCustomWindowTimeoutErrorSignal>().Add(this, [&] { seen.push_back("notice"); });
+    Get<CloseWindowAction>().Add(this, [&] { seen.push_back("closed"); });
+    StartSlowly();
+    Fail(kUserZone, "delay 25");
+
+    step.Execute(ModuleType::UserZone);
+    Run(11);
+    Get<CloseWindowOnCustomTimeoutErrorSignal>().Fire();
+    EXPECT_THAT(std::exchange(seen, {}), ElementsAre("notice", "closed", "failed"));
+
+    step.Execute(ModuleType::UserZone);
+    Run(15);
+    Get<CloseWindowOnCustomTimeoutErrorSignal>().Fire();
+    step.Execute(ModuleType::UserZone);
+    EXPECT_THAT(seen, ElementsAre("notice", "ended", "ended"));
 }
 
 TEST_F(OnDemandTest, AStalledRequestIsGivenUpAfterFortySeconds) {

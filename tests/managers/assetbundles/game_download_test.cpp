@@ -1,0 +1,145 @@
+#include "app/popups/generic_popups.h"
+#include "app/popups/popup_configuration.h"
+#include "managers/assetbundles/collect_asset_bundles.h"
+#include "managers/assetbundles/download_asset_bundles_controller.h"
+#include "tests/managers/assetbundles/asset_bundles_fixture.h"
+
+namespace plexo::test {
+namespace {
+
+using namespace PopUpConfiguration;
+
+constexpr char kLoaderZip[] = "Games/hd/VantorelLoader.zip";
+constexpr char kGameZip[] = "Games/hd/Vantorel.zip";
+
+class GameDownloadTest : public AssetBundlesTest {
+protected:
+    ~GameDownloadTest() override { engine.reset(); }
+
+    void BindMore(Container& more) override {
+        more.BindReference<IPreferences>(preferences);
+        more.BindReference<IProtectedStore>(secrets);
+        more.Bind<PlayerPrefStorageInteractor>();
+        more.Bind<DownloadRemoteFileInteractor>();
+    }
+
+    void SetUp() override {
+        Launch(R"(
+- {package: {game: VantorelLoader}, texts: {Tip: spin}}
+- {package: {game: Vantorel}, texts: {Logo: logo}, sprites: {Cherry: 🍒}, scenes: {Vantorel: {}}}
+)");
+        Get<OpenSystemPopupAction>().Add(this, [this](const SystemPopupCreatorData& popup) {
+            events.push_back(popup.prefabUrl);
+            messageId = popup.poco.Get<GeneralErrorPoco>().messageId;
+        });
+        Get<AssetBundleDownloadEndedNotification>().Add(this, [this] { events.push_back("ended"); });
+        Get<UpdateDownloadProgressNotification>().Add(this,
+                                                      [this](DownloadProgressPoco now) { progress.push_back(now); });
+    }
+
+    /// The names of the zips to download, which the model then holds; or the error's code.
+    std::vector<std::string> Collect(const AssetBundleNames& names = {"VantorelLoader", "Vantorel"}) {
+        std::vector<std::string> answer;
+        Get<CollectAssetBundlesToDownloadFacadeInteractor>().Call(
+            this, names,
+            [&](const AssetBundleDataList& zips) {
+                for (const auto& zip : zips) answer.push_back(zip.assetBundleName);
+                Get<IAssetBundleModel>().SetAssetBundleToDownloadData(zips);
+            },
+            [&](const ResponseErrorVo& error) { answer.push_back(error.serverErrorCode); });
+        Step(2);
+        return answer;
+    }
+
+    void Download(std::string_view faultOfGameZip, double seconds) {
+        server.Control(fmt::format("fail /resources/{} times 1 {}", kGameZip, faultOfGameZip));
+        Collect();
+        Get<DownloadAssetBundlesAction>().Fire();
+        Run(seconds);
+    }
+
+    /// As it would be found after the game was killed.
+    bool IsVersionOnDisk(const std::string& name) { return FilePreferences(preferencesFile).HasKey(name + "VERSION"); }
+
+    const std::filesystem::path preferencesFile = folders.data / "preferences.json";
+    FilePreferences preferences{preferencesFile};
+    FileProtectedStore secrets{folders.data / "protected"};
+    std::vector<std::string> events;
+    std::string messageId;
+    std::vector<DownloadProgressPoco> progress;
+};
+
+TEST_F(GameDownloadTest, MissingZipsAreFetchedInOrderAndThenCountAsInstalled) {
+    EXPECT_THAT(Collect(), ElementsAre("VantorelLoader", "Vantorel"));
+    // Longer than the deadline, which each piece moves on.
+    const auto size = std::filesystem::file_size(content.ServerFolder() / kGameZip);
+    Download(fmt::format("rate {}", size / 12), 14);
+    EXPECT_THAT(TakeRequests(), ElementsAre(kLoaderZip, kGameZip));
+    EXPECT_THAT(events, ElementsAre("ended"));
+    ASSERT_GT(progress.size(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(progress, {}, &DownloadProgressPoco::totalBytesDownloaded));
+    const auto total = static_cast<Long>(size + std::filesystem::file_size(content.ServerFolder() / kLoaderZip));
+    EXPECT_EQ(progress.back(), (DownloadProgressPoco{total, total}));
+
+    Manager().LoadSceneAssetBundlesToScene(SceneName::Vantorel, {});
+    EXPECT_EQ(TextIn({}, "Logo"), "logo");
+    EXPECT_TRUE(Get<AssetLibrary>().Find<Scene>("Vantorel"));
+    EXPECT_TRUE(IsVersionOnDisk("Vantorel"));
+    EXPECT_THAT(Collect(), IsEmpty());
+
+    preferences.SetString("VantorelVERSION", "older");
+    EXPECT_THAT(Collect(), ElementsAre("Vantorel"));
+    EXPECT_THAT(Collect({"Vantorel", "Quelmora"}), ElementsAre("CLI-BUN-0001"));
+}
+
+TEST_F(GameDownloadTest, OnlyTheDevicesQualityCountsAndModulesAreNeverCollected) {
+    assets->Add("text", "AssetBundleData", "",
+                R"({"A": {"AssetBundleName": "A", "VersionHd": "1", "VersionSd": "2"},
+                    "B": {"AssetBundleName": "B", "VersionHd": "1.0", "VersionSd": "1"},
+                    "Shop": {"AssetBundleName": "Shop", "VersionHd": "1"}})");
+    for (const char* key : {"AVERSION", "BVERSION"}) preferences.SetString(key, "1");
+    EXPECT_THAT(Collect({"Shop", "B", "A"}), ElementsAre("B"));
+}
+
+TEST_F(GameDownloadTest, AnUnreadableListIsAnError) {
+    assets->Add("text", "AssetBundleData", "", "{cut off");
+    EXPECT_THAT(Collect(), ElementsAre(""));
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("Error during loading assetbundle file")));
+}
+
+TEST_F(GameDownloadTest, EachStallShowsTheIconAndARetryFetchesOnlyWhatIsLeft) {
+    float countdown = 0;
+    Get<StartRetryPopupTimerNotification>().Add(this, [&](Float seconds) { countdown = seconds; });
+    Download("delay 10 stall 500", 9);
+    EXPECT_THAT(events, ElementsAre(kDisconnectionIconPrefabName));
+    EXPECT_THAT(reports, ElementsAre("Exception: AssetBundle download time out"));
+    EXPECT_EQ(countdown, 8);
+
+    int hidden = 0;
+    Get<HideDisconnectionIconNotification>().Add(this, [&] { ++hidden; });
+    Run(8);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(events.size(), 1);
+    Run(2);
+    Get<ShowDownloadBundlesRetryPopupAction>().Fire();
+    Run(10);
+    EXPECT_THAT(events, ElementsAre(kDisconnectionIconPrefabName, kDisconnectionIconPrefabName, kRetryPopupPrefabName));
+
+    TakeRequests();
+    Get<RetryAssetBundleDownloadAction>().Fire();
+    Run(1);
+    EXPECT_THAT(TakeRequests(), ElementsAre(kGameZip));
+    EXPECT_EQ(events.back(), "ended");
+    EXPECT_THAT(Collect(), IsEmpty());
+}
+
+TEST_F(GameDownloadTest, AnErrorTakesBackTheWholeRun) {
+    Download("badcrc", 20);
+    EXPECT_THAT(events, ElementsAre(kPopUpGeneralErrorPrefabName));
+    EXPECT_EQ(messageId, kNotEnoughSpace);
+    EXPECT_FALSE(IsVersionOnDisk("VantorelLoader"));
+    EXPECT_TRUE(std::filesystem::is_empty(folders.data / "AssetBundles"));
+}
+
+}  // namespace
+}  // namespace plexo::test
