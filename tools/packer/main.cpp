@@ -1,5 +1,6 @@
 // plexo-pack: turns content/ into packages. The format is described in docs/content.md.
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 
@@ -75,6 +76,12 @@ void Export(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace plexo::packer;
+    // Each SVG filter takes and frees several whole pictures; handing that memory back each time would be most of a
+    // run.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+
     Options options;
     CLI::App app("Packs the game's content");
     app.add_option("--content", options.content, "The content folder")->check(CLI::ExistingDirectory);
