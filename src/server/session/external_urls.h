@@ -1,6 +1,7 @@
 // The web pages and services outside the game server.
 #pragma once
 
+#include "foundation/language.h"
 #include "plexo.h"
 
 namespace plexo::platform {
@@ -28,13 +29,18 @@ enum class UrlType {
     currency_rates,
 };
 
+constexpr UrlType SupportUrlOf(LanguageType language) {
+    if (language == LanguageType::es_ES) return UrlType::support_es;
+    return language == LanguageType::pt_BR ? UrlType::support_pt : UrlType::support_en;
+}
+
 using ExternalUrls = std::map<std::string, std::string>;
 
 class IExternalUrlsModel {
 public:
     virtual void Set(ExternalUrls urls) = 0;
-    /// Throws when the file lacks it.
-    virtual const std::string& Get(UrlType type) const = 0;
+    /// Empty when the file lacks it, which opens nothing.
+    virtual std::string Get(UrlType type) const = 0;
 
 protected:
     ~IExternalUrlsModel() = default;

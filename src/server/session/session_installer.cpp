@@ -27,10 +27,11 @@ class ExternalUrlsModel final : public IExternalUrlsModel {
 public:
     void Set(ExternalUrls urls) override { _urls = std::move(urls); }
 
-    const std::string& Get(UrlType type) const override {
+    std::string Get(UrlType type) const override {
         const auto url = _urls.find(EnumName(type));
-        if (url == _urls.end()) throw PresentationLayerException("The external URLs lack " + EnumName(type));
-        return url->second;
+        if (url != _urls.end()) return url->second;
+        Log::Warning("The external URLs lack {}", EnumName(type));
+        return {};
     }
 
 private:

@@ -1,0 +1,115 @@
+// The two ways of telling the player about a newer version: a popup that insists, and a tab in the lobby that does not.
+#include "app/application_model.h"
+#include "app/configuration/deployment_settings.h"
+#include "app/popups/popup_models.h"
+#include "app/startup/startup_bindings.h"
+#include "app/update/update_signals.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "foundation/dynamic_mono.h"
+#include "foundation/view_factory.h"
+#include "managers/scenes/scene_signals.h"
+#include "platform/device/url_opener.h"
+
+namespace plexo::app {
+namespace {
+
+class UpdateAppPopupController final : public Object {
+public:
+    void Execute(const GeneralOneButtonPoco& poco) {
+        _systemPopups->OpenPopup(SystemPopupCreatorData(PopUpConfiguration::kUpdateAppPopUp, poco));
+    }
+
+private:
+    Inject<ISystemPopupModel> _systemPopups;
+};
+
+class GoToAppStoreController final : public Object {
+public:
+    void Execute() { _opener->Open("market://details?id=" + _deployment->packageId); }
+
+private:
+    Inject<IUrlOpener> _opener;
+    Inject<DeploymentSettings> _deployment;
+};
+
+struct UpdateAppNotificationConfiguration : AbDynamicSceneInfo {
+    Int secondsInitialAnimation = 4;
+
+    void Describe(Fields& fields) {
+        AbDynamicSceneInfo::Describe(fields);
+        fields.Optional("secondsInitialAnimation", secondsInitialAnimation);
+    }
+};
+
+/// Its parameter says whether it opens by itself for a moment.
+class UpdateAppPopUpView final : public DynamicMono<Bool, UpdateAppNotificationConfiguration> {
+    void Describe(Fields& fields) override {
+        fields.Required("open", _open);
+        fields.Required("close", _close);
+        fields.Required("update", _update);
+        fields.Required("animator", _animator);
+    }
+
+    void OnInitialize() override {
+        _open->OnClick.Add(this, [this] { _animator->SetTrigger("Open"); });
+        _close->OnClick.Add(this, [this] { _animator->SetTrigger("Close"); });
+        _update->OnClick.Add(this, [this] { _goToAppStore->Fire(); });
+        if (Params()) StartRoutine(OpenForAMoment());
+    }
+
+    Routine OpenForAMoment() {
+        co_await Wait::EndOfFrame();
+        _animator->SetTrigger("Open");
+        co_await Wait::RealSeconds(Configuration().secondsInitialAnimation);
+        _animator->SetTrigger("Close");
+    }
+
+    Inject<GoToAppStoreAction> _goToAppStore;
+    Handle<Button> _open;
+    Handle<Button> _close;
+    Handle<Button> _update;
+    Handle<Animator> _animator;
+};
+PLEXO_COMPONENT(UpdateAppPopUpView);
+
+/// Sits in each world, where the notice is to appear.
+class UpdateAppNotificationInstantiator final : public Component {
+    void Describe(Fields& fields) override { fields.Required("notice", _notice); }
+
+    void Start() override {
+        _transitionEnded->Add(this, [this] { _application->NotifyUpdateAppAvailableIfNeeded(); });
+    }
+
+    void OnEnable() override {
+        _updateAvailable->Add(this, [this] { _application->NotifyUpdateAppNotificationAlreadyInstantiated(); });
+        _alreadyInstantiated->Add(this, &UpdateAppNotificationInstantiator::CreateNotice);
+    }
+
+    void OnDisable() override {
+        _updateAvailable->RemoveAll(this);
+        _alreadyInstantiated->RemoveAll(this);
+    }
+
+    void CreateNotice(Bool shownBefore) {
+        _factory.Create(!shownBefore, _notice, GetNode());
+        _application->MarkUpdateAppNotificationInstantiated();
+    }
+
+    Inject<IApplicationModel> _application;
+    Inject<TransitionSceneFullyUnloadedNotification> _transitionEnded;
+    Inject<UpdateAppAvailableNotification> _updateAvailable;
+    Inject<UpdateAppNotificationAlreadyInstantiatedNotification> _alreadyInstantiated;
+    FromCommonAssetBundles<UpdateAppPopUpView> _factory;
+    UpdateAppNotificationConfiguration _notice;
+};
+PLEXO_COMPONENT(UpdateAppNotificationInstantiator);
+
+}  // namespace
+
+void BindUpdateNotice(Container& container) {
+    container.BindHandler<OpenUpdateAppPopupAction, UpdateAppPopupController>();
+    container.BindHandler<GoToAppStoreAction, GoToAppStoreController>();
+}
+
+}  // namespace plexo::app
