@@ -1,0 +1,51 @@
+// A recount: the won counter and the credits counter running up to their new values.
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "games/slots/presentation/game_states.h"
+#include "plexo.h"
+
+namespace plexo::games::slots {
+
+struct SlotsWonRecountPoco {
+    Long currentWonValue = 0;
+    Long wonValue = 0;
+    bool hasWonAnimation = false;
+    GameModes gameMode = GameModes::Idle;
+
+    // The recount model fills the rest.
+    bool resetWon = false;
+    bool hasFullScreenAnimation = false;
+    Asset<Sound> recountSound;
+};
+
+struct SlotsCreditsRecountPoco {
+    Long currentCredits = 0;
+    Long newCredits = 0;
+    bool hasCreditsAnimation = false;
+    GameModes gameMode = GameModes::Idle;
+    bool lastFreeGamesSpin = false;
+
+    /// The recount model fills it.
+    Asset<Sound> recountSound;
+};
+
+struct SlotsRecountPoco {
+    SlotsWonRecountPoco won;
+    SlotsCreditsRecountPoco credits;
+    /// Per line.
+    Long bet = 0;
+};
+
+struct SlotsWinAnimationPoco {
+    WinAnimationType animationType = WinAnimationType::None;
+    SlotsCreditsRecountPoco credits;
+    SlotsWonRecountPoco won;
+
+    bool HasToShowBigPrice() const {
+        return credits.hasCreditsAnimation &&
+               (animationType == WinAnimationType::MediumWin || animationType == WinAnimationType::BigWin);
+    }
+};
+
+}  // namespace plexo::games::slots

@@ -1,0 +1,93 @@
+#include "games/slots/presentation/slots_configuration.h"
+
+#include "engine/graphics/sprite.h"
+#include "foundation/exceptions.h"
+
+namespace plexo::games::slots {
+
+void SlotsGeneralGameConfiguration::Describe(Fields& fields) {
+    fields.Optional("reelsWindowAllRows", reelsWindowAllRows);
+    fields.Optional("reelsWindowVisibleRows", reelsWindowVisibleRows);
+    fields.Optional("reelsWindowColumns", reelsWindowColumns);
+    fields.Optional("reelRandomSymbolsCount", reelRandomSymbolsCount);
+    fields.Optional("reelSpinDuration", reelSpinDuration);
+    fields.Optional("stopSpinBounceDuration", stopSpinBounceDuration);
+    fields.Optional("timePressingPlayButtonToEnterInAutoPlay", timePressingPlayButtonToEnterInAutoPlay);
+    fields.Optional("activeReelsWhileBonus", activeReelsWhileBonus);
+    fields.Optional("baseGameScatterSymbol", baseGameScatterSymbol);
+    fields.Optional("freeGameScatterSymbol", freeGameScatterSymbol);
+    fields.Optional("minimumScattersToStartBonus", minimumScattersToStartBonus);
+    fields.Optional("forcePrizesCanvas", forcePrizesCanvas);
+    fields.Optional("lineGroup", lineGroup);
+    fields.Optional("lineAnimationRepetitions", lineAnimationRepetitions);
+    fields.Optional("scatterAnimationRepetitions", scatterAnimationRepetitions);
+    fields.Required("reelSymbolAnimatorPrefab", reelSymbolAnimatorPrefab);
+
+    if (reelsWindowVisibleRows < 1 || lineGroup < 1) fields.Fail("the rows and the lines must be positive");
+    if (std::ssize(activeReelsWhileBonus) != reelsWindowColumns)
+        fields.Fail("activeReelsWhileBonus needs a flag for each column");
+}
+
+void SymbolData::Describe(Fields& fields) {
+    fields.Required("sprite", sprite);
+    fields.Optional("animationName", animationName);
+}
+
+const SymbolData& SymbolsConfiguration::Find(std::string_view symbolId, bool inBonus) const {
+    for (const BySymbol<SymbolData>* table : {inBonus ? &bonus : &base, inBonus ? &base : &bonus}) {
+        if (const auto found = table->find(symbolId); found != table->end()) return found->second;
+    }
+    throw SlotsException(fmt::format("Symbol {} from server don't exist on configuration", symbolId));
+}
+
+void SymbolsConfiguration::Describe(Fields& fields) {
+    fields.Required("base", base);
+    fields.Required("bonus", bonus);
+}
+
+Asset<Sound> SlotsAudioConfiguration::FindSymbolSound(std::string_view symbolId, bool inBonus) const {
+    const BySymbol<Asset<Sound>>& sounds = inBonus ? bonusSymbolSounds : symbolSounds;
+    const auto found = sounds.find(symbolId);
+    return found != sounds.end() ? found->second : nullptr;
+}
+
+void SlotsAudioConfiguration::Describe(Fields& fields) {
+    fields.Required("normalCollectSounds", normalCollectSounds);
+    fields.Required("freeGamesCollectSounds", freeGamesCollectSounds);
+    fields.Required("lastFreeGamesCollectSounds", lastFreeGamesCollectSounds);
+    fields.Required("rollerStart", rollerStart);
+    fields.Required("normalRollerStop", normalRollerStop);
+    fields.Required("bonusRollerStop", bonusRollerStop);
+    fields.Required("scatterRollerStop", scatterRollerStop);
+    fields.Required("startBonusSound", startBonusSound);
+    fields.Required("freeGamesTitle", freeGamesTitle);
+    fields.Required("freeGamesLoop", freeGamesLoop);
+    fields.Optional("respin", respin);
+    fields.Optional("symbolSounds", symbolSounds);
+    fields.Optional("bonusSymbolSounds", bonusSymbolSounds);
+}
+
+void SlotsPrizeIntervalsConfiguration::Describe(Fields& fields) {
+    fields.Required("normalGameAudioIntervalsMax", normalGameAudioIntervalsMax);
+    fields.Required("freeGameAudioIntervalsMax", freeGameAudioIntervalsMax);
+    fields.Required("lastFreeGameAudioIntervalsMax", lastFreeGameAudioIntervalsMax);
+    fields.Required("bigWinIntervalsMax", bigWinIntervalsMax);
+}
+
+void FreeGamesMarkerConfiguration::Describe(Fields& fields) {
+    AssetBundleSceneInfo::Describe(fields);
+    fields.Optional("numbers", numbers);
+}
+
+void SlotsGamePopupsConfiguration::Describe(Fields& fields) {
+    fields.Required("freeGamesMarker", freeGamesMarker);
+    fields.Required("paytableHelpPrefabId", paytableHelpPrefabId);
+    fields.Required("paytableHelpPagesPrefabsIds", paytableHelpPagesPrefabsIds);
+    fields.Optional("windowSortingLayer", windowSortingLayer);
+}
+
+void SlotsExpansionConfiguration::Describe(Fields& fields) {
+    fields.Required("respinTransition", respinTransition);
+}
+
+}  // namespace plexo::games::slots

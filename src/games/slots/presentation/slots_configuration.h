@@ -1,0 +1,120 @@
+// How a title is tuned. Its scene's SlotsConfigurationsInstaller binds each of these; see docs/slots.md.
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "foundation/asset_bundle_scene_info.h"
+
+namespace plexo::engine {
+class Sprite;
+}
+
+namespace plexo::games::slots {
+
+struct SlotsGeneralGameConfiguration {
+    /// With the hidden one.
+    Int reelsWindowAllRows = 4;
+    Int reelsWindowVisibleRows = 3;
+    Int reelsWindowColumns = 5;
+    /// The filler that scrolls past before a reel's result.
+    Int reelRandomSymbolsCount = 5;
+    /// Seconds for a reel to move by one symbol, and for each half of its bounce.
+    Float reelSpinDuration = 0.07f;
+    Float stopSpinBounceDuration = 0.07f;
+    Float timePressingPlayButtonToEnterInAutoPlay = 0.4f;
+    std::vector<bool> activeReelsWhileBonus = std::vector<bool>(5, true);
+    std::string baseGameScatterSymbol = "S03";
+    std::string freeGameScatterSymbol = "S01";
+    Int minimumScattersToStartBonus = 3;
+    AssetBundleSceneInfo forcePrizesCanvas{"ForcePrizesSlotsCanvas", AssetBundleTypes::WithoutVariant, false, true};
+    /// The number of lines played: a spin costs the bet times this.
+    Int lineGroup = 50;
+    Int lineAnimationRepetitions = 1;
+    Int scatterAnimationRepetitions = 3;
+    std::string reelSymbolAnimatorPrefab;
+
+    void Describe(Fields& fields);
+};
+
+struct SymbolData {
+    Asset<Sprite> sprite;
+    /// Empty for a symbol that has no win animation.
+    std::string animationName;
+
+    bool IsAnimated() const { return !animationName.empty(); }
+    void Describe(Fields& fields);
+};
+
+/// By the server's symbol id.
+template <class T>
+using BySymbol = std::map<std::string, T, std::less<>>;
+
+/// The look of each symbol, in the base game and in the bonus.
+struct SymbolsConfiguration {
+    BySymbol<SymbolData> base;
+    BySymbol<SymbolData> bonus;
+
+    /// From the table asked for or, failing that, from the other. Throws SlotsException when neither has it.
+    const SymbolData& Find(std::string_view symbolId, bool inBonus) const;
+    void Describe(Fields& fields);
+};
+
+struct SlotsAudioConfiguration {
+    /// One for each interval of SlotsPrizeIntervalsConfiguration. A recount lasts as long as its clip.
+    std::vector<Asset<Sound>> normalCollectSounds;
+    std::vector<Asset<Sound>> freeGamesCollectSounds;
+    std::vector<Asset<Sound>> lastFreeGamesCollectSounds;
+    Asset<Sound> rollerStart;
+    Asset<Sound> normalRollerStop;
+    Asset<Sound> bonusRollerStop;
+    /// For the first reel that shows a scatter, the second, and so on.
+    std::vector<Asset<Sound>> scatterRollerStop;
+    Asset<Sound> startBonusSound;
+    Asset<Sound> freeGamesTitle;
+    Asset<Sound> freeGamesLoop;
+    /// Only a title with respins needs it.
+    Asset<Sound> respin;
+    BySymbol<Asset<Sound>> symbolSounds;
+    BySymbol<Asset<Sound>> bonusSymbolSounds;
+
+    /// What a winning symbol plays; null when it is silent.
+    Asset<Sound> FindSymbolSound(std::string_view symbolId, bool inBonus) const;
+    void Describe(Fields& fields);
+};
+
+/// Upper bounds of the win divided by the bet per line.
+struct SlotsPrizeIntervalsConfiguration {
+    std::vector<Long> normalGameAudioIntervalsMax;
+    std::vector<Long> freeGameAudioIntervalsMax;
+    std::vector<Long> lastFreeGameAudioIntervalsMax;
+    /// Of a plain win, a small one and a medium one.
+    std::array<Long, 3> bigWinIntervalsMax{};
+
+    void Describe(Fields& fields);
+};
+
+struct FreeGamesMarkerConfiguration : AssetBundleSceneInfo {
+    /// The sprites of the digits 0 to 9.
+    std::array<std::string, 10> numbers = {"FreeGamesNum0", "FreeGamesNum1", "FreeGamesNum2", "FreeGamesNum3",
+                                           "FreeGamesNum4", "FreeGamesNum5", "FreeGamesNum6", "FreeGamesNum7",
+                                           "FreeGamesNum8", "FreeGamesNum9"};
+
+    void Describe(Fields& fields);
+};
+
+struct SlotsGamePopupsConfiguration {
+    FreeGamesMarkerConfiguration freeGamesMarker;
+    std::string paytableHelpPrefabId;
+    std::vector<std::string> paytableHelpPagesPrefabsIds;
+    Int windowSortingLayer = 0;
+
+    void Describe(Fields& fields);
+};
+
+/// Bound only in a title with respins.
+struct SlotsExpansionConfiguration {
+    AssetBundleSceneInfo respinTransition;
+
+    void Describe(Fields& fields);
+};
+
+}  // namespace plexo::games::slots
