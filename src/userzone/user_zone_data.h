@@ -1,0 +1,77 @@
+// The player's profile and the catalogue of looks, as the server describes them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/session/balance.h"
+
+namespace plexo::userzone {
+
+struct UserZoneInfoPoco {
+    Long id = 0;
+    std::string nick;
+    /// Milliseconds left; with none, the nick may be changed now.
+    Long nextNickChangeTimeAllowed = 0;
+    Long level = 0;
+    Long currentXps = 0;
+    Long xpsToNextLevel = 0;
+    /// The name ids of what the player wears. The skin is empty for the plain avatar.
+    std::string avatarIndexNameId;
+    std::string currentSkin;
+    std::string currentFrame;
+    /// The milliseconds of waiting that a change of nick starts.
+    Long changeNickPeriod = 0;
+};
+
+struct UserDetailDataResponseVo {
+    BalanceResponseVo balance;
+    UserZoneInfoPoco userZoneInfoPoco;
+};
+
+// Prices are in tickets.
+
+struct UserZoneSkinsPoco {
+    std::string skin;
+    bool unlocked = false;
+    std::string name;
+    Long price = 0;
+    bool notSeenElement = false;
+
+    void Describe(JsonFields& fields);
+};
+
+struct AvatarPoco {
+    std::string avatarId;
+    bool unlocked = false;
+    std::string name;
+    std::string info;
+    Long price = 0;
+    bool notSeenElement = false;
+    std::vector<UserZoneSkinsPoco> skins;
+
+    void Describe(JsonFields& fields);
+};
+
+struct FrameDomainLayerPoco {
+    std::string frame;
+    bool unlocked = false;
+    Long price = 0;
+    bool notSeenElement = false;
+
+    void Describe(JsonFields& fields);
+};
+
+/// Both lists are in the server's order.
+struct UserZoneCompleteDataResponseVo {
+    std::vector<AvatarPoco> avatars;
+    std::vector<FrameDomainLayerPoco> frames;
+};
+
+struct UserZoneDataResponseVo {
+    UserDetailDataResponseVo detail;
+    UserZoneCompleteDataResponseVo catalogue;
+};
+
+}  // namespace plexo::userzone
