@@ -12,7 +12,11 @@ class Culture final : public Object {
 public:
     const NumberFormat& Get() const { return *_format; }
     bool IsUsa() const { return _format->cultureName == "en-US"; }
-    void Set(LanguageType language) { _format = &NumberFormat::Of(ToIsoString(language)); }
+    LanguageType Language() const { return _language; }
+    void Set(LanguageType language) {
+        _language = language;
+        _format = &NumberFormat::Of(ToIsoString(language));
+    }
 
     /// The default of the language setting.
     LanguageType DeviceLanguage() const;
@@ -21,6 +25,7 @@ private:
     void OnInjected() override { Set(DeviceLanguage()); }
 
     InjectOptional<IDevice> _device;
+    LanguageType _language = LanguageType::en_US;
     const NumberFormat* _format = &NumberFormat::Of("en-US");
 };
 

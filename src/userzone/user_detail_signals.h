@@ -30,6 +30,8 @@ struct ToggleUserZoneVisibilityNotification : Signal<Bool> {};
 /// The window's data has arrived.
 struct ChangeUserZoneLoadingAnimationNotification : Signal<> {};
 
+/// Asks the player to confirm that nick.
+struct UpdateNickUserZoneAction : Signal<std::string> {};
 struct UpdatedUserZoneNickNotification : Signal<std::string> {};
 struct ChangeNickIsAllowedNotification : Signal<> {};
 struct ChangeNickIsNotAllowedNotification : Signal<> {};

@@ -29,6 +29,8 @@ struct CloseSystemPopupAction : Signal<> {};
 /// A popup or a window is about to be built; one has been removed.
 struct ADynamicObjectOpensAction : Signal<> {};
 struct ADynamicObjectClosesAction : Signal<> {};
+/// True as a priorized popup or a window is shown, false as it closes.
+struct OnPauseGameChooserTutorialNotification : Signal<Bool> {};
 
 // From the models to whoever builds and removes the views.
 struct OpenApplicationPopupNotification : Signal<DynamicGameObjectCreatorData> {};

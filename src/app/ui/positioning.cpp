@@ -1,5 +1,8 @@
 #include "app/ui/positioning.h"
 
+#include "engine/graphics/canvas.h"
+#include "engine/text/text.h"
+
 #include "platform/text/strings.h"
 
 namespace plexo::app {
@@ -87,5 +90,39 @@ Vec2 PositioningNoUi::PlaceIn(Vec2 view) const {
     if (_relativeTo && !_horizontalReference) place.y = _relativeTo->WorldPosition().y - offset.y;
     return place;
 }
+
+/// Each time it is enabled, moves its node from where it began by half the width of a text.
+class PlaceAtTextRight final : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Required("text", _text); }
+
+private:
+    void Awake() override { _start = GetNode().WorldPosition(); }
+    void OnEnable() override { GetNode().SetWorldPosition(_start + Vec2{_text->TextBounds().Size().x / 2, 0}); }
+
+    Handle<Text> _text;
+    Vec2 _start;
+};
+PLEXO_COMPONENT(PlaceAtTextRight);
+
+/// Has a canvas keep its width on a narrow screen and its height on a wide one.
+class ChangeCanvasScalerMatchByAspectRatio final : public PositioningBase {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("scaler", _scaler);
+        fields.Optional("w16h10IsNarrow", _w16h10IsNarrow);
+    }
+
+private:
+    void Awake() override {
+        const bool narrow = _w16h10IsNarrow ? Aspect() <= 1.61f : Aspect() < 1.6f;
+        _scaler->SetMatch(narrow ? 0 : 1);
+    }
+
+    Handle<CanvasScaler> _scaler;
+    /// As in the lobby.
+    bool _w16h10IsNarrow = false;
+};
+PLEXO_COMPONENT(ChangeCanvasScalerMatchByAspectRatio);
 
 }  // namespace plexo::app

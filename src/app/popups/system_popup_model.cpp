@@ -1,0 +1,108 @@
+#include "app/popups/generic_popups.h"
+#include "app/popups/popup_bindings.h"
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
+#include "foundation/errors/error_signals.h"
+#include "managers/scenes/task_manager.h"
+
+namespace plexo::app {
+namespace {
+
+using namespace PopUpConfiguration;
+
+/// Without the popup of one of these the player would be left on a dead screen, or would escape a forced restart.
+constexpr std::string_view kOnlyWaysOn[] = {kPopUpGeneralErrorPrefabName, kUpdateAppPopUp,      kPopUpGeneralNonButton,
+                                            kPopUpMaintenancePrefab,      kPopUpNewLoginPrefab, kRetryPopupPrefabName};
+
+class SystemSystemPopupModel final : public Object, public ISystemPopupModel {
+public:
+    bool RestartPopupOpen() const override { return _restartPopupOpen; }
+    void SetRestartPopupOpen(bool open) override { _restartPopupOpen = open; }
+
+    void OpenPopup(const SystemPopupCreatorData& request) override {
+        Clean();
+        _current = std::make_shared<const SystemPopupCreatorData>(request);
+        _tasks->ExecuteTaskInmediately(SignalContainer(Handle(&_buildDue), _current), true);
+    }
+
+    void OpenGeneralErrorNoAssetBundles() override {
+        _openWithoutPackages->Fire();
+        _showsErrorWithoutPackages = true;
+    }
+
+    void ClosePopup() override {
+        _current.reset();
+        _showsErrorWithoutPackages = false;
+        _tasks->ExecuteTaskInmediately(SignalContainer(_close));
+    }
+
+    void Clean() override {
+        if (SystemPopupOpen()) ClosePopup();
+    }
+
+    bool SystemPopupOpen() const override { return _current || _showsErrorWithoutPackages; }
+    bool HoldsTheOnlyWayOn() const override {
+        return _showsErrorWithoutPackages || (_current && std::ranges::count(kOnlyWaysOn, _current->prefabUrl) > 0);
+    }
+
+private:
+    using Request = std::shared_ptr<const SystemPopupCreatorData>;
+
+    void OnInjected() override {
+        _buildDue.Add(this, &SystemSystemPopupModel::Build);
+        // Heard here and not by the icon's view, which may not have been built yet.
+        _hideIcon->Add(this, [this] {
+            if (_current && _current->prefabUrl == kDisconnectionIconPrefabName) ClosePopup();
+        });
+    }
+
+    void Build(const Request& request) {
+        if (request != _current) return;
+        try {
+            _open->Fire(*request);
+        } catch (...) {
+            if (request == _current) ClosePopup();
+            throw;
+        }
+    }
+
+    Inject<ITaskManager> _tasks;
+    Inject<OpenSystemPopupNotification> _open;
+    Inject<CloseSystemPopupNotification> _close;
+    Inject<OpenGeneralErrorPopupNoAssetBundlesNotification> _openWithoutPackages;
+    Inject<HideDisconnectionIconNotification> _hideIcon;
+    /// A build may be put off to a later frame, by when its popup may have been closed or replaced.
+    Signal<Request> _buildDue;
+    Request _current;
+    bool _showsErrorWithoutPackages = false;
+    bool _restartPopupOpen = false;
+};
+
+class OpenSystemPopupController final {
+public:
+    void Execute(const SystemPopupCreatorData& request) {
+        if (request.prefabUrl == kPopUpGeneralErrorPrefabName) _model->SetRestartPopupOpen(true);
+        _model->OpenPopup(request);
+    }
+
+private:
+    Inject<ISystemPopupModel> _model;
+};
+
+class CloseSystemPopupController final {
+public:
+    void Execute() { _model->ClosePopup(); }
+
+private:
+    Inject<ISystemPopupModel> _model;
+};
+
+}  // namespace
+
+void BindSystemPopups(Container& container) {
+    container.Bind<SystemSystemPopupModel, ISystemPopupModel>();
+    container.BindHandler<OpenSystemPopupAction, OpenSystemPopupController>();
+    container.BindHandler<CloseSystemPopupAction, CloseSystemPopupController>();
+}
+
+}  // namespace plexo::app

@@ -1,0 +1,144 @@
+// A scene for trying the popup manager without the rest of the game: scripts/play --scene PopupManagerTest
+#include "app/popups/dynamic_game_object.h"
+#include "app/popups/generic_popups.h"
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
+#include "app/system_actions.h"
+#include "app/texts/text_manager.h"
+#include "engine/input/input.h"
+#include "engine/packages/packages.h"
+#include "engine/ui/button.h"
+#include "foundation/culture.h"
+#include "foundation/errors/error_signals.h"
+#include "managers/assetbundles/asset_bundle_manager.h"
+#include "managers/scenes/scenes_manager.h"
+#include "platform/json/json_mapping.h"
+
+namespace plexo::devtools {
+namespace {
+
+using namespace PopUpConfiguration;
+using enum DynamicObjectType;
+
+struct TranslationsFile {
+    std::vector<Translation> translations;
+
+    void Describe(JsonFields& fields) { fields("translations", translations); }
+};
+
+/// Each button runs the trial of its name. The keys: A a priorized popup, B two dispatchable ones, C the dispatch.
+class PopupMangerTest final : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Required("buttons", _buttons); }
+
+private:
+    void Awake() override {
+        LoadWhatStartUpWould();
+        for (auto& [name, trial] : Trials()) _buttons->Find(name)->GetComponent<Button>()->OnClick.Add(this, trial);
+        _input->OnText.Add(this, &PopupMangerTest::OnText);
+        _closeNotice->Add(this, [this] { _notice->Close(); });
+    }
+
+    void Start() override {
+        _scenes->SetDataReady();
+        Test3();
+    }
+
+    void LoadWhatStartUpWould() {
+        const LanguageType language = _culture->Language();
+        for (const ModuleType module : {ModuleType::SystemPopup, ModuleType::CommonApplication}) {
+            _bundles->LoadAssetBundlesToCommonPackage(module, language);
+        }
+        const auto file =
+            FromJson<TranslationsFile>(Json::Parse(_packages->ReadText("Translations/Translations").value()));
+        Texts texts;
+        for (const Translation& entry : file.translations) texts[entry.id] = entry.GetTextByLanguage(language);
+        _texts->Initialize(std::move(texts));
+    }
+
+    std::map<std::string, std::function<void()>> Trials() {
+        const GeneralTwoButtonsPoco question{"HEY", "GAMES_CREDITS_OFF_02", "", "BUTTON_YES", "BUTTON_NO"};
+        const GeneralTwoButtonsPoco noCredits{"GENERAL_BECAREFUL_TITLE", "GAMES_CREDITS_OFF_01", "GAMES_CREDITS_OFF_02",
+                                              "CONFIRM_MESSAGE", "NO_THANKS_MESSAGE"};
+        const auto system = [this](SystemPopupCreatorData popup) {
+            return [=, this] { _openSystemPopup->Fire(popup); };
+        };
+        const auto notice = [this](SystemPopupCreatorData popup) {
+            return [=, this] { _notice = _creator->Create(popup); };
+        };
+        const auto priorized = [this](const char* name, ModuleType module, Poco poco = {}) {
+            return [=, this] { _insertPopup->Fire({name, module, Priorized, {}, poco}); };
+        };
+        // clang-format off
+        return {
+            {"Test1", [this] { FreePlay(); }},
+            {"Test2", [this] { LevelUps(0, 5), _dispatch->Fire(); }},
+            {"Test3", [this] { Test3(); }},
+            {"Test4", [this] { FreePlay(), FreePlay(); }},
+            {"Test5", [this] { LevelUps(1000, 2), OpenWindow(), _dispatch->Fire(); }},
+            {"Error", system(GeneralErrorPopup())},
+            {"Packageless", [this] { _systemPopups->OpenGeneralErrorNoAssetBundles(); }},
+            {"Icon", system({kDisconnectionIconPrefabName})},
+            {"Connection", system({kDisconnectionErrorPopupName})},
+            {"Retry", system({kRetryPopupPrefabName})},
+            {"Info", system({kPopUpInfoPrefabName, InfoPopupPoco{kPopupInfoTitleId, kPopupInfoTextId}})},
+            {"NewLogin", system({kPopUpNewLoginPrefab, InfoPopupPoco{"", _texts->GetTextWithValues(kPopUpNewLoginText, "Tablet 9")}})},
+            {"Maintenance", system({kPopUpMaintenancePrefab, GeneralNonButtonPoco{kPopupManteinanceTitle, kPopupManteinanceText}})},
+            {"Update", system({kUpdateAppPopUp, GeneralOneButtonPoco{"UPDATE_NEEDED_TITLE", "UPDATE_NEEDED_TEXT", "BUTTON_OK"}})},
+            {"Notice", system({kGenericMessagePrefabName, GeneralMessagePopupPoco{"HEY", kNotEnoughSpace, "BUTTON_OK"}})},
+            {"Question", priorized(kPopUpGeneralTwoButtons, ModuleType::SystemPopup, question)},
+            {"NoCredits", priorized(kPopUpNoCredits, ModuleType::SystemPopup, noCredits)},
+            {"Referral", priorized(kReferralUserPopup, ModuleType::CommonApplication)},
+            {"Timeout", notice({kCustomTimeoutErrorPopup, kCustomTimeoutErrorTitle})},
+            {"ShopNotReady", notice({kShopInitializingPopup})},
+        };
+        // clang-format on
+    }
+
+    void OnText(const std::string& typed) {
+        if (typed == "a") FreePlay();
+        if (typed == "b") LevelUps(1000, 2);
+        if (typed == "c") _dispatch->Fire();
+    }
+
+    void Test3() {
+        LevelUps(0, 3);
+        FreePlay();
+        FreePlay();
+        LevelUps(1000, 2);
+        _dispatch->Fire();
+    }
+
+    void LevelUps(int first, int count) {
+        for (int level = first; level < first + count; ++level) Insert(Dispatchable, fmt::format("Level {}", level));
+    }
+    void FreePlay() { Insert(Priorized, "Free play"); }
+    void Insert(DynamicObjectType type, const std::string& text) { _insertPopup->Fire(Request(type, text)); }
+    void OpenWindow() { _openWindow->Fire(Request(Window, "Window")); }
+
+    static ManagedDynamicObjectCreatorData Request(DynamicObjectType type, const std::string& text) {
+        return {kPopUpGeneralOneButton, ModuleType::SystemPopup, type,
+                DynamicObjectOptions{.locked = type == Window, .unloadUnusedAssetsOnDestroy = true},
+                GeneralOneButtonPoco{"HEY", "POPUP_TEST_TEXT", "BUTTON_OK", {}, text}};
+    }
+
+    Inject<Input> _input;
+    Inject<Packages> _packages;
+    Inject<Culture> _culture;
+    Inject<IAssetBundleManager> _bundles;
+    Inject<IScenesManager> _scenes;
+    Inject<ITextManager> _texts;
+    Inject<ISystemPopupModel> _systemPopups;
+    Inject<IDynamicGameObjectCreator> _creator;
+    Inject<InsertPopupAction> _insertPopup;
+    Inject<DequeueApplicationPopupAction> _dispatch;
+    Inject<OpenWindowAction> _openWindow;
+    Inject<OpenSystemPopupAction> _openSystemPopup;
+    Inject<CloseWindowOnCustomTimeoutErrorSignal> _closeNotice;
+    Handle<Node> _buttons;
+    Handle<DynamicGameObject> _notice;
+};
+PLEXO_COMPONENT(PopupMangerTest);
+
+}  // namespace
+}  // namespace plexo::devtools

@@ -1,0 +1,155 @@
+// Turns what the request road reports into what the player sees: a circle, then an icon, then the restart popup.
+#include "app/popups/generic_popups.h"
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
+#include "app/system_actions.h"
+#include "app/ui/ui_blocker.h"
+#include "engine/scene/installer.h"
+#include "foundation/errors/error_signals.h"
+#include "foundation/errors/rest_error_popups_model.h"
+#include "managers/routines/coroutine_manager.h"
+#include "managers/scenes/task_manager.h"
+#include "server/rest/rest_configuration.h"
+#include "server/rest/rest_service_manager.h"
+#include "server/rest/rest_signals.h"
+
+namespace plexo::foundation {
+namespace {
+
+using namespace PopUpConfiguration;
+
+class RestErrorPopupsModel final : public Object, public IRestErrorPopupsModel {
+public:
+    void HideAllErrorPopups() override {
+        _hideIcon->Fire();
+        _showingIcon = false;
+    }
+
+    bool ShowingWifiDisconectionPopup() const override { return _showingIcon; }
+    void SetShowingWifiDisconectionPopup(bool showing) override { _showingIcon = showing; }
+    bool ShowingLoadingCircle() const override { return _showingCircle; }
+    void SetShowingLoadingCircle(bool showing) override { _showingCircle = showing; }
+
+private:
+    Inject<HideDisconnectionIconNotification> _hideIcon;
+    bool _showingIcon = false;
+    bool _showingCircle = false;
+};
+
+/// A request that the server has refused is not a matter of the connection.
+bool IsConnectionTrouble(const ResponseErrorDto& error) {
+    const RestErrorsPopup kind = ToDisconnectionError(error).restErrorsPopup;
+    if (kind != RestErrorsPopup::InternalServerError) Log::Error("{} not controlled.", EnumName(kind));
+    return kind == RestErrorsPopup::InternalServerError;
+}
+
+class RestDisconectErrortHandlerController final : public Object, public IInitializable {
+    using Self = RestDisconectErrortHandlerController;
+
+public:
+    void Initialize() override {
+        _retried->Add(this, &Self::OnRestRetry);
+        _timedOut->Add(this, &Self::OnRestTimeout);
+        _tokenExpired->Add(this, &Self::OnExpiredToken);
+        _internalError->Add(this, &Self::OnInternalServerError);
+        _answered->Add(this, &Self::OnAnswer);
+        _loadingCircle->Add(this, &Self::OnShowLoadingCircle);
+    }
+
+private:
+    void OnRestRetry(const ResponseErrorDto& error) {
+        if (!IsIconBlocked() && !_delayedIcon) _delayedIcon = _coroutines->StartCoroutine(this, ShowIconLater(error));
+    }
+
+    Routine ShowIconLater(ResponseErrorDto error) {
+        co_await Wait::Seconds(RestConfiguration::kTimeToShowWifiPopup);
+        if (IsIconBlocked()) co_return;
+        if (IsConnectionTrouble(error)) {
+            _model->HideAllErrorPopups();
+            _systemPopups->Clean();
+            Open({kDisconnectionIconPrefabName, GeneralErrorPoco{kPopUpDisconnectionIconErrorId}});
+            _model->SetShowingWifiDisconectionPopup(true);
+            HideCircleIfShown();
+        }
+        _delayedIcon.reset();
+    }
+
+    void OnRestTimeout(const ResponseErrorDto& error) {
+        if (IsRestartOffered()) return;
+        HideCircleIfShown();
+        _model->HideAllErrorPopups();
+        if (!IsConnectionTrouble(error)) return;
+        Open({kDisconnectionErrorPopupName, GeneralErrorPoco{kPopUpDisconnectionErrorId}});
+        _requests->SetShowingRestartPopup(true);
+    }
+
+    void OnExpiredToken() {
+        Log::Error("ExpiredTokenError: Current token  has expired. Restarting Plexo to get a new token.");
+        _tasks->ExecuteTaskInmediately(SignalContainer(_restart));
+    }
+
+    void OnInternalServerError(const ResponseErrorDto& error) {
+        Log::Error("[RestErrorHandler] InternalServerError:\n{}", error.message);
+        if (!_systemPopups->RestartPopupOpen()) Open(GeneralErrorPopup(kPopUpDisconnectionErrorId));
+    }
+
+    void OnAnswer() {
+        if (_requests->IsSomethingRetrying()) return;
+        _model->HideAllErrorPopups();
+        if (_delayedIcon) _delayedIcon->Stop();
+        _delayedIcon.reset();
+        HideCircleIfShown();
+    }
+
+    void OnShowLoadingCircle(Bool show) {
+        if (show && _model->ShowingLoadingCircle()) return;
+        show ? _enableBlocker->Fire() : _disableBlocker->Fire();
+        _setChargingActive->Fire(show);
+        _model->SetShowingLoadingCircle(show);
+    }
+
+    void HideCircleIfShown() {
+        if (_model->ShowingLoadingCircle()) OnShowLoadingCircle(false);
+    }
+
+    bool IsRestartOffered() const { return _systemPopups->RestartPopupOpen() || _requests->ShowingRestartPopup(); }
+    bool IsIconBlocked() const {
+        return _model->ShowingWifiDisconectionPopup() || IsRestartOffered() || _systemPopups->HoldsTheOnlyWayOn();
+    }
+
+    void Open(const SystemPopupCreatorData& popup) {
+        _tasks->ExecuteTaskInmediately(SignalContainer(_openPopup, popup));
+    }
+
+    Inject<SentRestRetrySignal> _retried;
+    Inject<RestRequestTimeoutSignal> _timedOut;
+    Inject<TokenExpiredEventServiceAttemptSignal> _tokenExpired;
+    Inject<InternalErrorServiceSignal> _internalError;
+    Inject<SuccessRestSignal> _answered;
+    Inject<ShowLoadingCircleSignal> _loadingCircle;
+
+    Inject<IRestErrorPopupsModel> _model;
+    Inject<ISystemPopupModel> _systemPopups;
+    Inject<IRestServiceManager> _requests;
+    Inject<ITaskManager> _tasks;
+    Inject<ICoroutineManager> _coroutines;
+    Inject<OpenSystemPopupAction> _openPopup;
+    Inject<RestartAppAction> _restart;
+    Inject<EnableUiBlockerNotification> _enableBlocker;
+    Inject<DisableUiBlockerNotification> _disableBlocker;
+    Inject<SetUIChargingImageActiveNotificaction> _setChargingActive;
+    /// One that found the icon blocked stays here, so that no new wait begins before the next answer.
+    std::optional<RoutineHandle> _delayedIcon;
+};
+
+class RestErrorsInstaller final : public Installer {
+public:
+    void InstallBindings(Container& container) override {
+        container.Bind<RestErrorPopupsModel, IRestErrorPopupsModel>();
+        container.Bind<RestDisconectErrortHandlerController>();
+    }
+};
+PLEXO_COMPONENT(RestErrorsInstaller);
+
+}  // namespace
+}  // namespace plexo::foundation

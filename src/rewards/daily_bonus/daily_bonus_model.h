@@ -1,0 +1,14 @@
+#pragma once
+
+namespace plexo::rewards {
+
+class IDailyBonusModel {
+public:
+    /// The ball game is on screen, or about to be.
+    virtual bool IsPinoraShowed() const = 0;
+
+protected:
+    ~IDailyBonusModel() = default;
+};
+
+}  // namespace plexo::rewards

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "plexo.h"
+
+namespace plexo::shop {
+
+enum class ShopPositionPreset { Credits, Offers };
+/// Where the player came from.
+enum class ShopAccessZones {
+    NotEnoughCredits,
+    SettingsMenu,
+    CreditsIcon,
+    TicketsIcon,
+    PowerUpIcon,
+    UserZone,
+    InAppPromos,
+    None
+};
+enum class UserZoneProductType { None, Credits, Tickets, PowerUps };
+
+struct ShopPositionPresetPoco {
+    ShopPositionPreset shopPositionPreset = ShopPositionPreset::Credits;
+    ShopAccessZones shopAccessZone = ShopAccessZones::None;
+    UserZoneProductType userZoneProductType = UserZoneProductType::None;
+};
+
+struct OpenShopAction : Signal<ShopPositionPresetPoco> {};
+
+}  // namespace plexo::shop
