@@ -9,4 +9,16 @@ struct DisconnectMessageBrokerAction : Signal<> {};
 /// The server has announced that it is closing for maintenance.
 struct MaintenanceNotification : Signal<> {};
 
+struct EventStartMessageBrokerInfo {
+    /// "VB" for video bingo; anything else is slots.
+    std::string world;
+    std::string eventName;
+};
+
+struct EventStartNotification : Signal<EventStartMessageBrokerInfo> {};
+struct DailyBonusNotification : Signal<> {};
+
+/// Tells the server that the player has seen the messages of a type, named as on the wire.
+struct SendAckAction : Signal<std::string> {};
+
 }  // namespace plexo::push

@@ -7,9 +7,10 @@
 namespace plexo::test {
 
 /// The whole game, played as a player would. An exception caught by the loop fails the test, unless the test takes it
-/// with TakeFaults.
+/// with TakeFaults. The player is seasoned; `Options().seasoned = false` makes a newcomer.
 class Journey : public testing::Test, public play::Driver {
 protected:
+    Journey() { Options().seasoned = true; }
     ~Journey() override {
         Quit();
         const std::vector<std::string> faults = TakeFaults();

@@ -6,5 +6,7 @@ namespace plexo::events {
 
 /// The player is leaving a room, and with it any live event that runs there.
 struct EventLogoutAction : Signal<> {};
+/// Opens the events window.
+struct GetEventsRoomInfoAction : Signal<> {};
 
 }  // namespace plexo::events

@@ -1,15 +1,26 @@
 #include "engine/scene/installer.h"
 #include "lobby/settings/settings_bindings.h"
+#include "lobby/settings/settings_menu_configuration.h"
 
 namespace plexo::lobby {
 namespace {
 
 class SettingsInstaller final : public Installer {
+public:
+    void Describe(Fields& fields) override { fields.Required("menu", _menu); }
+
     void InstallBindings(Container& container) override {
         BindUserSettings(container);
         BindTranslations(container);
         BindLanguagePopups(container);
+        container.BindValue(_menu);
+        BindSettingsMenu(container);
+        BindSettingsNotificationIcons(container);
+        BindAccountRefresh(container);
     }
+
+private:
+    SettingsMenuConfiguration _menu;
 };
 PLEXO_COMPONENT(SettingsInstaller);
 

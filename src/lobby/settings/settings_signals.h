@@ -9,6 +9,9 @@ struct SaveSettingsAction : Signal<UserSettings> {};
 struct UserSettingsUpdatedNotification : Signal<UserSettings> {};
 struct LanguageSettingNotification : Signal<LanguageType> {};
 
+/// Fetches the credits anew from the server.
+struct RefreshUserCreditsAction : Signal<> {};
+
 // The menu.
 
 struct OpenUserSettingsAction : Signal<> {};

@@ -1,6 +1,6 @@
 #include "app/configuration/get_json_data_interactor.h"
+#include "app/popups/popup_models.h"
 #include "app/startup/steps.h"
-#include "app/system_actions.h"
 #include "app/texts/text_manager.h"
 #include "engine/packages/packages.h"
 #include "foundation/exceptions.h"
@@ -79,12 +79,12 @@ private:
     }
 
     void OnFailed(const ResponseErrorVo& error) override {
-        _systemPopups->Fire();
+        _systemPopups->OpenGeneralErrorNoAssetBundles();
         Report("INIT_APP: (TRANSLATIONS) Error initializing the app, error loading translations: " + error.ToString());
         ErrorHandler(error);
     }
 
-    Inject<ShowGeneralErrorPopupAction> _systemPopups;
+    Inject<ISystemPopupModel> _systemPopups;
 };
 
 /// The extra file, merged over the main one while start-up goes on.

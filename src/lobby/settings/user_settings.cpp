@@ -1,5 +1,6 @@
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
 #include "app/startup/steps.h"
-#include "app/system_actions.h"
 #include "foundation/culture.h"
 #include "foundation/global_constants.h"
 #include "lobby/settings/settings_bindings.h"
@@ -37,6 +38,7 @@ public:
     void SetSettingsOpened(bool opened) override {
         _settingsOpened = opened;
         _menuToggled->Fire(opened);
+        _chooserCovered->Fire(opened);
     }
 
     void SetOpenButtonInteractable(bool interactable) override { _buttonInteractable->Fire(interactable); }
@@ -56,6 +58,7 @@ private:
     Inject<UserSettingsUpdatedNotification> _updated;
     Inject<LanguageSettingNotification> _languageChanged;
     Inject<SettingsPopupMenuNotification> _menuToggled;
+    Inject<OnPauseGameChooserTutorialNotification> _chooserCovered;
     Inject<UserSettingsButtonInteractableNotification> _buttonInteractable;
     Inject<ShowSettingsTutorialNotification> _showTutorial;
 
@@ -135,7 +138,7 @@ public:
 
 private:
     void Fail(const ResponseErrorVo& error) {
-        _systemPopups->Fire();
+        _systemPopups->OpenGeneralErrorNoAssetBundles();
         _report->Fire(
             {ReportErrorExceptionTypes::kInitializeApplicationError,
              "INIT_APP: Error initializing the app, error during the set initial user settings: " + error.ToString()});
@@ -145,7 +148,7 @@ private:
     Inject<IUserSettingsModel> _model;
     Inject<Culture> _culture;
     Inject<ISoundManagerForController> _sounds;
-    Inject<ShowGeneralErrorPopupAction> _systemPopups;
+    Inject<ISystemPopupModel> _systemPopups;
     Inject<DoAnErrorReportSignal> _report;
     UserSettingsStorage _storage;
 };

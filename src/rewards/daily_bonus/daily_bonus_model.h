@@ -6,6 +6,8 @@ class IDailyBonusModel {
 public:
     /// The ball game is on screen, or about to be.
     virtual bool IsPinoraShowed() const = 0;
+    /// A play is waiting.
+    virtual bool IsPending() const = 0;
 
 protected:
     ~IDailyBonusModel() = default;

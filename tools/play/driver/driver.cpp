@@ -27,6 +27,11 @@ std::vector<LaunchHook::Function>& LaunchHook::All() {
     return all;
 }
 
+std::vector<const char*>& FirstTimeFlags::All() {
+    static std::vector<const char*> all;
+    return all;
+}
+
 Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _folder(_options.data.empty() ? MakeTemporaryFolder() : _options.data) {
     fs::create_directories(_folder);
@@ -54,6 +59,10 @@ Game& Driver::GetGame() {
     engine.Get<Screen>().SetSize(_options.width, _options.height);
     engine.Get<Loop>().OnFault.Add(this, [this](const std::string& fault) { _faults.push_back(fault); });
     for (const LaunchHook::Function hook : LaunchHook::All()) hook(*this, engine.Services());
+    for (const char* flag : FirstTimeFlags::All()) {
+        IPreferences& preferences = engine.Get<IPreferences>();
+        if (_options.seasoned && !preferences.HasKey(flag)) preferences.SetInt(flag, 1);
+    }
     _game->Start();
     return *_game;
 }

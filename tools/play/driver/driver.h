@@ -22,6 +22,8 @@ struct DriverOptions {
     /// Keeps the player's data and the server's accounts. Without it, all is gone with the driver.
     std::filesystem::path data;
     std::string firstScene = "Splash";
+    /// Starts as a player who has seen every tutorial, hint and first-time popup: see FirstTimeFlags.
+    bool seasoned = false;
 };
 
 /// Plays the whole game headless, on a virtual clock, against a development server in the same process.
@@ -118,6 +120,19 @@ private:
     friend class Driver;
 
     static std::vector<Function>& All();
+};
+
+/// Lets a feature name the stored flags that a seasoned player has set, from a source file of its own in this folder:
+///
+///     const FirstTimeFlags kGiftFlags{"hasSeenGiftHelp"};
+class FirstTimeFlags {
+public:
+    FirstTimeFlags(std::initializer_list<const char*> keys) { All().insert(All().end(), keys); }
+
+private:
+    friend class Driver;
+
+    static std::vector<const char*>& All();
 };
 
 }  // namespace plexo::play

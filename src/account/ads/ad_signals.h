@@ -1,0 +1,9 @@
+#pragma once
+
+#include "plexo.h"
+
+namespace plexo::account {
+
+struct DestroyAdAnimationImmediatelyAction : Signal<> {};
+
+}  // namespace plexo::account

@@ -1,0 +1,53 @@
+#include "lobby/tutorials/tutorial_model_impl.h"
+#include "lobby/tutorials/tutorials_configuration.h"
+#include "platform/base/enum_names.h"
+
+namespace plexo::lobby {
+
+const TutorialConfig* TutorialsConfiguration::GetTutorialConfiguration(TutorialNames name) const {
+    const auto entry = std::ranges::find(tutorialsConfig, name, &TutorialConfig::tutorialName);
+    if (entry != tutorialsConfig.end()) return &*entry;
+    Log::Error("Tutorial {} don't exist on popup dictionary", EnumName(name));
+    return nullptr;
+}
+
+void TutorialModel::Select(TutorialNames name, bool seen) {
+    _name = name;
+    _seen = seen;
+}
+
+void TutorialModel::Begin(Int page) {
+    ++_run;
+    _active = true;
+    _paused = false;
+    _page = page;
+}
+
+void TutorialModel::SetPageNum(Int page) {
+    _page = page;
+    _paused = false;
+    if (_active) _turnPage->Fire(page);
+}
+
+void TutorialModel::GoToPage(Int page) {
+    if (_paused) return SetPageNum(page);
+    _moveOn->Fire(page);
+}
+
+void TutorialModel::Pause() {
+    _paused = true;
+    _pausedNotification->Fire();
+}
+
+void TutorialModel::Close() {
+    _active = false;
+    _seen = true;
+}
+
+void TutorialModel::ResetModel() {
+    _active = false;
+    _paused = false;
+    _page = 0;
+}
+
+}  // namespace plexo::lobby
