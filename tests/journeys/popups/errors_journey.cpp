@@ -1,0 +1,199 @@
+#include "app/popups/window_to_window.h"
+#include "app/system_actions.h"
+#include "app/texts/text_manager.h"
+#include "foundation/culture.h"
+#include "foundation/errors/error_signals.h"
+#include "foundation/errors/server_errors.h"
+#include "managers/assetbundles/asset_bundle_manager.h"
+#include "managers/assetbundles/game_download_signals.h"
+#include "marketing/marketing_signals.h"
+#include "server/rest/rest_signals.h"
+#include "server/session/refresh_token.h"
+#include "tests/journeys/popups/popup_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using namespace PopUpConfiguration;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct ErrorsJourney : PopupJourney {
+    void Refuse(const char* code, ErrorOrigin origin = ErrorOrigin::General) {
+        Fire<HandleServerErrorAction>(HandleServerErrorPoco{{.serverErrorCode = code}, origin});
+    }
+
+    /// A real request, to which the server does this.
+    void Send(const std::string& fault) {
+        Server().Routing().Get("/ping", [](devserver::Call&) { return devserver::Response(200, "{}"); }).Public();
+        Control("fail /ping " + fault);
+        request = SceneContainer().Create<RefreshTokenInteractor>();
+        request->Interact(RestRequestVo(HttpRequestMethod::Get, "http://server/ping"));
+    }
+
+    void TearDown() override { request.reset(); }
+
+    std::shared_ptr<RefreshTokenInteractor> request;
+};
+
+TEST_F(ErrorsJourney, EachServerCodeTakesItsRoad) {
+    Container& project = Get<Scenes>().Project().GetContainer();
+    project.UnbindHandlers<RestartAppAction>();
+    project.UnbindHandlers<HandlePowerUpErrorAction>();
+    project.UnbindHandlers<HandleUserZoneErrorAction>();
+    Record<RestartAppAction>("restart");
+    Record<HandlePowerUpErrorAction>("power-ups");
+    Record<HandleUserZoneErrorAction>("user zone");
+    Get<OpenSystemPopupAction>().Add(this, [this](const SystemPopupCreatorData& popup) { Hear(popup.prefabUrl); });
+
+    const std::map<std::string, std::vector<const char*>> roads = {
+        {"restart", {"SLT-0005", "VBO-0005"}},
+        {"power-ups", {"USR-0013", "USR-0014"}},
+        {"user zone", {"USR-0029", "USR-0030", "USR-0031", "USR-0032", "USR-0033"}},
+        {kPopUpGeneralOneButton, {"BOF-0001", "BOF-0002", "BOF-0003"}},
+        {kPopUpGeneralErrorPrefabName, {"ERR-0001", "SLT-0003", "USR-0034", "usr-0005", ""}},
+    };
+    for (const auto& [road, codes] : roads) {
+        for (const char* code : codes) {
+            Refuse(code);
+            EXPECT_THAT(TakeHeard(), ElementsAre(road)) << code;
+        }
+    }
+}
+
+TEST_F(ErrorsJourney, AShortBalanceOffersTheShop) {
+    Container& project = Get<Scenes>().Project().GetContainer();
+    project.UnbindHandlers<shop::OpenShopAction>();
+    project.UnbindHandlers<OpenWindowFromWindowAction>();
+    Get<marketing::SendDataEventAction>().Add(this, [this](marketing::EventsNames name) { Hear(EnumName(name)); });
+    Get<shop::OpenShopAction>().Add(this, [this](const auto& place) { Hear(EnumName(place.shopPositionPreset)); });
+    Record<marketing::SendInsufficientTicketsEventAction>("no tickets");
+    Record<OpenWindowFromWindowAction>("switch");
+
+    Refuse("USR-0005");
+    TapWhenReady("No, thanks");
+    EXPECT_THAT(TakeHeard(), ElementsAre("PopupNoBalanceOpen"));
+
+    for (const ErrorOrigin origin : {ErrorOrigin::General, ErrorOrigin::DailyBonus}) {
+        Refuse("USR-0005", origin);
+        TapWhenReady("Yes, please");
+        EXPECT_THAT(TakeHeard(), ElementsAre("PopupNoBalanceOpen", "Offers"));
+    }
+
+    Refuse("USR-0006", ErrorOrigin::UserZone);
+    Until("You don't have enough tickets.", 1);
+    TapWhenReady("Yes, please");
+    EXPECT_THAT(TakeHeard(), ElementsAre("no tickets", "switch"));
+    EXPECT_TRUE(CanTap("Terms"));
+}
+
+TEST_F(ErrorsJourney, ASilentServerBringsTheIconThenTheRestartPopup) {
+    Send("silence");
+    Wait(7.5);
+    EXPECT_FALSE(Sees("Wifi"));
+    Until("Wifi", 1.5);
+    Wait(10);
+    EXPECT_FALSE(Sees("Connection lost"));
+    Until("Connection lost", 3);
+    EXPECT_FALSE(Sees("Wifi"));
+    EXPECT_TRUE(Restarts([&] { TapWhenReady("Restart"); }));
+    Until("Splash", 1);
+}
+
+TEST_F(ErrorsJourney, AnAnswerTakesTheIconAway) {
+    Send("times 2 silence");
+    Until("Wifi", 9);
+    UntilGone("Wifi", 3);
+    EXPECT_TRUE(CanTap("Terms"));
+}
+
+TEST_F(ErrorsJourney, AnIconHiddenBeforeItsBuildNeverAppears) {
+    Fire<OpenInfoPopupAction>();
+    Get<ISystemPopupModel>().OpenPopup({kDisconnectionIconPrefabName});
+    Fire<SuccessRestSignal>();
+    Wait(1);
+    EXPECT_FALSE(Sees("Wifi"));
+    EXPECT_TRUE(CanTap("Terms"));
+}
+
+TEST_F(ErrorsJourney, TheIconLeavesTheOnlyWayOnAlone) {
+    const SystemPopupCreatorData popups[] = {
+        GeneralErrorPopup(),
+        {kUpdateAppPopUp, GeneralOneButtonPoco{"HEY", "HEY", "BUTTON_OK"}},
+        {kPopUpGeneralNonButton, GeneralNonButtonPoco{"HEY", "HEY"}},
+        {kPopUpNewLoginPrefab, InfoPopupPoco{}},
+        {kRetryPopupPrefabName},
+    };
+    for (const SystemPopupCreatorData& popup : popups) {
+        Get<ISystemPopupModel>().OpenPopup(popup);
+        Fire<SentRestRetrySignal>(ResponseErrorDto{});
+        Wait(4);
+        Fire<SuccessRestSignal>();
+        EXPECT_TRUE(Sees(popup.prefabUrl)) << popup.prefabUrl;
+    }
+}
+
+TEST_F(ErrorsJourney, AnInternalErrorShowsOnePopupWhoseCloseRestarts) {
+    Record<ADynamicObjectOpensAction>("opened");
+    Send("code ERR-0001");
+    Until("Oops!", 1);
+    Fire<InternalErrorServiceSignal>(ResponseErrorDto{});
+    Fire<RestRequestTimeoutSignal>(ResponseErrorDto{});
+    Wait(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("opened"));
+    EXPECT_TRUE(Restarts([&] { Tap("Restart"); }));
+}
+
+TEST_F(ErrorsJourney, AnExpiredTokenRestartsOnceWithNoPopup) {
+    Record<AbortAllServicesAction>("torn down");
+    Record<ADynamicObjectOpensAction>("opened");
+    EXPECT_TRUE(Restarts([&] {
+        auto& expired = Get<TokenExpiredEventServiceAttemptSignal>();
+        expired.Fire({});
+        expired.Fire({});
+    }));
+    EXPECT_THAT(TakeHeard(), ElementsAre("torn down"));
+}
+
+TEST_F(ErrorsJourney, TheNewLoginNoticeRestartsWhenClosedButNotWhenReplaced) {
+    Tap("NewLogin");
+    Wait(1);
+    EXPECT_THAT(TextOf("Message"), HasSubstr("Tablet 9"));
+    EXPECT_FALSE(Restarts([&] { Fire<OpenInfoPopupAction>(); }));
+    TapWhenReady("Ok");
+    Tap("NewLogin");
+    EXPECT_TRUE(Restarts([&] { TapWhenReady("Play here"); }));
+}
+
+TEST_F(ErrorsJourney, ThePackagelessPopupNeedsNeitherPackagesNorTranslations) {
+    Get<IAssetBundleManager>().UnloadAllAssetBundles();
+    Get<ITextManager>().Initialize({});
+    Get<Culture>().Set(LanguageType::pt_BR);
+    Get<IBlockingUiHelper>().DisableUi(IBlockingUiHelper::kLoaderVisible);
+    Get<ISystemPopupModel>().OpenGeneralErrorNoAssetBundles();
+    Wait(1);
+    EXPECT_THAT(TextOf("Message"), HasSubstr("Algo deu errado"));
+    EXPECT_TRUE(Restarts([&] { Tap("Reiniciar"); }));
+}
+
+TEST_F(ErrorsJourney, OnlyTheLatestRetryTimerRunsAndItEndsWithTheIcon) {
+    Get<Scenes>().Project().GetContainer().UnbindHandlers<ShowDownloadBundlesRetryPopupAction>();
+    Record<ShowDownloadBundlesRetryPopupAction>("retry popup");
+    Tap("Trials/Icon");
+    Fire<StartRetryPopupTimerNotification>(1.0f);
+    Fire<StartRetryPopupTimerNotification>(3.0f);
+    Wait(2);
+    EXPECT_TRUE(Sees("Wifi"));
+    Wait(2);
+    EXPECT_FALSE(Sees("Wifi"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("retry popup"));
+
+    Tap("Trials/Icon");
+    Fire<StartRetryPopupTimerNotification>(1.0f);
+    Fire<HideDisconnectionIconNotification>();
+    Wait(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace plexo::test

@@ -1,0 +1,217 @@
+#include "app/popups/legal_links.h"
+#include "app/popups/window_to_window.h"
+#include "app/ui/application_focus.h"
+#include "engine/core/clock.h"
+#include "foundation/exceptions.h"
+#include "lobby/settings/user_settings_model.h"
+#include "managers/scenes/pause_manager.h"
+#include "marketing/marketing_signals.h"
+#include "server/session/external_urls.h"
+#include "server/session/refresh_token.h"
+#include "tests/journeys/popups/popup_journey.h"
+#include "userzone/user_detail_signals.h"
+
+namespace plexo::test {
+namespace {
+
+using enum DynamicObjectType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(PopupJourney, QueuedPopupsComeOneAtATimeAndCoverWhatIsBehind) {
+    Tap("Test3");
+    for (int i = 0; i < 2; ++i) {
+        Until("Free play");
+        EXPECT_FALSE(CanTap("Terms"));
+        TapWhenReady("Ok");
+    }
+    EXPECT_TRUE(CanTap("Terms")) << "the dispatchable popups wait for another dispatch";
+
+    Type("c");
+    for (const int level : {0, 1, 2, 1000, 1001}) {
+        Until(fmt::format("Level {}", level), 1);
+        TapWhenReady("Close");
+    }
+    EXPECT_TRUE(CanTap("Terms"));
+}
+
+TEST_F(PopupJourney, AQuestionGivesExactlyOneAnswerAndClosesOnlyItself) {
+    const auto ask = [&](SignalContainer cancel = {}) {
+        Fire<OpenTwoButtonGenericPopupAction>(
+            GeneralTwoButtonsPoco{"HEY", "HEY", "", "BUTTON_YES", "BUTTON_NO", Says("yes"), Says("no"), cancel});
+    };
+    for (const auto& [button, answer] : {std::pair{"Accept", "yes"}, {"Decline", "no"}, {"Close", "no"}}) {
+        ask(Says("cancel"));
+        ManagedDynamicObjectCreatorData next = Message(Priorized, "Next");
+        next.options.priority = 3;
+        Fire<InsertPopupAction>(next);
+        TapWhenReady(button);
+        EXPECT_THAT(TakeHeard(), ElementsAre(answer));
+        Until("Next", 1);
+        TapWhenReady("Ok");
+    }
+
+    // Taken away in the frame that built it.
+    ask(Says("cancel"));
+    Fire<CleanAllPopupsAction>();
+    ask();
+    Fire<InsertPopupAction>(Message(Priorized, "More urgent"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("cancel", "no"));
+}
+
+TEST_F(PopupJourney, ARoomStaysPausedUntilTheLastWindowHasGone) {
+    Record<ResumeGameAction>("resume");
+    Fire<OpenWindowAction>(Message(Window, "First"));
+    Fire<OpenWindowAction>(Message(Window, "Second"));
+    TapWhenReady("Close");
+    Until("Second", 1);
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+    TapWhenReady("Close");
+    EXPECT_THAT(TakeHeard(), ElementsAre("resume"));
+
+    EXPECT_THROW(Fire<OpenWindowAction>(ManagedDynamicObjectCreatorData{"Missing", ModuleType::SystemPopup, Window}),
+                 PresentationLayerException);
+    EXPECT_THAT(TakeHeard(), ElementsAre("resume"));
+    EXPECT_TRUE(CanTap("Terms"));
+}
+
+TEST_F(PopupJourney, TheSystemSlotSortsAboveTheBlockerAndForgetsWhatItCannotShow) {
+    auto& slot = Get<ISystemPopupModel>();
+    Get<IBlockingUiHelper>().DisableUi(IBlockingUiHelper::kLoaderNotVisible);
+    Fire<OpenInfoPopupAction>();
+    Until("Coming soon", 1);
+
+    Fire<OpenOneButtonGenericPopupAction>(GeneralOneButtonPoco{"HEY", "HEY", "BUTTON_OK", Says("ok")});
+    EXPECT_FALSE(Sees("Coming soon") || Sees("Ok")) << "the old one goes at once and the new one comes later";
+    TapWhenReady("Ok", 1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("ok"));
+
+    Get<IBlockingUiHelper>().EnableUi();
+    Fire<OpenInfoPopupAction>();
+    slot.ClosePopup();
+    Wait(1);
+    EXPECT_FALSE(Sees("Coming soon")) << "it was closed before its build";
+
+    EXPECT_THROW(slot.OpenPopup({PopUpConfiguration::kPopUpInfoPrefabName, 42}), DynamicGameObjectExeption);
+    EXPECT_FALSE(slot.SystemPopupOpen());
+    EXPECT_TRUE(CanTap("Terms"));
+}
+
+TEST_F(PopupJourney, TheUpdatePopupLeadsToTheStoreOnceATapAndStays) {
+    Get<ISystemPopupModel>().OpenPopup(
+        {PopUpConfiguration::kUpdateAppPopUp, GeneralOneButtonPoco{"HEY", "HEY", "BUTTON_OK", Says("store")}});
+    TapWhenReady("Ok");
+    Tap("Ok");
+    EXPECT_THAT(TakeHeard(), ElementsAre("store", "store"));
+}
+
+TEST_F(PopupJourney, TheBlockerKeepsNoCountAndShowsItsAnimationOnlyWhenItLasts) {
+    auto& ui = Get<IBlockingUiHelper>();
+    Get<Clock>().SetTimeScale(0);
+    ui.DisableUi(IBlockingUiHelper::kLoaderVisible);
+    Wait(2);
+    ui.DisableUi(IBlockingUiHelper::kLoaderVisible);
+    EXPECT_FALSE(CanTap("Terms") || Sees("Charging"));
+    Wait(1.5);
+    EXPECT_TRUE(Sees("Charging"));
+    ui.DisableUi(IBlockingUiHelper::kLoaderNotVisible);
+    EXPECT_FALSE(CanTap("Terms") || Sees("Charging"));
+
+    ui.DisableUi(IBlockingUiHelper::kLoaderVisible);
+    ui.EnableUi();
+    Wait(4);
+    EXPECT_TRUE(CanTap("Terms"));
+    EXPECT_FALSE(Sees("Charging"));
+}
+
+TEST_F(PopupJourney, EventShowsFollowOneAnother) {
+    auto& shows = Get<IEventShowManagerModel>();
+    shows.InsertShow(Message(Window, "First"));
+    shows.InsertShow(Message(Window, "Second"));
+    Wait(1);
+    EXPECT_TRUE(Sees("First") && !Sees("Second"));
+    shows.RemoveCurrentShow();
+    Wait(1);
+    EXPECT_TRUE(!Sees("First") && Sees("Second"));
+    shows.RemoveCurrentShow();
+    shows.RemoveCurrentShow();
+    EXPECT_FALSE(Sees("Second"));
+}
+
+struct WindowSwitchJourney : PopupJourney {
+    void SetUp() override {
+        PopupJourney::SetUp();
+        Container& project = Get<Scenes>().Project().GetContainer();
+        project.UnbindHandlers<shop::OpenShopAction>();
+        project.UnbindHandlers<userzone::OpenUserZoneAction>();
+        Get<shop::OpenShopAction>().Add(this, [this] { Fire<OpenWindowAction>(theShop); });
+        Get<userzone::OpenUserZoneAction>().Add(this, [this] { Fire<OpenWindowAction>(Message(Window, "The zone")); });
+        Fire<userzone::OpenUserZoneAction>();
+    }
+
+    void GoToShop() { Fire<OpenWindowFromWindowAction>(ReturnConditions{PlexoWindow::UserZone, PlexoWindow::Shop, true}); }
+
+    ManagedDynamicObjectCreatorData theShop = Message(Window, "The shop");
+};
+
+TEST_F(WindowSwitchJourney, GoesThereAndBackBehindAScreen) {
+    const auto arrives = [&](const char* screen, const char* window) {
+        Until(window, 1);
+        EXPECT_TRUE(Sees(screen)) << screen;
+        Fire<CloseTransitionScreenBetweenWindowsAction>();
+        UntilReady("Ok", 1);
+        EXPECT_FALSE(Sees(screen)) << screen;
+    };
+    GoToShop();
+    arrives("UserZoneTransitionScreen", "The shop");
+    Fire<ReturnToOriginAction>();
+    arrives("ShopTransitionScreen", "The zone");
+    EXPECT_FALSE(Get<IWindowToWindowModel>().IsTransitioning());
+
+    Fire<ReturnToOriginAction>();
+    EXPECT_TRUE(CanTap("Terms"));
+}
+
+TEST_F(WindowSwitchJourney, AScreenThatStillWaitsIsDroppedAndTheShownPopupStays) {
+    Fire<InsertPopupAction>(Message(Priorized, "A prize"));
+    GoToShop();
+    Until("The shop", 1);
+    Fire<CloseTransitionScreenBetweenWindowsAction>();
+    EXPECT_TRUE(Sees("A prize"));
+    Fire<ClosePopupAction>();
+    EXPECT_EQ(Get<IApplicationDynamicObjectsModel>().CurrentPopup(), nullptr);
+}
+
+TEST_F(WindowSwitchJourney, AFailureLeavesInputFree) {
+    theShop.prefabUrl = "Missing";
+    GoToShop();
+    Wait(1);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("can't load prefab Missing")));
+    EXPECT_TRUE(CanTap("Terms"));
+}
+
+TEST_F(PopupJourney, TheLegalLinksFollowTheLanguage) {
+    Get<IExternalUrlsModel>().Set({{"terms_en", "https://plexo.test/terms"},
+                                   {"terms_es", "https://plexo.test/terminos"},
+                                   {"privacy_policy_es", "https://plexo.test/privacidad"},
+                                   {"community", "https://plexo.test/community"}});
+    Tap("Terms");
+    Get<lobby::IUserSettingsModel>().SetProperties({.language = LanguageType::es_ES});
+    Tap("Terms");
+    Fire<OpenPrivacyPolicyAction>();
+    Fire<OpenCommunityAction>();
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://plexo.test/terms", "https://plexo.test/terminos",
+                                          "https://plexo.test/privacidad", "https://plexo.test/community"));
+}
+
+TEST_F(PopupJourney, ComingBackFromTheBackgroundRefreshesThenChecksTheToken) {
+    Get<marketing::SendDataEventAction>().Add(this, [this](marketing::EventsNames name) { Hear(EnumName(name)); });
+    Record<UpdateOnApplicationResumeAction>("update");
+    Record<CheckTokenExpirationAction>("token");
+    SendToBackground(5);
+    Step(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("UserBackgroundGameStart", "UserBackgroundGameEnd", "update", "token"));
+}
+
+}  // namespace
+}  // namespace plexo::test
