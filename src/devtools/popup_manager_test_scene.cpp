@@ -3,13 +3,13 @@
 #include "app/popups/generic_popups.h"
 #include "app/popups/popup_models.h"
 #include "app/popups/popup_signals.h"
-#include "app/system_actions.h"
 #include "app/texts/text_manager.h"
 #include "engine/input/input.h"
 #include "engine/packages/packages.h"
 #include "engine/ui/button.h"
 #include "foundation/culture.h"
 #include "foundation/errors/error_signals.h"
+#include "lobby/tutorials/tutorial_signals.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/scenes/scenes_manager.h"
 #include "platform/json/json_mapping.h"
@@ -36,7 +36,8 @@ private:
         LoadWhatStartUpWould();
         for (auto& [name, trial] : Trials()) _buttons->Find(name)->GetComponent<Button>()->OnClick.Add(this, trial);
         _input->OnText.Add(this, &PopupMangerTest::OnText);
-        _closeNotice->Add(this, [this] { _notice->Close(); });
+        _closeNotice->Add(this, &PopupMangerTest::CloseNotice);
+        _closeNickNotice->Add(this, &PopupMangerTest::CloseNotice);
     }
 
     void Start() override {
@@ -89,8 +90,10 @@ private:
             {"Question", priorized(kPopUpGeneralTwoButtons, ModuleType::SystemPopup, question)},
             {"NoCredits", priorized(kPopUpNoCredits, ModuleType::SystemPopup, noCredits)},
             {"Referral", priorized(kReferralUserPopup, ModuleType::CommonApplication)},
+            {"Waiting", priorized(kFullScreenCharging, ModuleType::CommonApplication)},
             {"Timeout", notice({kCustomTimeoutErrorPopup, kCustomTimeoutErrorTitle})},
             {"ShopNotReady", notice({kShopInitializingPopup})},
+            {"ChangeNick", notice({kChangeNickPopup, "Lucky7"})},
         };
         // clang-format on
     }
@@ -100,6 +103,8 @@ private:
         if (typed == "b") LevelUps(1000, 2);
         if (typed == "c") _dispatch->Fire();
     }
+
+    void CloseNotice() { _notice->Close(); }
 
     void Test3() {
         LevelUps(0, 3);
@@ -135,6 +140,7 @@ private:
     Inject<OpenWindowAction> _openWindow;
     Inject<OpenSystemPopupAction> _openSystemPopup;
     Inject<CloseWindowOnCustomTimeoutErrorSignal> _closeNotice;
+    Inject<lobby::TutorialGoToNextStepAndCloseCurrentAction> _closeNickNotice;
     Handle<Node> _buttons;
     Handle<DynamicGameObject> _notice;
 };

@@ -62,6 +62,8 @@ public:
     virtual void Clean() = 0;
 
     virtual bool SystemPopupOpen() const = 0;
+    /// The popup of that template is in the slot, built yet or not.
+    virtual bool Holds(std::string_view popupName) const = 0;
     /// The game cannot go on behind the popup in the slot, so a passing notice must not replace it.
     virtual bool HoldsTheOnlyWayOn() const = 0;
 

@@ -41,8 +41,9 @@ public:
     }
 
     bool SystemPopupOpen() const override { return _current || _showsErrorWithoutPackages; }
+    bool Holds(std::string_view popupName) const override { return _current && _current->prefabUrl == popupName; }
     bool HoldsTheOnlyWayOn() const override {
-        return _showsErrorWithoutPackages || (_current && std::ranges::count(kOnlyWaysOn, _current->prefabUrl) > 0);
+        return _showsErrorWithoutPackages || std::ranges::any_of(kOnlyWaysOn, [this](auto name) { return Holds(name); });
     }
 
 private:
@@ -52,7 +53,7 @@ private:
         _buildDue.Add(this, &SystemSystemPopupModel::Build);
         // Heard here and not by the icon's view, which may not have been built yet.
         _hideIcon->Add(this, [this] {
-            if (_current && _current->prefabUrl == kDisconnectionIconPrefabName) ClosePopup();
+            if (Holds(kDisconnectionIconPrefabName)) ClosePopup();
         });
     }
 

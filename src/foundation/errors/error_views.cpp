@@ -4,9 +4,7 @@
 #include "app/system_actions.h"
 #include "engine/ui/button.h"
 #include "foundation/culture.h"
-#include "foundation/errors/error_signals.h"
 #include "managers/assetbundles/game_download_signals.h"
-#include "managers/routines/coroutine_manager.h"
 #include "managers/scenes/task_manager.h"
 
 namespace plexo::foundation {
@@ -45,28 +43,6 @@ class RetryBundlesPopupView final : public MessagePopup {
     Inject<RetryAssetBundleDownloadAction> _retry;
 };
 PLEXO_COMPONENT(RetryBundlesPopupView);
-
-class DisconnectionIconView final : public ColoredPopup {
-    void OnConstructed() override { _startTimer->Add(this, &DisconnectionIconView::StartRetryTimer); }
-    void OnDeInstanciated() override { _timer.Stop(); }
-
-    void StartRetryTimer(Float seconds) {
-        _timer.Stop();
-        if (!IsClosed()) _timer = _coroutines->StartCoroutine(this, GiveWayToRetryPopup(seconds));
-    }
-
-    Routine GiveWayToRetryPopup(Float seconds) {
-        co_await Wait::Seconds(seconds);
-        ClosePopup();
-        _showRetryPopup->Fire();
-    }
-
-    Inject<StartRetryPopupTimerNotification> _startTimer;
-    Inject<ShowDownloadBundlesRetryPopupAction> _showRetryPopup;
-    Inject<ICoroutineManager> _coroutines;
-    RoutineHandle _timer;
-};
-PLEXO_COMPONENT(DisconnectionIconView);
 
 /// For a failure before any package is open. It is always there, hidden, and carries its own texts.
 class GeneralErrorPopupNoAssetBundles final : public Component {

@@ -7,6 +7,7 @@
 #include "engine/scene/installer.h"
 #include "foundation/errors/error_signals.h"
 #include "foundation/errors/rest_error_popups_model.h"
+#include "managers/assetbundles/game_download_signals.h"
 #include "managers/routines/coroutine_manager.h"
 #include "managers/scenes/task_manager.h"
 #include "server/rest/rest_configuration.h"
@@ -142,11 +143,41 @@ private:
     std::optional<RoutineHandle> _delayedIcon;
 };
 
+/// The icon of a stalled download gives way to the retry popup. Its view cannot keep the time: it may be built frames
+/// after the timer is asked for.
+class DisconnectionIconTimer final : public Object, public IInitializable {
+public:
+    void Initialize() override {
+        _startTimer->Add(this, &DisconnectionIconTimer::Start);
+        _popupClosed->Add(this, [this] { _timer.Stop(); });
+    }
+
+private:
+    void Start(Float seconds) {
+        _timer.Stop();
+        if (_systemPopups->Holds(kDisconnectionIconPrefabName)) _timer = _coroutines->StartCoroutine(this, Count(seconds));
+    }
+
+    Routine Count(Float seconds) {
+        co_await Wait::Seconds(seconds);
+        _systemPopups->ClosePopup();
+        _showRetryPopup->Fire();
+    }
+
+    Inject<StartRetryPopupTimerNotification> _startTimer;
+    Inject<CloseSystemPopupNotification> _popupClosed;
+    Inject<ShowDownloadBundlesRetryPopupAction> _showRetryPopup;
+    Inject<ISystemPopupModel> _systemPopups;
+    Inject<ICoroutineManager> _coroutines;
+    RoutineHandle _timer;
+};
+
 class RestErrorsInstaller final : public Installer {
 public:
     void InstallBindings(Container& container) override {
         container.Bind<RestErrorPopupsModel, IRestErrorPopupsModel>();
         container.Bind<RestDisconectErrortHandlerController>();
+        container.Bind<DisconnectionIconTimer>();
     }
 };
 PLEXO_COMPONENT(RestErrorsInstaller);

@@ -179,7 +179,9 @@ TEST_F(ErrorsJourney, ThePackagelessPopupNeedsNeitherPackagesNorTranslations) {
 TEST_F(ErrorsJourney, OnlyTheLatestRetryTimerRunsAndItEndsWithTheIcon) {
     Get<Scenes>().Project().GetContainer().UnbindHandlers<ShowDownloadBundlesRetryPopupAction>();
     Record<ShowDownloadBundlesRetryPopupAction>("retry popup");
-    Tap("Trials/Icon");
+    // It replaces a popup, so its view is not there yet.
+    Fire<OpenInfoPopupAction>();
+    Get<ISystemPopupModel>().OpenPopup({kDisconnectionIconPrefabName});
     Fire<StartRetryPopupTimerNotification>(1.0f);
     Fire<StartRetryPopupTimerNotification>(3.0f);
     Wait(2);
