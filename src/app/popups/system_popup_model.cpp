@@ -43,7 +43,8 @@ public:
     bool SystemPopupOpen() const override { return _current || _showsErrorWithoutPackages; }
     bool Holds(std::string_view popupName) const override { return _current && _current->prefabUrl == popupName; }
     bool HoldsTheOnlyWayOn() const override {
-        return _showsErrorWithoutPackages || std::ranges::any_of(kOnlyWaysOn, [this](auto name) { return Holds(name); });
+        return _showsErrorWithoutPackages ||
+               std::ranges::any_of(kOnlyWaysOn, [this](auto name) { return Holds(name); });
     }
 
 private:

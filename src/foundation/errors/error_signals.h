@@ -13,7 +13,5 @@ struct StartRetryPopupTimerNotification : Signal<Float> {};
 struct OpenCustomWindowTimeoutErrorSignal : Signal<> {};
 /// The player has accepted that notice, or the one about the store: the window closes.
 struct CloseWindowOnCustomTimeoutErrorSignal : Signal<> {};
-/// With the current nick: the tutorial builds the nick popup.
-struct OpenChangeNickPopupSignal : Signal<std::string> {};
 
 }  // namespace plexo::foundation

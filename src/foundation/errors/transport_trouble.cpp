@@ -155,7 +155,8 @@ public:
 private:
     void Start(Float seconds) {
         _timer.Stop();
-        if (_systemPopups->Holds(kDisconnectionIconPrefabName)) _timer = _coroutines->StartCoroutine(this, Count(seconds));
+        if (_systemPopups->Holds(kDisconnectionIconPrefabName))
+            _timer = _coroutines->StartCoroutine(this, Count(seconds));
     }
 
     Routine Count(Float seconds) {

@@ -149,7 +149,9 @@ struct WindowSwitchJourney : PopupJourney {
         Fire<userzone::OpenUserZoneAction>();
     }
 
-    void GoToShop() { Fire<OpenWindowFromWindowAction>(ReturnConditions{PlexoWindow::UserZone, PlexoWindow::Shop, true}); }
+    void GoToShop() {
+        Fire<OpenWindowFromWindowAction>(ReturnConditions{PlexoWindow::UserZone, PlexoWindow::Shop, true});
+    }
 
     ManagedDynamicObjectCreatorData theShop = Message(Window, "The shop");
 };

@@ -47,7 +47,10 @@ protected:
     }
 
     static ManagedDynamicObjectCreatorData Message(DynamicObjectType type, std::string text) {
-        return {PopUpConfiguration::kPopUpGeneralOneButton, ModuleType::SystemPopup, type, {},
+        return {PopUpConfiguration::kPopUpGeneralOneButton,
+                ModuleType::SystemPopup,
+                type,
+                {},
                 GeneralOneButtonPoco{"HEY", "POPUP_TEST_TEXT", "BUTTON_OK", {}, std::move(text)}};
     }
 

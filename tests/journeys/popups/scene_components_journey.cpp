@@ -56,7 +56,8 @@ TEST_F(SceneComponentsJourney, SixteenByTenIsNarrowOnlyForTheLobbysScaler) {
     Get<Screen>().SetSize(1280, 800);
     for (const bool lobby : {false, true}) {
         const Node& canvas = Make(fmt::format(
-            "components: [CanvasScaler, {{ChangeCanvasScalerMatchByAspectRatio: {{scaler: ., w16h10IsNarrow: {}}}}}]", lobby));
+            "components: [CanvasScaler, {{ChangeCanvasScalerMatchByAspectRatio: {{scaler: ., w16h10IsNarrow: {}}}}}]",
+            lobby));
         EXPECT_EQ(canvas.GetComponent<CanvasScaler>()->Match(), lobby ? 0 : 1);
     }
 }
