@@ -21,4 +21,15 @@ struct DailyBonusNotification : Signal<> {};
 /// Tells the server that the player has seen the messages of a type, named as on the wire.
 struct SendAckAction : Signal<std::string> {};
 
+// For the game chooser of the event's world.
+using EventEndMessageBrokerInfo = EventStartMessageBrokerInfo;
+struct SlotsEventStartNotification : Signal<EventStartMessageBrokerInfo> {};
+struct SlotsEventEndNotification : Signal<EventEndMessageBrokerInfo> {};
+struct VideoBingoEventStartNotification : Signal<EventStartMessageBrokerInfo> {};
+struct VideoBingoEventEndNotification : Signal<EventEndMessageBrokerInfo> {};
+
+struct ReferralUserNotification : Signal<> {};
+/// Fetches and replays the messages that came while the client was away.
+struct GetPendingMessagesAction : Signal<> {};
+
 }  // namespace plexo::push

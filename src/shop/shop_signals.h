@@ -26,4 +26,7 @@ struct ShopPositionPresetPoco {
 
 struct OpenShopAction : Signal<ShopPositionPresetPoco> {};
 
+/// Has the server confirm the purchases that the store still holds.
+struct ConsumePendingPurchasesAction : Signal<> {};
+
 }  // namespace plexo::shop

@@ -1,6 +1,7 @@
 #include "tools/packer/layout.h"
 
 #include <fmt/format.h>
+#include <set>
 
 #include "engine/packages/package_format.h"
 #include "platform/text/strings.h"
@@ -147,6 +148,9 @@ private:
     /// A package that the client opens because its scene or module lists it.
     void AddListed(const Bundle& bundle) {
         const PackageId& id = *bundle.id;
+        if (id.ownerKind == Owner::Scene && _packedScenes.insert(id.owner).second) {
+            Member(_owners, "packedScenes").Push(id.owner);
+        }
         Json& lists = Member(Member(_owners, id.ownerKind == Owner::Module ? "modules" : "scenes"), id.owner);
         if (id.languages == Languages::One) {
             Member(lists, bundle.VariesInQuality() ? "withQualityVariant" : "withoutVariant").Push(bundle.Name());
@@ -245,6 +249,7 @@ private:
     std::vector<std::pair<const Bundle*, std::vector<std::string>>> _onDemand;
     /// The package lists of every scene and module.
     Json _owners = Json::Object();
+    std::set<std::string> _packedScenes;
 };
 
 }  // namespace

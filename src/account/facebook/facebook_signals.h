@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "plexo.h"
 
 namespace plexo::account {
@@ -12,5 +14,8 @@ struct SetFacebookStateAction : Signal<> {};
 struct FacebookRefreshRemindConnectAction : Signal<> {};
 struct GetUserLoggedIntoFacebookAction : Signal<> {};
 struct UserLoggedIntoFacebookNotification : Signal<Bool> {};
+
+/// Whether the reward for connecting is still on offer. With no value, what is stored is read.
+struct SetPrizeForConnectAction : Signal<std::optional<Bool>> {};
 
 }  // namespace plexo::account

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/presentation/event_pocos.h"
 #include "plexo.h"
 
 namespace plexo::events {
@@ -8,5 +9,7 @@ namespace plexo::events {
 struct EventLogoutAction : Signal<> {};
 /// Opens the events window.
 struct GetEventsRoomInfoAction : Signal<> {};
+
+struct ShowEventInfoPopupAction : Signal<EventButtonPoco> {};
 
 }  // namespace plexo::events

@@ -9,10 +9,13 @@ namespace plexo::managers {
 struct GeneralAssetBundleConfiguration {
     std::map<SceneName, PackageAssetBundleConfiguration> scenes;
     std::map<ModuleType, PackageAssetBundleConfiguration> modules;
+    /// The scenes whose packages are installed with the application, and so never downloaded.
+    std::vector<SceneName> packedScenes;
 
     void Describe(Fields& fields) {
         fields.Optional("scenes", scenes);
         fields.Optional("modules", modules);
+        fields.Optional("packedScenes", packedScenes);
     }
 };
 

@@ -170,6 +170,7 @@ std::vector<std::string> AssetBundleManager::GetZipNames() const {
     for (const ModuleType module : EnumValues<ModuleType>()) {
         if (module != ModuleType::None) names.emplace_back(EnumName(module));
     }
+    for (const SceneName scene : _configuration->packedScenes) names.emplace_back(EnumName(scene));
     return names;
 }
 

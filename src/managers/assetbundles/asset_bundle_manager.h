@@ -30,7 +30,7 @@ public:
     virtual bool LoadAssetBundlesToCommonPackage(ModuleType moduleType, LanguageType currentLanguage) = 0;
     virtual void AddAssetBundlesToCommonPackage(ModuleType moduleType, std::shared_ptr<Package> bundle) = 0;
     virtual void UnloadOnDemandAssetBundles(ModuleType moduleType, std::string_view assetBundleName) = 0;
-    /// The names of the modules.
+    /// What is packed with the application: the modules, and some scenes.
     virtual std::vector<std::string> GetZipNames() const = 0;
 
     // Each gives null when no package searched holds the asset.

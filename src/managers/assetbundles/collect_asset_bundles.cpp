@@ -70,19 +70,18 @@ CollectAssetBundlesToDownloadFacadeInteractor::CollectAssetBundlesToDownloadFaca
 }
 
 void CollectAssetBundlesToDownloadFacadeInteractor::Interact(const AssetBundleNames& names) {
+    const std::vector<std::string> packed = _manager->GetZipNames();
     _names = names;
-    _data.Send(names);
+    std::erase_if(_names, [&](const std::string& name) { return std::ranges::find(packed, name) != packed.end(); });
+    _data.Send(_names);
 }
 
 AssetBundleDataList CollectAssetBundlesToDownloadFacadeInteractor::Outdated(const AssetBundleDataList& records) {
-    const std::vector<std::string> modules = _manager->GetZipNames();
     AssetBundleDataList outdated;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string& name = _names.at(i);
         const std::string& version = _quality->IsHdDevice() ? records[i].versionHd : records[i].versionSd;
-        if (version != _storage->GetString(VersionKey(name)) && std::ranges::find(modules, name) == modules.end()) {
-            outdated.push_back(records[i]);
-        }
+        if (version != _storage->GetString(VersionKey(name))) outdated.push_back(records[i]);
     }
     return outdated;
 }

@@ -6,4 +6,7 @@ namespace plexo::rewards {
 
 struct OpenBono4HCollectorWindowAction : Signal<> {};
 
+/// Asks the server when the bonus can next be collected.
+struct CheckIfAvaiableBono4HAction : Signal<> {};
+
 }  // namespace plexo::rewards

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "lobby/worlds/rooms.h"
+
+namespace plexo::lobby {
+
+struct GameChooserViewValue {
+    std::vector<RoomGame> games;
+    std::vector<events::EventsInfoDataLayerPoco> outstandingEventsInfo;
+    bool promotionsActive = false;
+};
+
+struct ListOfGamesReceivedNotification : Signal<GameChooserViewValue> {};
+/// With the room's name.
+struct UnLockGameNotification : Signal<std::string> {};
+
+/// The games of the world last entered.
+class IGameChooserModel {
+public:
+    /// An answer without rooms changes nothing.
+    virtual void SetRoomListItems(const RoomsResponseVo& rooms) = 0;
+    /// Counts from the next room list.
+    virtual void SetPromotionsCarruselActive(bool active) = 0;
+    /// Null for an unknown name.
+    virtual RoomGame GetRoomGame(std::string_view gameName) const = 0;
+
+    /// The game whose unlock popup was opened last.
+    virtual const RoomGame& LastClickedGamePresentationPoco() const = 0;
+    virtual void SetLastClickedGamePresentationPoco(RoomGame game) = 0;
+    /// That game has been bought.
+    virtual void UnlockGame() = 0;
+
+protected:
+    ~IGameChooserModel() = default;
+};
+
+}  // namespace plexo::lobby

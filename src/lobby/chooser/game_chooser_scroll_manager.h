@@ -1,0 +1,41 @@
+#pragma once
+
+#include "events/presentation/event_row_signals.h"
+#include "lobby/worlds/world_signals.h"
+#include "managers/scenes/scenes_manager.h"
+#include "managers/scroll/dynamic_scroll_manager.h"
+
+namespace plexo::lobby {
+
+/// The list of a world's games. It follows the event row as that opens and closes, and has the rooms fetched again when
+/// an event starts or ends.
+class GameChooserDynamicScrollManager : public DynamicScrollManager {
+public:
+    void Describe(Fields& fields) override;
+
+    /// The item is a game's. If it is in sight, its lock is seen to open.
+    void UnlockGame(int indexData);
+
+protected:
+    void Awake() override;
+    void RefreshRooms();
+
+private:
+    void OnDestroy() override { _destroyed->Fire(); }
+    void OnDataLoaded() override { _loadingCanvas->SetActive(false); }
+    float& SkyluneSize();
+    void ResizeSkylune(float size);
+
+    Inject<IScenesManager> _scenes;
+    Inject<RefreshGameChooserDataAction> _refresh;
+    Inject<GameChooserRefreshEndedNotification> _refreshEnded;
+    Inject<events::SkyluneSizeUpdatedNotification> _skyluneSizeUpdated;
+    Inject<events::OpenedSkyluneScrollNotification> _skyluneOpened;
+    Inject<events::ClosedSkyluneScrollNotification> _skyluneClosed;
+    Inject<events::GameChooserDestroyedAction> _destroyed;
+    Handle<Node> _loadingCanvas;
+    float _originalSkyluneSize = 0;
+    float _openedSkyluneSize = 0;
+};
+
+}  // namespace plexo::lobby

@@ -1,0 +1,31 @@
+#include "lobby/worlds/load_lobby_interactor.h"
+
+#include "server/rest/mapping.h"
+
+namespace plexo::lobby {
+namespace {
+
+struct LobbyRestResponseDto {
+    std::optional<BalanceResponseDto> balance;
+    std::optional<rewards::PowerUpResponseDto> powerUp;
+    std::optional<UserInfoResponseDto> userInfo;
+
+    void Describe(JsonFields& fields) {
+        fields("balance", balance);
+        fields("powerUp", powerUp);
+        fields("userInfo", userInfo);
+    }
+};
+
+}  // namespace
+
+void LoadLobbyInteractor::Interact(const RestRequestVo& request) {
+    Send<LobbyRestResponseDto>(request, [this](const LobbyRestResponseDto& dto) {
+        LobbyRestResponseVo lobby{Required(dto.balance)};
+        if (dto.powerUp && dto.powerUp->type) lobby.powerUpResponse = MapPowerUp(*dto.powerUp, _clock->RealTime());
+        if (dto.userInfo && dto.userInfo->gamificationInfo) lobby.userInfoResponse = MapUserInfo(*dto.userInfo);
+        return lobby;
+    });
+}
+
+}  // namespace plexo::lobby

@@ -1,0 +1,219 @@
+// What fills a world with data once its scene is there.
+#include "account/facebook/facebook_signals.h"
+#include "app/popups/popup_models.h"
+#include "app/startup/steps.h"
+#include "app/system_actions.h"
+#include "app/ui_blocker/ui_blocker_model.h"
+#include "events/domain/room_interactors.h"
+#include "foundation/error_codes.h"
+#include "foundation/error_report.h"
+#include "lobby/chooser/game_chooser_model.h"
+#include "lobby/lobby_bindings.h"
+#include "lobby/settings/user_settings_model.h"
+#include "lobby/worlds/load_lobby_interactor.h"
+#include "lobby/worlds/room_list.h"
+#include "lobby/worlds/world_signals.h"
+#include "managers/scenes/scene_signals.h"
+#include "managers/scenes/scenes_manager.h"
+#include "marketing/funnels.h"
+#include "marketing/marketing_signals.h"
+#include "rewards/levelup/level_up_model.h"
+#include "rewards/powerups/domain/power_ups_model.h"
+#include "server/session/user_model.h"
+#include "shop/shop_signals.h"
+#include "social/friends_zone_model.h"
+#include "userzone/user_detail_model.h"
+
+namespace plexo::lobby {
+namespace {
+
+/// A world that cannot get its data stays behind its loader, so the player needs a way out.
+class FirstLoadFailure {
+public:
+    void Show(const ResponseErrorVo& error) const {
+        const bool hasOwnWayOut = error.serverErrorCode == ErrorCodes::ServerError::kMaintenanceGeneralError || _systemPopup->HoldsTheOnlyWayOn();
+        if (!hasOwnWayOut) _showGeneralError->Fire();
+    }
+
+private:
+    Inject<ISystemPopupModel> _systemPopup;
+    Inject<ShowGeneralErrorPopupAction> _showGeneralError;
+};
+
+class InitializeFirstSceneController final : public SequentialController<> {
+public:
+    void Execute() override {
+        _settings->RefreshDefaultSettings();
+        _setPrizeForConnect->Fire(std::nullopt);
+        _loadLobby.Call(this, {HttpRequestMethod::Get, _endPoints->Casino().lobby},
+                        &InitializeFirstSceneController::OnLoaded, &InitializeFirstSceneController::OnFailed);
+    }
+
+private:
+    void OnLoaded(const LobbyRestResponseVo& lobby) {
+        _user->SetBalance(lobby.balanceResponse);
+        _user->NotifyBalanceUpdate();
+        if (lobby.userInfoResponse) SetLevel(lobby.userInfoResponse->gamificationInfoResponse);
+        if (_powerUps) _powerUps->RefreshPowerUp();
+        if (_userDetail) _userDetail->RefreshAvatarValuesOnGameBar();
+        if (_powerUps && lobby.powerUpResponse) _powerUps->SetActivePowerUp(*lobby.powerUpResponse);
+        _guestRegistered->Fire();
+        _firstWorldEntered->Fire();
+        EndedHandler(lobby);
+    }
+
+    void SetLevel(const GamificationInfoResponseVo& info) {
+        if (_levelUp) _levelUp->SetData(info.levelUp, info.maxBetSlots, info.maxBetVideoBingo);
+        _enqueueLevelUpPopup->Fire();
+        _user->SetMaxBetSlots(info.maxBetSlots);
+        _user->SetMaxBetVideoBingo(info.maxBetVideoBingo);
+        _user->SetExperienceValues(_user->Xps(), info.xpsToNextLevel, info.currentLevel);
+        _user->RefreshExperienceValues();
+    }
+
+    void OnFailed(const ResponseErrorVo& error) {
+        _failure.Show(error);
+        ErrorHandler(error);
+    }
+
+    Inject<IUserModel> _user;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IUserSettingsModel> _settings;
+    InjectOptional<rewards::ILevelUpModel> _levelUp;
+    InjectOptional<rewards::IPowerUpsModel> _powerUps;
+    InjectOptional<userzone::IUserDetailModel> _userDetail;
+    Inject<rewards::EnqueueLevelUpPopupOnLobbyAction> _enqueueLevelUpPopup;
+    Inject<account::SetPrizeForConnectAction> _setPrizeForConnect;
+    Inject<marketing::SendGuestRegisterEventAction> _guestRegistered;
+    Inject<marketing::SendFirstWorldEnterEventAction> _firstWorldEntered;
+    LoadLobbyInteractor _loadLobby;
+    FirstLoadFailure _failure;
+};
+
+class InitializeWorldAbstractController : public SequentialController<GameTypeQueryString> {
+protected:
+    void RequestRooms(GameTypeQueryString world) {
+        _gameType = world;
+        _rooms.Call(this, world, &InitializeWorldAbstractController::OnRooms,
+                    &InitializeWorldAbstractController::OnRoomsError, &InitializeWorldAbstractController::OnAborted);
+    }
+
+    virtual void OnRooms(const RoomsResponseVo& rooms) {
+        _settings->RefreshDefaultSettings();
+        _user->RefreshExperienceValues();
+        if (_userDetail) _userDetail->RefreshAvatarValuesOnGameBar();
+        _user->NotifyBalanceUpdate();
+        if (_powerUps) _powerUps->RefreshPowerUp();
+        EndedHandler(rooms);
+    }
+
+    virtual void OnRoomsError(const ResponseErrorVo& error) {
+        _report->Fire({ReportErrorExceptionTypes::kGameChooserError, "Error receiving game list data " + error.ToString()});
+        ErrorHandler(error);
+    }
+
+    virtual void OnAborted() {}
+
+    Inject<IGameChooserModel> _chooser;
+    events::DoGameChooserInfoFacadeInteractor _rooms;
+    GameTypeQueryString _gameType = GameTypeQueryString::slot;
+
+private:
+    Inject<IUserModel> _user;
+    Inject<IUserSettingsModel> _settings;
+    InjectOptional<rewards::IPowerUpsModel> _powerUps;
+    InjectOptional<userzone::IUserDetailModel> _userDetail;
+    Inject<DoAnErrorReportSignal> _report;
+};
+
+class InitializeWorldController final : public InitializeWorldAbstractController {
+public:
+    void Execute(const GameTypeQueryString& world) override { RequestRooms(world); }
+
+private:
+    void OnRooms(const RoomsResponseVo& rooms) override {
+        InitializeWorldAbstractController::OnRooms(rooms);
+        _consumePendingPurchases->Fire();
+        _chooser->SetRoomListItems(rooms);
+        // The slots world is released by the first-scene sequence; the other has none.
+        if (_gameType == GameTypeQueryString::slot) return _track->Fire({marketing::FreshInstallFunnelEventValue::kFirstAccessToSlotWorld});
+        _track->Fire({marketing::FreshInstallFunnelEventValue::kFirstAccessToVbWorld});
+        _scenes->SetDataReady();
+    }
+
+    void OnRoomsError(const ResponseErrorVo& error) override {
+        _failure.Show(error);
+        InitializeWorldAbstractController::OnRoomsError(error);
+    }
+
+    Inject<IScenesManager> _scenes;
+    Inject<shop::ConsumePendingPurchasesAction> _consumePendingPurchases;
+    Inject<marketing::TrackFreshInstallEventAction> _track;
+    FirstLoadFailure _failure;
+};
+
+class RefreshGameChooserDataController final : public InitializeWorldAbstractController {
+public:
+    void Execute(const GameTypeQueryString& world) override {
+        _disableUi->Fire(false);
+        // The answer under way may be older than what this call is about.
+        if (_rooms.IsBusy()) {
+            _askedMeanwhile = world;
+        } else {
+            RequestRooms(world);
+        }
+    }
+
+private:
+    void OnRooms(const RoomsResponseVo& rooms) override {
+        InitializeWorldAbstractController::OnRooms(rooms);
+        _chooser->SetRoomListItems(rooms);
+        Finish();
+    }
+
+    void OnRoomsError(const ResponseErrorVo& error) override {
+        InitializeWorldAbstractController::OnRoomsError(error);
+        Finish();
+    }
+
+    void OnAborted() override {
+        _askedMeanwhile.reset();
+        Finish();
+    }
+
+    void Finish() {
+        if (_askedMeanwhile) return RequestRooms(*std::exchange(_askedMeanwhile, std::nullopt));
+        _enableUi->Fire();
+        _refreshEnded->Fire();
+    }
+
+    Inject<DisableUiAction> _disableUi;
+    Inject<EnableUiAction> _enableUi;
+    Inject<GameChooserRefreshEndedNotification> _refreshEnded;
+    std::optional<GameTypeQueryString> _askedMeanwhile;
+};
+
+class GoToWorldController final : public Object {
+public:
+    void Execute(SceneName world) {
+        if (_friendsZone && _friendsZone->IsShowed()) _friendsZone->ToggleVisibility();
+        _loadScene->Fire(world);
+    }
+
+private:
+    InjectOptional<social::IFriendsZoneModel> _friendsZone;
+    Inject<LoadSceneAction> _loadScene;
+};
+
+}  // namespace
+
+void BindWorlds(Container& container) {
+    container.Bind<EventWindowGamesListModel, IEventWindowGamesListModel>();
+    BindStep<InitializeFirstSceneController>(container, FirstSceneStep::InitializeFirstScene);
+    BindStep<InitializeWorldController>(container, FirstSceneStep::InitializeWorld, GameTypeQueryString::slot);
+    container.BindHandler<InitializeWorldAction, InitializeWorldController>();
+    container.BindHandler<RefreshGameChooserDataAction, RefreshGameChooserDataController>();
+    container.BindHandler<GoToWorldAction, GoToWorldController>();
+}
+
+}  // namespace plexo::lobby

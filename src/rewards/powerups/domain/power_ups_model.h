@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rewards/powerups/domain/power_up.h"
+
+namespace plexo::rewards {
+
+class IPowerUpsModel {
+public:
+    /// Ends the one that was active.
+    virtual void SetActivePowerUp(const PowerUpResponseVo& powerUp) = 0;
+    /// Has the views show the active one again, if there is one.
+    virtual void RefreshPowerUp() = 0;
+
+protected:
+    ~IPowerUpsModel() = default;
+};
+
+}  // namespace plexo::rewards

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "plexo.h"
+
+namespace plexo::social {
+
+struct ShowReferralUserPopupAction : Signal<> {};
+
+}  // namespace plexo::social
