@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/ui_blocker/ui_blocker_model.h"
+#include "managers/scenes/scenes_manager.h"
 #include "tools/play/driver/driver.h"
 
 namespace plexo::test {
@@ -21,6 +23,33 @@ protected:
 
     Json Control(std::string_view line) { return Server().Control(line); }
     std::vector<devserver::LoggedRequest> Requests(std::string_view key) { return Server().Requests(key); }
+
+    /// Until the scene has been entered and takes input.
+    void UntilIn(SceneName scene) {
+        const auto isIn = [&] { return Get<IScenesManager>().GetCurrentScene() == scene && !Get<IUiBlockerModel>().IsEnabled(); };
+        Step();
+        Until(isIn, "the scene " + EnumName(scene));
+    }
+
+    /// From the launch, or from either world, to one of them.
+    void ReachLobby(SceneName world = SceneName::SlotsWorld) {
+        Until("WorldSwitch");
+        if (Get<IScenesManager>().GetCurrentScene() != world) TapWhenReady("GoTo" + EnumName(world));
+        UntilIn(world);
+        // The curtains of the change are still opening.
+        Wait(0.5);
+    }
+
+    /// From there on into a room, as a player would: a locked title is bought, and a missing one downloaded.
+    void EnterTitle(SceneName title) {
+        ReachLobby(title < SceneName::SlotsWorld ? SceneName::VideoBingoWorld : SceneName::SlotsWorld);
+        TapWhenReady(EnumName(title));
+        if (Sees("UnlockItemPopup")) {
+            TapWhenReady("Unlock");
+            TapWhenReady(EnumName(title));
+        }
+        UntilIn(title);
+    }
 };
 
 }  // namespace plexo::test
