@@ -15,12 +15,9 @@ std::vector<Room>& ListedRooms() {
 }
 
 Json EntryOf(const Room& room) {
-    return Json::Object{{"gameName", room.name},
-                        {"world", room.world == World::Slots ? "slot" : "vb"},
-                        {"minVersion", "1.0.0"},
-                        {"event", nullptr},
-                        {"price", room.price},
-                        {"gameState", room.isNew ? "NEW" : "ACTIVE"}};
+    return Json::Object{{"gameName", room.name}, {"world", room.world == World::Slots ? "slot" : "vb"},
+                        {"minVersion", "1.0.0"}, {"event", nullptr},
+                        {"price", room.price},   {"gameState", room.isNew ? "NEW" : "ACTIVE"}};
 }
 
 void Merge(Json& target, const Json& members) {

@@ -43,7 +43,8 @@ private:
             case UnlockPopupType::Avatar: return _unlockAvatar->Fire();
             case UnlockPopupType::Skin: return _unlockSkin->Fire();
             case UnlockPopupType::Frame: return _unlockFrame->Fire();
-            case UnlockPopupType::Game: return Item().eventNameToOpen.empty() ? _buyGame->Fire() : _buyEventGame->Fire();
+            case UnlockPopupType::Game:
+                return Item().eventNameToOpen.empty() ? _buyGame->Fire() : _buyEventGame->Fire();
         }
     }
 

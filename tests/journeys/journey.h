@@ -26,7 +26,9 @@ protected:
 
     /// Until the scene has been entered and takes input.
     void UntilIn(SceneName scene) {
-        const auto isIn = [&] { return Get<IScenesManager>().GetCurrentScene() == scene && !Get<IUiBlockerModel>().IsEnabled(); };
+        const auto isIn = [&] {
+            return Get<IScenesManager>().GetCurrentScene() == scene && !Get<IUiBlockerModel>().IsEnabled();
+        };
         Step();
         Until(isIn, "the scene " + EnumName(scene));
     }

@@ -46,8 +46,8 @@ EventSizes MapEventSizes(const std::vector<EventPrizesResponseDto>& sizes, doubl
 }
 
 EventInfoResponseVo MapEventInfo(const EventInfoResponseDto& dto, double now) {
-    return {dto.name, dto.roomName, dto.type, dto.noEventBet, dto.maxUserBet,
-            MapEventSizes(dto.prizes, now, PrizeOrder::LargestFirst)};
+    return {dto.name,       dto.roomName,   dto.type,
+            dto.noEventBet, dto.maxUserBet, MapEventSizes(dto.prizes, now, PrizeOrder::LargestFirst)};
 }
 
 }  // namespace plexo::events

@@ -51,8 +51,9 @@ RoomsResponseVo MapRooms(const RoomsInfoResponseDto& dto) {
             Log::Warning("The room {} is left out: its state is '{}'", room.gameName, room.gameState);
             continue;
         }
-        rooms.roomInfo.push_back({room.gameName, room.world, Version::Parse(room.minVersion).value_or(Version::Installed()),
-                                  room.unlocked, room.price, *state, room.event});
+        rooms.roomInfo.push_back({room.gameName, room.world,
+                                  Version::Parse(room.minVersion).value_or(Version::Installed()), room.unlocked,
+                                  room.price, *state, room.event});
     }
     return rooms;
 }

@@ -15,7 +15,8 @@ namespace {
 
 BetsLockedPoco LocksOf(const EventPrizesResponseVo& size, Long maxUserBet) {
     const auto isLocked = [&](EventPrizeType colour) {
-        return std::ranges::any_of(size.prizes, [&](const auto& prize) { return prize.type == colour && maxUserBet < prize.bet; });
+        return std::ranges::any_of(size.prizes,
+                                   [&](const auto& prize) { return prize.type == colour && maxUserBet < prize.bet; });
     };
     return {isLocked(EventPrizeType::RED), isLocked(EventPrizeType::BLUE), isLocked(EventPrizeType::GREEN)};
 }
@@ -35,7 +36,8 @@ std::size_t LastSizeWhere(const EventSizes& sizes, Predicate qualifies) {
 }
 
 std::size_t LargestPlayableSize(const EventSizes& sizes, Long maxUserBet) {
-    return LastSizeWhere(sizes, [&](const auto& size) { return LocksOf(size, maxUserBet) != BetsLockedPoco{true, true, true}; });
+    return LastSizeWhere(
+        sizes, [&](const auto& size) { return LocksOf(size, maxUserBet) != BetsLockedPoco{true, true, true}; });
 }
 
 /// An event, and the one of its sizes that is shown.
@@ -174,8 +176,10 @@ private:
             if (found == size.prizes.end()) return {colour};
             return {colour, found->prize, found->initialPrize};
         };
-        return {size.nextDraw, size.eventDuration, prizeOf(BLUE), prizeOf(YELLOW), prizeOf(RED), prizeOf(GREEN),
-                _betSizeType, _event.name, LowestBetOf(_event.prizes.front()), size.eventSize};
+        return {size.nextDraw,   size.eventDuration, prizeOf(BLUE),
+                prizeOf(YELLOW), prizeOf(RED),       prizeOf(GREEN),
+                _betSizeType,    _event.name,        LowestBetOf(_event.prizes.front()),
+                size.eventSize};
     }
 
     Inject<Clock> _clock;

@@ -22,8 +22,8 @@ public:
     }
 
     void SetEvent(const GameChooserItemPoco& game, const std::string& imageName) {
-        Asset<Sprite> picture = _packages->GetAssetFromCommonAssetBundle<Sprite>(AssetBundleTypes::WithQuallityVariant,
-                                                                                 ModuleType::CommonApplication, imageName);
+        Asset<Sprite> picture = _packages->GetAssetFromCommonAssetBundle<Sprite>(
+            AssetBundleTypes::WithQuallityVariant, ModuleType::CommonApplication, imageName);
         if (!picture) throw PresentationLayerException(imageName + " not found");
         _image->SetSprite(std::move(picture));
 
@@ -79,7 +79,8 @@ private:
             _games[slot]->GetNode().SetActive(slot < games.size());
             if (slot >= games.size()) continue;
             const GameServerData& data = games[slot].serverData;
-            _games[slot]->SetEvent(games[slot].item, slot == 0 ? data.gameChooserBigImageName : data.gameChooserImageName);
+            _games[slot]->SetEvent(games[slot].item,
+                                   slot == 0 ? data.gameChooserBigImageName : data.gameChooserImageName);
         }
         _openButton->GetNode().SetActive(games.size() > 1);
     }
@@ -152,7 +153,9 @@ class EventDropDownBehaviour final : public StateBehaviour {
     void OnStateEnter(Animator&, const AnimatorStateInfo&) override { Resize()->StartCellResize(); }
     void OnStateExit(Animator&, const AnimatorStateInfo&) override { Resize()->StopCellResize(kOpens); }
 
-    Handle<EventScrollCellResizeAnimation> Resize() const { return GetNode().template GetComponent<EventScrollCellResizeAnimation>(); }
+    Handle<EventScrollCellResizeAnimation> Resize() const {
+        return GetNode().template GetComponent<EventScrollCellResizeAnimation>();
+    }
 };
 
 using EventDropDownOpenStateMachineBehaviour = EventDropDownBehaviour<true>;

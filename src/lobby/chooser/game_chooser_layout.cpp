@@ -10,10 +10,12 @@ constexpr std::size_t kColumns = 3;
 constexpr std::size_t kPageSize = 2 * kColumns;
 
 CellInitializationData Cell(GameChooserButtonType type, std::string imageName = {}, std::any poco = {}) {
-    return {std::move(imageName), PrefabIdOf(type), AssetBundleTypes::WithQuallityVariant, ModuleType::CommonApplication, std::move(poco)};
+    return {std::move(imageName), PrefabIdOf(type), AssetBundleTypes::WithQuallityVariant,
+            ModuleType::CommonApplication, std::move(poco)};
 }
 
-void AddEventRows(Cells& cells, const std::vector<events::EventsInfoDataLayerPoco>& events, const std::vector<Game>& games) {
+void AddEventRows(Cells& cells, const std::vector<events::EventsInfoDataLayerPoco>& events,
+                  const std::vector<Game>& games) {
     for (const events::EventsInfoDataLayerPoco& event : events) {
         GameChooserOutstandingEventsPoco row;
         for (const std::string& name : event.gameNames) {
@@ -22,7 +24,8 @@ void AddEventRows(Cells& cells, const std::vector<events::EventsInfoDataLayerPoc
             }
         }
         if (row.games.empty()) continue;
-        cells.push_back(Cell(GameChooserButtonType::Skylune, row.games.front().serverData.gameChooserBigImageName, row));
+        cells.push_back(
+            Cell(GameChooserButtonType::Skylune, row.games.front().serverData.gameChooserBigImageName, row));
     }
     if (!cells.empty()) cells.push_back(Cell(GameChooserButtonType::Separator));
 }

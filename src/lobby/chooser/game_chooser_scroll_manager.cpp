@@ -20,8 +20,10 @@ class WorldGameChooser final : public GameChooserDynamicScrollManager {
     Inject<EventEnd> _eventEnded;
 };
 
-using SlotsGameChooserDynamicScrollManager = WorldGameChooser<push::SlotsEventStartNotification, push::SlotsEventEndNotification>;
-using VideoBingoGameChooserDynamicScrollManager = WorldGameChooser<push::VideoBingoEventStartNotification, push::VideoBingoEventEndNotification>;
+using SlotsGameChooserDynamicScrollManager =
+    WorldGameChooser<push::SlotsEventStartNotification, push::SlotsEventEndNotification>;
+using VideoBingoGameChooserDynamicScrollManager =
+    WorldGameChooser<push::VideoBingoEventStartNotification, push::VideoBingoEventEndNotification>;
 PLEXO_COMPONENT(SlotsGameChooserDynamicScrollManager);
 PLEXO_COMPONENT(VideoBingoGameChooserDynamicScrollManager);
 

@@ -39,7 +39,8 @@ public:
 private:
     void Launch(const LoadGamePoco& launch, const AssetBundleDataList& missing) {
         const SceneName game = launch.gameSceneName;
-        const LoadScenesData change{_scenes->GetCurrentScene(), launch.transitionSceneName, game, _settings->Language()};
+        const LoadScenesData change{_scenes->GetCurrentScene(), launch.transitionSceneName, game,
+                                    _settings->Language()};
         const ModuleType module = FastToModuleType(_properties->GetScenePropertiesByName(game).type);
         if (missing.empty() && _onDemand->AreDependenciesDownloaded(module)) {
             _blocker->DisableUi(IBlockingUiHelper::kLoaderVisible);
@@ -86,13 +87,15 @@ private:
     SceneType GameType() const { return _properties->GetScenePropertiesByName(_game).type; }
 
     std::string LoaderImageUrl() const {
-        return fmt::format("{}/{}/{}/{}/{}Loader.jpg", _application->resourcesUrl, GlobalConstants::AssetBundles::kLoaderImagesFolder,
+        return fmt::format("{}/{}/{}/{}/{}Loader.jpg", _application->resourcesUrl,
+                           GlobalConstants::AssetBundles::kLoaderImagesFolder,
                            GameType() == SceneType::VideobingoGame ? "VideoBingo" : "Slots",
                            _quality->IsHdDevice() ? "HD" : "SD", EnumName(_game));
     }
 
     void OpenWindow(const std::string& name, DynamicObjectOptions options, Poco poco = {}) {
-        const ManagedDynamicObjectCreatorData window{name, ModuleType::CommonApplication, DynamicObjectType::Window, options, std::move(poco)};
+        const ManagedDynamicObjectCreatorData window{name, ModuleType::CommonApplication, DynamicObjectType::Window,
+                                                     options, std::move(poco)};
         _tasks->ExecuteTaskInmediately(SignalContainer(_openWindow, window));
     }
 
@@ -101,7 +104,8 @@ private:
         // Maintenance may have taken the player elsewhere meanwhile.
         if (const std::optional<LoadScenesData> change = _scenes->CachedGameToLoad()) {
             const ModuleType module = FastToModuleType(GameType());
-            OpenWindow(_loaders->GetSceneConfiguration(GameType()).gameDownloadingPrefab, DynamicObjectsConfiguration::kGameDownloadWindow,
+            OpenWindow(_loaders->GetSceneConfiguration(GameType()).gameDownloadingPrefab,
+                       DynamicObjectsConfiguration::kGameDownloadWindow,
                        DownloadGameWindowPoco{image.texture, _onDemand->AreDependenciesDownloaded(module),
                                               !_downloads->HasAssetBundlesToDownload(), module, *change});
         }

@@ -38,7 +38,8 @@ class UnlockGameInteractor final : public RestInteractor<UnlockGameRequestVo, Un
 public:
     void Interact(const UnlockGameRequestVo& request) override {
         Send<UnlockGameResponseVo>(
-            {HttpRequestMethod::Get, _endPoints->Common().unlockGame, {GetWorld(request.world), request.roomName}}, std::identity());
+            {HttpRequestMethod::Get, _endPoints->Common().unlockGame, {GetWorld(request.world), request.roomName}},
+            std::identity());
     }
 
     std::string GetWorld(const std::string& world) const {
@@ -63,9 +64,10 @@ public:
 
         _chooser->SetLastClickedGamePresentationPoco(game);
         _unlockOffered->Fire(UnlockEventOf(*game));
-        _openPopup->Fire({userzone::kUnlockItemPopup, ModuleType::CommonApplication, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kUnlockGamePopup,
-                          UnlockItemPopupPoco{UnlockPopupType::Game, "POPUP_UNLOCK_GAME_HEADER", game->price, game->eventName}});
+        _openPopup->Fire(
+            {userzone::kUnlockItemPopup, ModuleType::CommonApplication, DynamicObjectType::Priorized,
+             DynamicObjectsConfiguration::kUnlockGamePopup,
+             UnlockItemPopupPoco{UnlockPopupType::Game, "POPUP_UNLOCK_GAME_HEADER", game->price, game->eventName}});
     }
 
 private:

@@ -31,7 +31,8 @@ namespace {
 class FirstLoadFailure {
 public:
     void Show(const ResponseErrorVo& error) const {
-        const bool hasOwnWayOut = error.serverErrorCode == ErrorCodes::ServerError::kMaintenanceGeneralError || _systemPopup->HoldsTheOnlyWayOn();
+        const bool hasOwnWayOut = error.serverErrorCode == ErrorCodes::ServerError::kMaintenanceGeneralError ||
+                                  _systemPopup->HoldsTheOnlyWayOn();
         if (!hasOwnWayOut) _showGeneralError->Fire();
     }
 
@@ -108,7 +109,8 @@ protected:
     }
 
     virtual void OnRoomsError(const ResponseErrorVo& error) {
-        _report->Fire({ReportErrorExceptionTypes::kGameChooserError, "Error receiving game list data " + error.ToString()});
+        _report->Fire(
+            {ReportErrorExceptionTypes::kGameChooserError, "Error receiving game list data " + error.ToString()});
         ErrorHandler(error);
     }
 
@@ -136,7 +138,8 @@ private:
         _consumePendingPurchases->Fire();
         _chooser->SetRoomListItems(rooms);
         // The slots world is released by the first-scene sequence; the other has none.
-        if (_gameType == GameTypeQueryString::slot) return _track->Fire({marketing::FreshInstallFunnelEventValue::kFirstAccessToSlotWorld});
+        if (_gameType == GameTypeQueryString::slot)
+            return _track->Fire({marketing::FreshInstallFunnelEventValue::kFirstAccessToSlotWorld});
         _track->Fire({marketing::FreshInstallFunnelEventValue::kFirstAccessToVbWorld});
         _scenes->SetDataReady();
     }

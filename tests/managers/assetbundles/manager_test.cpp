@@ -98,6 +98,7 @@ struct MockSystemPopups final : ISystemPopupModel {
     MOCK_METHOD(void, Clean, (), (override));
     MOCK_METHOD(bool, SystemPopupOpen, (), (const, override));
     MOCK_METHOD(bool, HoldsTheOnlyWayOn, (), (const, override));
+    MOCK_METHOD(bool, Holds, (std::string_view popupName), (const, override));
 };
 
 TEST_F(ManagerTest, StartUpOpensEveryModuleAndStopsAtOneThatIsMissing) {

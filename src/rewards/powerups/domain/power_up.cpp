@@ -29,8 +29,12 @@ PowerUpEnums::Type TypeFromServerName(const std::string& name) {
 PowerUpResponseVo MapPowerUp(const PowerUpResponseDto& dto, double realTime) {
     const auto seconds = [](Long milliseconds) { return static_cast<double>(milliseconds) / 1000; };
     const double end = realTime + seconds(dto.expiresWithinMillis);
-    return {ScopeFromServerName(dto.scope), TypeFromServerName(dto.type.value_or("")), dto.rarity, end,
-            end - seconds(dto.timeAlertInMilliseconds), static_cast<Float>(seconds(dto.duration))};
+    return {ScopeFromServerName(dto.scope),
+            TypeFromServerName(dto.type.value_or("")),
+            dto.rarity,
+            end,
+            end - seconds(dto.timeAlertInMilliseconds),
+            static_cast<Float>(seconds(dto.duration))};
 }
 
 }  // namespace plexo::rewards
