@@ -19,8 +19,7 @@ public:
     void SetText(Long credits);
 
 private:
-    void OnInjected() override;
-    void Start() override;
+    void Awake() override;
     void OnDestroy() override;
 
     void Collect(Long from, Long to);
@@ -49,7 +48,7 @@ private:
     SoundPtr _collectSound;
     Tween _tween;
     bool _hasCounted = false;
-    std::optional<Long> _shown;
+    Long _shown = 0;
 };
 
 }  // namespace plexo::rewards

@@ -1,0 +1,35 @@
+// Who a player is and what they wear. The player's state "profile" holds what differs from a new account's: "nick",
+// "nickChangedAt" (Unix milliseconds), "avatar", "skin", "frame", and the lists of name ids "owned" and "unseen".
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "devserver/core/server.h"
+
+namespace plexo::devserver {
+
+inline constexpr char kProfileState[] = "profile";
+
+/// An avatar, a skin or a frame. Ids are unique across all three, and what costs no tickets belongs to everyone.
+struct Look {
+    std::string_view id;
+    std::int64_t price = 0;
+    std::string_view name;
+    /// Of an avatar.
+    std::string_view info;
+    /// Of a skin.
+    std::string_view avatar;
+};
+
+std::span<const Look> Avatars();
+std::span<const Look> Skins();
+std::span<const Look> Frames();
+
+bool Owns(Player player, const Look& look);
+std::string NickOf(Player player);
+
+/// The answer of "UserDetail".
+Json UserDetail(const Server& server, Player player);
+
+}  // namespace plexo::devserver

@@ -1,0 +1,96 @@
+// Holding a level-up, and queueing its popup.
+#include "app/popups/first_scene_popup_step.h"
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
+#include "engine/scene/installer.h"
+#include "rewards/levelup/set_level_up_data_controller.h"
+
+namespace plexo::rewards {
+namespace {
+
+constexpr char kPopupTemplate[] = "LevelUpPopup";
+
+class LevelUpModel final : public Object, public ILevelUpModel {
+public:
+    const std::optional<LevelUpPopupPresentationPoco>& Data() const override { return _data; }
+
+    void SetData(const std::optional<LevelUpDomainLayerPoco>& data, Long maxBetSlots, Long maxBetVideoBingo) override {
+        if (!data) return;
+        const bool newMaxBet = data->maxBetSlots != maxBetSlots || data->maxBetVideoBingo != maxBetVideoBingo;
+        _data = {data->level, data->credits, data->tickets, data->vipPoints, newMaxBet};
+        _maxBetSlots = data->maxBetSlots;
+        _maxBetVideoBingo = data->maxBetVideoBingo;
+    }
+
+    void ResetData() override { _data.reset(); }
+
+    Long MaxBetSlots() const override { return _maxBetSlots; }
+    Long MaxBetVideoBingo() const override { return _maxBetVideoBingo; }
+
+    bool Share() const override { return _share; }
+    void SetShare(bool share) override { _shareUpdated->Fire(_share = share); }
+
+private:
+    Inject<LevelUpUpdateShareToggleNotification> _shareUpdated;
+    std::optional<LevelUpPopupPresentationPoco> _data;
+    Long _maxBetSlots = 0;
+    Long _maxBetVideoBingo = 0;
+    bool _share = true;
+};
+
+class EnqueueLevelUpPopupController final {
+public:
+    void Execute() {
+        // A second popup for one level-up would offer a reward that is already gone.
+        if (!_levelUp->HasLevelUpData() || _popups->IsSpecificPopupPending(kPopupTemplate)) return;
+        _insertPopup->Fire({kPopupTemplate, ModuleType::LevelUp, DynamicObjectType::Dispatchable,
+                            DynamicObjectsConfiguration::kLevelUpPopup, *_levelUp->Data()});
+    }
+
+private:
+    Inject<ILevelUpModel> _levelUp;
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<InsertPopupAction> _insertPopup;
+};
+
+class EnqueueLevelUpPopupOnLobbyController final : public AbstractPopupFirstSceneController {
+public:
+    void Execute() override {
+        if (IsInitializingTheGame()) _enqueuePopup->Fire();
+    }
+
+private:
+    Inject<EnqueueLevelUpPopupAction> _enqueuePopup;
+};
+
+class ToggleShareLevelUpPopupController final {
+public:
+    void Execute() { _levelUp->SetShare(!_levelUp->Share()); }
+
+private:
+    Inject<ILevelUpModel> _levelUp;
+};
+
+}  // namespace
+
+void SetLevelUpDataController::Execute(const std::optional<LevelUpDomainLayerPoco>& data) {
+    if (data && !_levelUp->HasLevelUpData()) {
+        _levelUp->SetData(data, _user->MaxBetSlots(), _user->MaxBetVideoBingo());
+        StopAutoPlay();
+    }
+    // The popup returns after every play until its level-up is redeemed.
+    _enqueuePopup->Fire();
+}
+
+class LevelUpInstaller final : public Installer {
+public:
+    void InstallBindings(Container& container) override {
+        container.Bind<LevelUpModel, ILevelUpModel>();
+        container.BindHandler<EnqueueLevelUpPopupAction, EnqueueLevelUpPopupController>();
+        container.BindHandler<EnqueueLevelUpPopupOnLobbyAction, EnqueueLevelUpPopupOnLobbyController>();
+        container.BindHandler<ToggleShareLevelUpAction, ToggleShareLevelUpPopupController>();
+    }
+};
+PLEXO_COMPONENT(LevelUpInstaller);
+
+}  // namespace plexo::rewards

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "plexo.h"
+
+namespace plexo::userzone {
+
+void BindUserDetailModel(Container& project);
+
+}  // namespace plexo::userzone
