@@ -1,11 +1,5 @@
-#include "app/popups/popup_signals.h"
+#include "app/ui/room_exit.h"
 #include "engine/ui/button.h"
-#include "events/presentation/event_signals.h"
-#include "foundation/scenes_properties.h"
-#include "managers/scenes/pause_manager.h"
-#include "managers/scenes/scene_signals.h"
-#include "managers/scenes/scenes_manager.h"
-#include "managers/scenes/task_manager.h"
 
 namespace plexo::app {
 
@@ -15,34 +9,19 @@ public:
     void Describe(Fields& fields) override { fields.Required("backButton", _backButton); }
 
 private:
-    void Start() override {
-        _sceneType = _scenesConfiguration->GetScenePropertiesByName(_scenesManager->GetTargetScene()).type;
-        _backButton->OnClick.Add(this, &BackButtonView::OnBackButtonPressed);
-    }
+    void Start() override { _backButton->OnClick.Add(this, &BackButtonView::OnBackButtonPressed); }
 
     void OnBackButtonPressed() {
-        if (_sceneType == SceneType::SlotsGame) return BackToWorlds(SceneName::SlotsWorld);
-        if (_sceneType == SceneType::VideobingoGame) return BackToWorlds(SceneName::VideoBingoWorld);
-        Log::Error("Clicked Back button in {} scene", EnumName(_sceneType));
-    }
-
-    void BackToWorlds(SceneName world) {
+        const SceneType type = _exit.CurrentSceneType();
+        if (type != SceneType::SlotsGame && type != SceneType::VideobingoGame) {
+            return Log::Error("Clicked Back button in {} scene", EnumName(type));
+        }
         _backButton->SetInteractable(false);
-        _cleanAllPopupsAction->Fire();
-        _pauseGameAction->Fire(PauseAgent::BACK_BUTTON);
-        _eventLogoutAction->Fire();
-        _taskManager->ExecuteTaskInmediately(SignalContainer(_loadSceneAction, world));
+        _exit.BackToWorld();
     }
 
-    Inject<ScenesPropertiesConfiguration> _scenesConfiguration;
-    Inject<IScenesManager> _scenesManager;
-    Inject<ITaskManager> _taskManager;
-    Inject<LoadSceneAction> _loadSceneAction;
-    Inject<events::EventLogoutAction> _eventLogoutAction;
-    Inject<PauseGameAction> _pauseGameAction;
-    Inject<CleanAllPopupsAction> _cleanAllPopupsAction;
+    RoomExit _exit;
     Handle<Button> _backButton;
-    SceneType _sceneType = SceneType::Transition;
 };
 PLEXO_COMPONENT(BackButtonView);
 

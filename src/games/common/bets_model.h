@@ -3,13 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "events/domain/event_records.h"
 #include "plexo.h"
-
-namespace plexo::events {
-enum class EventSize;
-enum class EventPrizeType;
-struct EventPrizesResponseVo;
-}  // namespace plexo::events
 
 namespace plexo::games {
 
@@ -46,8 +41,6 @@ struct CloseMaxBetScrollNotification : Signal<> {};
 /// times the multiplier.
 class IBetsModel {
 public:
-    using EventPrizes = std::vector<events::EventPrizesResponseVo>;
-
     /// At the room's login. Throws PresentationLayerException for an empty ladder, changing nothing.
     virtual void Initialize(std::vector<Long> bets, Long currentBetValue, Long maxBetValue, Int multiplier) = 0;
 
@@ -71,7 +64,7 @@ public:
     /// The first bet is always allowed.
     virtual Int GetMaxBetAllowedIndex() const = 0;
     /// After a level-up. `eventPrizes` is empty while no event is active.
-    virtual void UpdateMaxBet(Long maxBet, const EventPrizes& eventPrizes) = 0;
+    virtual void UpdateMaxBet(Long maxBet, const events::EventSizes& eventPrizes) = 0;
 
     virtual void SetBetEnabled(bool enabled) = 0;
     /// The selector.
@@ -79,7 +72,7 @@ public:
     virtual void SetOpened(bool opened) = 0;
 
     /// Marks each row of the selector with the event prize that it reaches.
-    virtual void UpdateBetItemsWithSizes(const EventPrizes& eventPrizes) = 0;
+    virtual void UpdateBetItemsWithSizes(const events::EventSizes& eventPrizes) = 0;
     /// Tells the event's marker that the server took the bet.
     virtual void AcceptedBet() = 0;
     /// An event's initial bet has still to be applied.

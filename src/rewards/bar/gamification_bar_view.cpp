@@ -13,6 +13,7 @@ void GamificationBarView::Describe(Fields& fields) {
     fields.Required("frameImage", _frameImage);
     fields.Required("levelImage", _levelImage);
     fields.Required("photoBadge", _photoBadge);
+    fields.Required("settings", _settings);
     fields.Optional("userPhotoButton", _userPhotoButton);
     fields.Optional("creditsButton", _creditsButton);
     fields.Optional("ticketsButton", _ticketsButton);
@@ -35,12 +36,18 @@ void GamificationBarView::AddButtonListeners() {
     const auto offers = [](shop::ShopAccessZones from) {
         return shop::ShopPositionPresetPoco{shop::ShopPositionPreset::Offers, from, shop::UserZoneProductType::None};
     };
+    _settings->GetSettingsMenuOpenButton().OnClick.Add(this, &GamificationBarView::OnSettingsPressed);
     if (_userPhotoButton) _userPhotoButton->OnClick.Add(this, [this] { _photoBadge->SetActive(false); });
     Wire<userzone::OpenUserZoneAction>(_userPhotoButton);
     Wire<shop::OpenShopAction>(_creditsButton, offers(shop::ShopAccessZones::CreditsIcon));
     Wire<shop::OpenShopAction>(_ticketsButton, offers(shop::ShopAccessZones::TicketsIcon));
     Wire<OpenPowerUpsInventoryAction>(_inventoryButton);
     Wire<PowerUpGamificationBarButtonAction>(_powerUpsButton);
+}
+
+void GamificationBarView::OnSettingsPressed() {
+    _stopCollecting->Fire();
+    if (_settings->ToggleButtonMenuVisibility()) FireButtonClickedAction(SignalContainer(_openSettings));
 }
 
 void GamificationBarView::SetNotificationHandlers() {

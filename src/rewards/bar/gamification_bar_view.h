@@ -3,6 +3,7 @@
 #include "engine/graphics/image.h"
 #include "engine/ui/button.h"
 #include "foundation/signal_container.h"
+#include "lobby/settings/settings_open_button_view.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/input/input_manager.h"
 #include "push/push_signals.h"
@@ -14,7 +15,7 @@
 namespace plexo::rewards {
 
 /// The strip at the top of the worlds and the rooms. It draws the player's picture, and decides nothing: each of its
-/// buttons, all of which are optional, fires the action of another feature.
+/// buttons fires the action of another feature.
 class GamificationBarView : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -36,12 +37,14 @@ private:
     virtual void FireButtonClickedAction(const SignalContainer& action) { action.Fire(); }
 
     void AddButtonListeners();
+    void OnSettingsPressed();
     void SetNotificationHandlers();
     void ShowPicture(const userzone::CurrentAvatarImagePoco& picture);
 
     Inject<IAssetBundleManager> _packages;
     Inject<InputManager> _input;
     Inject<StopCollectAnimationAction> _stopCollecting;
+    Inject<lobby::OpenUserSettingsAction> _openSettings;
     Inject<PowerUpGamificationBarOnCloseAction> _closePowerUpHelp;
     Inject<userzone::GetCurrentAvatarImagePocoAction> _getPicture;
     Inject<userzone::CurrentAvatarImagePocoNotification> _pictureAnswered;
@@ -53,6 +56,7 @@ private:
     Handle<Image> _frameImage;
     Handle<Image> _levelImage;
     Handle<Node> _photoBadge;
+    Handle<lobby::SettingsOpenButtonView> _settings;
     Handle<Button> _userPhotoButton;
     Handle<Button> _creditsButton;
     Handle<Button> _ticketsButton;

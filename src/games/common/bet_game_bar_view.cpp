@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <map>
+
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/scenes_properties.h"
+#include "foundation/zur_parser.h"
+#include "games/common/bets_model.h"
+#include "games/common/room_signals.h"
+#include "managers/scenes/scenes_manager.h"
+#include "managers/sound/sound.h"
+#include "platform/base/numbers.h"
+
+namespace plexo::games {
+
+/// One row of the selector.
+class BetItemView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("button", _button);
+        fields.Required("stake", _stake);
+        fields.Required("whenSelected", _whenSelected);
+        fields.Required("size", _size);
+        fields.Required("balls", _balls);
+    }
+
+    void Construct(const BetItemPoco& bet, Int multiplier) {
+        _betValue = bet.betValue;
+        _zur->SetFormattedText(*_stake, CheckedMultiply(bet.betValue, multiplier), _zur->Types().common.betList);
+        _button->OnClick.Add(this, [this, index = bet.index] { _setBet->Fire(index); });
+        if (const std::optional<BetSizeInfoPoco>& reached = bet.betSizeInfoPoco) {
+            _balls.at(reached->color)->SetActive(true);
+            _size->SetText(EnumName(reached->size));
+        }
+    }
+
+    void ShowSelection(Long selectedBet) {
+        const bool selected = _betValue == selectedBet;
+        _whenSelected->SetActive(selected);
+        _stake->SetColor(selected ? _sceneProperties->GetColorFromScene(_scenes->GetCurrentScene()) : Color());
+    }
+
+    Event<>& OnClick() const { return _button->OnClick; }
+
+private:
+    Inject<ZurParser> _zur;
+    Inject<IScenesManager> _scenes;
+    Inject<ScenesPropertiesConfiguration> _sceneProperties;
+    Inject<SetBetAction> _setBet;
+
+    Handle<Button> _button;
+    Handle<Text> _stake;
+    Handle<Node> _whenSelected;
+    Handle<Text> _size;
+    std::map<events::EventPrizeType, Handle<Node>> _balls;
+    Long _betValue = 0;
+};
+PLEXO_COMPONENT(BetItemView);
+
+/// The stake, the selector of all allowed bets, and the button for the highest.
+class BetGameBarView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("stake", _stake);
+        fields.Required("betButton", _betButton);
+        fields.Required("maxBetButton", _maxBetButton);
+        fields.Required("maxBetSign", _maxBetSign);
+        fields.Required("selector", _selector);
+        fields.Required("background", _background);
+        fields.Required("scrollView", _scrollView);
+        fields.Required("row", _rowTemplate);
+    }
+
+private:
+    static constexpr int kRowsAboveTheSelected = 2;
+
+    void OnInjected() override {
+        _filled->Add(this, &BetGameBarView::Fill);
+        _updated->Add(this, &BetGameBarView::OnBetUpdated);
+        _buttonsEnabled->Add(this, &BetGameBarView::EnableButtons);
+        _opened->Add(this, [this] { ShowSelector(true); });
+        _closed->Add(this, [this] { ShowSelector(false); });
+
+        _betButton->OnClick.Add(this, &BetGameBarView::OnBetPressed);
+        _maxBetButton->OnClick.Add(this, &BetGameBarView::OnMaxBetPressed);
+        _background->OnClick.Add(this, &BetGameBarView::CloseSelector);
+    }
+
+    void Fill(const BetListPoco& list) {
+        RebindBets(list.betsList);
+        CloseSelector();
+        _maxBet = list.betsList.at(0).betValue;
+        _currentBet.reset();
+        UpdateMaxBetSign();
+
+        const auto selected = std::ranges::find_if(list.betsList, &BetItemPoco::selected);
+        if (selected != list.betsList.end()) Show(*selected);
+    }
+
+    void RebindBets(const std::vector<BetItemPoco>& bets) {
+        for (const Handle<BetItemView>& row : std::exchange(_rows, {})) row->GetNode().Destroy();
+        for (const BetItemPoco& bet : bets) {
+            _rows.push_back(Instantiate<BetItemView>(GetContainer(), *_rowTemplate, _scrollView->Content().Get(), bet,
+                                                     _bets->Multiplier()));
+            _rows.back()->OnClick().Add(this, &BetGameBarView::Click);
+        }
+    }
+
+    void OnBetUpdated(const BetItemPoco& bet) {
+        Show(bet);
+        CloseSelector();
+    }
+
+    void Show(const BetItemPoco& bet) {
+        _currentBet = bet;
+        _zur->SetFormattedText(*_stake, CheckedMultiply(bet.betValue, _bets->Multiplier()),
+                               _zur->Types().common.betInGamificationBar);
+        for (const Handle<BetItemView>& row : _rows) row->ShowSelection(bet.betValue);
+        UpdateMaxBetSign();
+    }
+
+    void UpdateMaxBetSign() const {
+        _maxBetSign->SetActive(!IsSelectorOpen() && _currentBet && _currentBet->betValue == _maxBet);
+    }
+
+    void EnableButtons(Bool enabled) {
+        _betButton->SetInteractable(enabled);
+        _maxBetButton->SetInteractable(enabled);
+    }
+
+    void OnBetPressed() {
+        if (IsSelectorOpen() || _rows.empty()) return;
+        Click();
+        _openBet->Fire();
+    }
+
+    void OnMaxBetPressed() {
+        if (_rows.empty()) return;
+        Click();
+        _setMaxBet->Fire();
+    }
+
+    void Click() { _sounds->PlayOnce(_interfaceSounds->buttonPressed); }
+
+    bool IsSelectorOpen() const { return _selector->IsActiveSelf(); }
+
+    void CloseSelector() {
+        if (IsSelectorOpen()) _closeBet->Fire();
+    }
+
+    void ShowSelector(bool open) {
+        _selector->SetActive(open);
+        UpdateMaxBetSign();
+        if (open && _currentBet && !_rows.empty()) ScrollTo(_currentBet->index);
+    }
+
+    void ScrollTo(Int betIndex) const {
+        Node& content = *_scrollView->Content();
+        RebuildLayout(content);
+        const float pitch = _rows.front()->GetNode().Size().y + content.GetComponent<VerticalLayout>()->Spacing();
+        const auto firstRow = std::ssize(_rows) - 1 - betIndex - kRowsAboveTheSelected;
+        _scrollView->StopMovement();
+        _scrollView->SetOffset(std::clamp(pitch * static_cast<float>(firstRow), 0.0f, _scrollView->ScrollLength()));
+    }
+
+    Inject<IBetsModel> _bets;
+    Inject<ZurParser> _zur;
+    Inject<ISoundManagerForViews> _sounds;
+    Inject<ApplicationSoundsConfiguration> _interfaceSounds;
+    Inject<FillBetsNotification> _filled;
+    Inject<UpdatedBetNotification> _updated;
+    Inject<BlockButtonsWhilePlayingNotification> _buttonsEnabled;
+    Inject<OpenMaxBetScrollNotification> _opened;
+    Inject<CloseMaxBetScrollNotification> _closed;
+    Inject<OpenBetAction> _openBet;
+    Inject<CloseBetAction> _closeBet;
+    Inject<SetMaxBetAction> _setMaxBet;
+
+    Handle<Text> _stake;
+    Handle<Button> _betButton;
+    Handle<Button> _maxBetButton;
+    Handle<Node> _maxBetSign;
+    Handle<Node> _selector;
+    Handle<Button> _background;
+    Handle<ScrollView> _scrollView;
+    Asset<Template> _rowTemplate;
+
+    std::vector<Handle<BetItemView>> _rows;
+    std::optional<BetItemPoco> _currentBet;
+    Long _maxBet = 0;
+};
+PLEXO_COMPONENT(BetGameBarView);
+
+}  // namespace plexo::games

@@ -1,0 +1,56 @@
+#include "engine/scene/installer.h"
+#include "games/common/bets_model.h"
+#include "games/common/in_game_model.h"
+#include "games/common/room_bindings.h"
+#include "managers/scenes/pause_manager.h"
+#include "push/push_signals.h"
+#include "rewards/levelup/redeem_level_up_controller.h"
+
+namespace plexo::games {
+namespace {
+
+/// Fetches the pushes that were missed while the room loaded.
+class GameView final : public IInitializable {
+public:
+    void Initialize() override { _getPendingMessages->Fire(); }
+
+private:
+    Inject<push::GetPendingMessagesAction> _getPendingMessages;
+};
+
+/// In a room, the new level's bets are offered at once, and its tickets may reach another game.
+class InGameRedeemLevelUpController final : public rewards::RedeemLevelUpController {
+    void OnRedeemed(const rewards::RedeemLevelUpResponseVo& response) override {
+        const bool isSlots = CurrentSceneType() == SceneType::SlotsGame;
+        _bets->UpdateMaxBet(isSlots ? _levelUp->MaxBetSlots() : _levelUp->MaxBetVideoBingo(),
+                            _events->ActiveEvent() ? _eventInfo->PrizesInfo() : events::EventSizes());
+        _inGame->AnnounceNewGames(response.balance.tickets, this, [this, response] { Apply(response); });
+    }
+
+    Inject<IBetsModel> _bets;
+    Inject<IInGameModel> _inGame;
+};
+
+}  // namespace
+
+/// What both kinds of room bind alike.
+class GamesCommonPresentationLayerInstaller final : public Installer {
+public:
+    void Describe(Fields& fields) override { fields.Required("help", _help); }
+
+    void InstallBindings(Container& container) override {
+        BindBetsModel(container);
+        BindBetControllers(container);
+        BindInGameModel(container);
+        BindHelp(container, _help);
+        BindPauseControllers(container);
+        container.Bind<GameView>();
+        container.BindHandler<rewards::RedeemLevelUpAction, InGameRedeemLevelUpController>();
+    }
+
+private:
+    AssetBundleSceneInfo _help;
+};
+PLEXO_COMPONENT(GamesCommonPresentationLayerInstaller);
+
+}  // namespace plexo::games

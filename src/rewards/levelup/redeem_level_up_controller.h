@@ -1,0 +1,68 @@
+#pragma once
+
+#include "account/ads/ad_mob_model.h"
+#include "account/ads/ad_signals.h"
+#include "app/popups/popup_models.h"
+#include "app/ui_blocker/ui_blocker_model.h"
+#include "events/presentation/event_info_model.h"
+#include "events/presentation/event_signals.h"
+#include "events/presentation/events_model.h"
+#include "foundation/error_report.h"
+#include "foundation/scenes_properties.h"
+#include "managers/scenes/scenes_manager.h"
+#include "marketing/marketing_signals.h"
+#include "rewards/levelup/level_up_model.h"
+#include "server/rest/rest_interactor.h"
+#include "server/session/end_points.h"
+#include "server/session/user_model.h"
+#include "userzone/user_detail_model.h"
+
+namespace plexo::rewards {
+
+struct RedeemLevelUpResponseVo {
+    Long level = 0;
+    Long xpsNeededToNextLevel = 0;
+    BalanceResponseVo balance;
+};
+
+class RedeemLevelUpInteractor final : public RestInteractor<RestRequestVo, RedeemLevelUpResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override;
+};
+
+/// Runs with the popup open and input blocked. After a failure the level-up is still held and the popup works again.
+class RedeemLevelUpController : public Object {
+public:
+    void Execute();
+
+protected:
+    void Apply(const RedeemLevelUpResponseVo& response);
+    SceneType CurrentSceneType() const;
+
+    Inject<ILevelUpModel> _levelUp;
+    Inject<events::IEventsModel> _events;
+    Inject<events::IEventInfoModel> _eventInfo;
+
+private:
+    /// An override has something to do first, and ends in Apply.
+    virtual void OnRedeemed(const RedeemLevelUpResponseVo& response) { Apply(response); }
+    void OnFailed(const ResponseErrorVo& error);
+    void RequestAd(Long level);
+
+    RedeemLevelUpInteractor _redeem;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IUserModel> _user;
+    Inject<userzone::IUserDetailModel> _userDetail;
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<IScenesManager> _scenes;
+    Inject<ScenesPropertiesConfiguration> _sceneProperties;
+    InjectOptional<account::IAdMobModel> _ads;
+    Inject<EnableUiAction> _enableUi;
+    Inject<DoAnErrorReportSignal> _report;
+    Inject<events::RefreshEventInfoAction> _refreshEventInfo;
+    Inject<account::RequestAdAction> _requestAd;
+    Inject<marketing::TrackFreshInstallEventAction> _trackFunnel;
+    Inject<marketing::SendLevelUpEventAction> _sendLevelUpEvent;
+};
+
+}  // namespace plexo::rewards
