@@ -32,4 +32,6 @@ struct ReferralUserNotification : Signal<> {};
 /// Fetches and replays the messages that came while the client was away.
 struct GetPendingMessagesAction : Signal<> {};
 
+struct UserZoneChangeNotification : Signal<> {};
+
 }  // namespace plexo::push

@@ -5,5 +5,6 @@
 namespace plexo::account {
 
 struct DestroyAdAnimationImmediatelyAction : Signal<> {};
+struct RequestAdAction : Signal<> {};
 
 }  // namespace plexo::account

@@ -12,6 +12,7 @@ struct EventMarkerNotification : Signal<EventMarkerPoco> {};
 struct EventOpenMarkerInfoNotification : Signal<EventMarkerPoco> {};
 struct CloseMarkerInfoNotification : Signal<> {};
 struct CloseEventMarkerNotification : Signal<> {};
+struct EventMarkerAcceptedBetNotification : Signal<> {};
 struct NewSizeUnlockedNotification : Signal<> {};
 
 // The event popup and the events window.

@@ -11,5 +11,7 @@ struct EventLogoutAction : Signal<> {};
 struct GetEventsRoomInfoAction : Signal<> {};
 
 struct ShowEventInfoPopupAction : Signal<EventButtonPoco> {};
+/// Fetches the named event again, once the player may bet more.
+struct RefreshEventInfoAction : Signal<std::string> {};
 
 }  // namespace plexo::events
