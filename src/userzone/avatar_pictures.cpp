@@ -7,7 +7,8 @@ namespace plexo::userzone {
 
 bool PictureSet::Show(const IAssetBundleManager& packages, const std::string& nameId, Image& image) const {
     const std::string name = std::string(prefix) + nameId;
-    const auto sprite = packages.GetAssetFromCommonAssetBundle<Sprite>(AssetBundleTypes::WithQuallityVariant, module, name);
+    const auto sprite =
+        packages.GetAssetFromCommonAssetBundle<Sprite>(AssetBundleTypes::WithQuallityVariant, module, name);
     if (!sprite) {
         Log::Error("{} No encontrado en AB", name);
         return false;
