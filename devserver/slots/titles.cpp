@@ -65,8 +65,8 @@ using Counts = std::array<int, kPayingSymbols>;
 constexpr Counts kUsual{3, 3, 4, 4, 5, 6, 7, 9, 15};
 constexpr Counts kRich{8, 8, 8, 8, 5, 5, 5, 5, 5};
 /// Side by side, these two seldom match.
-constexpr Counts kOdds{5, 2, 6, 1, 10, 1, 14, 2, 19};
-constexpr Counts kEvens{1, 5, 1, 6, 2, 18, 2, 24, 3};
+constexpr Counts kOdds{5, 1, 6, 1, 10, 1, 14, 1, 21};
+constexpr Counts kEvens{1, 5, 1, 6, 1, 20, 1, 24, 3};
 
 constexpr Mix kPlain{kUsual};
 constexpr Mix kWithWilds{.paying = kUsual, .wilds = 2};

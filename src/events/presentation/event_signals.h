@@ -13,5 +13,9 @@ struct GetEventsRoomInfoAction : Signal<> {};
 struct ShowEventInfoPopupAction : Signal<EventButtonPoco> {};
 /// Fetches the named event again, once the player may bet more.
 struct RefreshEventInfoAction : Signal<std::string> {};
+/// With the stake that the player chose in the info popup, inside a room.
+struct EventSetBetValueAction : Signal<Long> {};
+/// The event through which a room was entered ended on the way there.
+struct OpenEventEndedPopUpAction : Signal<> {};
 
 }  // namespace plexo::events

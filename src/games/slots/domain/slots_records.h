@@ -122,8 +122,6 @@ struct SlotsRestoreBonusAdditionalInfoDomainLayerPoco {
     Int freeGames = 0;
     /// Empty until a free spin has been played.
     std::optional<Long> won;
-    /// The last free spin played has announced a respin.
-    bool hasRespin = false;
 };
 
 /// The last base spin of a player who comes back.

@@ -1,0 +1,181 @@
+#include "games/slots/domain/slots_interactors.h"
+
+#include "games/slots/data/slots_dtos.h"
+#include "platform/base/numbers.h"
+
+namespace plexo::games::slots {
+namespace {
+
+using Configuration = SlotsGeneralGameConfiguration;
+
+template <class Record, class Dto>
+std::vector<Record> Sliced(const std::vector<Dto>& dtos) {
+    return {dtos.begin(), dtos.end()};
+}
+
+ReelStrips MapReels(const SlotMachineResponseDto& dto) {
+    return MapEach(Required(dto.reels),
+                   [](const ReelDataLayerPoco& reel) { return ReelResponseDomainLayerPoco{reel.symbols}; });
+}
+
+PrizeTableResponsePoco MapPrizeTable(const SlotMachineResponseDto& dto) {
+    const PrizeTableDataLayerPoco& table = Required(dto.prizeTable);
+    return {Sliced<LinePrizeTableDomainPoco>(Required(table.linePrizes)),
+            Sliced<ScatterPrizeTableDomainPoco>(Required(table.scatterPrizes))};
+}
+
+ReelsWindowResponseDomainLayerPoco MapReelWindow(const SlotMachineResponseDto& dto, const Configuration& game) {
+    const ReelWindowDataLayerPoco& window = Required(dto.reelWindow);
+    Required(window.linesGroup);
+    const auto toRows = [&](const LineDataLayerPoco& line) {
+        std::vector<Int> rows;
+        for (const Int cell : Required(line.positions))
+            rows.push_back(CheckedCast<Int>(cell - std::ssize(rows) * game.reelsWindowVisibleRows));
+        return rows;
+    };
+    return {MapEach(Required(window.lines), toRows), window.rows, window.columns};
+}
+
+ObtainedScatterPrizeDomainLayerPoco MapScatterPrize(const ScatterPrizeDto& dto, const Configuration& game) {
+    const Int rows = game.reelsWindowVisibleRows;
+    const auto toPosition = [&](Int cell) -> std::optional<ScatterPrizePositionPoco> {
+        if (cell < 0 || cell >= game.reelsWindowColumns * rows) return std::nullopt;
+        return ScatterPrizePositionPoco{cell / rows, cell % rows};
+    };
+    const std::vector<Int>& cells = Required(dto.occurrences);
+    return {dto.prizeId, cells, dto.won, MapEach(cells, toPosition)};
+}
+
+/// A restored game may leave out its window and its prizes.
+SpinResultPoco MapSpinResult(const SpinResultDto& dto, const Configuration& game) {
+    SpinResultPoco result{.resultPositions = dto.resultPositions,
+                          .symbolWindow = {game.reelsWindowColumns, game.reelsWindowVisibleRows},
+                          .won = dto.won};
+    if (dto.symbolWindow) result.symbolWindow = *dto.symbolWindow;
+    if (dto.linePrizes) result.linePrizes = Sliced<ObtainedLinePrizeDomainLayerPoco>(*dto.linePrizes);
+    if (dto.scatterPrizes) {
+        result.scatterPrizes =
+            MapEach(*dto.scatterPrizes, [&](const ScatterPrizeDto& prize) { return MapScatterPrize(prize, game); });
+    }
+    return result;
+}
+
+SlotsGameInfoDomainLayerPoco MapGameInfo(const SlotsGameInfoDataLayerPoco& dto, const Configuration& game) {
+    SlotsGameInfoDomainLayerPoco info{MapSpinResult(dto, game), dto.bet, dto.freeSpins};
+    if (!dto.hasBonus) return info;
+
+    const SlotsRestoreBonusAdditionalInfoDataLayerPoco& bonus = Required(dto.restoreBonusAdditionalInfo);
+    info.bonus = {bonus.bonusGameId, bonus.expansionSymbol, bonus.obtainedFreeSpins};
+    if (bonus.response) {
+        info.bonus->freeGames = bonus.response->freeSpins;
+        info.bonus->won = bonus.response->won;
+    }
+    return info;
+}
+
+RoomLoginResponseVo MapLogin(const SlotsLoginResponseDto& dto, const Configuration& game) {
+    if (dto.bets.empty()) throw DtoToVoMapperException("The room offers no bets");
+    return {dto.GameHeaders(),
+            {MapReels(dto), MapReelWindow(dto, game), MapPrizeTable(dto)},
+            dto.gameInfo ? std::optional(MapGameInfo(*dto.gameInfo, game)) : std::nullopt,
+            dto.bets,
+            dto.balance};
+}
+
+SlotsSpinResponseVo MapSpin(const SlotsSpinResponseDto& dto, GameResponseVo session, const Configuration& game) {
+    if (!dto.symbolWindow) throw NullFieldException("symbolWindowPoco is null");
+    Required(dto.linePrizes);
+    Required(dto.scatterPrizes);
+
+    SlotsSpinResponseVo spin{std::move(session), MapSpinResult(dto, game), dto.balance, dto.nextBonus};
+    spin.freePowerupSpins = dto.freeSpins;
+    spin.bonus = {dto.hasBonus, dto.hasRespin, dto.freeSpins};
+    if (dto.additionalBonusInfo) {
+        spin.expansionSymbol = dto.additionalBonusInfo->expansionSymbol;
+        spin.bonus.freeBonusGames = dto.additionalBonusInfo->obtainedFreeSpins;
+    }
+    if (dto.gamificationData) spin.gamification = MapGamificationData(*dto.gamificationData);
+    return spin;
+}
+
+SlotsSpinResponseVo MapBaseSpin(const SlotsSpinResponseDto& dto, const Configuration& game) {
+    Required(dto.gamificationData);
+    return MapSpin(dto, dto.GameHeaders(), game);
+}
+
+SlotsBonusResponseVo MapFreeSpin(const SlotsBonusSpinResponseDto& dto, const Configuration& game) {
+    if (!dto.response) throw DtoToVoMapperException("slotsBonusSpinResponseDto.response ERRORS");
+    return {dto.GameHeaders(), dto.isEndBonus, MapSpin(*dto.response, dto.GameHeaders(), game)};
+}
+
+SlotsRoomRequestDto ToLoginDto(const SlotsRoomRequestVo& request) {
+    return {.token = request.token, .roomName = request.roomName};
+}
+
+SlotsSpinRequestDto ToSpinDto(const SlotsSpinRequestVo& request) {
+    return {.bet = request.bet, .lineGroup = std::to_string(request.lineGroup)};
+}
+
+SlotsDemoSpinRequestDto ToDemoSpinDto(const SlotsDemoSpinRequestVo& request) {
+    SlotsDemoSpinRequestDto dto{ToSpinDto(request)};
+    for (std::size_t reel = 0; reel < dto.kPositions; ++reel)
+        dto.resultPositions.push_back(request.resultPositions.at(reel));
+    return dto;
+}
+
+}  // namespace
+
+void DoSlotsRoomLoginInteractor::Interact(const SlotsRoomRequestVo& request) {
+    SendWithBody<SlotsLoginResponseDto>(request, ToLoginDto, Configured(MapLogin));
+}
+
+void DoSlotsSpinInteractor::Interact(const SlotsSpinRequestVo& request) {
+    SendWithBody<SlotsSpinResponseDto>(request, ToSpinDto, Configured(MapBaseSpin), {.showsLoadingCircle = true});
+}
+
+void SlotsDemoSpinInteractor::Interact(const SlotsDemoSpinRequestVo& request) {
+    SendWithBody<SlotsSpinResponseDto>(request, ToDemoSpinDto, Configured(MapBaseSpin));
+}
+
+void DoSlotsBonusRequestInteractor::Interact(const RestRequestVo& request) {
+    SendWithBody<SlotsBonusSpinResponseDto>(request, ToNothingDto, Configured(MapFreeSpin));
+}
+
+void SlotsStartBonusInteractor::Interact(const StartBonusRequestVo& request) {
+    if (IsBusy()) return;
+    _request = request;
+    Fetch(Piece::Reels, {request.session});
+}
+
+void SlotsStartBonusInteractor::Fetch(Piece piece, const StartBonusResponseVo& soFar) {
+    const std::string& url = piece == Piece::Reels        ? _request.reelsUrl
+                             : piece == Piece::PrizeTable ? _request.prizeTableUrl
+                                                          : _request.reelsWindowUrl;
+    const StepRequest step{
+        {HttpRequestMethod::Post, url, soFar.gameSession, soFar.gameOperation}, piece, _request.bonusId, soFar};
+
+    const auto onFetched = [this, piece](const StartBonusResponseVo& fetched) {
+        if (piece == Piece::ReelsWindow) return EndedHandler(fetched);
+        Fetch(piece == Piece::Reels ? Piece::PrizeTable : Piece::ReelsWindow, fetched);
+    };
+    _step.Call(
+        this, step, onFetched, [this](const ResponseErrorVo& error) { RaiseError(error); },
+        [this] { AbortedHandler(); });
+}
+
+void SlotsStartBonusInteractor::Step::Interact(const StepRequest& request) {
+    const auto add = Configured([request](const SlotMachineResponseDto& dto, const Configuration& game) {
+        StartBonusResponseVo result{dto.GameHeaders(), request.machine};
+        if (request.piece == Piece::Reels) result.reels = MapReels(dto);
+        if (request.piece == Piece::PrizeTable) result.prizeTable = MapPrizeTable(dto);
+        if (request.piece == Piece::ReelsWindow) result.window = MapReelWindow(dto, game);
+        return result;
+    });
+    const auto bare = [](const StepRequest& step) { return BonusIdDto{step.bonusId}; };
+    const auto enveloped = [](const StepRequest& step) { return BonusIdRequestDto{{step.bonusId}}; };
+
+    if (request.piece == Piece::PrizeTable) return SendWithBody<SlotMachineResponseDto>(request, bare, add);
+    SendWithBody<SlotMachineResponseDto>(request, enveloped, add);
+}
+
+}  // namespace plexo::games::slots

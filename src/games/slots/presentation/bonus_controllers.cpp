@@ -1,0 +1,157 @@
+#include "games/slots/presentation/bonus_controllers.h"
+
+#include "engine/core/clock.h"
+#include "managers/scenes/task_manager.h"
+#include "marketing/marketing_signals.h"
+#include "platform/base/numbers.h"
+
+namespace plexo::games::slots {
+namespace {
+
+/// Fetches the bonus's machine while the spin that won it is still being shown.
+class SlotsStartBonusController final : public SlotsController {
+public:
+    void Execute() {
+        _mode->SetInteractableButtonState(false);
+        const SlotsEndPointsPoco& urls = _endPoints->Slots();
+        const StartBonusRequestVo request{{_user->GameSession(), _user->GameOperation()},
+                                          _bonus->bonusRoomId,
+                                          urls.bonusReels,
+                                          urls.bonusPrizeTable,
+                                          urls.bonusReelsWindow};
+        _start.Call(this, request, &SlotsStartBonusController::OnStarted,
+                    [this](const ResponseErrorVo& error) { ReportError(error.message, error); });
+    }
+
+private:
+    void OnStarted(const StartBonusResponseVo& answer) {
+        _sendEvents->Fire({marketing::EventsTokens::BonusPlay, marketing::EventsNames::BonusPlay});
+        _reels->SetReels(answer.reels);
+        _reels->SetReelWindowLinesPositions(answer.window.reelWindowLines);
+        KeepSession(answer);
+        _prizeTable->bonus = answer.prizeTable;
+        _respin->hasRespin = false;
+
+        _bonus->hasMachine = true;
+        if (!std::exchange(_bonus->waitsForMachine, false)) return;
+        _prizeTable->SetBonusPrizeTable();
+        _spinBonus->Fire();
+    }
+
+    SlotsStartBonusInteractor _start;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<SlotsRespinModel> _respin;
+    Inject<SlotsSpinBonusAction> _spinBonus;
+    Inject<marketing::SendDataAndMarketingDefaultEventsAction> _sendEvents;
+};
+
+class SlotsEndTransitionBonusController final : public SlotsController {
+public:
+    void Execute() {
+        _bonus->SetFreeGamesLook(true);
+        _bonus->HideTransition();
+
+        _bonus->waitsForMachine = !_bonus->hasMachine;
+        if (_bonus->waitsForMachine) return;
+        _prizeTable->SetBonusPrizeTable();
+        _spinBonus->Fire();
+    }
+
+private:
+    Inject<SlotsSpinBonusAction> _spinBonus;
+};
+
+class SlotsRespinTransitionController final : public SlotsController {
+public:
+    void Execute(Bool starts) {
+        if (starts) _state->SetState(GameStates::BonusRespinTransition);
+        _respin->SetTransitionEnabled(starts);
+        if (!starts) _spinBonus->Fire();
+    }
+
+private:
+    Inject<SlotsRespinModel> _respin;
+    Inject<SlotsSpinBonusAction> _spinBonus;
+};
+
+/// The won counter has ended. After the last free spin that starts the count of the whole bonus, which ends the game
+/// when the credits have been counted.
+class SlotsEndBonusController final : public SlotsController {
+public:
+    void Execute() {
+        if (!_bonus->isEndBonus) {
+            _tasks->EnqueueTask(SignalContainer(_endGame), _clock->Time());
+        } else if (_state->State() == GameStates::Recount) {
+            PayBonus();
+        }
+    }
+
+private:
+    void PayBonus() {
+        _sendEvent->Fire(marketing::EventsTokens::BonusWon);
+        _state->SetState(GameStates::BonusLastRecount);
+
+        const Long won = _recount->WonValue();
+        _user->UpdateRecountValues(_user->StartRecountCredits(), CheckedAdd(_user->EndRecountCredits(), won));
+        _user->SetBalance({CheckedAdd(_user->Credits(), won), _user->Tickets(), _user->Xps(), _user->Vips()});
+
+        SlotsRecountPoco recount = BuildRecount(GameModes::Bonus, true, true);
+        recount.credits.gameMode = GameModes::Idle;
+        recount.credits.lastFreeGamesSpin = true;
+        _recount->DoFinalBonus(recount);
+        _texts->SetAllFreeGamesPay(won - _texts->GamePays());
+    }
+
+    Inject<Clock> _clock;
+    Inject<ITaskManager> _tasks;
+    Inject<SlotsEndGameAction> _endGame;
+    Inject<marketing::SendMarketingEventAction> _sendEvent;
+};
+
+}  // namespace
+
+void SlotsSpinBonusController::Execute() {
+    _state->SetState(GameStates::BonusSpinning);
+    _mode->SetGameMode(GameModes::Bonus);
+    _mode->SetInteractableButtonState(false);
+    _request.Call(this, GameRequest(_endPoints->Slots().bonusRequest), &SlotsSpinBonusController::OnSpun,
+                  &SlotsSpinBonusController::OnFailed);
+}
+
+void SlotsSpinBonusController::OnSpun(const SlotsBonusResponseVo& answer) {
+    const SlotsSpinResponseVo& spin = answer.spin;
+    const bool isRespin = _respin->hasRespin;
+    if (!isRespin) {
+        const auto plan = [&] { _reels->SetResultPositions(spin, _configuration->freeGameScatterSymbol); };
+        if (const auto error = TryOnReels(plan)) return OnFailed(*error);
+    }
+
+    _prizes->StopPrizeAnimation();
+    _texts->SetCreditsTextInfoVisible(_bets->CurrentBet());
+    _mode->SetInteractableButtonState(true);
+    _respin->hasRespin = spin.bonus.hasRespin;
+    _bonus->CountFreeSpin(spin.bonus.freeBonusGames, answer.isEndBonus);
+    _recount->SetWonValues(_recount->WonValue(), spin.won);
+    _prizes->SetObtainedPrizes(spin.scatterPrizes, spin.linePrizes);
+    KeepSession(spin);
+
+    // Last, since a respin that has no reel to turn ends inside the call.
+    if (isRespin) {
+        _respin->SetRespinResultPositions(spin.symbolWindow, _bonus->expansionSymbol);
+    } else {
+        _reels->DoSpin(GameModes::Bonus);
+    }
+}
+
+void SlotsSpinBonusController::OnFailed(const ResponseErrorVo& error) {
+    ReportError(fmt::format("On BonusRequest Server Error {}", error.ToString()), error);
+}
+
+void BindBonusControllers(Container& container) {
+    container.BindHandler<SlotsStartBonusAction, SlotsStartBonusController>();
+    container.BindHandler<SlotEndTransitionBonusAction, SlotsEndTransitionBonusController>();
+    container.BindHandler<SlotsRespinTransitionAction, SlotsRespinTransitionController>();
+    container.BindHandler<SlotsEndBonusAction, SlotsEndBonusController>();
+}
+
+}  // namespace plexo::games::slots

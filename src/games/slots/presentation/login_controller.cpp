@@ -1,0 +1,175 @@
+#include "app/popups/popup_signals.h"
+#include "events/domain/event_interactors.h"
+#include "events/presentation/event_info_model.h"
+#include "events/presentation/event_popup_info_model.h"
+#include "events/presentation/event_signals.h"
+#include "events/presentation/events_model.h"
+#include "foundation/scenes_properties.h"
+#include "games/common/room_signals.h"
+#include "games/slots/domain/slots_interactors.h"
+#include "games/slots/presentation/slots_controller.h"
+#include "lobby/settings/user_settings_model.h"
+#include "lobby/tutorials/tutorial_signals.h"
+#include "managers/scenes/scenes_manager.h"
+#include "marketing/marketing_signals.h"
+#include "rewards/powerups/domain/power_ups_model.h"
+#include "rewards/powerups/free_play.h"
+#include "server/session/end_points.h"
+#include "userzone/user_detail_model.h"
+
+namespace plexo::games::slots {
+namespace {
+
+/// Logs into the room, puts back the game that the player left, and lets the loader go.
+class SlotsRoomLoginController final : public SlotsController {
+public:
+    void Execute();
+
+private:
+    void OnLoggedIn(const RoomLoginResponseVo& answer);
+    void OnFailed(const ResponseErrorVo& error);
+    void RestoreGame(const SlotsGameInfoDomainLayerPoco& game);
+    void RestoreBonus(const SlotsRestoreBonusAdditionalInfoDomainLayerPoco& bonus);
+    void RequestEventInfo();
+    void OnEventInfo(const events::EventInfoResponseVo& info);
+    void DataLoaded();
+
+    DoSlotsRoomLoginInteractor _login;
+    events::DoEventInfoInteractor _getEventInfo;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IScenesManager> _scenes;
+    Inject<ScenesPropertiesConfiguration> _sceneProperties;
+    Inject<SlotsFreeSpinsModel> _freePlays;
+    Inject<events::IEventsModel> _events;
+    Inject<events::IEventInfoModel> _eventInfo;
+    Inject<events::IEventPopupInfoModel> _eventPopup;
+    Inject<userzone::IUserDetailModel> _userDetail;
+    Inject<lobby::IUserSettingsModel> _settings;
+    InjectOptional<rewards::IPowerUpsModel> _powerUps;
+    Inject<SlotsStartBonusAction> _startBonus;
+    Inject<SlotsSetEventsBetAction> _setEventsBet;
+    Inject<SaveCurrentBetAction> _saveBet;
+    Inject<LoadSavedBetAction> _loadBet;
+    Inject<DequeueApplicationPopupAction> _dequeuePopup;
+    Inject<rewards::EnqueueFreePlayPopupAction> _enqueueFreePlayPopup;
+    Inject<events::OpenEventEndedPopUpAction> _openEventEnded;
+    Inject<lobby::PauseTutorialAction> _pauseTutorial;
+    Inject<lobby::ActivateTutorialIfNotSeenAction> _activateTutorial;
+    Inject<marketing::SendGameEnterEventAction> _sendGameEnter;
+    /// Free games are played at the bet that won them.
+    bool _keepsRestoredBet = false;
+};
+
+void SlotsRoomLoginController::Execute() {
+    _eventInfo->Reset();
+    _state->SetState(GameStates::Request);
+
+    const SceneName scene = _scenes->GetTargetScene();
+    const std::string& room = _sceneProperties->GetScenePropertiesByName(scene).roomName;
+    if (room.empty()) Log::Warning("The room of {} is not set in the scene properties", EnumName(scene));
+    _login.Call(this, {{HttpRequestMethod::Post, _endPoints->Slots().login}, _user->BearerToken(), room},
+                &SlotsRoomLoginController::OnLoggedIn, &SlotsRoomLoginController::OnFailed);
+}
+
+void SlotsRoomLoginController::OnLoggedIn(const RoomLoginResponseVo& answer) {
+    KeepSession(answer);
+    _user->UpdateRecountValues(answer.credits, answer.credits);
+    _user->SetCredits(answer.credits);
+    _recount->UpdateWonValues(0, 0);
+    _reels->SetReelWindowLinesPositions(answer.window.reelWindowLines);
+    _prizeTable->current = answer.prizeTable;
+    _baseGame->machine = answer;
+
+    const std::optional<SlotsGameInfoDomainLayerPoco>& game = answer.gameInfo;
+    _bets->Initialize(answer.bets, game ? game->bet : _user->MaxBetSlots(), _user->MaxBetSlots(),
+                      _configuration->lineGroup);
+    const auto error = TryOnReels([&] {
+        _reels->InitFirstReels(answer.reels);
+        if (game) RestoreGame(*game);
+    });
+    if (error) return OnFailed(*error);
+
+    // A bonus is still a request away, and no spin may be bought meanwhile.
+    if (!_bonus->hasBonus) _state->SetState(GameStates::Idle);
+    if (_events->ActiveEvent()) return RequestEventInfo();
+    DataLoaded();
+}
+
+void SlotsRoomLoginController::OnFailed(const ResponseErrorVo& error) {
+    ReportError(fmt::format("Slots Room Login Error {}", error.ToString()), error);
+}
+
+void SlotsRoomLoginController::RestoreGame(const SlotsGameInfoDomainLayerPoco& game) {
+    _baseGame->lastIdleSpin = game;
+    _recount->UpdateWonValues(game.won, 0);
+    _mode->SetGameMode(GameModes::Restoration);
+    if (game.bonus) return RestoreBonus(*game.bonus);
+
+    ShowRestoredSpin(game);
+    _freePlays->freePowerupSpins = game.freeGames;
+    _keepsRestoredBet = game.freeGames != 0;
+    if (game.freeGames > 0) _enqueueFreePlayPopup->Fire(game.freeGames);
+}
+
+void SlotsRoomLoginController::RestoreBonus(const SlotsRestoreBonusAdditionalInfoDomainLayerPoco& bonus) {
+    _bonus->Begin(bonus.bonusGameId, bonus.expansionSymbol, bonus.freeGames);
+    // There is no transition to wait for.
+    _bonus->waitsForMachine = true;
+    _bonus->SetFreeGamesLook(true);
+    _bets->SetBetEnabled(false);
+    _texts->SetGamePaysActive(false);
+    if (bonus.won) _recount->UpdateWonValues(*bonus.won, 0);
+    _keepsRestoredBet = true;
+    _startBonus->Fire();
+}
+
+void SlotsRoomLoginController::RequestEventInfo() {
+    const auto goOnWithout = [this] {
+        _events->SetActiveEvent(false);
+        DataLoaded();
+    };
+    _getEventInfo.Call(this, {HttpRequestMethod::Get, _endPoints->Common().events.eventsInfo, {_eventPopup->Name()}},
+                       &SlotsRoomLoginController::OnEventInfo, goOnWithout);
+}
+
+void SlotsRoomLoginController::OnEventInfo(const events::EventInfoResponseVo& info) {
+    _eventInfo->Initialize(info);
+    _bets->SetHasPendingEventsBet(true);
+    _bets->UpdateBetItemsWithSizes(_eventInfo->PrizesInfo());
+    _eventInfo->InstantiateAndOpenEventMarker();
+    _eventInfo->SetEventWorld(SceneName::SlotsWorld);
+    if (!_keepsRestoredBet) _setEventsBet->Fire();
+    DataLoaded();
+}
+
+void SlotsRoomLoginController::DataLoaded() {
+    _sendGameEnter->Fire();
+    if (_keepsRestoredBet) {
+        _saveBet->Fire();
+    } else {
+        _loadBet->Fire();
+    }
+    if (_eventPopup->EventEndedWhilePopupOpened()) {
+        _openEventEnded->Fire();
+        _eventPopup->SetEventEndedWhilePopupOpened(false);
+    }
+
+    _userDetail->RefreshAvatarValuesOnGameBar();
+    _settings->RefreshDefaultSettings();
+    _user->NotifyBalanceUpdate();
+    _user->RefreshExperienceValues();
+    if (_powerUps) _powerUps->RefreshPowerUp();
+
+    _scenes->SetAnimationReady();
+    _dequeuePopup->Fire();
+    _activateTutorial->Fire(lobby::TutorialNames::SlotsTutorial);
+    if (_bonus->hasBonus || _mode->GameMode() == GameModes::Bonus) _pauseTutorial->Fire();
+}
+
+}  // namespace
+
+void BindLoginController(Container& container) {
+    container.BindHandler<SlotsLoginAction, SlotsRoomLoginController>();
+}
+
+}  // namespace plexo::games::slots

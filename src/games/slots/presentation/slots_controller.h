@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/error_report.h"
+#include "foundation/errors/server_errors.h"
+#include "games/common/bets_model.h"
+#include "games/slots/presentation/bonus_models.h"
+#include "games/slots/presentation/display_models.h"
+#include "games/slots/presentation/slots_models.h"
+#include "server/session/user_model.h"
+
+namespace plexo::games::slots {
+
+/// What every step of a slot room's flow works on.
+class SlotsController : public Object {
+protected:
+    GameRestRequestVo GameRequest(std::string url) const;
+    void KeepSession(const GameResponseVo& answer);
+    /// Records the failure, and lets the central handling decide what the player sees.
+    void ReportError(std::string message, const ResponseErrorVo& error);
+    /// Runs a step that gives the reels an answer. Returns the error when that does not fit their strips.
+    static std::optional<ResponseErrorVo> TryOnReels(const std::function<void()>& step);
+
+    /// The recount of the spin just played, from the models' present values.
+    SlotsRecountPoco BuildRecount(GameModes mode, bool animatesWon, bool animatesCredits) const;
+    /// Shows a base spin and its prizes on reels at rest.
+    void ShowRestoredSpin(const SpinResultPoco& spin);
+
+    Inject<SlotsGeneralGameConfiguration> _configuration;
+    Inject<IUserModel> _user;
+    Inject<IBetsModel> _bets;
+    Inject<ISlotsGameStateModel> _state;
+    Inject<ISlotsGameModeModel> _mode;
+    Inject<SlotsBonusModel> _bonus;
+    Inject<PrizeTableModel> _prizeTable;
+    Inject<SlotsTemporalGameInfoModel> _baseGame;
+    Inject<IReelsWindowModel> _reels;
+    Inject<IMarkPrizesModel> _prizes{kMarkPrizesModel};
+    Inject<IRecountModel> _recount;
+    Inject<ISlotsTextInfoModel> _texts;
+
+private:
+    Inject<IMarkPrizesModel> _restoredPrizes{kRestoreMarkPrizesModel};
+    Inject<DoAnErrorReportSignal> _report;
+    Inject<HandleServerErrorAction> _handleError;
+};
+
+// Each binds the controllers of its file.
+void BindLoginController(Container& container);
+void BindPlayButtonControllers(Container& container);
+void BindEndOfSpinControllers(Container& container);
+void BindBonusControllers(Container& container);
+void BindBetControllers(Container& container);
+
+}  // namespace plexo::games::slots

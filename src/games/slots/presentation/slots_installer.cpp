@@ -1,0 +1,67 @@
+#include "games/slots/presentation/slots_installer.h"
+
+#include "games/slots/presentation/slots_prizes_configuration.h"
+
+namespace plexo::games::slots {
+namespace {
+
+class SlotsConfigurationsInstaller final : public Installer {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("general", _general);
+        fields.Required("symbols", _symbols);
+        fields.Required("audio", _audio);
+        fields.Required("prizeIntervals", _prizeIntervals);
+        fields.Required("popups", _popups);
+        fields.Required("prizes", _prizes);
+        fields.Optional("expansion", _expansion);
+    }
+
+    void InstallBindings(Container& container) override {
+        container.BindValue(_general);
+        container.BindValue(_symbols);
+        container.BindValue(_audio);
+        container.BindValue(_prizeIntervals);
+        container.BindValue(_popups);
+        container.BindValue(_prizes);
+        if (_expansion) container.BindValue(*_expansion);
+    }
+
+private:
+    SlotsGeneralGameConfiguration _general;
+    SymbolsConfiguration _symbols;
+    SlotsAudioConfiguration _audio;
+    SlotsPrizeIntervalsConfiguration _prizeIntervals;
+    SlotsGamePopupsConfiguration _popups;
+    SlotsPrizesConfiguration _prizes;
+    std::optional<SlotsExpansionConfiguration> _expansion;
+};
+PLEXO_COMPONENT(SlotsConfigurationsInstaller);
+
+}  // namespace
+
+PLEXO_COMPONENT(SlotsCorePresentationLayerInstaller);
+
+void SlotsCorePresentationLayerInstaller::InstallBindings(Container& container) {
+    BindSpecific(container);
+
+    container.Bind<SlotsGameStateModel, ISlotsGameStateModel>();
+    container.Bind<SlotsBonusModel>();
+    container.Bind<SlotsRespinModel>();
+    container.Bind<SlotsFreeSpinsModel>();
+    container.Bind<SlotsTemporalGameInfoModel>();
+    container.Bind<PrizeTableModel>();
+
+    BindLoginController(container);
+    BindPlayButtonControllers(container);
+    BindEndOfSpinControllers(container);
+    BindBonusControllers(container);
+    BindBetControllers(container);
+}
+
+void SlotsCorePresentationLayerInstaller::BindSpecific(Container& container) {
+    BindSpinControllers(container);
+    container.Bind<SlotsGameModeModel, ISlotsGameModeModel>();
+}
+
+}  // namespace plexo::games::slots

@@ -1,0 +1,105 @@
+#include "games/slots/presentation/spin_controller.h"
+
+#include "platform/base/numbers.h"
+
+namespace plexo::games::slots {
+
+void SlotsSpinController::Execute() {
+    if (_state->State() != GameStates::Idle) return;
+    _lastTouch->UpdateLastTouchTime();
+    _recount->ForceWonValueToZero();
+    _stopCreditsCount->Fire();
+    const SlotsSpinRequestVo request = BeginRequest(_endPoints->Slots().spin);
+    _disableUi->Fire(false);
+    _spin.Call(this, request, &SlotsSpinController::OnSpun, &SlotsSpinController::OnFailed,
+               &SlotsSpinController::ReturnToRest);
+}
+
+void SlotsSpinController::Execute(const std::vector<Int>& resultPositions) {
+    if (_state->State() != GameStates::Idle) return;
+    _demoSpin.Call(this, {BeginRequest(_endPoints->Slots().zividSpin), resultPositions}, &SlotsSpinController::OnSpun,
+                   &SlotsSpinController::OnFailed, &SlotsSpinController::ReturnToRest);
+}
+
+SlotsSpinRequestVo SlotsSpinController::BeginRequest(std::string url) {
+    _bonus->isEndBonus = false;
+    _texts->SetCreditsTextInfoVisible(_bets->CurrentBet());
+    _state->SetState(GameStates::Request);
+    _mode->SetInteractableButtonState(false);
+    _bets->SetBetEnabled(false);
+    return {GameRequest(std::move(url)), _bets->CurrentBet(), _configuration->lineGroup};
+}
+
+void SlotsSpinController::SetResultPositions(const SlotsSpinResponseVo& spin) {
+    _reels->SetResultPositions(spin, _configuration->baseGameScatterSymbol);
+}
+
+void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
+    if (const auto error = TryOnReels([&] { SetResultPositions(spin); })) return OnFailed(*error);
+    const GamificationInfoDomainLayerPoco& gamification = spin.gamification.value();
+
+    _sendPlayEvent->Fire({_bets->Stake(), CheckedMultiply<Long>(_bets->GetMaxBetAllowed(), _configuration->lineGroup)});
+    _enableUi->Fire();
+    _bets->AcceptedBet();
+    _prizes->StopPrizeAnimation();
+    _texts->SetCreditsTextInfoVisible(_bets->CurrentBet());
+    _mode->SetInteractableButtonState(true);
+
+    _freePlays->freePowerupSpins = spin.freePowerupSpins;
+    if (spin.freePowerupSpins > 0) _enqueueFreePlayPopup->Fire(spin.freePowerupSpins);
+    _reels->DoSpin(_mode->GameMode());
+    if (_mode->GameMode() != GameModes::Auto) _mode->SetGameMode(GameModes::Idle);
+
+    UpdateBalance(spin);
+    _user->SetExperienceValues(gamification.balance.xps, _user->XpsToNextLevel(), gamification.level);
+    _user->AnimateExperienceBar();
+
+    if (spin.bonus.hasBonus) {
+        _bonus->Begin(spin.nextBonus, spin.expansionSymbol, spin.bonus.freeBonusGames);
+    } else {
+        _recount->UpdateWonValues(0, 0);
+        _bonus->hasBonus = false;
+        _bonus->SetFreeBonusGames(spin.bonus.freeBonusGames);
+    }
+    _recount->SetWonValues(0, spin.won);
+    _prizes->SetObtainedPrizes(spin.scatterPrizes, spin.linePrizes);
+
+    KeepSession(spin);
+    _setLevelUp->Fire(gamification.levelUp);
+    _state->SetState(GameStates::Spinning);
+    _baseGame->lastIdleSpin = spin;
+
+    if (_tutorial && _tutorial->IsActive() && _tutorial->PageNum() == 0) _pauseTutorial->Fire();
+    _trackFunnel->Fire({marketing::FreshInstallFunnelEventValue::kFirstSlotsPlay});
+}
+
+// The model takes the server's balance at once, but the bar shows it without the win until that is counted.
+void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
+    const BalanceDomainLayerPoco& balance = spin.gamification->balance;
+    BalanceDomainLayerPoco shown = balance;
+    if (spin.bonus.hasBonus) {
+        _user->UpdateRecountValues(spin.credits, spin.credits);
+    } else {
+        shown.credits = CheckedSubtract(spin.credits, spin.won);
+        _user->SetCredits(shown.credits);
+        _user->UpdateRecountValues(shown.credits, spin.credits);
+    }
+    _user->SetBalance(shown);
+    _user->NotifyBalanceUpdate();
+    _user->SetBalance(balance);
+}
+
+void SlotsSpinController::OnFailed(const ResponseErrorVo& error) {
+    // First, so that a block which the error's handling sets is not lifted here.
+    ReturnToRest();
+    ReportError(fmt::format("Error on slot spin request {}", error.ToString()), error);
+}
+
+void SlotsSpinController::ReturnToRest() {
+    _enableUi->Fire();
+    _bets->SetBetEnabled(true);
+    _mode->SetGameMode(GameModes::Idle);
+    _state->SetState(GameStates::Idle);
+}
+
+}  // namespace plexo::games::slots
