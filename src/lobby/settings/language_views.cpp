@@ -80,7 +80,9 @@ public:
     Event<>& OnClick() const { return _button->OnClick; }
 
     void Highlight(LanguageType current, Color color) const {
-        _label->SetColor(current == _language ? color : Color{1, 1, 1, 1});
+        // The scene's own colour is too dark to read on a row.
+        const Color pale{(1 + color.r) / 2, (1 + color.g) / 2, (1 + color.b) / 2, 1};
+        _label->SetColor(current == _language ? pale : Color{1, 1, 1, 1});
         _mark->SetActive(current == _language);
     }
 

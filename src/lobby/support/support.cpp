@@ -57,16 +57,15 @@ private:
 
     /// The site reads exactly this form, lower-case escapes included.
     std::string Identity() const {
-        std::string text = Encryption::EncryptForSupport(
-            fmt::format("{}-{}-android", _user ? _user->UserId() : 0, _user ? _user->Nick() : ""),
-            _deployment->supportPassPhrase);
+        std::string text = Encryption::EncryptForSupport(fmt::format("{}-{}-android", _user->UserId(), _user->Nick()),
+                                                         _deployment->supportPassPhrase);
         for (const auto& [sign, escape] : {std::pair{"+", "%2b"}, {"/", "%2f"}, {"=", "%3d"}}) {
             text = ReplaceAll(text, sign, escape);
         }
         return text;
     }
 
-    InjectOptional<userzone::IUserDetailModel> _user;
+    Inject<userzone::IUserDetailModel> _user;
     Inject<IUserSettingsModel> _settings;
     Inject<IExternalUrlsModel> _urls;
     Inject<DeploymentSettings> _deployment;

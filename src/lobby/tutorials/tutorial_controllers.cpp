@@ -20,7 +20,7 @@ public:
     void Execute() override {
         using GlobalConstants::PlayerPrefsKeys::kUserId;
 
-        if (_user && _storage->GetInt(kUserId, kNobody) == kNobody) {
+        if (_storage->GetInt(kUserId, kNobody) == kNobody) {
             _storage->SetInt(kUserId, static_cast<Int>(_user->UserId()));
             if (_user->Level() > GlobalConstants::kLevelToSeeTutorial) {
                 for (const auto& entry : _configuration->tutorialsConfig)
@@ -33,7 +33,7 @@ public:
 private:
     static constexpr Int kNobody = -1;
 
-    InjectOptional<userzone::IUserDetailModel> _user;
+    Inject<userzone::IUserDetailModel> _user;
     Inject<TutorialsConfiguration> _configuration;
     Inject<PlayerPrefStorageInteractor> _storage;
 };

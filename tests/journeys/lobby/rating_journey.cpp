@@ -1,0 +1,65 @@
+#include "app/popups/popup_signals.h"
+#include "lobby/rating/rating_signals.h"
+#include "tests/journeys/lobby/menu_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class RatingJourney : public MenuJourney {
+protected:
+    RatingJourney() { Storage().SetInt("RateAppDontShowAgain", 0); }
+
+    /// Does what a room does after a big win.
+    bool BigWinAsks() {
+        ReachLobby();
+        Fire<lobby::ShowRateAppPopupAction>();
+        Fire<DequeueApplicationPopupAction>();
+        Wait(0.5);
+        return Sees("RateAppPopup");
+    }
+
+    /// Nothing once `most` launches have passed without the question.
+    std::optional<int> LaunchesUntilAsked(int most) {
+        for (int launches = 0; launches <= most; ++launches) {
+            if (BigWinAsks()) return launches;
+            Quit();
+        }
+        return std::nullopt;
+    }
+
+    void Answer(std::string_view target) {
+        Tap(target);
+        UntilGone("RateAppPopup");
+    }
+};
+
+TEST_F(RatingJourney, LaterWaitsThreeLaunchesAndTheBackgroundMeansNever) {
+    ASSERT_TRUE(BigWinAsks());
+    Answer("RateAppPopup/Later");
+    ASSERT_EQ(LaunchesUntilAsked(3), 3);
+    Answer("@40,400");
+    EXPECT_EQ(Stored("RateAppDontShowAgain"), 1);
+    EXPECT_FALSE(BigWinAsks());
+}
+
+TEST_F(RatingJourney, FourStarsOpenTheStoreAndEndTheAsking) {
+    ASSERT_TRUE(BigWinAsks());
+    Answer("Star4");
+    EXPECT_THAT(OpenedUrls(), ElementsAre("market://details?id=example.plexo"));
+    EXPECT_FALSE(BigWinAsks());
+}
+
+TEST_F(RatingJourney, ThreeStarsOfferSupportAndAskAgainFiveLaunchesOn) {
+    ASSERT_TRUE(BigWinAsks());
+    Answer("Star3");
+    TapWhenReady("LowRatePopup/ContactUs", 2);
+    EXPECT_THAT(OpenedUrls(), ElementsAre(StartsWith("https://support.plexo.example/en?var=")));
+    EXPECT_EQ(Stored("RateAppScore"), 3);
+    EXPECT_EQ(LaunchesUntilAsked(5), 5);
+}
+
+}  // namespace
+}  // namespace plexo::test

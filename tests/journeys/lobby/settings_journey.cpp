@@ -1,0 +1,153 @@
+#include "app/configuration/deployment_settings.h"
+#include "foundation/culture.h"
+#include "foundation/encryption.h"
+#include "lobby/settings/settings_signals.h"
+#include "managers/sound/sound.h"
+#include "platform/crypto/crypto.h"
+#include "platform/text/encoding.h"
+#include "server/session/user_model.h"
+#include "tests/journeys/lobby/menu_journey.h"
+#include "userzone/user_detail_model.h"
+
+namespace plexo::test {
+namespace {
+
+using namespace lobby;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+class SettingsJourney : public MenuJourney {
+protected:
+    bool IsMuted(SoundType type) { return Get<ISoundManagerForController>().IsMuted(type); }
+};
+
+TEST_F(SettingsJourney, AFirstStartStoresTheDefaultsInTheDevicesLanguage) {
+    Options().language = "pt";
+    OpenMenu();
+
+    EXPECT_EQ(Stored("FxEnabled"), 1);
+    EXPECT_EQ(Stored("MusicEnabled"), 1);
+    EXPECT_EQ(Stored("NotificationsEnabled"), 1);
+    EXPECT_EQ(Stored("PrivacyEnabled"), 0);
+    EXPECT_EQ(Storage().GetString("Language"), "pt_BR");
+    EXPECT_EQ(TextOf("Effects"), "Sons");
+}
+
+TEST_F(SettingsJourney, AStoredLanguageIsReadLeniently) {
+    Options().language = "es";
+    for (const auto& [stored, expected] : {std::pair{"PT_br", "pt_BR"}, {"Klingon", "es_ES"}, {"", "en_US"}}) {
+        Storage().SetString("Language", stored);
+        ReachLobby();
+        EXPECT_EQ(Storage().GetString("Language"), expected) << stored;
+        Quit();
+    }
+}
+
+TEST_F(SettingsJourney, SwitchesMuteTheirSoundsAndLast) {
+    OpenMenu();
+    Tap("Music");
+    EXPECT_TRUE(IsMuted(SoundType::Music));
+    EXPECT_FALSE(IsMuted(SoundType::Fx));
+    Tap("Effects");
+    Tap("Music");
+
+    Quit();
+    OpenMenu();
+    EXPECT_FALSE(IsMuted(SoundType::Music));
+    EXPECT_TRUE(IsMuted(SoundType::Fx));
+    EXPECT_TRUE(IsMuted(SoundType::UnPausable));
+    EXPECT_TRUE(Sees("Music/WhenOn"));
+    EXPECT_TRUE(Sees("Effects/WhenOff"));
+}
+
+TEST_F(SettingsJourney, TheLanguageListClosesBeforeTheMenu) {
+    OpenMenu();
+    Tap("Language");
+    TapWhenReady("en_US");
+    EXPECT_FALSE(Sees("ConfirmLanguage"));
+    Tap("pt_BR");
+    TapWhenReady("ConfirmLanguage/Cancel");
+    EXPECT_EQ(Storage().GetString("Language"), "en_US");
+
+    Tap("@100,400");
+    Wait(1.2);
+    EXPECT_FALSE(Sees("LanguageList"));
+    EXPECT_TRUE(Sees("Music"));
+    Tap("@100,400");
+    UntilGone("SettingsPanel", 2);
+}
+
+TEST_F(SettingsJourney, ChoosingSpanishRestartsInItAndSupportOpensItsSite) {
+    OpenMenu();
+    Tap("Language");
+    TapWhenReady("es_ES");
+    TapWhenReady("ConfirmLanguage/Ok");
+    UntilGone(kMenuButton);
+
+    OpenMenu();
+    EXPECT_EQ(TextOf("Language"), "Idioma");
+    EXPECT_EQ(Get<Culture>().Get().cultureName, "es-ES");
+    Tap("Support");
+    TapWhenReady("SupportPopup/Submit");
+    UntilGone("SupportPopup");
+
+    ASSERT_THAT(
+        OpenedUrls(),
+        ElementsAre(MatchesRegex(R"(https://support\.plexo\.example/es\?var=([A-Za-z0-9]|%2b|%2f|%3d)+/#zform)")));
+    const std::string& url = OpenedUrls().front();
+    const std::size_t start = url.find('=') + 1;
+    const std::string identity =
+        Encryption::DecryptString(PercentDecode(url.substr(start, url.rfind('/') - start)),
+                                  Sha256(Get<DeploymentSettings>().supportPassPhrase), std::string(16, '\0'));
+    const auto& user = Get<userzone::IUserDetailModel>();
+    EXPECT_EQ(identity, fmt::format("{}-{}-android", user.UserId(), user.Nick()));
+}
+
+TEST_F(SettingsJourney, TheMarkFollowsTheNewsIntoTheOtherWorldAndClearsOnOpening) {
+    OpenMenu();
+    EXPECT_EQ(TextOf("OtherWorld"), "Play Video Bingo");
+    EXPECT_FALSE(Sees("Help"));
+    Fire<SetPinoraNotificationSeenAction>(false);
+    Tap("OtherWorld");
+    UntilIn(SceneName::VideoBingoWorld);
+    Until("SettingsMark");
+
+    Fire<SetEventsNotificationSeenAction>(true);
+    EXPECT_TRUE(Sees("SettingsMark"));
+    OpenMenu();
+    EXPECT_FALSE(Sees("SettingsMark"));
+    EXPECT_EQ(TextOf("OtherWorld"), "Play Slots");
+    Fire<SetSettingsIconAction>();
+    EXPECT_FALSE(Sees("SettingsMark"));
+}
+
+TEST_F(SettingsJourney, TheScrollHintShowsOnlyOnce) {
+    Storage().SetInt("hasSeenSettingsTutorial", 0);
+    OpenMenu();
+    EXPECT_TRUE(Sees("ScrollHint"));
+    UntilGone("ScrollHint", 3);
+    Tap(kMenuButton);
+    OpenMenu();
+    EXPECT_FALSE(Sees("ScrollHint"));
+}
+
+TEST_F(SettingsJourney, RefreshingTheCreditsLeavesTheTicketsAlone) {
+    ReachLobby();
+    const Long tickets = Get<IUserModel>().Tickets();
+    Control("balance credits 4321 tickets 999");
+    Fire<RefreshUserCreditsAction>();
+    Until([&] { return Get<IUserModel>().Credits() == 4321; }, "the credits", 2);
+    EXPECT_EQ(Get<IUserModel>().Tickets(), tickets);
+}
+
+TEST_F(SettingsJourney, TheLinksAtTheFootOpenTheirPages) {
+    OpenMenu();
+    Drag("SettingsList", {0, -280});
+    Wait(1.5);
+    for (const char* link : {"TermsLink", "PolicyLink", "CommunityLink"}) Tap(link);
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://www.plexo.example/en/terms", "https://www.plexo.example/en/privacy",
+                                          "https://www.plexo.example/community"));
+}
+
+}  // namespace
+}  // namespace plexo::test

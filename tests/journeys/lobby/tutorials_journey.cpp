@@ -1,0 +1,134 @@
+#include "engine/ui/scroll_view.h"
+#include "lobby/tutorials/tutorial_model.h"
+#include "managers/scenes/scene_signals.h"
+#include "tests/journeys/lobby/menu_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using namespace lobby;
+
+class TutorialsJourney : public MenuJourney {
+protected:
+    bool IsRunning() { return Get<ITutorialModel>().IsActive(); }
+
+    /// A room's tutorial, with the test standing in for the room's moments of play.
+    void Begin(TutorialNames name, const std::string& seenKey) {
+        ReachLobby();
+        Storage().SetInt(seenKey, 0);
+        Fire<ActivateTutorialIfNotSeenAction>(name);
+    }
+};
+
+TEST_F(TutorialsJourney, TheLobbysResumesAfterAQuitAndLeadsToTheChosenWorld) {
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    TapWhenReady("WelcomePage/Next");
+    Quit();
+
+    TapWhenReady("WalletPage/Next");
+    UntilReady("BonusPage/Later");
+    Quit();
+
+    // The bonus may have been collected meanwhile, so its page is passed over.
+    TapWhenReady("EventsPage/Next");
+    Wait(2);
+    Fire<TutorialGoToPageAction>(5);
+    TapWhenReady("ChooseBingo");
+    UntilIn(SceneName::VideoBingoWorld);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Stored("LobbyTutorialSeen"), 1);
+}
+
+TEST_F(TutorialsJourney, SkippingIsForGood) {
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    TapWhenReady("WelcomePage/Skip");
+    EXPECT_FALSE(IsRunning());
+    Quit();
+    ReachLobby();
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(TutorialsJourney, TheChooserNudgesAfterTheTutorialAndThenForAnIdlePlayerOfTheFirstRun) {
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    Storage().SetInt("GameChooserTutorialSeen", 0);
+    UntilReady("WelcomePage/Skip");
+    EXPECT_EQ(Stored("GameChooserTutorialSeen"), 0);
+    const Handle<ScrollView> list = Find("GameList").GetComponent<ScrollView>();
+    const float rest = list->Offset();
+
+    Tap("WelcomePage/Skip");
+    Until([&] { return list->Offset() > rest + 50; }, "the nudge", 3);
+    UntilGone("SwipeHint", 2);
+    EXPECT_NEAR(list->Offset(), rest, 1);
+    Wait(24);
+    EXPECT_FALSE(Sees("SwipeHint"));
+    Until("SwipeHint", 3);
+
+    OpenMenu();
+    EXPECT_THROW(Until("SwipeHint", 30), play::PlayError);
+    Quit();
+    EXPECT_THROW(Until("SwipeHint", 40), play::PlayError);
+}
+
+TEST_F(TutorialsJourney, APlayerWhoArrivesPastTheFirstLevelIsSparedThem) {
+    Options().seasoned = false;
+    Control("player device 00000000000000000000000000000001");
+    Control("level 2");
+    ReachLobby();
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Stored("VideoBingoTutorialSeen"), 1);
+    EXPECT_GT(Stored("FirstUserId"), 0);
+}
+
+TEST_F(TutorialsJourney, AStoredPageOutsideThePagesStartsNothing) {
+    for (const int page : {-1, 3, 99}) {
+        Storage().SetInt("SlotsTutorialLastPage", page);
+        Begin(TutorialNames::SlotsTutorial, "SlotsTutorialSeen");
+        EXPECT_FALSE(IsRunning()) << page;
+    }
+}
+
+TEST_F(TutorialsJourney, TheSlotsOneWaitsForAWinAndEndsAfterItsLastPage) {
+    Begin(TutorialNames::SlotsTutorial, "SlotsTutorialSeen");
+    Until("SpinPage", 1);
+    EXPECT_TRUE(CanTap(kMenuButton));
+
+    Fire<PauseTutorialAction>();
+    EXPECT_FALSE(Sees("SpinPage"));
+    Fire<TutorialGoToNextStepAction>();
+    TapWhenReady("BetPage/Next");
+    TapWhenReady("HelpPage/Next");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Stored("SlotsTutorialSeen"), 1);
+}
+
+TEST_F(TutorialsJourney, TheBingoOneTakesItsPagesInOrderAndStepsBackForABonus) {
+    Begin(TutorialNames::VideoBingoTutorial, "VideoBingoTutorialSeen");
+    Fire<TutorialGoToPageAction>(2);
+    Until("PlayPage", 1);
+    Fire<TutorialGoToPageAction>(1);
+    Until("ExtraBallPage", 1);
+    Fire<PauseAndGoToPreviousTutorialPageAction>();
+    EXPECT_FALSE(Sees("ExtraBallPage"));
+
+    Fire<TutorialGoToPageAction>(2);
+    Until("BetPage", 1);
+    Fire<PauseAndGoToPreviousTutorialPageAction>();
+    Until("ExtraBallPage", 1);
+    EXPECT_EQ(Stored("VideoBingoTutorialLastPage"), 2);
+}
+
+TEST_F(TutorialsJourney, LeavingTheSceneStopsATutorialWithoutCountingItSeen) {
+    Begin(TutorialNames::SlotsTutorial, "SlotsTutorialSeen");
+    // The window that another replaces must not stop the new one as it goes.
+    Begin(TutorialNames::VideoBingoTutorial, "VideoBingoTutorialSeen");
+    EXPECT_TRUE(IsRunning());
+
+    Fire<LoadSceneAction>(SceneName::VideoBingoWorld);
+    UntilIn(SceneName::VideoBingoWorld);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Stored("VideoBingoTutorialSeen"), 0);
+}
+
+}  // namespace
+}  // namespace plexo::test
