@@ -1,0 +1,137 @@
+#include "events/presentation/event_signals.h"
+#include "lobby/launch/launch_signals.h"
+#include "push/push_signals.h"
+#include "tests/journeys/lobby/lobby_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using Worlds = LobbyJourney;
+
+TEST_F(Worlds, StartUpEndsInTheSlotsWorldAndTheSwitchLeadsToTheOtherAndBack) {
+    Control("balance credits 1234 tickets 7");
+    ReachLobby();
+    EXPECT_EQ(Get<IUserModel>().Credits(), 1234);
+    EXPECT_EQ(Get<IUserModel>().Level(), 1);
+    EXPECT_GT(Get<IUserModel>().MaxBetSlots(), 0);
+    EXPECT_TRUE(CanTap("Quelmora"));
+    EXPECT_FALSE(Sees("Zolvani"));
+    EXPECT_EQ(Requests("lobbyWorld").back().request.path, "/api/lobbyWorld/slot");
+    EXPECT_EQ(Requests("WorldLobbyEventsDescription").back().request.path, "/api/WorldLobbyEventsDescription/slots");
+
+    ReachLobby(SceneName::VideoBingoWorld);
+    EXPECT_TRUE(CanTap("Zolvani"));
+    EXPECT_FALSE(Sees("Quelmora"));
+
+    Control("balance tickets 9");
+    ReachLobby(SceneName::SlotsWorld);
+    EXPECT_EQ(Get<IUserModel>().Tickets(), 9);
+}
+
+TEST_F(Worlds, EachStateOfARoomHasItsLook) {
+    Control(R"(room Quelmora_Base {"gameState": "new", "minVersion": "soon"})");
+    Control(R"(room Vantorel_Base {"gameState": "BETA", "minVersion": "99.0"})");
+    Control(R"(room Brastelle_Base {"minVersion": "99.0"})");
+    Control(R"(room quorrin {"gameState": "INACTIVE"})");
+    Control(R"(room zendara {"gameState": "RETIRED"})");
+    List("fromTheFuture", "vb");
+
+    ReachLobby();
+    EXPECT_EQ(TextOf("Quelmora"), "NEW");
+    EXPECT_EQ(TextOf("Vantorel"), "COMING SOON");
+    EXPECT_EQ(TextOf("Brastelle"), "UPDATE TO PLAY");
+    EXPECT_EQ(TextOf("Solmarra"), "250");
+    EXPECT_TRUE(CanTap("Quelmora") && CanTap("Solmarra"));
+    EXPECT_FALSE(CanTap("Vantorel") || CanTap("Brastelle") || CanTap("Filler"));
+
+    ReachLobby(SceneName::VideoBingoWorld);
+    EXPECT_TRUE(CanTap("Zolvani"));
+    EXPECT_FALSE(Sees("Quorrin") || Sees("Zendara"));
+}
+
+TEST_F(Worlds, AFirstRequestThatFailsOffersARestart) {
+    for (const char* fault : {"lobby code LOB-0001", "lobby body {}", "lobbyWorld body {}", "WorldLobbyEventsDescription code EVT-0001"}) {
+        SCOPED_TRACE(fault);
+        Control(std::string("fail ") + fault);
+        UntilGeneralError();
+        Control("heal");
+        Tap("Ok");
+        Step(2);
+        ReachLobby();
+        Quit();
+    }
+}
+
+TEST_F(Worlds, UserInfoWithoutALevelCountsAsAbsent) {
+    Control(R"(fail lobby body {"balance": {"credits": 5}, "powerUp": {"scope": "common"}, "userInfo": {}})");
+    ReachLobby();
+    EXPECT_EQ(Get<IUserModel>().Credits(), 5);
+}
+
+TEST_F(Worlds, AnEventPushReloadsTheListAndAFailedReloadLetsGo) {
+    ReachLobby();
+    Get<push::VideoBingoEventStartNotification>().Fire({"VB", "Elsewhere"});
+    EXPECT_FALSE(IsBlocked());
+
+    // The second event starts after the first answer was made.
+    StartEvent("Quelmora_Base");
+    Control("fail lobbyWorld times 1 delay 1");
+    Get<push::SlotsEventStartNotification>().Fire({"slot", "First"});
+    Wait(0.5);
+    EXPECT_TRUE(IsBlocked() && Sees("Refreshing"));
+    StartEvent("Vantorel_Base");
+    Get<push::SlotsEventStartNotification>().Fire({"slot", "Second"});
+    UntilReady("Vantorel");
+    EXPECT_EQ(TextOf("Vantorel"), "EVENT");
+
+    for (const char* fault : {"code LOB-0001", R"(body {"roomsInfo": []})"}) {
+        Control(std::string("fail lobbyWorld times 1 ") + fault);
+        Get<push::SlotsEventEndNotification>().Fire({"slot", "First"});
+        UntilReady("Vantorel", 2);
+        EXPECT_EQ(TextOf("Vantorel"), "EVENT");
+    }
+}
+
+TEST_F(Worlds, TheEventRowOpensOffersEachOfItsGamesAndCloses) {
+    StartEvent("Quelmora_Base");
+    StartEvent("Brastelle_Base");
+    ReachLobby();
+    std::vector<std::string> asked;
+    Get<events::ShowEventInfoPopupAction>().Add(this, [&](const events::EventButtonPoco& event) {
+        asked.push_back(event.name + (event.isLocked ? " locked" : ""));
+    });
+    const auto reveal = [&] {
+        Drag("Chooser", {600, 0});
+        Wait(1.5);
+    };
+    reveal();
+    const float closedWidth = Find("DropDown").Size().x;
+    EXPECT_FALSE(Sees("EventGame1"));
+
+    Tap("OpenEvents");
+    EXPECT_TRUE(IsBlocked());
+    UntilReady("CloseEvents", 1);
+    EXPECT_GT(Find("DropDown").Size().x, closedWidth + 300);
+    EXPECT_FALSE(Sees("EventGame2"));
+    Tap("EventGame1");
+    Tap("Quelmora");
+
+    Get<lobby::OpenUnlockGamePopupAction>().Fire({"Brastelle_Base"});
+    TapWhenReady("Unlock");
+    TapWhenReady("EventGame1");
+    EXPECT_THAT(asked, testing::ElementsAre("In Brastelle_Base locked", "In Quelmora_Base", "In Brastelle_Base", "In Brastelle_Base"));
+
+    Tap("CloseEvents");
+    UntilReady("OpenEvents", 1);
+    EXPECT_EQ(Find("DropDown").Size().x, closedWidth);
+
+    // A chooser that was left open comes back closed.
+    Tap("OpenEvents");
+    ReachLobby(SceneName::VideoBingoWorld);
+    ReachLobby(SceneName::SlotsWorld);
+    reveal();
+    EXPECT_TRUE(CanTap("OpenEvents"));
+}
+
+}  // namespace
+}  // namespace plexo::test
