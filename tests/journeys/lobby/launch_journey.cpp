@@ -3,6 +3,7 @@
 #include "lobby/launch/launch_signals.h"
 #include "managers/assetbundles/download_game_model.h"
 #include "managers/assetbundles/game_download_signals.h"
+#include "managers/scenes/scene_signals.h"
 #include "tests/journeys/lobby/lobby_journey.h"
 
 namespace plexo::test {
@@ -63,7 +64,7 @@ TEST_F(Launching, AGameIsBoughtOnceAndStaysOpen) {
 
 TEST_F(Launching, TooFewTicketsLeaveTheGameLocked) {
     Buy("Solmarra");
-    UntilReady(PopUpConfiguration::kPopUpNoCredits + std::string("/No"));
+    UntilReady("PopUpNoCredits/Decline");
     EXPECT_EQ(Tickets(), 100);
     EXPECT_EQ(TextOf("Solmarra"), "250");
 }
@@ -109,8 +110,9 @@ TEST_F(Launching, ADownloadIsCancelledThenFinishedAndNeverRepeated) {
 
     Control("heal");
     Tap("Vantorel");
-    UntilLoading(SceneName::Vantorel);
-    EXPECT_FALSE(Sees("GameDownloadWindow"));
+    Until("VantorelLoader");
+    Get<LoadingPercentageUpdatedNotification>().Fire(1);
+    UntilGone("GameDownloadWindow", 1);
 
     Quit();
     ReachLobby();
