@@ -19,11 +19,14 @@ using testing::ElementsAre;
 
 /// Red asks for 8 times `bet`, blue for 4 times, green for twice and yellow for just that.
 EventPrizesResponseVo Size(EventSize size, Long bet) {
-    return {size, {{RED, 80 * bet, 8 * bet}, {BLUE, 40 * bet, 4 * bet}, {GREEN, 20 * bet, 2 * bet}, {YELLOW, 10 * bet, bet}}};
+    return {size,
+            {{RED, 80 * bet, 8 * bet}, {BLUE, 40 * bet, 4 * bet}, {GREEN, 20 * bet, 2 * bet}, {YELLOW, 10 * bet, bet}}};
 }
 
 EventInfoResponseVo Info(Long maxUserBet) {
-    return {.name = "Comet", .maxUserBet = maxUserBet, .prizes = {Size(EventSize::XS, 10), Size(EventSize::M, 100), Size(EventSize::XL, 1000)}};
+    return {.name = "Comet",
+            .maxUserBet = maxUserBet,
+            .prizes = {Size(EventSize::XS, 10), Size(EventSize::M, 100), Size(EventSize::XL, 1000)}};
 }
 
 class EventModels : public EngineTest {
@@ -68,7 +71,9 @@ TEST_F(EventModels, TheBetChoosesTheSizeAndTheTier) {
     EXPECT_TRUE(markers.empty());
 
     using enum BetSizeType;
-    const std::tuple<Long, const char*, BetSizeType> cases[]{{9, "NoSize", NoSize}, {10, "XS", Low}, {20, "XS", Low}, {99, "XS", High}, {400, "M", Medium}, {1000, "XL", Low}};
+    const std::tuple<Long, const char*, BetSizeType> cases[]{{9, "NoSize", NoSize}, {10, "XS", Low},
+                                                             {20, "XS", Low},       {99, "XS", High},
+                                                             {400, "M", Medium},    {1000, "XL", Low}};
     for (const auto& [bet, size, tier] : cases) {
         model.BetUpdated(bet, true);
         EXPECT_EQ(model.GetSkyluneSize(), size) << bet;
@@ -97,7 +102,8 @@ TEST_F(EventModels, NewPrizesMayHaveFewerSizesOrColours) {
 
 TEST_F(EventModels, AHigherLimitMayUnlockASize) {
     auto& model = Get<IEventInfoModel>();
-    const std::tuple<Long, Long, bool> cases[]{{0, 9000, false}, {20, 199, false}, {200, 1999, false}, {5, 10, true}, {20, 200, true}};
+    const std::tuple<Long, Long, bool> cases[]{
+        {0, 9000, false}, {20, 199, false}, {200, 1999, false}, {5, 10, true}, {20, 200, true}};
     for (const auto& [before, after, unlocks] : cases) {
         model.Reset();
         model.Initialize(Info(before));
@@ -117,7 +123,8 @@ TEST_F(EventModels, AHigherLimitMayUnlockASize) {
 TEST_F(EventModels, ThePopupOpensOnTheLargestPlayableSizeAndStopsAtBothEnds) {
     auto& model = Get<IEventPopupInfoModel>();
     std::vector<EventSize> shown;
-    Get<EventsChangeSizeInfoNotification>().Add(this, [&](const EventInfoPoco& info) { shown.push_back(info.currentPrizeInfo.eventSize); });
+    Get<EventsChangeSizeInfoNotification>().Add(
+        this, [&](const EventInfoPoco& info) { shown.push_back(info.currentPrizeInfo.eventSize); });
     model.Initialize(Info(400), {});
     EXPECT_EQ(model.GetEventInfoPoco().betsLockedPoco, (BetsLockedPoco{true, false, false}));
     for (int i = 0; i < 2; ++i) model.SetNextSizeEventInfo();

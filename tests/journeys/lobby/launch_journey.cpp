@@ -26,7 +26,8 @@ protected:
     }
 
     std::size_t Downloads(const std::string& name) {
-        return std::ranges::count_if(Requests("/resources/Games"), [&](const auto& logged) { return logged.request.path.ends_with(name + ".zip"); });
+        return std::ranges::count_if(Requests("/resources/Games"),
+                                     [&](const auto& logged) { return logged.request.path.ends_with(name + ".zip"); });
     }
 
     Long Tickets() { return Get<IUserModel>().Tickets(); }
@@ -81,7 +82,9 @@ TEST_F(Launching, AnUnlockWithoutABalanceKeepsTheTicketsAndAnUnknownRoomOpensNot
 }
 
 TEST_F(Launching, AnEventUnlocksItsRoomOnTheWayIn) {
-    const lobby::LoadGamePoco launch{SceneName::Brastelle, SceneName::BrastelleLoader, {.minBet = 500, .activeEvent = true, .gameName = SceneName::Brastelle}};
+    const lobby::LoadGamePoco launch{SceneName::Brastelle,
+                                     SceneName::BrastelleLoader,
+                                     {.minBet = 500, .activeEvent = true, .gameName = SceneName::Brastelle}};
     Get<lobby::UnlockGameBeforeLaunchAction>().Fire(launch);
     Until("BrastelleLoader");
     EXPECT_EQ(Requests("UnlockGame").at(0).request.path, "/api/UnlockGame/slot/Brastelle_Base");
@@ -94,7 +97,8 @@ TEST_F(Launching, ADownloadIsCancelledThenFinishedAndNeverRepeated) {
     Tap("Vantorel");
     Until("GameDownloadWindow");
     Wait(2);
-    EXPECT_THAT(Requests("/resources/LoaderImages").at(0).request.path, testing::MatchesRegex(".*/Slots/[SH]D/VantorelLoader.jpg"));
+    EXPECT_THAT(Requests("/resources/LoaderImages").at(0).request.path,
+                testing::MatchesRegex(".*/Slots/[SH]D/VantorelLoader.jpg"));
     EXPECT_NE(TextOf("Tip"), "");
     EXPECT_TRUE(Get<IDownloadGameModel>().IsDownloadingGame());
 

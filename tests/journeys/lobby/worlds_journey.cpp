@@ -50,7 +50,8 @@ TEST_F(Worlds, EachStateOfARoomHasItsLook) {
 }
 
 TEST_F(Worlds, AFirstRequestThatFailsOffersARestart) {
-    for (const char* fault : {"lobby code LOB-0001", "lobby body {}", "lobbyWorld body {}", "WorldLobbyEventsDescription code EVT-0001"}) {
+    for (const char* fault :
+         {"lobby code LOB-0001", "lobby body {}", "lobbyWorld body {}", "WorldLobbyEventsDescription code EVT-0001"}) {
         SCOPED_TRACE(fault);
         Control(std::string("fail ") + fault);
         UntilGeneralError();
@@ -119,7 +120,8 @@ TEST_F(Worlds, TheEventRowOpensOffersEachOfItsGamesAndCloses) {
     Get<lobby::OpenUnlockGamePopupAction>().Fire({"Brastelle_Base"});
     TapWhenReady("Unlock");
     TapWhenReady("EventGame1");
-    EXPECT_THAT(asked, testing::ElementsAre("In Brastelle_Base locked", "In Quelmora_Base", "In Brastelle_Base", "In Brastelle_Base"));
+    EXPECT_THAT(asked, testing::ElementsAre("In Brastelle_Base locked", "In Quelmora_Base", "In Brastelle_Base",
+                                            "In Brastelle_Base"));
 
     Tap("CloseEvents");
     UntilReady("OpenEvents", 1);

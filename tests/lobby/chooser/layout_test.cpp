@@ -24,7 +24,7 @@ protected:
     std::string Sketch() const {
         GameChooserLayout layout = LayOutGameChooser(value, GameTypeQueryString::slot, configuration);
         std::string sketch;
-        for (int index = 0; CellInitializationData& cell : layout.cells) {
+        for (int index = 0; CellInitializationData & cell : layout.cells) {
             if (index++ == layout.jumpIndex) sketch += '>';
             if (const auto* game = cell.GetPoco<GameChooserItemPoco>()) {
                 sketch += game->gameState == GameState::DUMMY ? "_" : game->roomName;
@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(ChooserLayout, PagesOfSixReadAlongTheirRows) {
-    const std::pair<int, const char*> cases[]{{0, ""}, {1, ">0_"}, {4, ">031_2_|"}, {6, ">031425|"}, {7, ">031425|6_"}, {10, ">031425|697_8_|"}};
+    const std::pair<int, const char*> cases[]{{0, ""},         {1, ">0_"},        {4, ">031_2_|"},
+                                              {6, ">031425|"}, {7, ">031425|6_"}, {10, ">031425|697_8_|"}};
     for (const auto& [count, sketch] : cases) {
         Offer(count);
         EXPECT_EQ(Sketch(), sketch);
