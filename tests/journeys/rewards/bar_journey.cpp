@@ -1,0 +1,130 @@
+#include "engine/graphics/image.h"
+#include "rewards/bar/bar_signals.h"
+#include "rewards/bar/gamification_bar_view.h"
+#include "rewards/levelup/level_up_model.h"
+#include "rewards/powerups/power_up_signals.h"
+#include "server/session/user_model.h"
+#include "social/friends_zone_signals.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::rewards {
+namespace {
+
+struct BarJourney : test::Journey {
+    std::string Credits() { return TextOf("GamificationBar/Credits"); }
+    std::string Tickets() { return TextOf("GamificationBar/Tickets"); }
+    float Fill(const std::string& line) { return Find("Profile/" + line).GetComponent<Image>()->FillAmount(); }
+};
+
+TEST_F(BarJourney, ShowsThePlayerInBothWorlds) {
+    ReachLobby();
+    EXPECT_FLOAT_EQ(Fill("Standard"), 0.075f);
+    Control("level 12");
+    Control("balance credits 12345678 tickets 85 xps 19500");
+    Quit();
+
+    for (const SceneName world : {SceneName::SlotsWorld, SceneName::VideoBingoWorld}) {
+        ReachLobby(world);
+        EXPECT_EQ(Credits(), "12.34 M");
+        EXPECT_EQ(Tickets(), "85");
+        EXPECT_EQ(TextOf("Medal"), "12");
+        EXPECT_FLOAT_EQ(Fill("Standard"), 0.075f + 0.667f / 2);
+    }
+
+    Get<ShowXpPowerUpAnimatorNotification>().Fire();
+    EXPECT_FLOAT_EQ(Fill("DoubleXp"), 0.075f + 0.68f / 2);
+    EXPECT_FALSE(Sees("Profile/Standard"));
+}
+
+TEST_F(BarJourney, ACountIsExtendedCancelledOrStoppedAndAlwaysEndsOnTheBalance) {
+    ReachLobby();
+    IUserModel& user = Get<IUserModel>();
+    int completed = 0;
+    Get<CollectCreditsTweenCompletedNotification>().Add(this, [&] { ++completed; });
+
+    user.SetCreditsWithAnimation(200'000);
+    Wait(0.5);
+    const std::string midway = Credits();
+    EXPECT_GT(midway, "100,000");
+    user.SetCreditsWithAnimation(300'000);
+    Step(2);
+    EXPECT_GT(Credits(), midway);
+    EXPECT_LT(Credits(), "200,000");
+    Wait(2);
+    EXPECT_EQ(Credits(), "300,000");
+    EXPECT_EQ(completed, 1);
+
+    user.SetCreditsWithAnimation(250'000);
+    EXPECT_EQ(Credits(), "250,000") << "a falling count is never animated";
+    EXPECT_EQ(completed, 2);
+
+    user.SetCreditsWithAnimation(900'000);
+    user.SetTicketsWithAnimation(900);
+    Tap("SettingsButton");
+    EXPECT_EQ(Credits(), "900,000");
+    EXPECT_EQ(Tickets(), "900");
+    EXPECT_FALSE(Sees("Collecting"));
+
+    Until("SettingsPanel");
+    Wait(1.1);
+    Tap("SettingsButton");
+    UntilGone("SettingsPanel");
+}
+
+TEST_F(BarJourney, TheLastButtonPressedWaitsForTheFriendsZoneToGo) {
+    ReachLobby();
+    std::vector<std::string> fired;
+    Get<social::ToggleFriendsZoneVisibilityAction>().Add(this, [&] { fired.push_back("toggle"); });
+    Get<OpenPowerUpsInventoryAction>().Add(this, [&] { fired.push_back("inventory"); });
+    Get<lobby::OpenUserSettingsAction>().Add(this, [&] { fired.push_back("settings"); });
+
+    Get<social::ShowFriendsZoneNotification>().Fire();
+    Get<GamificationBarView>().Press(SignalContainer(Handle(Get<OpenPowerUpsInventoryAction>())));
+    Tap("SettingsButton");
+    for (int time = 0; time < 2; ++time) Get<social::HideFriendsZoneAnimationEndedNotification>().Fire();
+    EXPECT_THAT(fired, testing::ElementsAre("toggle", "toggle", "settings"));
+}
+
+struct LevelUpJourney : BarJourney {
+    LevelUpJourney() {
+        ReachLobby();
+        Control("level up");
+        Quit();
+        UntilReady("LevelUpPopup/Collect");
+        Wait(1.5);
+    }
+};
+
+TEST_F(LevelUpJourney, OneLeftFromTheLastVisitIsRedeemedInTheLobby) {
+    EXPECT_EQ(TextOf("LevelUpPopup/Star"), "2");
+    for (const char* reward : {"5,000", "20", "+2 VIP", "Higher max bet"}) EXPECT_TRUE(Sees(reward)) << reward;
+    Tap("Share");
+    EXPECT_FALSE(Get<ILevelUpModel>().Share());
+
+    Tap("Collect");
+    EXPECT_FALSE(CanTap("Collect"));
+    UntilGone("LevelUpPopup");
+    Wait(2);
+    EXPECT_EQ(Requests("RedeemLevelUp").size(), 1);
+    EXPECT_EQ(Credits(), "105,000");
+    EXPECT_EQ(Tickets(), "120");
+    EXPECT_EQ(TextOf("Medal"), "2");
+    EXPECT_EQ(Get<IUserModel>().MaxBetSlots(), 50);
+    EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData());
+    EXPECT_TRUE(CanTap("SettingsButton"));
+}
+
+TEST_F(LevelUpJourney, AFailedRedeemChangesNothingAndCanBeTriedAgain) {
+    for (const char* fault : {"code USR-0099", "body {\"level\": 2}"}) {
+        Control(std::string("fail RedeemLevelUp times 1 ") + fault);
+        Tap("Collect");
+        UntilReady("Collect", 2);
+        EXPECT_EQ(Get<IUserModel>().Credits(), 100'000) << fault;
+    }
+    Tap("Collect");
+    UntilGone("LevelUpPopup");
+    EXPECT_EQ(Get<IUserModel>().Credits(), 105'000);
+}
+
+}  // namespace
+}  // namespace plexo::rewards
