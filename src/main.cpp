@@ -32,6 +32,7 @@ int Main(int argc, char** argv) {
     LaunchOptions options{.seed = std::random_device()(), .startTime = std::chrono::system_clock::now()};
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::string> link;
+    std::optional<std::string> pushToken;
     std::pair size{1280, 720};
     bool log = false;
 
@@ -39,6 +40,7 @@ int Main(int argc, char** argv) {
     cli.add_option("link", link, "A link to open the game with");
     cli.add_option("--settings", options.settingsFile, "Deployment settings to use in place of the packed ones")
         ->check(CLI::ExistingFile);
+    cli.add_option("--push-token", pushToken, "The device's token for notifications");
     cli.add_option("--data", dataFolder, "Where the player's data is kept");
     cli.add_option("--size", size, "The window's size, as in 1024x768")->delimiter('x');
     cli.add_option("--scene", options.firstScene, "The scene to start in, for developers");
@@ -51,14 +53,17 @@ int Main(int argc, char** argv) {
     CurlHttpClient http;
     Device device(ProbeDevice(options.folders.data));
     SystemUrlOpener urlOpener;
-    Game game(options, {http, device, urlOpener});
+    RecordingAttribution attribution;
+    RecordingAnalytics analytics;
+    Game game(options, {http, device, urlOpener, attribution, analytics});
 
     Engine& engine = game.GetEngine();
     engine.Get<Screen>().SetSize(size.first, size.second);
     Window& window = engine.Get<Window>();
     window.Open({.title = "Plexo"});
     if (auto audio = OpenAudioDevice()) engine.Services().BindInstance(std::move(audio));
-    if (link) engine.Get<DeepLinks>().Open(*link);
+    if (link) engine.Get<DeepLinks>().Deliver(*link);
+    if (pushToken) engine.Get<PushTokens>().Deliver(*pushToken);
 
     game.Start();
     RunUntilQuit(game, window);

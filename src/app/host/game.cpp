@@ -1,5 +1,7 @@
 #include "app/host/game.h"
 
+#include "marketing/marketing_tracker_callbacks.h"
+
 namespace plexo::app {
 
 Game::Game(const LaunchOptions& options, const Ports& ports)
@@ -10,12 +12,16 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
     Container& services = _engine.Services();
     services.BindReference(_options);
     services.BindReference(_options.folders);
-    services.BindReference(_deepLinks);
     services.BindReference<IPreferences>(_preferences);
     services.BindReference<IProtectedStore>(_protectedStore);
     services.BindReference(ports.http);
     services.BindReference(ports.device);
     services.BindReference(ports.urlOpener);
+    services.BindReference(ports.attribution);
+    services.BindReference(ports.analytics);
+    services.Bind<DeepLinks>();
+    services.Bind<PushTokens>();
+    services.Bind<marketing::MarketingTrackerCallbacks>();
 
     Loop& loop = _engine.Get<Loop>();
     loop.On(Phase::Receive).Add(this, [&http = ports.http, &clock = _engine.Get<Clock>()] {

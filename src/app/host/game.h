@@ -9,6 +9,7 @@
 #include "platform/http/http_client.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_store.h"
+#include "platform/tracking/tracking.h"
 
 namespace plexo::app {
 
@@ -17,6 +18,8 @@ struct Ports {
     IHttpClient& http;
     IDevice& device;
     IUrlOpener& urlOpener;
+    IAttribution& attribution;
+    IAnalytics& analytics;
 };
 
 /// One run of the game, from launch to exit. The same object runs in a window and headless.
@@ -37,7 +40,6 @@ private:
     LaunchOptions _options;
     FilePreferences _preferences;
     FileProtectedStore _protectedStore;
-    DeepLinks _deepLinks;
     // Last, so that whatever is stored on the way out still reaches the disk.
     Engine _engine;
 };

@@ -19,21 +19,27 @@ struct LaunchOptions {
     std::chrono::system_clock::time_point startTime;
 };
 
-/// Links that open the game: the one it was launched with, and any that arrive while it runs.
-class DeepLinks final : public Object {
+/// Texts that the system hands to the game, at launch or while it runs. The latest waits until somebody listens.
+class SystemMessages : public Object {
 public:
-    void Open(std::string url) {
-        if (OnOpened.HasListeners()) return OnOpened.Fire(std::move(url));
-        _unheard = std::move(url);
+    void Deliver(std::string text) {
+        if (_onDelivered.HasListeners()) return _onDelivered.Fire(std::move(text));
+        _unheard = std::move(text);
     }
 
-    /// The last link that came while nobody listened, once.
-    std::optional<std::string> TakeUnheard() { return std::exchange(_unheard, std::nullopt); }
-
-    Event<std::string> OnOpened;
+    void Listen(const Object* owner, std::function<void(const std::string&)> listener) {
+        _onDelivered.RemoveAll(owner);
+        _onDelivered.Add(owner, std::move(listener));
+        if (auto text = std::exchange(_unheard, std::nullopt)) Deliver(std::move(*text));
+    }
 
 private:
+    Event<std::string> _onDelivered;
     std::optional<std::string> _unheard;
 };
+
+struct DeepLinks final : SystemMessages {};
+/// The address at which the device receives notifications.
+struct PushTokens final : SystemMessages {};
 
 }  // namespace plexo::app

@@ -15,7 +15,8 @@ type TEXT               key Back|Enter|Backspace|...
 wait SECONDS            until TARGET            gone TARGET             ready TARGET
 shot FILE.png           tree                    text TARGET             show TEMPLATE
 requests [KEY]          prefs                   urls                    server CONTROL...
-link URL                background SECONDS      relaunch
+link URL                token PUSH_TOKEN        background SECONDS      relaunch
+analytics               attribution             (what each service has been told)
 )";
 
 double NumberIn(std::string_view text) {
@@ -36,6 +37,12 @@ double TakeLastNumber(std::string_view& text) {
     return number;
 }
 
+std::string Listed(const CallRecord& record) {
+    std::string lines;
+    for (const Json& call : record.Calls()) lines += call.Dump() + '\n';
+    return lines;
+}
+
 }  // namespace
 
 std::string Driver::Execute(std::string_view line) {
@@ -49,6 +56,8 @@ std::string Driver::Execute(std::string_view line) {
     if (command == "text") return TextOf(rest) + '\n';
     if (command == "prefs") return Preferences().Dump(true) + '\n';
     if (command == "urls") return Join(OpenedUrls(), "\n") + '\n';
+    if (command == "analytics") return Listed(_analytics);
+    if (command == "attribution") return Listed(_attribution);
     if (command == "requests") return _server->Control(line).Dump(true) + '\n';
     if (command == "server") {
         const Json answer = _server->Control(rest);
@@ -86,6 +95,8 @@ std::string Driver::Execute(std::string_view line) {
         Show(rest);
     } else if (command == "link") {
         OpenLink(std::string(rest));
+    } else if (command == "token") {
+        GetGame().GetEngine().Get<PushTokens>().Deliver(std::string(rest));
     } else if (command == "background") {
         SendToBackground(NumberIn(rest));
     } else if (command == "relaunch") {

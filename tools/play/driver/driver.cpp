@@ -54,7 +54,7 @@ Game& Driver::GetGame() {
     _game = std::make_unique<Game>(
         LaunchOptions{
             .folders = Folders::Under(_folder), .firstScene = _options.firstScene, .startTime = _server->Now()},
-        Ports{*_http, _device, _urlOpener});
+        Ports{*_http, _device, _urlOpener, _attribution, _analytics});
     Engine& engine = _game->GetEngine();
     engine.Get<Screen>().SetSize(_options.width, _options.height);
     engine.Get<Loop>().OnFault.Add(this, [this](const std::string& fault) { _faults.push_back(fault); });
@@ -190,7 +190,7 @@ void Driver::Press(Key key) {
 
 void Driver::OpenLink(std::string url) {
     Engine& engine = GetGame().GetEngine();
-    engine.Get<Loop>().Guard([&] { engine.Get<DeepLinks>().Open(std::move(url)); });
+    engine.Get<Loop>().Guard([&] { engine.Get<DeepLinks>().Deliver(std::move(url)); });
 }
 
 void Driver::SendToBackground(double seconds) {

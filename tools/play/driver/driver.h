@@ -42,6 +42,8 @@ public:
     DeviceFacts& DeviceSettings() { return _device.Edit(); }
     devserver::Server& Server() { return *_server; }
     const std::vector<std::string>& OpenedUrls() const { return _urlOpener.Opened(); }
+    RecordingAttribution& Attribution() { return _attribution; }
+    const RecordingAnalytics& Analytics() const { return _analytics; }
     const std::filesystem::path& DataFolder() const { return _folder; }
 
     Game& GetGame();
@@ -102,6 +104,8 @@ private:
     std::unique_ptr<devserver::Server> _server;
     Device _device;
     RecordingUrlOpener _urlOpener;
+    RecordingAttribution _attribution;
+    RecordingAnalytics _analytics;
     std::unique_ptr<devserver::InProcessClient> _http;
     std::unique_ptr<Game> _game;
     std::vector<std::string> _faults;
