@@ -7,6 +7,7 @@
 #include "lobby/settings/user_settings_model.h"
 #include "managers/assetbundles/ab_download_manager.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
+#include "marketing/marketing_signals.h"
 
 namespace plexo::managers {
 
@@ -32,6 +33,7 @@ public:
 
 private:
     Inject<IAbDownloadManager> _downloads;
+    Inject<marketing::SendDataEventAction> _dataEvent;
     Inject<ISystemPopupModel> _systemPopup;
     Inject<DoAnErrorReportSignal> _report;
 };
