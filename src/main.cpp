@@ -6,6 +6,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/window.h"
+#include "platform/amqp/rabbit_factory.h"
 #include "platform/http/curl_http_client.h"
 
 namespace plexo {
@@ -53,9 +54,10 @@ int Main(int argc, char** argv) {
     CurlHttpClient http;
     Device device(ProbeDevice(options.folders.data));
     SystemUrlOpener urlOpener;
+    RabbitFactory broker;
     RecordingAttribution attribution;
     RecordingAnalytics analytics;
-    Game game(options, {http, device, urlOpener, attribution, analytics});
+    Game game(options, {http, device, urlOpener, broker, attribution, analytics});
 
     Engine& engine = game.GetEngine();
     engine.Get<Screen>().SetSize(size.first, size.second);

@@ -17,6 +17,7 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
     services.BindReference(ports.http);
     services.BindReference(ports.device);
     services.BindReference(ports.urlOpener);
+    services.BindReference(ports.broker);
     services.BindReference(ports.attribution);
     services.BindReference(ports.analytics);
     services.Bind<DeepLinks>();

@@ -4,6 +4,7 @@
 
 #include "app/host/launch.h"
 #include "engine/engine.h"
+#include "platform/amqp/amqp_connection.h"
 #include "platform/device/device.h"
 #include "platform/device/url_opener.h"
 #include "platform/http/http_client.h"
@@ -18,6 +19,7 @@ struct Ports {
     IHttpClient& http;
     IDevice& device;
     IUrlOpener& urlOpener;
+    IAmqpFactory& broker;
     IAttribution& attribution;
     IAnalytics& analytics;
 };

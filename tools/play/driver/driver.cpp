@@ -38,6 +38,11 @@ Driver::Driver(DriverOptions options)
     _server = std::make_unique<devserver::Server>(
         devserver::ServerOptions{.database = _options.data.empty() ? fs::path() : _folder / "devserver.sqlite",
                                  .resources = Folders::Under(_folder).packed.parent_path() / "server"});
+    _relay = std::make_unique<devserver::PushRelay>(*_server, _broker, AmqpSettings{.host = "memory"});
+    _server->Routing().Control("drop-link", [this](devserver::Server&, devserver::Arguments&) {
+        _broker.DropLinks();
+        return Json();
+    });
 }
 
 Driver::~Driver() {
@@ -54,10 +59,11 @@ Game& Driver::GetGame() {
     _game = std::make_unique<Game>(
         LaunchOptions{
             .folders = Folders::Under(_folder), .firstScene = _options.firstScene, .startTime = _server->Now()},
-        Ports{*_http, _device, _urlOpener, _attribution, _analytics});
+        Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics});
     Engine& engine = _game->GetEngine();
     engine.Get<Screen>().SetSize(_options.width, _options.height);
     engine.Get<Loop>().OnFault.Add(this, [this](const std::string& fault) { _faults.push_back(fault); });
+    engine.Get<Loop>().On(Phase::Receive).Add(this, [this] { _relay->Pump(); });
     for (const LaunchHook::Function hook : LaunchHook::All()) hook(*this, engine.Services());
     for (const char* flag : FirstTimeFlags::All()) {
         IPreferences& preferences = engine.Get<IPreferences>();

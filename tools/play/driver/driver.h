@@ -4,6 +4,8 @@
 
 #include "app/host/game.h"
 #include "devserver/core/server.h"
+#include "devserver/push/memory_broker.h"
+#include "devserver/push/push_relay.h"
 #include "devserver/transport/in_process_client.h"
 #include "tools/play/driver/screen_reader.h"
 
@@ -41,6 +43,7 @@ public:
     DriverOptions& Options() { return _options; }
     DeviceFacts& DeviceSettings() { return _device.Edit(); }
     devserver::Server& Server() { return *_server; }
+    devserver::MemoryBroker& Broker() { return _broker; }
     const std::vector<std::string>& OpenedUrls() const { return _urlOpener.Opened(); }
     RecordingAttribution& Attribution() { return _attribution; }
     const RecordingAnalytics& Analytics() const { return _analytics; }
@@ -102,6 +105,8 @@ private:
     DriverOptions _options;
     std::filesystem::path _folder;
     std::unique_ptr<devserver::Server> _server;
+    devserver::MemoryBroker _broker{[this] { return static_cast<double>(ToUnixMilliseconds(_server->Now())) / 1000; }};
+    std::unique_ptr<devserver::PushRelay> _relay;
     Device _device;
     RecordingUrlOpener _urlOpener;
     RecordingAttribution _attribution;

@@ -1,0 +1,205 @@
+#include "platform/amqp/rabbit_link.h"
+
+#include <amqp.h>
+#include <amqp_ssl_socket.h>
+#include <amqp_tcp_socket.h>
+#include <openssl/ssl.h>
+
+#include <algorithm>
+
+namespace plexo::platform {
+namespace {
+
+// The library would otherwise wait for ever.
+constexpr timeval kPatience{.tv_sec = 3};
+
+amqp_bytes_t Bytes(const std::string& text) {
+    return {text.size(), const_cast<char*>(text.data())};
+}
+
+std::string Text(amqp_bytes_t bytes) {
+    return bytes.len == 0 ? std::string() : std::string(static_cast<const char*>(bytes.bytes), bytes.len);
+}
+
+void Check(int status) {
+    if (status < 0) throw RabbitLink::Lost(amqp_error_string2(status));
+}
+
+void CheckAlive(const amqp_rpc_reply_t& reply) {
+    if (reply.reply_type == AMQP_RESPONSE_LIBRARY_EXCEPTION) Check(reply.library_error);
+    if (reply.reply_type == AMQP_RESPONSE_SERVER_EXCEPTION && reply.reply.id == AMQP_CONNECTION_CLOSE_METHOD) {
+        throw RabbitLink::Lost(Text(static_cast<amqp_connection_close_t*>(reply.reply.decoded)->reply_text));
+    }
+}
+
+amqp_socket_t* NewSocket(amqp_connection_state_t state, bool secure) {
+    amqp_socket_t* const socket = secure ? amqp_ssl_socket_new(state) : amqp_tcp_socket_new(state);
+    if (!socket) throw RabbitLink::Lost("There is no socket to be had");
+    if (secure) {
+        SSL_CTX_set_default_verify_paths(static_cast<SSL_CTX*>(amqp_ssl_socket_get_context(socket)));
+        amqp_ssl_socket_set_verify_peer(socket, 1);
+        amqp_ssl_socket_set_verify_hostname(socket, 1);
+    }
+    return socket;
+}
+
+amqp_table_entry_t Entry(const char* key, std::uint8_t kind) {
+    amqp_table_entry_t entry{.key = amqp_cstring_bytes(key)};
+    entry.value.kind = kind;
+    return entry;
+}
+
+}  // namespace
+
+RabbitLink::RabbitLink() : _state(amqp_new_connection()) {}
+
+RabbitLink::~RabbitLink() {
+    amqp_destroy_connection(_state);
+}
+
+void RabbitLink::Open(const AmqpSettings& settings, const std::function<void(int)>& onSocket) {
+    amqp_socket_t* const socket = NewSocket(_state, settings.amqpPort == AmqpSettings::kTlsPort);
+    Check(amqp_socket_open_noblock(socket, settings.host.c_str(), settings.amqpPort, &kPatience));
+    onSocket(amqp_get_sockfd(_state));
+    Check(amqp_set_handshake_timeout(_state, &kPatience));
+    Check(amqp_set_rpc_timeout(_state, &kPatience));
+
+    // The broker only sends these two notices to a client that asks for them.
+    amqp_table_entry_t wanted[] = {Entry("consumer_cancel_notify", AMQP_FIELD_KIND_BOOLEAN),
+                                   Entry("connection.blocked", AMQP_FIELD_KIND_BOOLEAN)};
+    for (amqp_table_entry_t& entry : wanted) entry.value.value.boolean = 1;
+    amqp_table_entry_t capabilities = Entry("capabilities", AMQP_FIELD_KIND_TABLE);
+    capabilities.value.value.table = {std::size(wanted), wanted};
+    const amqp_table_t properties{1, &capabilities};
+
+    CheckAlive(amqp_login_with_properties(_state, settings.virtualHost.c_str(), 0, AMQP_DEFAULT_FRAME_SIZE,
+                                          settings.requestedHeartBeat, &properties, AMQP_SASL_METHOD_PLAIN,
+                                          settings.username.c_str(), settings.password.c_str()));
+}
+
+void RabbitLink::Close() {
+    amqp_connection_close(_state, AMQP_REPLY_SUCCESS);
+}
+
+RabbitLink::Channel RabbitLink::OpenChannel() {
+    Channel channel = 1;
+    while (_subscriptions.contains(channel)) ++channel;
+    amqp_channel_open(_state, channel);
+    CheckReply(channel);
+    return channel;
+}
+
+void RabbitLink::CloseChannel(Channel channel) {
+    _subscriptions.erase(channel);
+    CheckAlive(amqp_channel_close(_state, channel, AMQP_REPLY_SUCCESS));
+}
+
+void RabbitLink::OnChannel(const std::function<void(Channel)>& command) {
+    const Channel channel = OpenChannel();
+    command(channel);
+    CheckReply(channel);
+    CloseChannel(channel);
+}
+
+void RabbitLink::CheckReply(Channel channel) {
+    const amqp_rpc_reply_t reply = amqp_get_rpc_reply(_state);
+    CheckAlive(reply);
+    if (reply.reply_type != AMQP_RESPONSE_SERVER_EXCEPTION) return;
+    const std::string why = Text(static_cast<amqp_channel_close_t*>(reply.reply.decoded)->reply_text);
+    amqp_channel_close_ok_t closed{};
+    Check(amqp_send_method(_state, channel, AMQP_CHANNEL_CLOSE_OK_METHOD, &closed));
+    throw Refused(why);
+}
+
+void RabbitLink::Subscribe(const AmqpSource& source) {
+    const Channel channel = OpenChannel();
+    std::string queue = source.queueName;
+    if (queue.empty()) {
+        // An exchange is heard through a nameless queue that goes with its listener.
+        const auto* const declared = amqp_queue_declare(_state, channel, amqp_empty_bytes, 0, 0, 1, 1, amqp_empty_table);
+        CheckReply(channel);
+        queue = Text(declared->queue);
+        amqp_queue_bind(_state, channel, Bytes(queue), Bytes(source.exchangeName), Bytes(source.routingKey), amqp_empty_table);
+        CheckReply(channel);
+    }
+    amqp_basic_consume(_state, channel, Bytes(queue), amqp_empty_bytes, 0, /*no_ack=*/1, 0, amqp_empty_table);
+    CheckReply(channel);
+    _subscriptions[channel] = source;
+}
+
+void RabbitLink::Unsubscribe(const AmqpSource& source) {
+    const auto subscription = std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry.second == source; });
+    if (subscription == _subscriptions.end()) throw Refused("There is no such subscription");
+    CloseChannel(subscription->first);
+}
+
+void RabbitLink::Publish(const std::string& exchange, const std::string& routingKey, const std::string& body) {
+    OnChannel([&](Channel channel) {
+        Check(amqp_basic_publish(_state, channel, Bytes(exchange), Bytes(routingKey), 0, 0, nullptr, Bytes(body)));
+        // Publishing has no reply. This has one, which is where a refusal shows.
+        amqp_basic_qos(_state, channel, 0, 0, 0);
+    });
+}
+
+void RabbitLink::DeclareQueue(const std::string& name, const AmqpDeclaration& declaration) {
+    amqp_table_entry_t timeToLive = Entry("x-message-ttl", AMQP_FIELD_KIND_I32);
+    timeToLive.value.value.i32 = declaration.messageMilliseconds.value_or(0);
+    const amqp_table_t arguments{declaration.messageMilliseconds ? 1 : 0, &timeToLive};
+    OnChannel([&](Channel channel) {
+        amqp_queue_declare(_state, channel, Bytes(name), 0, declaration.durable, declaration.exclusive,
+                           declaration.autoDelete, arguments);
+    });
+}
+
+void RabbitLink::DeleteQueue(const std::string& name) {
+    OnChannel([&](Channel channel) { amqp_queue_delete(_state, channel, Bytes(name), 0, 0); });
+}
+
+void RabbitLink::DeclareExchange(const std::string& name, const std::string& type, const AmqpDeclaration& declaration) {
+    OnChannel([&](Channel channel) {
+        amqp_exchange_declare(_state, channel, Bytes(name), Bytes(type), 0, declaration.durable, declaration.autoDelete, 0,
+                              amqp_empty_table);
+    });
+}
+
+void RabbitLink::DeleteExchange(const std::string& name) {
+    OnChannel([&](Channel channel) { amqp_exchange_delete(_state, channel, Bytes(name), 0); });
+}
+
+std::optional<AmqpNotice> RabbitLink::Receive(std::chrono::milliseconds wait) {
+    amqp_maybe_release_buffers(_state);
+    const timeval timeout{.tv_sec = wait.count() / 1000, .tv_usec = wait.count() % 1000 * 1000};
+    amqp_envelope_t envelope;
+    const amqp_rpc_reply_t reply = amqp_consume_message(_state, &envelope, &timeout, 0);
+    if (reply.reply_type == AMQP_RESPONSE_LIBRARY_EXCEPTION) {
+        if (reply.library_error == AMQP_STATUS_TIMEOUT) return std::nullopt;
+        if (reply.library_error == AMQP_STATUS_UNEXPECTED_STATE) return ReceiveMethod();
+    }
+    CheckAlive(reply);
+    if (reply.reply_type != AMQP_RESPONSE_NORMAL) throw Lost("The broker broke off a message");
+
+    const auto subscription = _subscriptions.find(envelope.channel);
+    std::string body = Text(envelope.message.body);
+    amqp_destroy_envelope(&envelope);
+    if (subscription == _subscriptions.end()) return std::nullopt;
+    return AmqpNotice{AmqpNotice::Kind::Message, subscription->second, std::move(body)};
+}
+
+// The next frame is something other than a delivery.
+std::optional<AmqpNotice> RabbitLink::ReceiveMethod() {
+    amqp_frame_t frame;
+    Check(amqp_simple_wait_frame_noblock(_state, &frame, &kPatience));
+    if (frame.frame_type != AMQP_FRAME_METHOD) return std::nullopt;
+
+    const amqp_method_t method = frame.payload.method;
+    CheckAlive({.reply_type = AMQP_RESPONSE_SERVER_EXCEPTION, .reply = method});
+    if (method.id == AMQP_CONNECTION_BLOCKED_METHOD) return AmqpNotice{AmqpNotice::Kind::Blocked};
+    if (method.id == AMQP_CHANNEL_CLOSE_METHOD) throw Lost("The broker closed a subscription's channel");
+    if (method.id != AMQP_BASIC_CANCEL_METHOD || !_subscriptions.contains(frame.channel)) return std::nullopt;
+
+    AmqpNotice cancelled{AmqpNotice::Kind::Cancelled, _subscriptions.at(frame.channel)};
+    CloseChannel(frame.channel);
+    return cancelled;
+}
+
+}  // namespace plexo::platform

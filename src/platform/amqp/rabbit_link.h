@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "platform/amqp/amqp_connection.h"
+
+struct amqp_connection_state_t_;
+
+namespace plexo::platform {
+
+/// One open link to a broker. Every call blocks for a bounded time, and all come from one thread.
+class RabbitLink {
+public:
+    /// The link is no more use.
+    struct Lost : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    /// The broker turned one command down. The link goes on.
+    struct Refused : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    RabbitLink();
+    ~RabbitLink();
+
+    /// `onSocket` is given the descriptor before the login, so that another thread can cut a wait short.
+    void Open(const AmqpSettings& settings, const std::function<void(int)>& onSocket);
+    /// Says goodbye, if the broker is still there to hear it.
+    void Close();
+
+    void Subscribe(const AmqpSource& source);
+    void Unsubscribe(const AmqpSource& source);
+    void Publish(const std::string& exchange, const std::string& routingKey, const std::string& body);
+    void DeclareQueue(const std::string& name, const AmqpDeclaration& declaration);
+    void DeleteQueue(const std::string& name);
+    void DeclareExchange(const std::string& name, const std::string& type, const AmqpDeclaration& declaration);
+    void DeleteExchange(const std::string& name);
+
+    /// Waits for the broker to say something. Heartbeats are only sent from in here.
+    std::optional<AmqpNotice> Receive(std::chrono::milliseconds wait);
+
+private:
+    using Channel = std::uint16_t;
+
+    /// A refusal closes the channel, so every subscription has one of its own, and each command another.
+    Channel OpenChannel();
+    void CloseChannel(Channel channel);
+    void OnChannel(const std::function<void(Channel)>& command);
+    void CheckReply(Channel channel);
+    std::optional<AmqpNotice> ReceiveMethod();
+
+    amqp_connection_state_t_* _state;
+    std::map<Channel, AmqpSource> _subscriptions;
+};
+
+}  // namespace plexo::platform

@@ -1,0 +1,80 @@
+#include "push/presentation/message_broker_controller.h"
+
+#include "app/popups/dynamic_objects_configuration.h"
+#include "app/popups/generic_popups.h"
+#include "app/popups/popup_signals.h"
+#include "app/texts/text_manager.h"
+#include "lobby/promotions/promotion_signals.h"
+#include "lobby/settings/settings_signals.h"
+#include "marketing/marketing_signals.h"
+#include "push/presentation/message_broker_model.h"
+
+namespace plexo::push {
+
+using enum MessageBrokerType;
+
+void MessageBrokerController::Initialize() {
+    _service->OnMessage.Add(this, [this](const MessageBrokerResponseVo& message) { DropIfBroken([&] { RouteLive(message); }); });
+    _service->OnDisconnected.Add(this, [this] {
+        Log::Info("On disconnected");
+        Fire<InitializeMessageBrokerAction>();
+    });
+}
+
+void MessageBrokerController::RouteLive(const MessageBrokerResponseVo& message) {
+    switch (message.type) {
+        case Megapack: return _model->Fire(message);
+        case PromosUpdated: return Fire<lobby::RequestPromotionsAction>();
+        case GiftReceived: Fire<NewGiftRecievedMessageAction>(); break;
+        case EventStart:
+            message.GetData<EventStartMessageBrokerInfo>();
+            Fire<lobby::SetEventsNotificationSeenAction>(false);
+            break;
+        case DailyBonus:
+            Fire<lobby::SetPinoraNotificationSeenAction>(false);
+            Fire<marketing::SendDataEventAction>(marketing::EventsNames::PinoraReady);
+            break;
+        default: break;
+    }
+    if (!Route(message)) Log::Error("MessageBrokerController :: Type {} not found", EnumName(message.type));
+}
+
+void MessageBrokerController::RouteMissed(const MessageBrokerResponseVo& message) {
+    DropIfBroken([&] {
+        if (!Route(message)) Log::Error("GetPendingMessagesController :: Type {0} not found", EnumName(message.type));
+    });
+}
+
+bool MessageBrokerController::Route(const MessageBrokerResponseVo& message) {
+    switch (message.type) {
+        case Connected:
+        case Subscribed: break;
+        case NewLogin: OpenNewLoginPopup(message.GetData<NewLoginMessageBrokerInfo>()); break;
+        case EventStart: Fire<EventStartMessageAction>(message); break;
+        case EventEnd: Fire<EventEndMessageAction>(message); break;
+        case EventResultSkylune: Fire<EventResultMessageAction>(message); break;
+        case EventInfoSkylune: Fire<EventInfoSkyluneMessageAction>(message); break;
+        case QimReferralUser: OpenReferralPopup(); break;
+        case ShowPromoPopup: Fire<OpenPromoPopupMessageAction>(message); break;
+        case MoffiBonus: Fire<ShowMoffiBonusAction>(message); break;
+        case Megapack:
+        case PromosUpdated:
+        case None: return false;
+        default: _model->Fire(message);
+    }
+    return true;
+}
+
+void MessageBrokerController::OpenNewLoginPopup(const NewLoginMessageBrokerInfo& login) {
+    using namespace PopUpConfiguration;
+    const std::string text = _container->Resolve<ITextManager>().GetTextWithValues(kPopUpNewLoginText, login.deviceName);
+    Fire<OpenSystemPopupAction>(SystemPopupCreatorData(kPopUpNewLoginPrefab, InfoPopupPoco{kPopUpNewLoginTitle, text}));
+}
+
+void MessageBrokerController::OpenReferralPopup() {
+    Fire<OpenPriorizedPopupAction>(ManagedDynamicObjectCreatorData{PopUpConfiguration::kReferralUserPopup, ModuleType::CommonApplication,
+                                    DynamicObjectType::Priorized, DynamicObjectsConfiguration::kQimReferralPopup});
+    Fire<SendAckAction>(FastToString(QimReferralUser));
+}
+
+}  // namespace plexo::push
