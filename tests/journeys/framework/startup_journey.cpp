@@ -1,0 +1,108 @@
+#include "app/application_model.h"
+#include "managers/scenes/scene_signals.h"
+#include "server/session/user_model.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct StartupJourney : Journey {
+    Json LoginBody(std::size_t index) { return Json::Parse(Requests("login").at(index).request.body); }
+    bool HasStarted() { return Get<IApplicationModel>().IsInitialized(); }
+};
+
+TEST_F(StartupJourney, AFirstLaunchShowsTheLoaderAndEndsInTheLobbyAndTheNextIsTheSamePlayer) {
+    Control("balance credits 12345678");
+    Until("Tip");
+    const float barAtFirst = Find("Progress/Bar").Position().x;
+    Wait(1);
+    EXPECT_GT(Find("Progress/Bar").Position().x, barAtFirst);
+    ReachLobby();
+
+    EXPECT_EQ(Get<IUserModel>().Credits(), 12345678);
+    EXPECT_THAT(Requests("GetClientVersion").at(0).request.path, testing::EndsWith("/android"));
+    EXPECT_FALSE(Requests("login").at(0).request.headers.Find("platform"));
+    EXPECT_TRUE(Requests("lobby").at(0).request.headers.Find("platform"));
+    EXPECT_EQ(Preferences().At("FirstOpen"), 1);
+    EXPECT_EQ(Preferences().At("FirstUserId"), Server().CurrentPlayer()->Id());
+
+    Quit();
+    DeviceSettings().id = "another";
+    ReachLobby();
+    EXPECT_EQ(LoginBody(1).At("deviceId"), LoginBody(0).At("deviceId"));
+}
+
+TEST_F(StartupJourney, ConfigurationFilesFallBackToThePackedCopies) {
+    Control("fail /resources/Application.json body null");
+    Control("fail /resources/EndPoints.json silence");
+    Control("fail /resources/Translations status 404");
+    Control("fail /resources/ExternalUrls.json body {\"urls\": ");
+    ReachLobby();
+    EXPECT_TRUE(HasStarted());
+}
+
+TEST_F(StartupJourney, TheMaintenanceSwitchStopsItUnderAPopupWithNoButton) {
+    Control(R"(fail /resources/Application.json body {"General": {"Maintenance": true}, "Rest": {}, "GameDownload": {}})");
+    Until("SystemPopUpGeneralNonButton");
+    Wait(10);
+    EXPECT_THAT(Requests("GetClientVersion"), IsEmpty());
+    EXPECT_FALSE(Preferences().Find("FirstOpen"));
+}
+
+TEST_F(StartupJourney, BelowTheMinimumVersionOnlyTheStoreIsLeft) {
+    Control("versions 99.0");
+    TapWhenReady("OK");
+    TapWhenReady("OK");
+    EXPECT_THAT(OpenedUrls(), ElementsAre("market://details?id=example.plexo", "market://details?id=example.plexo"));
+    EXPECT_THAT(Requests("login"), IsEmpty());
+}
+
+TEST_F(StartupJourney, BelowTheLatestVersionANoticeOpensOnceByItself) {
+    Control("versions nonsense 99.0");
+    ReachLobby();
+    UntilReady("UpdateAppNotice/Update");
+    Wait(5);
+    EXPECT_FALSE(Sees("UpdateAppNotice/Update"));
+
+    Get<LoadSceneAction>().Fire(SceneName::VideoBingoWorld);
+    UntilReady("VideoBingoWorld/UpdateAppNotice/Open");
+    Wait(1);
+    EXPECT_FALSE(Sees("UpdateAppNotice/Update"));
+    Tap("UpdateAppNotice/Open");
+    TapWhenReady("UpdateAppNotice/Update");
+    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+}
+
+TEST_F(StartupJourney, ARejectedDeviceIsTriedOnceMoreAndTheErrorPopupRestarts) {
+    Control("fail login times 2 code USR-0052");
+    Until("PopUpGeneralError");
+    EXPECT_THAT(Requests("login"), SizeIs(2));
+    TapWhenReady("PopUpGeneralError/Ok");
+    ReachLobby();
+    EXPECT_THAT(Requests("login"), SizeIs(3));
+}
+
+TEST_F(StartupJourney, SilentExchangeRatesDoNotHoldItAndAFailedLobbyShowsTheErrorPopup) {
+    Control("fail GetExchangeRates silence");
+    Control("fail lobby code USR-0001");
+    Until("PopUpGeneralError");
+    EXPECT_TRUE(HasStarted());
+}
+
+TEST_F(StartupJourney, AMaintenanceAnswerEndsInAQuietSceneWithASupportButton) {
+    Options().language = "pt";
+    Control("fail login code MNT-0000");
+    TapWhenReady("SupportButton");
+    EXPECT_TRUE(Sees("PopUpMaintenanceGeneral"));
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://support.plexo.example/pt"));
+    Server().ClearRequests();
+    Wait(30);
+    EXPECT_THAT(Requests("*"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace plexo::test

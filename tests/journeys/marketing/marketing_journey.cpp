@@ -1,0 +1,105 @@
+#include "marketing/marketing_signals.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+using namespace marketing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct MarketingJourney : Journey {
+    /// The calls of one kind; for "track", of one event.
+    static std::vector<Json> Calls(const CallRecord& service, const char* call, const char* event = nullptr) {
+        std::vector<Json> calls;
+        std::ranges::copy_if(service.Calls(), std::back_inserter(calls), [&](const Json& made) {
+            return made.At("call") == call && (!event || made.At("event") == event);
+        });
+        return calls;
+    }
+
+    /// One parameter of each time that an event was tracked; null where it was absent.
+    static std::vector<Json> Sent(const CallRecord& service, const char* event, const char* parameter) {
+        std::vector<Json> values;
+        for (const Json& call : Calls(service, "track", event)) {
+            const Json* const value = call.At("properties").Find(parameter);
+            values.push_back(value ? *value : Json());
+        }
+        return values;
+    }
+
+    Json Profile(const char* property) {
+        Json latest;
+        for (const Json& call : Calls(Analytics(), "set")) {
+            if (const Json* const value = call.At("properties").Find(property)) latest = *value;
+        }
+        return latest;
+    }
+};
+
+TEST_F(MarketingJourney, AnalyticsWaitsForTheUserAndTheFirstSessionIsTheFirstRun) {
+    ReachLobby();
+    EXPECT_EQ(Calls(Attribution(), "start").at(0).At("environment"), "sandbox");
+    EXPECT_EQ(Analytics().Calls().front().At("call"), "identify");
+    std::int64_t sequence = 0;
+    for (const Json& call : Calls(Analytics(), "track")) EXPECT_EQ(call.At("properties").At("EventSequenceNumber"), ++sequence);
+    EXPECT_EQ(Profile("Authentication"), "Anonymous");
+    EXPECT_EQ(Profile("Platform"), "ANDROID");
+
+    Execute("token phone-1");
+    Attribution().ChangeAttribution({.network = "Ads", .campaign = "Summer"});
+    EXPECT_EQ(Profile("AttributionCampaign"), "Summer");
+
+    Quit();
+    ReachLobby();
+    EXPECT_THAT(Sent(Analytics(), "LoaderStart", "FirstSession"), ElementsAre(1, 0));
+    EXPECT_THAT(Sent(Attribution(), "WorldEnter", "FirstSession"), ElementsAre("1", "0"));
+    EXPECT_EQ(Calls(Attribution(), "track", "GuestRegister").size(), 1u);
+    EXPECT_EQ(Calls(Attribution(), "pushToken").size(), 1u);
+    EXPECT_EQ(Calls(Analytics(), "union").size(), 2u) << "the stored token is sent again";
+}
+
+TEST_F(MarketingJourney, PurchasesThatStartWhileTheRatesAreAwaitedAreEachReportedOnceInDollars) {
+    Control("fail GetExchangeRates times 1 code USR-0001");
+    ReachLobby();
+    Get<SetInitPurchaseEventAction>().Fire({"Pack", "small", 0.9f, "EUR"});
+    Get<SetInitPurchaseEventAction>().Fire({"Pack", "large", 9, "EUR"});
+    Wait(1);
+    EXPECT_THAT(Sent(Attribution(), "PurchaseStart", "PurchaseAmountUsd"), ElementsAre("1", "10"));
+
+    Get<SendCancelPurchaseEventAction>().Fire({"UserCancelled", ""});
+    Get<SendCancelPurchaseEventAction>().Fire({"PaymentDeclined", "No funds"});
+    Get<SendSuccessfulPurchaseEventAction>().Fire();
+    Get<SendSuccessfulPurchaseEventAction>().Fire();
+    EXPECT_THAT(Sent(Analytics(), "PurchaseCancel", "PackId"), ElementsAre("large"));
+    EXPECT_THAT(Sent(Analytics(), "PurchaseFailed", "PurchaseFailureReason"), ElementsAre("PaymentDeclined"));
+    EXPECT_THAT(Sent(Analytics(), "PurchaseConfirmed", "FirstPurchase"), ElementsAre(1, 0));
+    EXPECT_EQ(Calls(Attribution(), "track", "PurchaseConfirmed").at(0).At("revenue"), 9.0);
+    EXPECT_NEAR(Calls(Analytics(), "charge").at(0).At("dollars").AsNumber(), 10, 0.001);
+}
+
+TEST_F(MarketingJourney, AnEventThatCannotBeBuiltCostsOnlyItself) {
+    ReachLobby();
+    Get<SendSuccessfulPurchaseEventAction>().Fire();
+    Get<SendGoToSceneEventAction>().Fire(static_cast<SceneName>(100));
+    Get<SendInsufficientTicketsEventAction>().Fire();
+    EXPECT_THAT(Calls(Analytics(), "track", "PurchaseConfirmed"), IsEmpty());
+    EXPECT_THAT(Sent(Analytics(), "UserNoTicketsToUnlock", "ItemPrice"), ElementsAre(0));
+}
+
+TEST_F(MarketingJourney, AnEmailIsOnlySentWithConsent) {
+    ReachLobby();
+    FacebookLoginEvent user{.facebookId = "7", .email = "ana@mail.example", .birthday = "02/30", .hasMailingConsent = true};
+    Get<SendFacebookLoginEventAction>().Fire(user);
+    EXPECT_EQ(Profile("$email"), "ana@mail.example");
+    EXPECT_EQ(Profile("Gender"), "null");
+    EXPECT_EQ(Profile("Age"), "");
+
+    user.hasMailingConsent = false;
+    Get<SendFacebookLoginEventAction>().Fire(user);
+    EXPECT_EQ(Profile("$email"), "");
+    EXPECT_EQ(Profile("Email"), "");
+}
+
+}  // namespace
+}  // namespace plexo::test
