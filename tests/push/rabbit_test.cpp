@@ -16,6 +16,7 @@
 #include "platform/text/strings.h"
 #include "push/data/amqp_client.h"
 #include "push/push_signals.h"
+#include "platform/files/temporary_folder.h"
 
 namespace plexo::test {
 namespace {

@@ -20,7 +20,7 @@ public:
     }
 
     void TryUnloadUnusedAssets() override {
-        const float interval = _application ? _application->Configuration().general.minTimeUnloadingUnusedAssets : 0;
+        const float interval = _application->Configuration().general.minTimeUnloadingUnusedAssets;
         if (_clock->RealTime() - _lastTimeUnloadDone <= interval) return;
         Log::Info("Unloading Unused Assets");
         UnloadUnusedAssetsFromDynamicInstantiation();
@@ -45,7 +45,7 @@ private:
     }
 
     Inject<ICoroutineManager> _coroutines;
-    InjectOptional<IApplicationModel> _application;
+    Inject<IApplicationModel> _application;
     Inject<AssetLibrary> _assets;
     Inject<Clock> _clock;
     Inject<Loop> _loop;

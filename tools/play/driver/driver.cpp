@@ -22,11 +22,6 @@ int FramesIn(double seconds) {
 
 }  // namespace
 
-std::vector<LaunchHook::Function>& LaunchHook::All() {
-    static std::vector<Function> all;
-    return all;
-}
-
 std::vector<const char*>& FirstTimeFlags::All() {
     static std::vector<const char*> all;
     return all;
@@ -64,7 +59,6 @@ Game& Driver::GetGame() {
     engine.Get<Screen>().SetSize(_options.width, _options.height);
     engine.Get<Loop>().OnFault.Add(this, [this](const std::string& fault) { _faults.push_back(fault); });
     engine.Get<Loop>().On(Phase::Receive).Add(this, [this] { _relay->Pump(); });
-    for (const LaunchHook::Function hook : LaunchHook::All()) hook(*this, engine.Services());
     for (const char* flag : FirstTimeFlags::All()) {
         IPreferences& preferences = engine.Get<IPreferences>();
         if (_options.seasoned && !preferences.HasKey(flag)) preferences.SetInt(flag, 1);

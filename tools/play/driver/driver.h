@@ -116,21 +116,6 @@ private:
     std::vector<std::string> _faults;
 };
 
-/// Lets a feature put its stand-ins into each launch, from a source file of its own in this folder:
-///
-///     const LaunchHook kBroker([](Driver& driver, Container& services) { services.BindInstance(...); });
-class LaunchHook {
-public:
-    using Function = void (*)(Driver&, Container& services);
-
-    explicit LaunchHook(Function function) { All().push_back(function); }
-
-private:
-    friend class Driver;
-
-    static std::vector<Function>& All();
-};
-
 /// Lets a feature name the stored flags that a seasoned player has set, from a source file of its own in this folder:
 ///
 ///     const FirstTimeFlags kGiftFlags{"hasSeenGiftHelp"};
