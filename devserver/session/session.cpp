@@ -65,7 +65,14 @@ const Feature kSession([](Routes& routes) {
 
 Json LogIn(Call& call, Player player) {
     call.SignIn(player);
+    if (const Json* const locale = call.Body().Find("locale")) player.State("session").Set("locale", *locale);
     return Json::Object{{"deviceId", call.Body().At("deviceId")}, {"gdprInfo", player.State(kConsentState)}};
+}
+
+std::string Translated::For(Player player) const {
+    const Json* const locale = player.State("session").Find("locale");
+    const auto speaks = [&](const char* name) { return locale && *locale == Json(name); };
+    return std::string(speaks("es_ES") ? spanish : speaks("pt_BR") ? portuguese : english);
 }
 
 }  // namespace plexo::devserver

@@ -10,4 +10,12 @@ inline constexpr char kConsentState[] = "gdpr";
 /// Signs the player in and gives what every login answers: {"deviceId", "gdprInfo"}.
 Json LogIn(Call& call, Player player);
 
+/// A text that the server words itself.
+struct Translated {
+    std::string_view english, spanish, portuguese;
+
+    /// In the language of the player's last login.
+    std::string For(Player player) const;
+};
+
 }  // namespace plexo::devserver

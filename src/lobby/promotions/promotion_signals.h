@@ -4,7 +4,7 @@
 
 namespace plexo::lobby {
 
-/// Fetches the promotions anew. Each scene that shows them binds a handler of its own.
+/// Fetches the promotions anew. In a world, the game chooser reloads too.
 struct RequestPromotionsAction : Signal<> {};
 
 }  // namespace plexo::lobby

@@ -1,6 +1,5 @@
 #include "push/presentation/message_broker_controller.h"
 
-#include "app/popups/dynamic_objects_configuration.h"
 #include "app/popups/generic_popups.h"
 #include "app/popups/popup_signals.h"
 #include "app/texts/text_manager.h"
@@ -8,6 +7,7 @@
 #include "lobby/settings/settings_signals.h"
 #include "marketing/marketing_signals.h"
 #include "push/presentation/message_broker_model.h"
+#include "social/social_signals.h"
 
 namespace plexo::push {
 
@@ -54,7 +54,7 @@ bool MessageBrokerController::Route(const MessageBrokerResponseVo& message) {
         case EventEnd: Fire<EventEndMessageAction>(message); break;
         case EventResultSkylune: Fire<EventResultMessageAction>(message); break;
         case EventInfoSkylune: Fire<EventInfoSkyluneMessageAction>(message); break;
-        case QimReferralUser: OpenReferralPopup(); break;
+        case QimReferralUser: Fire<social::ShowReferralUserPopupAction>(); break;
         case ShowPromoPopup: Fire<OpenPromoPopupMessageAction>(message); break;
         case MoffiBonus: Fire<ShowMoffiBonusAction>(message); break;
         case Megapack:
@@ -69,12 +69,6 @@ void MessageBrokerController::OpenNewLoginPopup(const NewLoginMessageBrokerInfo&
     using namespace PopUpConfiguration;
     const std::string text = _container->Resolve<ITextManager>().GetTextWithValues(kPopUpNewLoginText, login.deviceName);
     Fire<OpenSystemPopupAction>(SystemPopupCreatorData(kPopUpNewLoginPrefab, InfoPopupPoco{kPopUpNewLoginTitle, text}));
-}
-
-void MessageBrokerController::OpenReferralPopup() {
-    Fire<OpenPriorizedPopupAction>(ManagedDynamicObjectCreatorData{PopUpConfiguration::kReferralUserPopup, ModuleType::CommonApplication,
-                                    DynamicObjectType::Priorized, DynamicObjectsConfiguration::kQimReferralPopup});
-    Fire<SendAckAction>(FastToString(QimReferralUser));
 }
 
 }  // namespace plexo::push

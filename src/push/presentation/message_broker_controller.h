@@ -16,7 +16,6 @@ private:
     /// False for a type that it has no way for.
     bool Route(const MessageBrokerResponseVo& message);
     void OpenNewLoginPopup(const NewLoginMessageBrokerInfo& login);
-    void OpenReferralPopup();
 
     template <class Action, class... Payload>
     void Fire(const Payload&... payload) {

@@ -8,5 +8,8 @@ struct OpenBono4HCollectorWindowAction : Signal<> {};
 
 /// Asks the server when the bonus can next be collected.
 struct CheckIfAvaiableBono4HAction : Signal<> {};
+/// Answered with Bono4HIsActiveNotification.
+struct GetBono4HIsActiveAction : Signal<> {};
+struct Bono4HIsActiveNotification : Signal<Bool> {};
 
 }  // namespace plexo::rewards

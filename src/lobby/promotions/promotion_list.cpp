@@ -1,0 +1,143 @@
+// Fetching the promotions and their pictures.
+#include "app/startup/startup_controller.h"
+#include "app/startup/steps.h"
+#include "lobby/chooser/game_chooser_model.h"
+#include "lobby/promotions/promotion_interactors.h"
+#include "lobby/promotions/promotion_signals.h"
+#include "lobby/worlds/world_signals.h"
+#include "managers/scenes/scenes_manager.h"
+#include "server/session/end_points.h"
+
+namespace plexo::lobby {
+namespace {
+
+/// Views keep the published list until every picture of the next has arrived or failed.
+class PromotionsModel final : public Object {
+public:
+    void Set(const PromotionsResponseVo& response) {
+        _loading = MapEach(response.promotions, [](const PromotionPoco& promotion) {
+            return PromotionBannerViewValue{promotion.banner.header, promotion.banner.body, nullptr,
+                                            PromotionPopupViewValue(promotion.popup)};
+        });
+    }
+
+    void DownloadedBannerTexture(std::size_t index, Asset<Sprite> image) { _loading.at(index).bannerImage = std::move(image); }
+    void DownloadedPopupTexture(std::size_t index, Asset<Sprite> image) {
+        _loading.at(index).popupViewValue.popupImage = std::move(image);
+    }
+
+    void FinishedDownloadingSprites() {
+        std::erase_if(_loading, [](const PromotionBannerViewValue& promotion) {
+            return !promotion.bannerImage || !promotion.popupViewValue.popupImage;
+        });
+        _published = std::exchange(_loading, {});
+        NotifyPromotions();
+    }
+
+    void NotifyPromotions() { _updated->Fire(_published); }
+    const PromotionList& GetListOfPromotions() const { return _published; }
+
+private:
+    Inject<UpdatePromotionsNotification> _updated;
+    PromotionList _loading;
+    PromotionList _published;
+};
+
+class GetPromotionsController final : public Object {
+public:
+    void Execute() { _model->NotifyPromotions(); }
+
+private:
+    Inject<PromotionsModel> _model;
+};
+
+class RequestPromotionsController final : public StartupController<> {
+public:
+    void Execute() override {
+        _request.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().informativePromosInfo},
+            &RequestPromotionsController::OnReceived,
+            [this](const ResponseErrorVo& error) { Fail("error requesting in-app promos", error); });
+    }
+
+private:
+    void OnReceived(const PromotionsResponseVo& response) {
+        const SceneName scene = _scenes->GetCurrentScene();
+        if (scene == SceneName::SlotsWorld || scene == SceneName::VideoBingoWorld) _refreshChooser->Fire(WorldOf(scene));
+        _model->Set(response);
+        _downloadBanners->Fire(response);
+        EndedHandler();
+    }
+
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IScenesManager> _scenes;
+    Inject<PromotionsModel> _model;
+    Inject<RefreshGameChooserDataAction> _refreshChooser;
+    Inject<DownloadPromotionBannersAction> _downloadBanners;
+    RequestPromotionsInteractor _request;
+};
+
+/// One picture at a time: every banner, then every popup.
+class DownloadPromotionBannersController final : public Object {
+public:
+    void Execute(const PromotionsResponseVo& response) {
+        _download.Abort();
+        _promotions = response.promotions;
+        Download(0);
+    }
+
+private:
+    void Download(std::size_t turn) {
+        if (turn == 2 * _promotions.size()) return Finish();
+        const bool isBanner = turn < _promotions.size();
+        const std::size_t index = turn % _promotions.size();
+        const auto& asset = isBanner ? _promotions[index].banner.graphicalAsset : _promotions[index].popup.graphicalAsset;
+        if (!asset) return Download(turn + 1);
+
+        const DownloadImageRequestVo request = _images.RequestFor(*asset);
+        const auto onDownloaded = [=, this](const DownloadImageResponseVo& image) {
+            isBanner ? _model->DownloadedBannerTexture(index, image.texture) : _model->DownloadedPopupTexture(index, image.texture);
+            Download(turn + 1);
+        };
+        const auto onFailed = [=, this] {
+            if (isBanner) {
+                Log::Error("Couldn't download banner image for promotion: {}: {}", index, request.url);
+            } else {
+                Log::Error("Couldn't download popup image for promotion {}: {}", index, request.url);
+            }
+            Download(turn + 1);
+        };
+        _download.Call(this, request, onDownloaded, onFailed);
+    }
+
+    void Finish() {
+        _model->FinishedDownloadingSprites();
+        _chooser->SetPromotionsCarruselActive(!_model->GetListOfPromotions().empty());
+        Log::Info("Completed images download");
+    }
+
+    Inject<PromotionsModel> _model;
+    Inject<IGameChooserModel> _chooser;
+    PromotionImages _images;
+    DownloadImageInteractor _download;
+    std::vector<PromotionPoco> _promotions;
+};
+
+}  // namespace
+
+PromotionPopupViewValue::PromotionPopupViewValue(const PromotionPopupPoco& popup, Asset<Sprite> image)
+    : header(popup.header), body(popup.body), button(popup.button), popupImage(std::move(image)) {
+    if (!popup.graphicalAsset) return;
+    const std::string& url = popup.graphicalAsset->sdQuality.url;
+    imageName = url.substr(url.rfind('/') + 1);
+}
+
+void BindPromotionList(Container& container) {
+    container.Bind<PromotionsModel>();
+    BindStep<RequestPromotionsController>(container, StartupStep::RequestPromotions);
+    container.BindHandler<RequestPromotionsAction, RequestPromotionsController>();
+    container.BindHandler<DownloadPromotionBannersAction, DownloadPromotionBannersController>();
+    container.BindHandler<GetPromotionsAction, GetPromotionsController>();
+}
+
+}  // namespace plexo::lobby

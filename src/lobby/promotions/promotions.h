@@ -1,0 +1,90 @@
+// What the server advertises: a banner in the game chooser, and the popup that it opens.
+#pragma once
+
+#include "engine/content/assets.h"
+#include "shop/graphical_asset.h"
+
+namespace plexo::engine {
+class Sprite;
+}
+
+namespace plexo::lobby {
+
+enum class PromotionAction {
+    GotoNewSlotGame,
+    GotoNewVbGame,
+    GotoPrioritySlotEvent,
+    GotoPriorityVbEvent,
+    GotoShopCredits,
+    GotoShopMegapacks,
+    GotoGiftsZone,
+    GotoInventory,
+    GotoVelmaro,
+    GotoUserZone,
+    GotoPinora,
+    GotoFriendsZone,
+    GotoSupport,
+    GotoTermsAndConditions,
+    GotoFacebook,
+    None,
+};
+
+struct PromotionPopupButtonPoco {
+    std::string text;
+    PromotionAction buttonAction = PromotionAction::None;
+    bool buttonClicked = false;
+};
+
+struct PromotionBannerPoco {
+    std::string header;
+    std::string body;
+    /// Nothing unless the server named both qualities.
+    std::optional<shop::GraphicalAssetPoco> graphicalAsset;
+};
+
+struct PromotionPopupPoco : PromotionBannerPoco {
+    PromotionPopupButtonPoco button;
+};
+
+struct PromotionPoco {
+    PromotionBannerPoco banner;
+    PromotionPopupPoco popup;
+};
+
+struct PromotionsResponseVo {
+    std::vector<PromotionPoco> promotions;
+};
+
+struct PromotionPopupViewValue {
+    explicit PromotionPopupViewValue(const PromotionPopupPoco& popup, Asset<Sprite> image = {});
+
+    std::string header;
+    std::string body;
+    /// Names the promotion in marketing events.
+    std::string imageName;
+    PromotionPopupButtonPoco button;
+    Asset<Sprite> popupImage;
+};
+
+struct PromotionBannerViewValue {
+    std::string header;
+    std::string body;
+    Asset<Sprite> bannerImage;
+    PromotionPopupViewValue popupViewValue;
+};
+
+using PromotionList = std::vector<PromotionBannerViewValue>;
+
+struct DownloadPromotionBannersAction : Signal<PromotionsResponseVo> {};
+/// Answered with UpdatePromotionsNotification.
+struct GetPromotionsAction : Signal<> {};
+struct UpdatePromotionsNotification : Signal<PromotionList> {};
+struct OpenPromotionPopupAction : Signal<PromotionPopupViewValue> {};
+struct PromotionButtonClickedAction : Signal<PromotionPopupButtonPoco> {};
+struct SendPromotionMarketingEventAction : Signal<PromotionPopupViewValue> {};
+
+void BindPromotionList(Container& container);
+void BindPromotionPopups(Container& container);
+void BindSocialPromos(Container& container);
+
+}  // namespace plexo::lobby

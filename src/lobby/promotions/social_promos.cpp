@@ -1,0 +1,197 @@
+// Gifts of credits that come in a link.
+#include "app/popups/message_popup.h"
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
+#include "app/startup/steps.h"
+#include "app/system_actions.h"
+#include "engine/ui/button.h"
+#include "foundation/zur_parser.h"
+#include "lobby/promotions/promotions.h"
+#include "managers/routines/coroutine_manager.h"
+#include "managers/scenes/scenes_manager.h"
+#include "marketing/marketing_signals.h"
+#include "marketing/marketing_tracker_callbacks.h"
+#include "server/rest/rest_interactor.h"
+#include "server/session/balance.h"
+#include "server/session/end_points.h"
+#include "server/session/user_model.h"
+
+namespace plexo::lobby {
+namespace {
+
+struct CollectSocialPromoAction : Signal<BalanceResponseVo> {};
+
+struct SocialPromosModel {
+    std::string socialPromoKey;
+    /// The key waits for the first scene.
+    bool redeemPending = false;
+};
+
+struct RedeemSocialPromoResponseVo {
+    BalanceResponseVo balance;
+    Long prize = 0;
+};
+
+struct RedeemSocialPromoResonseDto {
+    std::optional<BalanceResponseDto> balance;
+    Long prize = 0;
+
+    void Describe(JsonFields& fields) {
+        fields("balance", balance);
+        fields("prize", prize);
+    }
+};
+
+class RedeemSocialPromoInteractor final : public RestInteractor<RestRequestVo, RedeemSocialPromoResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override {
+        Send<RedeemSocialPromoResonseDto>(request, [](const RedeemSocialPromoResonseDto& dto) {
+            return RedeemSocialPromoResponseVo{Required(dto.balance), dto.prize};
+        });
+    }
+};
+
+const char* TextIdOfRefusal(const ResponseErrorVo& error) {
+    if (error.serverErrorCode == "MKT-0010") {
+        Log::Error("{} Social promo doesn't exist.", error.message);
+        return "SOCIAL_PROMO_EXPIRED";
+    }
+    if (error.serverErrorCode == "MKT-0012") {
+        Log::Error("{} Social promo already redeemed", error.message);
+        return "SOCIAL_PROMO_ALREADY_REDEEMED";
+    }
+    if (error.serverErrorCode == "ERR-0003") Log::Error("{} Request with ilegal parameter", error.message);
+    return "SOCIAL_PROMO_ERROR";
+}
+
+/// Redeems the model's key and shows what came of it.
+class RedeemSocialPromoController final : public Object {
+public:
+    Event<> OnAnswered;
+
+    void Execute() {
+        _redeem.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().socialPromoRedeem, {_model->socialPromoKey}},
+            [this](const RedeemSocialPromoResponseVo& gift) {
+                Log::Info("Show Social Promo redeem popup prize {}", gift.prize);
+                Show("SocialPromoRedeem", gift);
+            },
+            [this](const ResponseErrorVo& error) { Show("SocialPromoError", TextIdOfRefusal(error)); });
+    }
+
+private:
+    void Show(std::string popup, Poco payload) {
+        _model->redeemPending = false;
+        _popups->OpenDynamicObject({std::move(popup), ModuleType::CommonApplication, _popups->PriorizedUnlessBlocked(),
+                                    DynamicObjectsConfiguration::kRedeemSocialPromo, std::move(payload)});
+        OnAnswered.Fire();
+    }
+
+    Inject<SocialPromosModel> _model;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    RedeemSocialPromoInteractor _redeem;
+};
+
+class SocialPromoCallbackController final : public Object, public IInitializable {
+    void Initialize() override {
+        _keyReceived->Add(this, &SocialPromoCallbackController::OnSocialPromoReceived);
+        if (const std::string key = _callbacks->pendingPromoKeyToBeRedeemed; !key.empty()) OnSocialPromoReceived(key);
+    }
+
+    void OnSocialPromoReceived(const std::string& key) {
+        using enum SceneName;
+        if (key.empty()) return Log::Error("Empty socialpromoKey");
+
+        const SceneName scene = _scenes->GetCurrentScene();
+        const bool starting = scene == Splash || scene == LoaderPlexo;
+        if (!starting && scene != Transition && scene != SlotsWorld) {
+            _callbacks->pendingPromoKeyToBeRedeemed = key;
+            _routines->StartCoroutine(this, RestartInAFrame());
+            return;
+        }
+
+        _model->socialPromoKey = key;
+        _callbacks->pendingPromoKeyToBeRedeemed.clear();
+        if (starting || _user->BearerToken().empty()) {
+            _model->redeemPending = true;
+        } else {
+            _redeem.Execute();
+        }
+    }
+
+    Routine RestartInAFrame() {
+        co_await Wait::NextFrame();
+        _restart->Fire();
+    }
+
+    Inject<marketing::SocialPromoKeyReceivedNotification> _keyReceived;
+    Inject<marketing::MarketingTrackerCallbacks> _callbacks;
+    Inject<SocialPromosModel> _model;
+    Inject<IScenesManager> _scenes;
+    Inject<IUserModel> _user;
+    Inject<ICoroutineManager> _routines;
+    Inject<RestartAppAction> _restart;
+    RedeemSocialPromoController _redeem;
+};
+
+/// Ends well even when the key is refused.
+class RedeemSocialPromoOnFirstSceneController final : public SequentialController<> {
+    void OnInjected() override {
+        _redeem.OnAnswered.Add(this, [this] { EndedHandler(); });
+    }
+
+    void Execute() override { _model->redeemPending ? _redeem.Execute() : EndedHandler(); }
+
+    Inject<SocialPromosModel> _model;
+    RedeemSocialPromoController _redeem;
+};
+
+class CollectSocialPromoController final : public Object {
+public:
+    void Execute(const BalanceResponseVo& balance) { _user->SetCreditsWithAnimation(balance.credits); }
+
+private:
+    Inject<IUserModel> _user;
+};
+
+class RedeemSocialPromoPopup final : public DynamicPopup {
+public:
+    void Describe(Fields& fields) override {
+        DynamicPopup::Describe(fields);
+        fields.Required("creditsWon", _creditsWonText);
+    }
+
+private:
+    const RedeemSocialPromoResponseVo& Gift() const { return GetPoco<RedeemSocialPromoResponseVo>(); }
+
+    void OnConstructed() override {
+        _zur->SetFormattedText(*_creditsWonText, Gift().prize, _zur->Types().common.socialPromo.prize);
+    }
+
+    void OnClosePopup() override {
+        _collect->Fire(Gift().balance);
+        ClosePopup();
+    }
+
+    Inject<ZurParser> _zur;
+    Inject<CollectSocialPromoAction> _collect;
+    Handle<Text> _creditsWonText;
+};
+PLEXO_COMPONENT(RedeemSocialPromoPopup);
+
+class RedeemSocialPromoErrorPopup final : public MessagePopup {
+    void OnConstructed() override { Translate(_message, GetPoco<std::string>()); }
+};
+PLEXO_COMPONENT(RedeemSocialPromoErrorPopup);
+
+}  // namespace
+
+void BindSocialPromos(Container& container) {
+    container.BindValue(SocialPromosModel());
+    container.Bind<SocialPromoCallbackController>();
+    BindStep<RedeemSocialPromoOnFirstSceneController>(container, FirstSceneStep::RedeemSocialPromoOnFirstScene);
+    container.BindHandler<CollectSocialPromoAction, CollectSocialPromoController>();
+}
+
+}  // namespace plexo::lobby

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "plexo.h"
+
+namespace plexo::social {
+
+struct OpenGiftZoneAction : Signal<> {};
+struct GetGiftsAction : Signal<> {};
+
+}  // namespace plexo::social
