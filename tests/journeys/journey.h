@@ -45,6 +45,10 @@ protected:
     /// From there on into a room, as a player would: a locked title is bought, and a missing one downloaded.
     void EnterTitle(SceneName title) {
         ReachLobby(title < SceneName::SlotsWorld ? SceneName::VideoBingoWorld : SceneName::SlotsWorld);
+        for (int swipes = 0; swipes < 4 && !CanTap(EnumName(title)); ++swipes) {
+            Drag("GameList", {-300, 0}, 1);
+            Wait(0.5);
+        }
         TapWhenReady(EnumName(title));
         if (Sees("UnlockItemPopup")) {
             TapWhenReady("Unlock");

@@ -13,6 +13,7 @@ protected:
         for (const char* room : {"Quelmora_Base", "Vantorel_Base", "Brastelle_Base", "Solmarra_Base"})
             List(room, "slot");
         for (const char* room : {"zolvani", "quorrin", "zendara"}) List(room, "vb");
+        Control(R"(shared promotions {"ids": []})");
         Control(R"(room Brastelle_Base {"price": 60})");
         Control(R"(room Solmarra_Base {"price": 250})");
     }

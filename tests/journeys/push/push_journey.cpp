@@ -59,9 +59,7 @@ TEST_F(PushJourney, MessagesAreHeldDuringAChangeOfSceneAndAcknowledgedOneByOne) 
 TEST_F(PushJourney, MissedMessagesAreFetchedByTypeUntilTheyAreAcknowledged) {
     ReachLobby();
     Quit();
-    Control("push notice-qim");
-    Control(R"(state pending {"unheard-of": [{}], "avatar": [null, {"type": "avatar"}]})");
-    Control("clock advance 3600");
+    Control(R"(state pending {"unheard-of": [{}], "avatar": [null, {"type": "avatar"}], "notice-qim": [{"type": "notice-qim"}]})");
     Step();
     Hear<NewUserZoneAvatarNotification>();
     TapWhenReady("ReferralUserPopup/Collect");

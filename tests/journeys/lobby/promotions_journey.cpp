@@ -1,0 +1,118 @@
+#include "engine/ui/button.h"
+#include "lobby/promotions/promotions.h"
+#include "server/session/user_model.h"
+#include "shop/shop_signals.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+struct PromotionsJourney : Journey {
+    void PushPromotion(const char* id, const char* platforms = R"(["IOS", "ANDROID"])") {
+        Control(fmt::format(R"(push informative-promo-pop-up {{"promoId": "{}", "platforms": {}}})", id, platforms));
+        Wait(1);
+    }
+
+    void Refresh(const char* ids) {
+        Control(fmt::format(R"(shared promotions {{"ids": {}}})", ids));
+        Control("push refresh-informative-promos");
+        Wait(4);
+    }
+
+    /// The heading of the banner that stands in the centre.
+    std::string Banner() {
+        const auto inCentre = [&](const char* name) { return Sees(name) && Find(name).LocalPosition().x == 0; };
+        Until([&] { return inCentre("Banner0") != inCentre("Banner1"); }, "a banner at rest");
+        return TextOf(inCentre("Banner0") ? "Banner0/Header" : "Banner1/Header");
+    }
+
+    std::size_t Acknowledged() { return Requests("MessageBrokerAck").size(); }
+};
+
+TEST_F(PromotionsJourney, BannersTakeTurnsAndOneWithoutItsPictureIsLeftOut) {
+    Control("fail /resources/Promotions/hd/GiftsPopup.jpg status 404");
+    Control("fail /resources/Promotions/sd/GiftsPopup.jpg status 404");
+    ReachLobby();
+    std::vector<std::string> seen;
+    for (int turn = 0; turn < 3; ++turn, Wait(2.5)) seen.push_back(Banner());
+    EXPECT_THAT(seen, testing::AnyOf(testing::ElementsAre("Megapacks", "A new look", "Megapacks"),
+                                     testing::ElementsAre("A new look", "Megapacks", "A new look")));
+
+    Refresh(R"(["Looks"])");
+    EXPECT_EQ(Banner(), "A new look");
+    Refresh(R"(["Megapacks"])");
+    EXPECT_EQ(Banner(), "Megapacks") << "one that has been withdrawn does not stay";
+    Refresh("[]");
+    EXPECT_FALSE(Sees("Promotions"));
+}
+
+TEST_F(PromotionsJourney, ThePopupsButtonOpensTheOffersAndATapBesideItCloses) {
+    Control(R"(shared promotions {"ids": ["Megapacks"]})");
+    ReachLobby();
+    const Object listener;
+    std::vector<bool> closedByButton;
+    std::optional<shop::ShopPositionPresetPoco> opened;
+    Get<lobby::SendPromotionMarketingEventAction>().Add(
+        &listener, [&](const lobby::PromotionPopupViewValue& value) { closedByButton.push_back(value.button.buttonClicked); });
+    Get<shop::OpenShopAction>().Add(&listener, [&](const shop::ShopPositionPresetPoco& position) { opened = position; });
+
+    Tap("Banner0");
+    UntilReady("SEE OFFERS");
+    Find("PromotionPopup/Dim").GetComponent<Button>()->OnClick.Fire();
+    UntilGone("PromotionPopup");
+    TapWhenReady("Banner0");
+    TapWhenReady("SEE OFFERS");
+    EXPECT_THAT(closedByButton, testing::ElementsAre(false, true));
+    EXPECT_EQ(opened.value().shopPositionPreset, shop::ShopPositionPreset::Offers);
+    EXPECT_EQ(opened.value().shopAccessZone, shop::ShopAccessZones::InAppPromos);
+}
+
+TEST_F(PromotionsJourney, APushIsAcknowledgedOnlyWhenItsPopupOpens) {
+    ReachLobby();
+    PushPromotion("Gifts", R"(["IOS"])");
+    PushPromotion("Gifts", "null");
+    PushPromotion("..");
+    PushPromotion("../UnlockGame");
+    EXPECT_FALSE(Sees("PromotionPopup"));
+    EXPECT_TRUE(Requests("UnlockGame").empty());
+    EXPECT_EQ(Acknowledged(), 0);
+
+    PushPromotion("Gifts");
+    EXPECT_TRUE(Sees("OPEN GIFTS"));
+    PushPromotion("Looks");
+    EXPECT_EQ(Acknowledged(), 1) << "the second found a popup open";
+
+    Tap("PromotionPopup/Close");
+    Control("push notice-qim");
+    Until("ReferralUserPopup");
+    Wait(0.5);
+    EXPECT_EQ(Acknowledged(), 2);
+}
+
+TEST_F(PromotionsJourney, AGiftLinkPaysOnceWhereverItIsOpened) {
+    Control(R"(shared promotions {"keys": {"START": 1000, "BINGO": 200}})");
+    const auto collect = [&](Long credits) {
+        TapWhenReady("SocialPromoRedeem/Collect");
+        Wait(3);
+        EXPECT_EQ(Get<IUserModel>().Credits(), credits);
+    };
+    OpenLink("plexo://gift?promoKey=START");
+    collect(101'000);
+
+    for (const auto& [key, text] : {std::pair{"START", "You have already collected this gift."},
+                                    {"OLD", "This gift has expired."},
+                                    {"..", "We couldn't open this gift. Please try again later."}}) {
+        OpenLink(std::string("plexo://gift?promoKey=") + key);
+        Until(text);
+        TapWhenReady("SocialPromoError/Ok");
+        UntilGone("SocialPromoError");
+    }
+
+    ReachLobby(SceneName::VideoBingoWorld);
+    OpenLink("plexo://gift?promoKey=BINGO");
+    collect(101'200);
+    EXPECT_EQ(Requests("login").size(), 2) << "the link restarted the game";
+}
+
+}  // namespace
+}  // namespace plexo::test
