@@ -42,7 +42,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Plexo's development server: the game API and the resource files, on loopback.");
     app.option_defaults()->always_capture_default();
     app.add_option("--port", port, "0 takes a free one")->check(CLI::Range(0, 65535));
-    app.add_option("--broker-port", broker.amqpPort, "Of a node from scripts/broker; 0 sends no pushes")->check(CLI::Range(0, 65535));
+    app.add_option("--broker-port", broker.amqpPort, "Of a node from scripts/broker; 0 sends no pushes")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--database", options.database, "The file that keeps the accounts");
     app.add_option("--resources", options.resources, "The folder served under /resources");
     app.add_option("--seed", options.seed, "Makes the draws repeatable")->default_str("random");

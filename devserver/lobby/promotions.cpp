@@ -14,25 +14,27 @@ struct Promotion {
 };
 
 constexpr Promotion kPromotions[] = {
-    {"Megapacks", "GOTO_SHOP_MEGAPACKS",
+    {"Megapacks",
+     "GOTO_SHOP_MEGAPACKS",
      {"Megapacks", "Megapacks", "Megapacks"},
      {"More of everything in one pack", "Más de todo en un solo pack", "Mais de tudo em um só pacote"},
      {"Credits, tickets and power-ups together, at the best price in the shop.",
       "Créditos, tickets y potenciadores juntos, al mejor precio de la tienda.",
       "Créditos, tickets e power-ups juntos, pelo melhor preço da loja."},
      {"SEE OFFERS", "VER OFERTAS", "VER OFERTAS"}},
-    {"Gifts", "GOTO_GIFTS_ZONE",
+    {"Gifts",
+     "GOTO_GIFTS_ZONE",
      {"Free gifts", "Regalos gratis", "Presentes grátis"},
      {"See what your friends have sent", "Mira lo que envían tus amigos", "Veja o que seus amigos enviaram"},
      {"Every gift holds a prize. Open yours, and send one back!",
       "Cada regalo tiene premio. ¡Abre los tuyos y envía otro!",
       "Todo presente tem um prêmio. Abra os seus e retribua!"},
      {"OPEN GIFTS", "ABRIR REGALOS", "ABRIR PRESENTES"}},
-    {"Looks", "GOTO_USER_ZONE",
+    {"Looks",
+     "GOTO_USER_ZONE",
      {"A new look", "Nuevo estilo", "Visual novo"},
      {"Stand out at every table", "Destaca en todas las mesas", "Destaque-se em todas as mesas"},
-     {"Pick an avatar, a skin and a frame that are all yours.",
-      "Elige un avatar, un aspecto y un marco solo para ti.",
+     {"Pick an avatar, a skin and a frame that are all yours.", "Elige un avatar, un aspecto y un marco solo para ti.",
       "Escolha um avatar, um visual e uma moldura só seus."},
      {"DRESS UP", "ELEGIR", "ESCOLHER"}},
 };
@@ -44,7 +46,8 @@ Json Assets(const Server& server, const Promotion& promotion, std::string_view k
     Json::Array assets;
     for (const char* quality : {"sd", "hd"}) {
         const std::string url = fmt::format("Promotions/{}/{}{}.jpg", quality, promotion.id, kind);
-        const std::string hash = platform::HexEncode(platform::Sha256(platform::ReadFile(server.Options().resources / url))).substr(0, 16);
+        const std::string hash =
+            platform::HexEncode(platform::Sha256(platform::ReadFile(server.Options().resources / url))).substr(0, 16);
         assets.push_back(Json::Object{{"type", quality}, {"url", url}, {"hash", hash}});
     }
     return assets;

@@ -43,7 +43,8 @@ public:
     }
 
     void Unsubscribe(AmqpSource source) override {
-        notices.push_back({std::erase(subscriptions, source) > 0 ? Kind::Unsubscribed : Kind::UnsubscribeError, source});
+        notices.push_back(
+            {std::erase(subscriptions, source) > 0 ? Kind::Unsubscribed : Kind::UnsubscribeError, source});
     }
 
     void Publish(std::string exchange, std::string routingKey, std::string body) override {
@@ -62,7 +63,8 @@ public:
         _broker._queues.erase(name);
         const AmqpSource source{.queueName = std::move(name)};
         for (Connection* connection : _broker._connections) {
-            if (std::erase(connection->subscriptions, source) > 0) connection->notices.push_back({Kind::Cancelled, source});
+            if (std::erase(connection->subscriptions, source) > 0)
+                connection->notices.push_back({Kind::Cancelled, source});
         }
     }
 

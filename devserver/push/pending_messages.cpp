@@ -6,7 +6,18 @@ namespace {
 
 /// The others are news of the moment, which no client acknowledges.
 bool StaysPending(std::string_view type) {
-    constexpr std::string_view kTypes[] = {"gift-received", "friendship", "daily-bonus", "inventory", "user-view", "avatar", "skin", "frame", "event-result-skylune", "notice-qim", "informative-promo-pop-up", "moffi"};
+    constexpr std::string_view kTypes[] = {"gift-received",
+                                           "friendship",
+                                           "daily-bonus",
+                                           "inventory",
+                                           "user-view",
+                                           "avatar",
+                                           "skin",
+                                           "frame",
+                                           "event-result-skylune",
+                                           "notice-qim",
+                                           "informative-promo-pop-up",
+                                           "moffi"};
     return std::ranges::count(kTypes, type) > 0;
 }
 

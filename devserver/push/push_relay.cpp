@@ -29,13 +29,10 @@ Response PushRelay::Configuration(Call& call) {
     Pump();
     _listeners.insert(playerId);
     Declare(playerId);
-    return Json::Object{{"host", _broker.host},
-                        {"port", _broker.amqpPort},
-                        {"virtualHost", _broker.virtualHost},
-                        {"queueName", QueueOf(playerId)},
-                        {"userName", _broker.username},
-                        {"password", _broker.password},
-                        {"messageType", "json"}};
+    return Json::Object{
+        {"host", _broker.host},           {"port", _broker.amqpPort},     {"virtualHost", _broker.virtualHost},
+        {"queueName", QueueOf(playerId)}, {"userName", _broker.username}, {"password", _broker.password},
+        {"messageType", "json"}};
 }
 
 void PushRelay::Declare(std::int64_t playerId) {
@@ -53,7 +50,8 @@ void PushRelay::Pump() {
     for (; _relayed < _server.Outbox().size(); ++_relayed) {
         const Push& push = _server.Outbox()[_relayed];
         if (!_listeners.contains(push.playerId)) continue;
-        _connection->Publish("", QueueOf(push.playerId), Json(Json::Object{{"type", push.type}, {"info", push.info}}).Dump());
+        _connection->Publish("", QueueOf(push.playerId),
+                             Json(Json::Object{{"type", push.type}, {"info", push.info}}).Dump());
     }
 }
 

@@ -15,7 +15,9 @@ class TouchInfoSpawner final : public Component {
 public:
     void UpdateData(const TouchInfo& touch) {
         // The default rounding takes halves to the even neighbour; adding zero turns -0 into 0.
-        const auto pair = [](Vec2 v) { return fmt::format("X {} Y {}", std::nearbyint(v.x) + 0.0f, std::nearbyint(v.y) + 0.0f); };
+        const auto pair = [](Vec2 v) {
+            return fmt::format("X {} Y {}", std::nearbyint(v.x) + 0.0f, std::nearbyint(v.y) + 0.0f);
+        };
         _deltaTime->SetText(fmt::format("{}", std::nearbyint(touch.deltaTime * 1e5) / 1e5));
         _deltaPosition->SetText(pair(touch.deltaPosition));
         _fingerId->SetText(std::to_string(touch.fingerId));
@@ -101,14 +103,16 @@ class InputSampleView final : public Component {
 
         _cleanButton->OnTouching.Add(this, [this] { _output->CleanTouchInfos(); });
         tint(kClear, _bigBottomButton->OnTouch);
-        tint(resting, _bigBottomButton->OnTouchAndRelease, _bigBottomButton->OnRelease, _bigBottomButton->OnReleaseAnywhere);
+        tint(resting, _bigBottomButton->OnTouchAndRelease, _bigBottomButton->OnRelease,
+             _bigBottomButton->OnReleaseAnywhere);
         tint(kCyan, _changeColorButton->OnTouch, _changeColorButton->OnTouching, _changeColorButton->OnRelease);
         tint(resting, _changeColorButton->OnReleaseAnywhere);
         tint(kGreen, _play->OnTouch);
         tint(kMagenta, _auto->OnTouch);
         tint(kGrey, _extra->OnTouch, _extra->OnTouching);
         tint(kWhite, _exit->OnTouch);
-        _exit->OnTouching.Add(this, [this, kBlack] { _background->SetColor(Lerp(_background->GetColor(), kBlack, 0.02f)); });
+        _exit->OnTouching.Add(this,
+                              [this, kBlack] { _background->SetColor(Lerp(_background->GetColor(), kBlack, 0.02f)); });
         tint(resting, _extra->OnRelease, _extra->OnReleaseAnywhere, _exit->OnRelease, _exit->OnReleaseAnywhere);
     }
 

@@ -6,7 +6,8 @@ namespace plexo::marketing {
 
 void BaseSendEventUseCase::Send(EventsTokens token, const EventParameters& own,
                                 std::optional<AttributionEvent::Revenue> revenue) {
-    _marketingEventSender.Send(token, WithCommonParameters(_session->GetMarketingEventSequence(), own), std::move(revenue));
+    _marketingEventSender.Send(token, WithCommonParameters(_session->GetMarketingEventSequence(), own),
+                               std::move(revenue));
 }
 
 void BaseSendEventUseCase::Send(EventsNames name, const EventParameters& own) {
@@ -43,8 +44,11 @@ EventParameters BaseSendEventUseCase::WithCommonParameters(Int sequenceNumber, c
     const bool ticketsKnown = tickets != IUserModel::kValueNotInitialized;
     addSession(_session->world, WorldSid, World);
     addIf(IsUserIdKnown(), {{UserId, _userDetail->UserId()}});
-    addIf(CreditsInitialized() || ticketsKnown,
-          {{Credits, credits}, {Tickets, tickets}, {Vips, _user->Vips()}, {Experience, _user->Xps()}, {Level, _user->Level()}});
+    addIf(CreditsInitialized() || ticketsKnown, {{Credits, credits},
+                                                 {Tickets, tickets},
+                                                 {Vips, _user->Vips()},
+                                                 {Experience, _user->Xps()},
+                                                 {Level, _user->Level()}});
     addSession(_session->game, GameSid, Game);
     all.emplace_back(FirstSession, Flag(!_session->firstSessionMade));
     addIf(ticketsKnown && tickets < _configuration->lowTicketsLimit, {{TicketsLt100, 1}});

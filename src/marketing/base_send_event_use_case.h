@@ -30,7 +30,8 @@ protected:
     }
 
     // Each adds the common parameters, with that service's next sequence number.
-    void Send(EventsTokens token, const EventParameters& own = {}, std::optional<AttributionEvent::Revenue> revenue = {});
+    void Send(EventsTokens token, const EventParameters& own = {},
+              std::optional<AttributionEvent::Revenue> revenue = {});
     void Send(EventsNames name, const EventParameters& own = {});
     /// To the attribution service first.
     void SendBoth(EventsTokens token, EventsNames name, const EventParameters& own = {});

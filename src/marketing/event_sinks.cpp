@@ -56,7 +56,8 @@ void DataEventSender::Send(EventsNames name, EventParameters parameters) {
     if (!_hasBeenIdentified) return _dataEvents.push_back({name, std::move(parameters)});
     try {
         const std::string event = _configuration->TextOf(name);
-        Log::Info("DATA EVENT -->  EVENT_NAME: {} PROPERTIES: {} - ", event, Listed(parameters, *_configuration, " - {}:{}"));
+        Log::Info("DATA EVENT -->  EVENT_NAME: {} PROPERTIES: {} - ", event,
+                  Listed(parameters, *_configuration, " - {}:{}"));
         _analytics->Track(event, Map(parameters, *_configuration));
     } catch (const std::exception& error) {
         Log::Error("The analytics service refused an event: {}", error.what());

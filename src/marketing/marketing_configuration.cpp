@@ -77,7 +77,33 @@ std::string MarketingConfiguration::CalculateAgeRange(std::string_view dateOfBir
 
 std::string_view GetEventName(EventsTokens token) {
     // In the order of EventsTokens.
-    constexpr std::array kNames{"Guest_register", "Facebook_Login", "Facebook_Logout", "World_Enter", "World_Exit", "Game_Enter", "Game_Exit", "Level_Up", "Game_Unlock", "Game_Play", "Game_Won", "Extra_Ball (VB)", "Store_BonoTickets_Ready", "Store_BonoTickets_Used", "Store_Enter", "Store_Exit", "Purchase_Start", "Purchase_Confirmed", "Purchase_Cancel", "Purchase_Failed", "User_LowTickets", "User_Low_Credits", "User_Exhausts_Credits", "User_No_Tickets_Unlock", "Jackpot_Won", "Bonus_Won", "Bonus_play"};
+    constexpr std::array kNames{"Guest_register",
+                                "Facebook_Login",
+                                "Facebook_Logout",
+                                "World_Enter",
+                                "World_Exit",
+                                "Game_Enter",
+                                "Game_Exit",
+                                "Level_Up",
+                                "Game_Unlock",
+                                "Game_Play",
+                                "Game_Won",
+                                "Extra_Ball (VB)",
+                                "Store_BonoTickets_Ready",
+                                "Store_BonoTickets_Used",
+                                "Store_Enter",
+                                "Store_Exit",
+                                "Purchase_Start",
+                                "Purchase_Confirmed",
+                                "Purchase_Cancel",
+                                "Purchase_Failed",
+                                "User_LowTickets",
+                                "User_Low_Credits",
+                                "User_Exhausts_Credits",
+                                "User_No_Tickets_Unlock",
+                                "Jackpot_Won",
+                                "Bonus_Won",
+                                "Bonus_play"};
     static_assert(kNames.size() == static_cast<std::size_t>(EventsTokens::BonusPlay) + 1);
     return kNames.at(static_cast<std::size_t>(token));
 }

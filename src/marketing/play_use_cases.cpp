@@ -9,7 +9,8 @@ namespace {
 class SceneUseCases final : public BaseSendEventUseCase {
     void Initialize() override {
         On<SendGoToSceneEventAction>([this](SceneName scene) { GoTo(scene); });
-        On<SendGameEnterEventAction>([this] { SendBoth(EventsTokens::GameEnter, EventsNames::GameEnter, SkyluneSize()); });
+        On<SendGameEnterEventAction>(
+            [this] { SendBoth(EventsTokens::GameEnter, EventsNames::GameEnter, SkyluneSize()); });
         On<SendFirstWorldEnterEventAction>([this] {
             if (!std::exchange(_firstWorldEnterSent, true)) SendBoth(EventsTokens::WorldEnter, EventsNames::WorldEnter);
         });
@@ -54,14 +55,17 @@ class PlayUseCases final : public BaseSendEventUseCase {
         On<SendPlayEventAction>([this](const PlayEvent& play) {
             _session->GenerateNewPlayId();
             SendBoth(EventsTokens::GamePlay, EventsNames::GamePlay,
-                     {PlayId(), {Parameter::Bet, play.bet}, {Parameter::PlayWithMaxBet, Flag(play.bet == play.maxBetAllowed)}});
+                     {PlayId(),
+                      {Parameter::Bet, play.bet},
+                      {Parameter::PlayWithMaxBet, Flag(play.bet == play.maxBetAllowed)}});
         });
         On<SendGameWonEventAction>([this](const GameWonEvent& win) {
             // Free games count once, as a whole, when they end.
             const bool inFreeGames = win.world == SceneType::SlotsGame && win.hasFreeBonusGames && !win.isEndBonus;
             if (win.won >= 1 && !inFreeGames) Send(EventsTokens::GameWon, {PlayId()});
         });
-        On<SendJackpotWonEventAction>([this] { SendBoth(EventsTokens::JackpotWon, EventsNames::JackpotWon, {PlayId()}); });
+        On<SendJackpotWonEventAction>(
+            [this] { SendBoth(EventsTokens::JackpotWon, EventsNames::JackpotWon, {PlayId()}); });
         On<SendBuyExtraBallEventAction>([this](Long) { Send(EventsTokens::ExtraBall, {PlayId()}); });
         On<SendLevelUpEventAction>([this](Bool raisedMaxBet) {
             SendBoth(EventsTokens::LevelUp, EventsNames::LevelUp, {{Parameter::MaxBet, Flag(raisedMaxBet)}});

@@ -37,7 +37,8 @@ class ProfileUseCases final : public BaseSendEventUseCase {
         });
         On<SendNickUserDataAction>([this] { Set({{Nickname, _userDetail->Nick()}}); });
         On<SetUserNumberOfFriendsDataAction>([this](Int friends) { Set({{NumberOfFriends, friends}}); });
-        On<SendAnonymousLoginUserDataAction>([this] { Set({{Authentication, _configuration->anonymousAuthentication}}); });
+        On<SendAnonymousLoginUserDataAction>(
+            [this] { Set({{Authentication, _configuration->anonymousAuthentication}}); });
         On<SendFacebookLoginEventAction>([this](const FacebookLoginEvent& user) { SendFacebookLogin(user); });
 
         _callbacks->OnAttributionChanged.Add(this, [this](const AttributionSource& source) {
@@ -68,7 +69,8 @@ class ProfileUseCases final : public BaseSendEventUseCase {
                                {FacebookUserId, GetValue(user.facebookId)},
                                {Authentication, _configuration->facebookAuthentication}};
         if (user.hasMailingConsent) {
-            const std::string age = _configuration->CalculateAgeRange(user.birthday, std::chrono::floor<std::chrono::days>(LocalTime()));
+            const std::string age =
+                _configuration->CalculateAgeRange(user.birthday, std::chrono::floor<std::chrono::days>(LocalTime()));
             profile.insert(profile.end(), {{Email, GetValue(user.email)}, {Gender, GetValue(user.gender)}, {Age, age}});
             if (GetValue(user.email) != "null") profile.emplace_back(AnalyticsEmail, user.email);
         } else {
@@ -87,7 +89,8 @@ class ProfileUseCases final : public BaseSendEventUseCase {
 /// Passes the device's push token to both services, and keeps it for the runs in which the system sends none.
 class NotificationRegistration final : public Object, public IInitializable {
     void Initialize() override {
-        _sendUserData->AndroidSetDeviceToken(_storage->GetString(GlobalConstants::PlayerPrefsKeys::kAndroidDeviceToken));
+        _sendUserData->AndroidSetDeviceToken(
+            _storage->GetString(GlobalConstants::PlayerPrefsKeys::kAndroidDeviceToken));
         _pushTokens->Listen(this, [this](const std::string& token) { ReceivePushToken(token); });
     }
 

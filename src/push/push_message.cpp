@@ -5,7 +5,28 @@ namespace {
 
 // In the order of MessageBrokerType.
 constexpr std::array<std::string_view, static_cast<std::size_t>(MessageBrokerType::None)> kWireTexts{
-    "connected", "subscribed", "new-login", "gift-received", "friendship", "daily-bonus", "inventory", "user-view", "avatar", "skin", "frame", "jackpot-won", "event-start", "event-end", "event-result-skylune", "event-info-skylune", "notice-qim", "refresh-megapacks", "refresh-informative-promos", "informative-promo-pop-up", "moffi", "maintenance"};
+    "connected",
+    "subscribed",
+    "new-login",
+    "gift-received",
+    "friendship",
+    "daily-bonus",
+    "inventory",
+    "user-view",
+    "avatar",
+    "skin",
+    "frame",
+    "jackpot-won",
+    "event-start",
+    "event-end",
+    "event-result-skylune",
+    "event-info-skylune",
+    "notice-qim",
+    "refresh-megapacks",
+    "refresh-informative-promos",
+    "informative-promo-pop-up",
+    "moffi",
+    "maintenance"};
 
 }  // namespace
 

@@ -12,9 +12,9 @@ TEST(Marketing, AgeRanges) {
     using namespace std::chrono;
     const MarketingConfiguration configuration{.ageRanges = {{.max = 13}, {18, 23}, {.min = 24}}};
     const std::pair<const char*, const char*> cases[] = {
-        {"06/15/2000", "24+"}, {"06/16/2000", "18-23"}, {"12/01/2000", "18-23"}, {"01/20/2000", "24+"},
-        {"01/01/2020", "13-"}, {"01/01/2009", ""},      {"06/15", ""},           {"a/b/c", ""},
-        {"", ""}};
+        {"06/15/2000", "24+"}, {"06/16/2000", "18-23"}, {"12/01/2000", "18-23"},
+        {"01/20/2000", "24+"}, {"01/01/2020", "13-"},   {"01/01/2009", ""},
+        {"06/15", ""},         {"a/b/c", ""},           {"", ""}};
     for (const auto& [birthday, range] : cases) {
         EXPECT_EQ(configuration.CalculateAgeRange(birthday, 2024y / June / 15), range) << birthday;
     }

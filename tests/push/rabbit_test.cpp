@@ -13,10 +13,10 @@
 #include "devserver/transport/in_process_client.h"
 #include "platform/amqp/rabbit_factory.h"
 #include "platform/files/files.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/text/strings.h"
 #include "push/data/amqp_client.h"
 #include "push/push_signals.h"
-#include "platform/files/temporary_folder.h"
 
 namespace plexo::test {
 namespace {
@@ -97,7 +97,8 @@ TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
     RecordingUrlOpener opener;
     RecordingAttribution attribution;
     RecordingAnalytics analytics;
-    auto game = std::make_unique<Game>(LaunchOptions{.folders = folders}, Ports{http, device, opener, rabbit, attribution, analytics});
+    auto game = std::make_unique<Game>(LaunchOptions{.folders = folders},
+                                       Ports{http, device, opener, rabbit, attribution, analytics});
     game->GetEngine().Get<Loop>().OnFault.Add(game.get(), [](const std::string& fault) { ADD_FAILURE() << fault; });
     game->Start();
 

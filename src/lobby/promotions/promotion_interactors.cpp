@@ -84,7 +84,8 @@ PromotionPopupButtonPoco ToButton(const std::optional<PromotionPopupButtonDataLa
 /// The list's rule is laxer than the shop's: types match in any case, and the last of each holds.
 PromotionBannerPoco ToListed(const PromotionBannerDataLayerPoco& dto) {
     std::optional<shop::GraphicQualityPoco> sd, hd;
-    for (const shop::GraphicalAssetResponsePoco& asset : dto.graphicalAssets.value_or(shop::GraphicalAssetsDto::value_type())) {
+    for (const shop::GraphicalAssetResponsePoco& asset :
+         dto.graphicalAssets.value_or(shop::GraphicalAssetsDto::value_type())) {
         const std::string type = ToLower(asset.type);
         if (type == "sd") sd = {asset.url, asset.hash};
         if (type == "hd") hd = {asset.url, asset.hash};

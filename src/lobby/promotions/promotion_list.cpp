@@ -21,7 +21,9 @@ public:
         });
     }
 
-    void DownloadedBannerTexture(std::size_t index, Asset<Sprite> image) { _loading.at(index).bannerImage = std::move(image); }
+    void DownloadedBannerTexture(std::size_t index, Asset<Sprite> image) {
+        _loading.at(index).bannerImage = std::move(image);
+    }
     void DownloadedPopupTexture(std::size_t index, Asset<Sprite> image) {
         _loading.at(index).popupViewValue.popupImage = std::move(image);
     }
@@ -54,16 +56,16 @@ private:
 class RequestPromotionsController final : public StartupController<> {
 public:
     void Execute() override {
-        _request.Call(
-            this, {HttpRequestMethod::Get, _endPoints->Common().informativePromosInfo},
-            &RequestPromotionsController::OnReceived,
-            [this](const ResponseErrorVo& error) { Fail("error requesting in-app promos", error); });
+        _request.Call(this, {HttpRequestMethod::Get, _endPoints->Common().informativePromosInfo},
+                      &RequestPromotionsController::OnReceived,
+                      [this](const ResponseErrorVo& error) { Fail("error requesting in-app promos", error); });
     }
 
 private:
     void OnReceived(const PromotionsResponseVo& response) {
         const SceneName scene = _scenes->GetCurrentScene();
-        if (scene == SceneName::SlotsWorld || scene == SceneName::VideoBingoWorld) _refreshChooser->Fire(WorldOf(scene));
+        if (scene == SceneName::SlotsWorld || scene == SceneName::VideoBingoWorld)
+            _refreshChooser->Fire(WorldOf(scene));
         _model->Set(response);
         _downloadBanners->Fire(response);
         EndedHandler();
@@ -91,12 +93,14 @@ private:
         if (turn == 2 * _promotions.size()) return Finish();
         const bool isBanner = turn < _promotions.size();
         const std::size_t index = turn % _promotions.size();
-        const auto& asset = isBanner ? _promotions[index].banner.graphicalAsset : _promotions[index].popup.graphicalAsset;
+        const auto& asset =
+            isBanner ? _promotions[index].banner.graphicalAsset : _promotions[index].popup.graphicalAsset;
         if (!asset) return Download(turn + 1);
 
         const DownloadImageRequestVo request = _images.RequestFor(*asset);
         const auto onDownloaded = [=, this](const DownloadImageResponseVo& image) {
-            isBanner ? _model->DownloadedBannerTexture(index, image.texture) : _model->DownloadedPopupTexture(index, image.texture);
+            isBanner ? _model->DownloadedBannerTexture(index, image.texture)
+                     : _model->DownloadedPopupTexture(index, image.texture);
             Download(turn + 1);
         };
         const auto onFailed = [=, this] {

@@ -123,7 +123,9 @@ private:
         _download.Abort();
         _download.Call(
             this, request,
-            [this, popup](const DownloadImageResponseVo& image) { Open(PromotionPopupViewValue(popup, image.texture)); },
+            [this, popup](const DownloadImageResponseVo& image) {
+                Open(PromotionPopupViewValue(popup, image.texture));
+            },
             [url = request.url] { Log::Error("Couldn't download promotion popup image: {}", url); });
     }
 

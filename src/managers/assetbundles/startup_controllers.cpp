@@ -37,7 +37,8 @@ std::optional<std::string> LoadPermanentAssetBundlesController::LoadCommonAssetB
 void StartDownloadingAssetBundlesOnDemandController::Execute() {
     try {
         _dataEvent->Fire(marketing::EventsNames::DownloadBackgroundStart);
-        _downloads->OnAssetBundlesDownloadFinished.Add(this, [this] { _dataEvent->Fire(marketing::EventsNames::DownloadBackgroundEnd); });
+        _downloads->OnAssetBundlesDownloadFinished.Add(
+            this, [this] { _dataEvent->Fire(marketing::EventsNames::DownloadBackgroundEnd); });
         _downloads->StartDownloading();
     } catch (const std::exception& fault) {
         const std::string message = fmt::format(

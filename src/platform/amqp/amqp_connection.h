@@ -40,7 +40,6 @@ struct AmqpSource {
 };
 
 struct AmqpNotice {
-    
     enum class Kind {
         Connected,
         /// The link was lost, and every subscription with it. The connection now tries to come back by itself.

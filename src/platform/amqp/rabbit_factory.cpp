@@ -57,7 +57,8 @@ public:
     }
     void Unsubscribe(AmqpSource source) override {
         Post([this, source](RabbitLink& link) {
-            if (Try(Kind::UnsubscribeError, source, [&] { link.Unsubscribe(source); })) Notify({Kind::Unsubscribed, source});
+            if (Try(Kind::UnsubscribeError, source, [&] { link.Unsubscribe(source); }))
+                Notify({Kind::Unsubscribed, source});
         });
     }
     void Publish(std::string exchange, std::string routingKey, std::string body) override {

@@ -116,10 +116,12 @@ void RabbitLink::Subscribe(const AmqpSource& source) {
     std::string queue = source.queueName;
     if (queue.empty()) {
         // An exchange is heard through a nameless queue that goes with its listener.
-        const auto* const declared = amqp_queue_declare(_state, channel, amqp_empty_bytes, 0, 0, 1, 1, amqp_empty_table);
+        const auto* const declared =
+            amqp_queue_declare(_state, channel, amqp_empty_bytes, 0, 0, 1, 1, amqp_empty_table);
         CheckReply(channel);
         queue = Text(declared->queue);
-        amqp_queue_bind(_state, channel, Bytes(queue), Bytes(source.exchangeName), Bytes(source.routingKey), amqp_empty_table);
+        amqp_queue_bind(_state, channel, Bytes(queue), Bytes(source.exchangeName), Bytes(source.routingKey),
+                        amqp_empty_table);
         CheckReply(channel);
     }
     amqp_basic_consume(_state, channel, Bytes(queue), amqp_empty_bytes, 0, /*no_ack=*/1, 0, amqp_empty_table);
@@ -128,7 +130,8 @@ void RabbitLink::Subscribe(const AmqpSource& source) {
 }
 
 void RabbitLink::Unsubscribe(const AmqpSource& source) {
-    const auto subscription = std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry.second == source; });
+    const auto subscription =
+        std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry.second == source; });
     if (subscription == _subscriptions.end()) throw Refused("There is no such subscription");
     CloseChannel(subscription->first);
 }
@@ -157,8 +160,8 @@ void RabbitLink::DeleteQueue(const std::string& name) {
 
 void RabbitLink::DeclareExchange(const std::string& name, const std::string& type, const AmqpDeclaration& declaration) {
     OnChannel([&](Channel channel) {
-        amqp_exchange_declare(_state, channel, Bytes(name), Bytes(type), 0, declaration.durable, declaration.autoDelete, 0,
-                              amqp_empty_table);
+        amqp_exchange_declare(_state, channel, Bytes(name), Bytes(type), 0, declaration.durable, declaration.autoDelete,
+                              0, amqp_empty_table);
     });
 }
 

@@ -92,9 +92,7 @@ void AmqpClient::HandOn(const AmqpNotice& notice) {
     using enum AmqpNotice::Kind;
     const auto subscription = std::ranges::find(_subscriptions, notice.source, &Subscription::source);
     switch (notice.kind) {
-        case Connected:
-            Log::Info("Connected to AMQP host {0}", _settings.Description());
-            return OnConnected.Fire();
+        case Connected: Log::Info("Connected to AMQP host {0}", _settings.Description()); return OnConnected.Fire();
         case Disconnected:
             Log::Info("Disconnected from AMQP host {0}", _settings.Description());
             ForgetRequests();
@@ -113,9 +111,7 @@ void AmqpClient::HandOn(const AmqpNotice& notice) {
             Log::Warning("A subscription was refused: {}", notice.text);
             return OnSubscribeError.Fire(notice.text);
         case UnsubscribeError: return OnUnsubscribeError.Fire(notice.text);
-        case Subscribed:
-            LogSubscription("Subscribed to", notice.source);
-            return OnSubscribed.Fire(notice.source);
+        case Subscribed: LogSubscription("Subscribed to", notice.source); return OnSubscribed.Fire(notice.source);
         case Unsubscribed:
             LogSubscription("Unsubscribed from", notice.source);
             return OnUnsubscribed.Fire(notice.source);
@@ -146,10 +142,11 @@ void AmqpClient::List(const Object* owner, std::string_view kind, NamesHandler h
     if (!IsConnected()) return handler({});
     // The credentials travel no less safely than they do to the broker itself.
     const char* const scheme = _settings.amqpPort == AmqpSettings::kTlsPort ? "https" : "http";
-    HttpRequest request{.url = fmt::format("{}://{}:{}/api/{}/{}", scheme, _settings.host, _settings.webPort, kind,
-                                           PercentEncode(_settings.virtualHost)),
-                        .headers = {{"authorization", "Basic " + Base64Encode(_settings.username + ':' + _settings.password)}},
-                        .timeoutSeconds = 10};
+    HttpRequest request{
+        .url = fmt::format("{}://{}:{}/api/{}/{}", scheme, _settings.host, _settings.webPort, kind,
+                           PercentEncode(_settings.virtualHost)),
+        .headers = {{"authorization", "Basic " + Base64Encode(_settings.username + ':' + _settings.password)}},
+        .timeoutSeconds = 10};
     _routines->Start(owner, AwaitNames(_http->Send(std::move(request)), std::move(handler)));
 }
 

@@ -42,7 +42,9 @@ public:
 
     /// The names in the virtual host, from the broker's management pages; none when they cannot be had.
     using NamesHandler = std::function<void(const std::vector<std::string>&)>;
-    void GetExchangeListAsync(const Object* owner, NamesHandler handler) { List(owner, "exchanges", std::move(handler)); }
+    void GetExchangeListAsync(const Object* owner, NamesHandler handler) {
+        List(owner, "exchanges", std::move(handler));
+    }
     void GetQueueListAsync(const Object* owner, NamesHandler handler) { List(owner, "queues", std::move(handler)); }
 
 private:

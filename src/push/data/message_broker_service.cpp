@@ -14,7 +14,8 @@ void MessageBrokerConnectionConfigurationVo::Describe(JsonFields& fields) {
 void MessageBrokerService::OnInjected() {
     _client->OnDisconnected.Add(this, &MessageBrokerService::OnLost);
     _client->OnConnectionError.Add(this, [this](const std::string& error) {
-        _report->Fire({ReportErrorExceptionTypes::kRabbitMQError, fmt::format("AMPQ Connection Error, exception: {0}", error)});
+        _report->Fire(
+            {ReportErrorExceptionTypes::kRabbitMQError, fmt::format("AMPQ Connection Error, exception: {0}", error)});
     });
 }
 

@@ -18,7 +18,8 @@ public:
 };
 
 /// Answers with the waiting messages of one type, less any that are broken.
-class GetPendingMessageDataInteractor final : public RestInteractor<RestRequestVo, std::vector<MessageBrokerResponseVo>> {
+class GetPendingMessageDataInteractor final
+    : public RestInteractor<RestRequestVo, std::vector<MessageBrokerResponseVo>> {
 public:
     void Interact(const RestRequestVo& request) override;
 };

@@ -14,7 +14,8 @@ namespace plexo::push {
 using enum MessageBrokerType;
 
 void MessageBrokerController::Initialize() {
-    _service->OnMessage.Add(this, [this](const MessageBrokerResponseVo& message) { DropIfBroken([&] { RouteLive(message); }); });
+    _service->OnMessage.Add(
+        this, [this](const MessageBrokerResponseVo& message) { DropIfBroken([&] { RouteLive(message); }); });
     _service->OnDisconnected.Add(this, [this] {
         Log::Info("On disconnected");
         Fire<InitializeMessageBrokerAction>();
@@ -67,7 +68,8 @@ bool MessageBrokerController::Route(const MessageBrokerResponseVo& message) {
 
 void MessageBrokerController::OpenNewLoginPopup(const NewLoginMessageBrokerInfo& login) {
     using namespace PopUpConfiguration;
-    const std::string text = _container->Resolve<ITextManager>().GetTextWithValues(kPopUpNewLoginText, login.deviceName);
+    const std::string text =
+        _container->Resolve<ITextManager>().GetTextWithValues(kPopUpNewLoginText, login.deviceName);
     Fire<OpenSystemPopupAction>(SystemPopupCreatorData(kPopUpNewLoginPrefab, InfoPopupPoco{kPopUpNewLoginTitle, text}));
 }
 

@@ -19,8 +19,9 @@ public:
             this, {HttpRequestMethod::Get, _endPoints->Common().messageBrokerConfiguration},
             [this](const MessageBrokerConnectionConfigurationVo& configuration) { _service->Connect(configuration); },
             [this](const ResponseErrorVo& error) {
-                _report->Fire({ReportErrorExceptionTypes::kInitializeApplicationError,
-                               "INIT_APP: Error initializing the app, error initializing message broker: " + error.ToString()});
+                _report->Fire(
+                    {ReportErrorExceptionTypes::kInitializeApplicationError,
+                     "INIT_APP: Error initializing the app, error initializing message broker: " + error.ToString()});
             });
     }
 
@@ -60,9 +61,10 @@ public:
 private:
     void SendNext() {
         const RestRequestVo request(HttpRequestMethod::Get, _endPoints->Common().messageBrokerAck, {_waiting.front()});
-        _interactor.Call(this, request, [this] { _model->Ack(FastToType(Next())); }, [this] { Next(); },
-                         // Whatever aborts requests wants no more of them.
-                         [this] { _waiting.clear(); });
+        _interactor.Call(
+            this, request, [this] { _model->Ack(FastToType(Next())); }, [this] { Next(); },
+            // Whatever aborts requests wants no more of them.
+            [this] { _waiting.clear(); });
     }
 
     /// Returns the type that is done with.
@@ -110,7 +112,8 @@ private:
             for (const MessageBrokerResponseVo& message : std::exchange(_collected, {})) _router->RouteMissed(message);
             return;
         }
-        const RestRequestVo request(HttpRequestMethod::Get, _endPoints->Common().pendingMessagesData, {FastToString(_types.front())});
+        const RestRequestVo request(HttpRequestMethod::Get, _endPoints->Common().pendingMessagesData,
+                                    {FastToString(_types.front())});
         _types.pop_front();
         _data.Call(this, request, &GetPendingMessagesController::OnData, &GetPendingMessagesController::Stop,
                    &GetPendingMessagesController::Stop);

@@ -52,9 +52,11 @@ void MessageBrokerModel::FireNotification(const MessageBrokerResponseVo& message
         case NewFrame: return Notify<NewUserZoneFrameNotification>();
         case JackpotWon: return Notify<NewJackpotNotification>(message.GetData<JackpotWonMessageBrokerInfo>());
         case EventStart:
-            return NotifyWorld<EventStartNotification, VideoBingoEventStartNotification, SlotsEventStartNotification>(message);
+            return NotifyWorld<EventStartNotification, VideoBingoEventStartNotification, SlotsEventStartNotification>(
+                message);
         case EventEnd:
-            return NotifyWorld<EventEndNotification, VideoBingoEventEndNotification, SlotsEventEndNotification>(message);
+            return NotifyWorld<EventEndNotification, VideoBingoEventEndNotification, SlotsEventEndNotification>(
+                message);
         case EventInfoSkylune: return Notify<EventDrawInfoNotification>();
         case QimReferralUser: return Notify<ReferralUserNotification>();
         case Megapack: return Notify<MegapackNotification>();

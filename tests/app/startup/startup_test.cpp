@@ -95,8 +95,10 @@ TEST(InstallReferrer, AnythingButATypeAndAReferenceGivesTheDefault) {
 }
 
 TEST(DeploymentSettings, AFileReplacesOnlyWhatItNames) {
-    const Json packed = ParseYaml("{preUrl: pre/, devResourcesUrl: dev, proResourcesUrl: pro, application: {fileName: A, isRemote: true}}");
-    const auto chosen = DeploymentSettings::Read(packed, ParseYaml("{environment: Pre, application: {timeout: 3}}")).environment.Choose();
+    const Json packed = ParseYaml(
+        "{preUrl: pre/, devResourcesUrl: dev, proResourcesUrl: pro, application: {fileName: A, isRemote: true}}");
+    const auto chosen = DeploymentSettings::Read(packed, ParseYaml("{environment: Pre, application: {timeout: 3}}"))
+                            .environment.Choose();
     EXPECT_EQ(chosen.serverUrl, "pre/");
     EXPECT_EQ(chosen.application.remoteUrl, "pro/A.json");
     EXPECT_TRUE(chosen.application.isRemote);

@@ -46,7 +46,8 @@ TEST_F(StartupJourney, ConfigurationFilesFallBackToThePackedCopies) {
 }
 
 TEST_F(StartupJourney, TheMaintenanceSwitchStopsItUnderAPopupWithNoButton) {
-    Control(R"(fail /resources/Application.json body {"General": {"Maintenance": true}, "Rest": {}, "GameDownload": {}})");
+    Control(
+        R"(fail /resources/Application.json body {"General": {"Maintenance": true}, "Rest": {}, "GameDownload": {}})");
     Until("SystemPopUpGeneralNonButton");
     Wait(10);
     EXPECT_THAT(Requests("GetClientVersion"), IsEmpty());

@@ -52,9 +52,11 @@ TEST_F(PromotionsJourney, ThePopupsButtonOpensTheOffersAndATapBesideItCloses) {
     const Object listener;
     std::vector<bool> closedByButton;
     std::optional<shop::ShopPositionPresetPoco> opened;
-    Get<lobby::SendPromotionMarketingEventAction>().Add(
-        &listener, [&](const lobby::PromotionPopupViewValue& value) { closedByButton.push_back(value.button.buttonClicked); });
-    Get<shop::OpenShopAction>().Add(&listener, [&](const shop::ShopPositionPresetPoco& position) { opened = position; });
+    Get<lobby::SendPromotionMarketingEventAction>().Add(&listener, [&](const lobby::PromotionPopupViewValue& value) {
+        closedByButton.push_back(value.button.buttonClicked);
+    });
+    Get<shop::OpenShopAction>().Add(&listener,
+                                    [&](const shop::ShopPositionPresetPoco& position) { opened = position; });
 
     Tap("Banner0");
     UntilReady("SEE OFFERS");

@@ -24,7 +24,8 @@ TEST_F(InputSampleJourney, EachFingerKeepsAPanelUntilTheyAreCleaned) {
 
     Node& panels = Find("Panels");
     ASSERT_EQ(panels.ChildCount(), 2u);
-    EXPECT_THAT(TextOf("Panels"), testing::ContainsRegex("Ended Position X 300 Y 250 .* Finger 0 .* X 900 Y 200 .* Finger 1"));
+    EXPECT_THAT(TextOf("Panels"),
+                testing::ContainsRegex("Ended Position X 300 Y 250 .* Finger 0 .* X 900 Y 200 .* Finger 1"));
     EXPECT_EQ(panels.Child(1).Z(), -2);
     EXPECT_NEAR(panels.Child(0).Position().x, -5.1, 0.01);
 
@@ -35,8 +36,11 @@ TEST_F(InputSampleJourney, EachFingerKeepsAPanelUntilTheyAreCleaned) {
 TEST_F(InputSampleJourney, ReceiversTintTheBackground) {
     const Handle<Image> background = Find("Background").GetComponent<Image>();
     const Color resting = background->GetColor();
-    const std::pair<const char*, Color> taps[] = {
-        {"Play", {0, 1, 0, 1}}, {"Auto", {1, 0, 1, 1}}, {"Extra", resting}, {"ChangeColor", {0, 1, 1, 1}}, {"Big", resting}};
+    const std::pair<const char*, Color> taps[] = {{"Play", {0, 1, 0, 1}},
+                                                  {"Auto", {1, 0, 1, 1}},
+                                                  {"Extra", resting},
+                                                  {"ChangeColor", {0, 1, 1, 1}},
+                                                  {"Big", resting}};
     for (const auto& [receiver, color] : taps) {
         Tap(receiver);
         EXPECT_EQ(background->GetColor(), color) << receiver;

@@ -42,7 +42,8 @@ TEST_F(MarketingJourney, AnalyticsWaitsForTheUserAndTheFirstSessionIsTheFirstRun
     EXPECT_EQ(Calls(Attribution(), "start").at(0).At("environment"), "sandbox");
     EXPECT_EQ(Analytics().Calls().front().At("call"), "identify");
     std::int64_t sequence = 0;
-    for (const Json& call : Calls(Analytics(), "track")) EXPECT_EQ(call.At("properties").At("EventSequenceNumber"), ++sequence);
+    for (const Json& call : Calls(Analytics(), "track"))
+        EXPECT_EQ(call.At("properties").At("EventSequenceNumber"), ++sequence);
     EXPECT_EQ(Profile("Authentication"), "Anonymous");
     EXPECT_EQ(Profile("Platform"), "ANDROID");
 
@@ -89,7 +90,8 @@ TEST_F(MarketingJourney, AnEventThatCannotBeBuiltCostsOnlyItself) {
 
 TEST_F(MarketingJourney, AnEmailIsOnlySentWithConsent) {
     ReachLobby();
-    FacebookLoginEvent user{.facebookId = "7", .email = "ana@mail.example", .birthday = "02/30", .hasMailingConsent = true};
+    FacebookLoginEvent user{
+        .facebookId = "7", .email = "ana@mail.example", .birthday = "02/30", .hasMailingConsent = true};
     Get<SendFacebookLoginEventAction>().Fire(user);
     EXPECT_EQ(Profile("$email"), "ana@mail.example");
     EXPECT_EQ(Profile("Gender"), "null");

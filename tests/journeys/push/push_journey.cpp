@@ -20,7 +20,8 @@ struct PushJourney : Journey {
 
     std::vector<std::string> Paths(std::string_view key) {
         std::vector<std::string> paths;
-        for (const auto& logged : Requests(key)) paths.push_back(logged.request.path.substr(logged.request.path.rfind('/') + 1));
+        for (const auto& logged : Requests(key))
+            paths.push_back(logged.request.path.substr(logged.request.path.rfind('/') + 1));
         return paths;
     }
 
@@ -59,7 +60,8 @@ TEST_F(PushJourney, MessagesAreHeldDuringAChangeOfSceneAndAcknowledgedOneByOne) 
 TEST_F(PushJourney, MissedMessagesAreFetchedByTypeUntilTheyAreAcknowledged) {
     ReachLobby();
     Quit();
-    Control(R"(state pending {"unheard-of": [{}], "avatar": [null, {"type": "avatar"}], "notice-qim": [{"type": "notice-qim"}]})");
+    Control(
+        R"(state pending {"unheard-of": [{}], "avatar": [null, {"type": "avatar"}], "notice-qim": [{"type": "notice-qim"}]})");
     Step();
     Hear<NewUserZoneAvatarNotification>();
     TapWhenReady("ReferralUserPopup/Collect");
@@ -103,7 +105,9 @@ TEST_F(PushJourney, ANewLoginNamesTheDeviceAndRestartsAndMaintenanceEndsTheGame)
 }
 
 TEST_F(PushJourney, TheBrokersQueuesAreListedOverHttp) {
-    const auto listQueues = [](devserver::Call&) -> devserver::Response { return Json::Parse(R"([{"name": "player.1"}])"); };
+    const auto listQueues = [](devserver::Call&) -> devserver::Response {
+        return Json::Parse(R"([{"name": "player.1"}])");
+    };
     Server().Routing().Get("queues", listQueues).Public();
     ReachLobby();
     Get<AmqpClient>().GetQueueListAsync(this, [this](const std::vector<std::string>& names) { heard = names; });
