@@ -25,6 +25,7 @@ public:
 
     /// A press in progress ends without a release.
     void SetClickable(bool state);
+    bool IsClickable() const { return _clickable; }
 
 private:
     void OnDisable() override { _hasBeenClicked = false; }
