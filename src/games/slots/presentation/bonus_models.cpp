@@ -45,11 +45,14 @@ void SlotsRespinModel::SetRespinResultPositions(const SymbolWindowResponsePoco& 
     const Int columns = _configuration->reelsWindowColumns;
     PlayRespinPoco respin{.randomSymbols =
                               ColumnSymbols(columns, Symbols(_configuration->reelRandomSymbolsCount, expansionSymbol))};
+    respin.window.resize(columns);
     std::vector<Int>& turning = respin.respinColumnsIndexs;
     for (Int cell = 0; cell < std::ssize(window.symbols); ++cell) {
         const Int column = cell / _configuration->reelsWindowVisibleRows;
+        if (column >= columns) break;
+        respin.window[column].push_back(window.symbols[cell]);
         const bool isListed = !turning.empty() && turning.back() == column;
-        if (column < columns && !isListed && window.symbols[cell] == expansionSymbol) turning.push_back(column);
+        if (!isListed && window.symbols[cell] == expansionSymbol) turning.push_back(column);
     }
     _respin->Fire(respin);
 }

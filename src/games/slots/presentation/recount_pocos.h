@@ -16,6 +16,8 @@ struct SlotsWonRecountPoco {
     // The recount model fills the rest.
     bool resetWon = false;
     bool hasFullScreenAnimation = false;
+    /// Exactly one counter moves the game on: this one in free games and for an autoplay win, else the credits.
+    bool endsRecount = false;
     Asset<Sound> recountSound;
 };
 

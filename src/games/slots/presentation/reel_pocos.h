@@ -23,6 +23,8 @@ struct PlayRespinPoco {
     std::vector<Int> respinColumnsIndexs;
     /// For every column of the window: the expansion symbol, over and over.
     ColumnSymbols randomSymbols;
+    /// What the other columns show meanwhile.
+    ColumnSymbols window;
 };
 
 struct ReelPrizePoco {

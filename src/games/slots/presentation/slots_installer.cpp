@@ -1,5 +1,9 @@
 #include "games/slots/presentation/slots_installer.h"
 
+#include "games/slots/presentation/display_bindings.h"
+#include "games/slots/presentation/prizes/mark_prizes_model.h"
+#include "games/slots/presentation/recount/recount_model.h"
+#include "games/slots/presentation/reels/reels_window_model.h"
 #include "games/slots/presentation/slots_prizes_configuration.h"
 
 namespace plexo::games::slots {
@@ -44,6 +48,7 @@ PLEXO_COMPONENT(SlotsCorePresentationLayerInstaller);
 
 void SlotsCorePresentationLayerInstaller::InstallBindings(Container& container) {
     BindSpecific(container);
+    BindMarkPrizesModels(container);
 
     container.Bind<SlotsGameStateModel, ISlotsGameStateModel>();
     container.Bind<SlotsBonusModel>();
@@ -51,17 +56,30 @@ void SlotsCorePresentationLayerInstaller::InstallBindings(Container& container) 
     container.Bind<SlotsFreeSpinsModel>();
     container.Bind<SlotsTemporalGameInfoModel>();
     container.Bind<PrizeTableModel>();
+    container.Bind<RecountModel, IRecountModel>();
 
     BindLoginController(container);
     BindPlayButtonControllers(container);
     BindEndOfSpinControllers(container);
     BindBonusControllers(container);
     BindBetControllers(container);
+
+    BindInfoBar(container);
+    BindPaytable(container);
+    BindBonusViews(container);
+    BindPrizeForcerCanvas(container);
+    BindSlotsView(container);
 }
 
 void SlotsCorePresentationLayerInstaller::BindSpecific(Container& container) {
     BindSpinControllers(container);
     container.Bind<SlotsGameModeModel, ISlotsGameModeModel>();
+    container.Bind<ReelsWindowModel, IReelsWindowModel>();
+}
+
+void SlotsCorePresentationLayerInstaller::BindMarkPrizesModels(Container& container) {
+    container.Bind<MarkPrizesModel, IMarkPrizesModel>().WithId(kMarkPrizesModel);
+    container.Bind<RestoreMarkPrizesModel, IMarkPrizesModel>().WithId(kRestoreMarkPrizesModel);
 }
 
 }  // namespace plexo::games::slots

@@ -16,6 +16,8 @@ public:
 protected:
     /// The classes that a title may replace, and whatever it adds.
     virtual void BindSpecific(Container& container);
+    /// IMarkPrizesModel, under both its ids.
+    virtual void BindMarkPrizesModels(Container& container);
 
     template <class Spin = SlotsSpinController, class EndReelsSpin = SlotsEndReelsSpinController,
               class SpinBonus = SlotsSpinBonusController>

@@ -107,6 +107,7 @@ struct PaytableHelpChangePageNotification : Signal<Int> {};
 
 // The panel that forces a result.
 
+struct ShowForcePrizesCanvasAction : Signal<> {};
 struct TogglePrizeForcerAction : Signal<> {};
 struct ToggleForcePrizesCanvasNotification : Signal<Bool> {};
 

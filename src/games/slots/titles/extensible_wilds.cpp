@@ -110,7 +110,8 @@ public:
 private:
     void BindSpecific(Container& container) override {
         container.BindValue(_configuration);
-        BindSpinControllers<SlotsSpinController, SlotsEndReelsSpinController, ExtensibleWildsBonusController>(container);
+        BindSpinControllers<SlotsSpinController, SlotsEndReelsSpinController, ExtensibleWildsBonusController>(
+            container);
         container.Bind<ReelsWindowModel, IReelsWindowModel>();
         container.Bind<ExtensibleWildsGameModeModel, ISlotsGameModeModel>();
     }

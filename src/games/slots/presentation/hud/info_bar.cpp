@@ -106,7 +106,8 @@ struct SlotsLinePrizesTextInfoController final : PrizeTextController {
 struct SlotsScatterPrizesTextInfoController final : PrizeTextController {
     void Execute(Int index) const {
         const ObtainedScatterPrizes& prizes = Marks().GetObtainedScatterPrizes();
-        if (index < std::ssize(prizes)) _info->SetScatterPrizes(std::ssize(prizes[index].occurrences), prizes[index].won);
+        if (index < std::ssize(prizes))
+            _info->SetScatterPrizes(std::ssize(prizes[index].occurrences), prizes[index].won);
     }
 };
 
@@ -169,7 +170,9 @@ private:
 
     void Link(const Handle<Text>& label, const char* key, Signal<Long>& show, Signal<>& hide) {
         Hide(*label);
-        show.Add(this, [this, label, key](Long amount) { amount != 0 ? Show(*label, _texts.Get(key, amount)) : Hide(*label); });
+        show.Add(this, [this, label, key](Long amount) {
+            amount != 0 ? Show(*label, _texts.Get(key, amount)) : Hide(*label);
+        });
         hide.Add(this, [label] { Hide(*label); });
     }
 

@@ -13,7 +13,9 @@ public:
     void SetReelViews(ReelViews reels) { _reels = std::move(reels); }
     void SetMarkPrizePoco(MarkLinePrizePoco prizes) { _prizes = std::move(prizes); }
     Int PrizeCount() const { return static_cast<Int>(_prizes.reelPrizes.size()); }
-    ReelSymbolView& SymbolAt(ReelPrizePoco slot) const { return _reels.at(slot.reelIndex)->GetReelSymbol(slot.symbolIndex); }
+    ReelSymbolView& SymbolAt(ReelPrizePoco slot) const {
+        return _reels.at(slot.reelIndex)->GetReelSymbol(slot.symbolIndex);
+    }
 
     void HideAllLinePrizes() const;
     void ShowCurrentLinePrizes() const;

@@ -13,7 +13,8 @@ void MarkPrizesModel::MarkPrizes(const LinePrizeTable& prizeTable, const ReelWin
     _mark->Fire(_marks);
 }
 
-MarkLinePrizePoco MarkPrizesModel::FindLinePrizes(const LinePrizeTable& prizeTable, const ReelWindowLines& lines) const {
+MarkLinePrizePoco MarkPrizesModel::FindLinePrizes(const LinePrizeTable& prizeTable,
+                                                  const ReelWindowLines& lines) const {
     MarkLinePrizePoco marks;
     for (const ObtainedLinePrizeDomainLayerPoco& prize : _linePrizes) {
         const auto entry = std::ranges::find(prizeTable, prize.prizeId, &LinePrizeTableDomainPoco::id);
@@ -39,7 +40,8 @@ std::optional<std::vector<ReelPrizePoco>> MarkPrizesModel::GetReelPrizePocos(con
     return slots;
 }
 
-std::vector<ScatterPrizePositionPoco> MarkPrizesModel::FindScatters(const ObtainedScatterPrizeDomainLayerPoco& prize) const {
+std::vector<ScatterPrizePositionPoco> MarkPrizesModel::FindScatters(
+    const ObtainedScatterPrizeDomainLayerPoco& prize) const {
     std::vector<ScatterPrizePositionPoco> slots;
     for (const std::optional<ScatterPrizePositionPoco>& position : prize.positions) {
         if (position && IsInWindow(position->column, position->row)) {
@@ -52,7 +54,8 @@ std::vector<ScatterPrizePositionPoco> MarkPrizesModel::FindScatters(const Obtain
 }
 
 bool MarkPrizesModel::IsInWindow(Int column, Int row) const {
-    return column >= 0 && column < _configuration->reelsWindowColumns && row >= 0 && row < _configuration->reelsWindowVisibleRows;
+    return column >= 0 && column < _configuration->reelsWindowColumns && row >= 0 &&
+           row < _configuration->reelsWindowVisibleRows;
 }
 
 }  // namespace plexo::games::slots

@@ -21,7 +21,9 @@ public:
 
 private:
     void Awake() override;
-    ReelSymbolView& SymbolAt(ScatterPrizePositionPoco slot) const { return _reels.at(slot.column)->GetReelSymbol(slot.row); }
+    ReelSymbolView& SymbolAt(ScatterPrizePositionPoco slot) const {
+        return _reels.at(slot.column)->GetReelSymbol(slot.row);
+    }
 
     Inject<SlotsGeneralGameConfiguration> _configuration;
     Inject<SlotsChangeGameModeNotification> _modeChanged;

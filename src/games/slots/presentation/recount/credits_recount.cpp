@@ -5,7 +5,7 @@
 #include "foundation/view_factory.h"
 #include "games/common/full_screen_prize.h"
 #include "games/slots/presentation/recount/recount_sound.h"
-#include "games/slots/presentation/slots_configuration.h"
+#include "games/slots/presentation/slots_prizes_configuration.h"
 #include "games/slots/presentation/slots_signals.h"
 #include "managers/scenes/task_manager.h"
 #include "rewards/bar/credits_game_bar_view.h"
@@ -123,11 +123,12 @@ private:
 
     void ShowFullScreen(const SlotsWinAnimationPoco& win) {
         _bigWin = win;
-        const auto& prize = _prizes->fullScreenPrizes.at(static_cast<int>(win.animationType));
+        const SlotFullScreenPrizeConfiguration& prize = _prizes->Of(win.animationType);
         const SoundPtr music = _sounds->PlayOnce(prize.sound, SoundType::Music);
         try {
             const Long won = win.credits.newCredits - win.credits.currentCredits;
-            _fullScreens.Create(BasePrizeFullScreenAnimationView::Parameters{0, won, music}, prize.fullScreenPrizeAnimation);
+            _fullScreens.Create(BasePrizeFullScreenAnimationView::Parameters{0, won, music},
+                                prize.fullScreenPrizeAnimation);
         } catch (const std::exception& error) {
             Log::Error("Error Revisar esto: {}", error.what());
             music->Dispose();

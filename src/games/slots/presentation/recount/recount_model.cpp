@@ -27,7 +27,8 @@ void RecountModel::SetWinValues(SlotsRecountPoco recount) {
         GetRecountSound(bet, won.wonValue - won.currentWonValue, won.gameMode, credits.lastFreeGamesSpin);
 
     const bool inBonus = won.gameMode == GameModes::Bonus;
-    won.endsRecount = inBonus || (won.gameMode == GameModes::Auto && won.hasWonAnimation && credits.hasCreditsAnimation);
+    won.endsRecount =
+        inBonus || (won.gameMode == GameModes::Auto && won.hasWonAnimation && credits.hasCreditsAnimation);
     inBonus ? SetWon(won) : CountBoth(recount);
 }
 
@@ -51,7 +52,8 @@ Asset<Sound> RecountModel::GetRecountSound(Long bet, Long won, GameModes gameMod
     const auto choose = [&](const std::vector<Asset<Sound>>& clips, const std::vector<Long>& bounds) {
         return clips.at(std::min(GetIntervalIndex(bounds, won, bet), bounds.size() - 1));
     };
-    if (gameMode != GameModes::Bonus) return choose(_audio->normalCollectSounds, _intervals->normalGameAudioIntervalsMax);
+    if (gameMode != GameModes::Bonus)
+        return choose(_audio->normalCollectSounds, _intervals->normalGameAudioIntervalsMax);
     if (lastFreeGamesSpin) return choose(_audio->lastFreeGamesCollectSounds, _intervals->lastFreeGameAudioIntervalsMax);
     return choose(_audio->freeGamesCollectSounds, _intervals->freeGameAudioIntervalsMax);
 }

@@ -26,7 +26,9 @@ public:
         if (!won.hasWonAnimation || !won.recountSound) return Finish();
         _count.Kill();
         _sound.Play(won.recountSound);
-        _count = _tweens->Count(this, won.currentWonValue, _newWon, won.recountSound->Length(), [this](Long value) { SetWon(value); })
+        _count = _tweens
+                     ->Count(this, won.currentWonValue, _newWon, won.recountSound->Length(),
+                             [this](Long value) { SetWon(value); })
                      .SetUnscaled();
     }
 
@@ -49,7 +51,9 @@ private:
         SetWon(_newWon);
     }
 
-    void SetWon(Long won) const { _text->SetText(won == 0 ? "" : _zur->GetFormattedText(won, _zur->Types().common.won)); }
+    void SetWon(Long won) const {
+        _text->SetText(won == 0 ? "" : _zur->GetFormattedText(won, _zur->Types().common.won));
+    }
 
     Inject<Tweens> _tweens;
     Inject<ZurParser> _zur;

@@ -60,7 +60,8 @@ void ReelSymbolAnimatorView::StandStill() {
 void ReelSymbolView::Init(const std::string& symbolId, GameModes gameMode) {
     const SymbolData& symbol = _symbols->Find(symbolId, gameMode == GameModes::Bonus);
     _symbolId = symbolId;
-    if (!_picture) _picture = _pictures.Create(AssetBundleSceneInfo{_configuration->reelSymbolAnimatorPrefab}, GetNode());
+    if (!_picture)
+        _picture = _pictures.Create(AssetBundleSceneInfo{_configuration->reelSymbolAnimatorPrefab}, GetNode());
     _picture->SetSymbol(symbol);
 }
 
@@ -81,14 +82,16 @@ void ReelSymbolView::SetOrder(ReelSymbolAnimatorView::Order order) const {
 }
 
 void ReelSymbolView::PlaySymbolSound(GameModes gameMode) const {
-    if (const Asset<Sound> clip = _audio->FindSymbolSound(_symbolId, gameMode == GameModes::Bonus)) _sounds->PlayOnce(clip);
+    if (const Asset<Sound> clip = _audio->FindSymbolSound(_symbolId, gameMode == GameModes::Bonus))
+        _sounds->PlayOnce(clip);
 }
 
 void ReelView::Init(const Symbols& symbols, GameModes gameMode) const {
     if (SlotCount() != _configuration->reelsWindowAllRows) {
-        throw SlotsException(fmt::format("Symbols does not match with expected length [symbols.Length:{}, "
-                                         "DefaultSlotConfiguration.REELS_WINDOW_ALL_ROWS:{}]",
-                                         SlotCount(), _configuration->reelsWindowAllRows));
+        throw SlotsException(
+            fmt::format("Symbols does not match with expected length [symbols.Length:{}, "
+                        "DefaultSlotConfiguration.REELS_WINDOW_ALL_ROWS:{}]",
+                        SlotCount(), _configuration->reelsWindowAllRows));
     }
     for (Int slot = 0; slot < std::ssize(symbols); ++slot) GetReelSymbol(slot).Init(symbols[slot], gameMode);
 }

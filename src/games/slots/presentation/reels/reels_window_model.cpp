@@ -8,7 +8,8 @@ namespace plexo::games::slots {
 void ReelsWindowModel::InitFirstReels(const ReelStrips& reels) {
     std::vector<Int> positions;
     for (const auto& strip : reels)
-        positions.push_back(_random->Range(0, static_cast<Int>(strip.symbols.size()) - _configuration->reelsWindowVisibleRows));
+        positions.push_back(
+            _random->Range(0, static_cast<Int>(strip.symbols.size()) - _configuration->reelsWindowVisibleRows));
     _strips = reels;
     _initReels->Fire(PlanStillWindow(positions));
 }
@@ -25,8 +26,9 @@ ColumnSymbols ReelsWindowModel::WindowAt(const std::vector<Int>& positions) cons
     const Int columns = _configuration->reelsWindowColumns;
     const Int rows = _configuration->reelsWindowVisibleRows;
     if (std::ssize(positions) != columns) {
-        throw SlotsException(fmt::format("The number of result positions({}) has to be equal to reelsResponse count({})",
-                                         positions.size(), columns));
+        throw SlotsException(
+            fmt::format("The number of result positions({}) has to be equal to reelsResponse count({})",
+                        positions.size(), columns));
     }
     if (std::ssize(_strips) < columns) throw SlotsException(fmt::format("There are only {} reels", _strips.size()));
 

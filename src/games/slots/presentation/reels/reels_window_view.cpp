@@ -84,7 +84,10 @@ void ReelsWindowView::Respin(const PlayRespinPoco& respin) {
     _laps = kRespinLaps;
     KillMoves();
     // A bonus that is resumed with a respin has not shown the reels that stand by yet.
-    for (Int column = 0; column < Columns(); ++column) PlaceStopped(column, respin.window.at(column));
+    for (Int column = 0; column < Columns(); ++column) {
+        const bool turns = std::ranges::count(respin.respinColumnsIndexs, column) > 0;
+        if (!turns) PlaceStopped(column, respin.window.at(column));
+    }
     HoldStaticReels();
 
     for (const Int column : respin.respinColumnsIndexs) {
@@ -181,14 +184,15 @@ void ReelsWindowView::OnStepped(Int column) {
 }
 
 void ReelsWindowView::Bounce(Int column) {
-    _moves[column] = _tweens->MoveY(this, NodeOf(column), StoppedY() - kStopAnimationYOffset, _configuration->stopSpinBounceDuration)
-                         .SetEase(Ease::Linear)
-                         .SetLoops(2, Tween::LoopType::Yoyo)
-                         .OnComplete([this, column] {
-                             _reels[column]->MoveReelOrderInLayerToFrontIgnoreLast();
-                             _moves[column].reset();
-                             EndSpinIfStill();
-                         });
+    _moves[column] =
+        _tweens->MoveY(this, NodeOf(column), StoppedY() - kStopAnimationYOffset, _configuration->stopSpinBounceDuration)
+            .SetEase(Ease::Linear)
+            .SetLoops(2, Tween::LoopType::Yoyo)
+            .OnComplete([this, column] {
+                _reels[column]->MoveReelOrderInLayerToFrontIgnoreLast();
+                _moves[column].reset();
+                EndSpinIfStill();
+            });
 }
 
 void ReelsWindowView::PlaceStopped(Int column, const Symbols& window) {

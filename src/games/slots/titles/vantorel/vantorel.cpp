@@ -22,7 +22,8 @@ void VantorelConfiguration::Describe(Fields& fields) {
 void VantorelReelsWindowModel::SetResultPositions(const SlotsSpinResponseVo& spin, const std::string& scatterSymbol) {
     ReelsWindowModel::SetResultPositions(spin, scatterSymbol);
     const Symbols& window = spin.symbolWindow.symbols;
-    const auto wilds = std::ranges::count(window, _vantorel->wildSymbol) + std::ranges::count(window, _vantorel->scatterWildSymbol);
+    const auto wilds =
+        std::ranges::count(window, _vantorel->wildSymbol) + std::ranges::count(window, _vantorel->scatterWildSymbol);
     _isVantorel = spin.bonus.hasBonus || wilds >= _vantorel->numberOfWildsToStartVantorel;
 
     _fallingCells.clear();
@@ -60,7 +61,8 @@ bool VantorelReelsWindowModel::HideWild(Int column, Int row) {
 std::string VantorelReelsWindowModel::GetRandomLowSymbol() {
     const Symbols& lows = _vantorel->lowSymbolToSubstituteWild;
     if (!lows.empty()) return lows[_random->Range(0, static_cast<Int>(lows.size()))];
-    Log::Error("LowSymbolToSubstituteWild in vantorelConfiguration doesn't have any symbol, We will use S09 until you fix it");
+    Log::Error(
+        "LowSymbolToSubstituteWild in vantorelConfiguration doesn't have any symbol, We will use S09 until you fix it");
     return "S09";
 }
 

@@ -10,7 +10,8 @@ class QuelmoraReelsWindowView final : public ReelsWindowView {
     void Awake() override {
         ReelsWindowView::Awake();
         _finalWindow->Add(this, [this](const ColumnSymbols& window, GameModes gameMode) {
-            for (std::size_t column = 0; column < Reels().size(); ++column) Reels()[column]->Init(window.at(column), gameMode);
+            for (std::size_t column = 0; column < Reels().size(); ++column)
+                Reels()[column]->Init(window.at(column), gameMode);
         });
         _remembered->Add(this, [this](const std::optional<ColumnSymbols>& window) { _restorationReels = window; });
     }
