@@ -56,7 +56,7 @@ private:
         _user->NotifyBalanceUpdate();
         if (lobby.userInfoResponse) SetLevel(lobby.userInfoResponse->gamificationInfoResponse);
         if (_powerUps) _powerUps->RefreshPowerUp();
-        if (_userDetail) _userDetail->RefreshAvatarValuesOnGameBar();
+        _userDetail->RefreshAvatarValuesOnGameBar();
         if (_powerUps && lobby.powerUpResponse) _powerUps->SetActivePowerUp(*lobby.powerUpResponse);
         _guestRegistered->Fire();
         _firstWorldEntered->Fire();
@@ -64,7 +64,7 @@ private:
     }
 
     void SetLevel(const GamificationInfoResponseVo& info) {
-        if (_levelUp) _levelUp->SetData(info.levelUp, info.maxBetSlots, info.maxBetVideoBingo);
+        _levelUp->SetData(info.levelUp, info.maxBetSlots, info.maxBetVideoBingo);
         _enqueueLevelUpPopup->Fire();
         _user->SetMaxBetSlots(info.maxBetSlots);
         _user->SetMaxBetVideoBingo(info.maxBetVideoBingo);
@@ -80,9 +80,9 @@ private:
     Inject<IUserModel> _user;
     Inject<IEndPointsModel> _endPoints;
     Inject<IUserSettingsModel> _settings;
-    InjectOptional<rewards::ILevelUpModel> _levelUp;
+    Inject<rewards::ILevelUpModel> _levelUp;
     InjectOptional<rewards::IPowerUpsModel> _powerUps;
-    InjectOptional<userzone::IUserDetailModel> _userDetail;
+    Inject<userzone::IUserDetailModel> _userDetail;
     Inject<rewards::EnqueueLevelUpPopupOnLobbyAction> _enqueueLevelUpPopup;
     Inject<account::SetPrizeForConnectAction> _setPrizeForConnect;
     Inject<marketing::SendGuestRegisterEventAction> _guestRegistered;
@@ -102,7 +102,7 @@ protected:
     virtual void OnRooms(const RoomsResponseVo& rooms) {
         _settings->RefreshDefaultSettings();
         _user->RefreshExperienceValues();
-        if (_userDetail) _userDetail->RefreshAvatarValuesOnGameBar();
+        _userDetail->RefreshAvatarValuesOnGameBar();
         _user->NotifyBalanceUpdate();
         if (_powerUps) _powerUps->RefreshPowerUp();
         EndedHandler(rooms);
@@ -124,7 +124,7 @@ private:
     Inject<IUserModel> _user;
     Inject<IUserSettingsModel> _settings;
     InjectOptional<rewards::IPowerUpsModel> _powerUps;
-    InjectOptional<userzone::IUserDetailModel> _userDetail;
+    Inject<userzone::IUserDetailModel> _userDetail;
     Inject<DoAnErrorReportSignal> _report;
 };
 
