@@ -5,7 +5,6 @@
 #include "engine/ui/picker.h"
 #include "foundation/dynamic_mono.h"
 #include "foundation/view_factory.h"
-#include "games/common/bets_model.h"
 #include "games/common/room_bindings.h"
 #include "games/common/room_signals.h"
 #include "lobby/settings/settings_signals.h"
@@ -94,23 +93,6 @@ private:
     Int _restingPage = 0;
 };
 PLEXO_COMPONENT(HelpMediator);
-
-/// Opens the help, for a room that has no button of its own for that. It works while the bet may be changed.
-class HelpButtonView final : public Component {
-public:
-    void Describe(Fields& fields) override { fields.Required("button", _button); }
-
-private:
-    void OnInjected() override {
-        _button->OnClick.Add(this, [this] { _show->Fire(); });
-        _buttonsEnabled->Add(this, [this](Bool enabled) { _button->SetInteractable(enabled); });
-    }
-
-    Inject<ShowHelpAction> _show;
-    Inject<BlockButtonsWhilePlayingNotification> _buttonsEnabled;
-    Handle<Button> _button;
-};
-PLEXO_COMPONENT(HelpButtonView);
 
 namespace {
 

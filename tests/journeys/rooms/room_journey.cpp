@@ -1,0 +1,154 @@
+// What both kinds of room share, played in a slot room.
+#include "engine/core/clock.h"
+#include "foundation/view_factory.h"
+#include "games/common/bets_model.h"
+#include "games/common/full_screen_prize.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::games {
+namespace {
+
+struct RoomJourney : test::Journey {
+    RoomJourney() { Enter(); }
+
+    void Enter() {
+        EnterTitle(SceneName::Vantorel);
+        UntilReady("BetPanel/Bet");
+    }
+
+    std::string Stake() { return TextOf("BetPanel/Bet/Amount"); }
+
+    void SpinToTheNextLevel() {
+        Control("level almost");
+        Control("next slots lose");
+        Tap("PlayButton");
+    }
+
+    Handle<BasePrizeFullScreenAnimationView> ShowPrize(const std::string& tier) {
+        const AssetLibrary& assets = Get<AssetLibrary>();
+        prizeMusic = Get<ISoundManagerForViews>().PlayOnce(assets.Find<Sound>(tier));
+        return SceneContainer().Create<FromSceneAssetBundles<BasePrizeFullScreenAnimationView>>()->Create(
+            PrizeFullScreenAnimationParameters{0, 1'234'500, prizeMusic},
+            *assets.Find<FullScreenPrizeAnimationAssetBundleInfo>(tier));
+    }
+
+    SoundPtr prizeMusic;
+};
+
+TEST_F(RoomJourney, ABetIsPickedFromTheSelectorAndRemembered) {
+    EXPECT_EQ(Stake(), "250") << "the middle of the ladder";
+    Tap("BetPanel/Bet");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("BetRows"), "1,000 500 250 100 50");
+    Tap("@900,300");
+    EXPECT_FALSE(Sees("BetRows"));
+
+    Tap("MaxBet");
+    EXPECT_EQ(Stake(), "1,000");
+    EXPECT_TRUE(Sees("MaxBetSign"));
+    Tap("BetPanel/Bet");
+    Wait(0.5);
+    Tap("500");
+    EXPECT_FALSE(Sees("BetRows"));
+    EXPECT_FALSE(Sees("MaxBetSign"));
+
+    Tap("GamificationBar/Back");
+    Enter();
+    EXPECT_EQ(Stake(), "500");
+    EXPECT_EQ(Preferences().At("SlotsGame_Bet"), Json(3));
+}
+
+TEST_F(RoomJourney, ASavedIndexAlwaysEndsOnAnAllowedBet) {
+    const struct {
+        Int saved;
+        Long highest;
+        const char* stake;
+    } cases[] = {{-4, 20, "50"}, {9, 5, "250"}, {2, 7, "250"}};
+    for (const auto& each : cases) {
+        Get<IBetsModel>().Initialize({1, 2, 5, 10, 20}, each.highest, each.highest, 50);
+        Get<IBetsModel>().SetCurrentBetIndex(each.saved);
+        Get<SaveCurrentBetAction>().Fire();
+        Get<IBetsModel>().Initialize({1, 2, 5, 10, 20}, each.highest, each.highest, 50);
+        Get<LoadSavedBetAction>().Fire();
+        EXPECT_EQ(Stake(), each.stake) << each.saved;
+    }
+}
+
+TEST_F(RoomJourney, TheHelpPausesTheGameAndOpensOnlyOnce) {
+    for (int time = 0; time < 2; ++time) Get<ShowHelpAction>().Fire();
+    Wait(0.5);
+    const double paused = Get<Clock>().Time();
+    EXPECT_TRUE(Sees("Dot0/Lit"));
+    EXPECT_FALSE(CanTap("PreviousPage"));
+
+    Tap("Dot1");
+    EXPECT_FALSE(Sees("Dot0/Lit"));
+    Until("Dot1/Lit", 2);
+    Drag("PagePicker", {400, 0});
+    Until("Dot0/Lit", 2);
+    EXPECT_EQ(Get<Clock>().Time(), paused);
+
+    Tap("Close");
+    Step(2);
+    EXPECT_FALSE(Sees("PagePicker"));
+    EXPECT_GT(Get<Clock>().Time(), paused);
+}
+
+TEST_F(RoomJourney, APrizeSaysOnceThatItHasFinishedHoweverItEnds) {
+    int finished = 0;
+    Get<FinishedFullScreenPrizeAnimationAction>().Add(this, [&] { ++finished; });
+    const std::pair<const char*, std::function<void(Node&)>> endings[] = {
+        {"Room/BigWin", [&](Node&) { Until("1,234,500", 6); }},
+        {"Room/MegaWin", [&](Node&) { TapWhenReady("SkipPrize"); }},
+        {"Room/EpicWin", [&](Node&) { Get<FullScreenPrizeAnimationClosedNotification>().Fire(); }},
+        {"Room/EpicWin", [&](Node& prize) { prize.Destroy(); }},
+    };
+    for (const auto& [tier, end] : endings) {
+        finished = 0;
+        const auto prize = ShowPrize(tier);
+        Wait(0.6);
+        end(prize->GetNode());
+        Until([&] { return !prize.Peek(); }, "the prize to close", 2);
+        EXPECT_FALSE(prizeMusic->IsPlaying()) << tier;
+        Wait(11);
+        EXPECT_EQ(finished, 1) << tier;
+    }
+
+    finished = 0;
+    ShowPrize("Room/EpicWin");
+    Tap("GamificationBar/Back");
+    ReachLobby();
+    EXPECT_EQ(finished, 0) << "it went with its room";
+    EXPECT_FALSE(prizeMusic->IsPlaying());
+}
+
+TEST_F(RoomJourney, ALevelUpRaisesTheHighestBetAndItsTicketsLeadToANewGame) {
+    Control(R"(room Brastelle_Base {"price": 120})");
+    SpinToTheNextLevel();
+    TapWhenReady("LevelUpPopup/Collect");
+    UntilReady("TryNow");
+    EXPECT_EQ(TextOf("BigTickets"), "120");
+    EXPECT_EQ(Get<IBetsModel>().GetMaxBetAllowed(), 50);
+    EXPECT_EQ(Stake(), "250");
+    EXPECT_EQ(TextOf("Medal"), "2");
+    EXPECT_EQ(Requests("lobbyWorld").back().request.path, "/api/lobbyWorld/slot");
+
+    Tap("TryNow");
+    UntilIn(SceneName::SlotsWorld);
+    EXPECT_EQ(Requests("RedeemLevelUp").size(), 1);
+}
+
+TEST_F(RoomJourney, ALevelUpIsAppliedEvenIfTheRoomListFails) {
+    Control(R"(room Brastelle_Base {"price": 120})");
+    Control("fail lobbyWorld times 1 code USR-0099");
+    SpinToTheNextLevel();
+    TapWhenReady("LevelUpPopup/Collect");
+    UntilGone("LevelUpPopup");
+    Wait(2);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "104,750");
+    Tap("MaxBet");
+    EXPECT_EQ(Stake(), "2,500");
+}
+
+}  // namespace
+}  // namespace plexo::games
