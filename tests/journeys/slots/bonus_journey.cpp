@@ -1,4 +1,5 @@
 #include "games/common/room_signals.h"
+#include "server/storage/local_storage.h"
 #include "tests/journeys/slots/flow_journey.h"
 
 namespace plexo::test {
@@ -18,10 +19,8 @@ TEST_F(SlotBonus, FreeSpinsWithARetriggerAndARespinArePaidAtTheirEnd) {
     Enter();
     std::vector<Int> announced;
     std::vector<PlayRespinPoco> respins;
-    std::vector<MarkPrizesPoco> marked;
     Record<ShowSlotsTransitionBonusNotification>(announced);
     Record<SlotsRespinNotification>(respins);
-    Record<SlotsMarkPrizesNotification>(marked);
     const Long paid = ServerCredits() - Stake();
 
     Order({"bonus", "bonus", "feature", "bigwin"});
@@ -31,6 +30,7 @@ TEST_F(SlotBonus, FreeSpinsWithARetriggerAndARespinArePaidAtTheirEnd) {
     for (const char* start : {"BonusReels", "BonusPrizeTable", "BonusReelsWindow"})
         EXPECT_EQ(Requests(start).size(), 1);
     EXPECT_THAT(Requests("BonusRequest"), testing::IsEmpty());
+    const Symbols trigger = Window(false);
 
     UntilRequests("BonusRequest", 8 + 5 + 1);
     EXPECT_EQ(Amount(kCredits), paid);
@@ -42,8 +42,7 @@ TEST_F(SlotBonus, FreeSpinsWithARetriggerAndARespinArePaidAtTheirEnd) {
     EXPECT_EQ(respins.size(), 1);
     EXPECT_EQ(Requests("BonusRequest").size(), 8 + 5 + 1);
     EXPECT_EQ(Mode(), GameModes::Restoration);
-    EXPECT_EQ(marked.back().scatterPrizePositions.at(0).at(0).column,
-              marked.front().scatterPrizePositions[0][0].column);
+    EXPECT_EQ(Window(true), trigger);
     Wait(0.2);
     EXPECT_EQ(Amount(kCredits), ServerCredits());
     EXPECT_EQ(Amount(kWon), ServerCredits() - paid);
@@ -126,6 +125,23 @@ TEST_F(SlotBonus, AFailedFreeSpinLosesNothing) {
     EXPECT_EQ(Requests("BonusRequest").size(), 8);
     EXPECT_GE(Amount(kWon), (2 + 1 + 1) * Stake());
     EXPECT_EQ(Amount(kCredits), ServerCredits());
+}
+
+TEST_F(SlotBonus, TheTutorialWaitsForTheEndOfARestoredBonus) {
+    Enter();
+    Order({"bonus"});
+    StartSpin();
+    Quit();
+    Options().seasoned = false;
+    UntilReady("Quelmora");
+    Get<PlayerPrefStorageInteractor>().SetBool("SlotsTutorialSeen", false);
+
+    TapWhenReady("Quelmora");
+    Until(kFreeGames);
+    UntilRequests("BonusRequest", 2);
+    EXPECT_FALSE(Sees("SpinPage"));
+    Until("BetPage", kLongWait);
+    EXPECT_EQ(Mode(), GameModes::Restoration);
 }
 
 class SlotBalance : public SlotFlow, public testing::WithParamInterface<const char*> {};

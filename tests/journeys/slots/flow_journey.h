@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/bets_model.h"
+#include "games/slots/presentation/reels/reel_view.h"
 #include "games/slots/presentation/slots_models.h"
 #include "games/slots/presentation/slots_signals.h"
 #include "managers/scenes/scenes_manager.h"
@@ -31,7 +32,6 @@ protected:
     }
 
     void Enter(const std::string& title = "Quelmora") {
-        _room = title + "_Base";
         TapWhenReady(title);
         UntilInRoom();
     }
@@ -64,8 +64,16 @@ protected:
     GameModes Mode() { return Get<games::slots::ISlotsGameModeModel>().GameMode(); }
     Long Stake() { return Get<games::IBetsModel>().Stake(); }
     Long ServerCredits() { return Control("balance").At("credits").AsInteger(); }
-    /// What the server keeps of the last winning spin and its bonus.
-    Json ServerGame() { return Control("state game/" + _room).At("game"); }
+
+    /// Column after column. Reels at rest show their last three slots, and stopped ones their first three.
+    games::slots::Symbols Window(bool atRest) {
+        games::slots::Symbols symbols;
+        for (const auto& reel : Find("Machine").GetComponentsInChildren<games::slots::ReelView>()) {
+            for (Int row = 0; row < 3; ++row) symbols.push_back(reel->GetReelSymbol(row + atRest).SymbolId());
+        }
+        EXPECT_EQ(symbols.size(), 15);
+        return symbols;
+    }
 
     /// The digits of a text on screen.
     Long Amount(std::string_view target) {
@@ -79,9 +87,6 @@ protected:
     void Record(std::vector<Payload>& heard) {
         Get<S>().Add(this, [&heard](const Payload& payload) { heard.push_back(payload); });
     }
-
-private:
-    std::string _room;
 };
 
 }  // namespace plexo::test

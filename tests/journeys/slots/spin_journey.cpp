@@ -129,6 +129,7 @@ TEST_F(SlotSpins, AWinIsShownAgainAfterQuitting) {
     Enter();
     Spin(R"({"lines": 2})");
     const Long won = Amount(kWon);
+    const Symbols window = Window(false);
     Quit();
 
     UntilReady("Quelmora");
@@ -136,6 +137,7 @@ TEST_F(SlotSpins, AWinIsShownAgainAfterQuitting) {
     Record<SlotsMarkPrizesNotification>(marked);
     Enter();
     EXPECT_EQ(marked.at(0).markLinePrize.reelPrizes.size(), 2);
+    EXPECT_EQ(Window(true), window);
     EXPECT_EQ(Amount(kWon), won);
     EXPECT_EQ(Amount(kCredits), ServerCredits());
     EXPECT_EQ(Requests("SpinRequest").size(), 1);
