@@ -33,6 +33,10 @@ protected:
 
     void Enter(const std::string& title = "Quelmora") {
         TapWhenReady(title);
+        if (Sees("UnlockItemPopup")) {
+            TapWhenReady("Unlock");
+            TapWhenReady(title);
+        }
         UntilInRoom();
     }
     void UntilInRoom() { UntilReady("HelpButton"); }

@@ -11,22 +11,27 @@ using testing::IsEmpty;
 
 TEST_F(SlotScreen, ReelsStopFromLeftToRightOrAllAtOnceOnTheServersWindow) {
     Enter();
+    double startedAt = 0;
+    Get<SlotsSpinNotification>().Add(this, [&] { startedAt = Get<Clock>().Time(); });
     Order({"lose", "lose"});
     StartSpin();
     std::array<double, kColumns> stoppedAfter{};
     std::array<float, kColumns> heights{};
-    for (double seconds = 0; seconds < 2.5; seconds += kFrame, Step()) {
+    for (; State() == GameStates::Spinning; Step()) {
         for (Int column = 0; column < kColumns; ++column) {
             const float height = Reel(column).Position().y;
-            if (std::exchange(heights[column], height) != height) stoppedAfter[column] = seconds;
+            if (std::exchange(heights[column], height) != height)
+                stoppedAfter[column] = Get<Clock>().Time() - startedAt;
         }
     }
-    for (Int column = 0; column < kColumns; ++column) EXPECT_NEAR(stoppedAfter[column], 1.05 + 0.28 * column, 0.08);
+    // Twelve steps, four more for each reel on the left, and the two halves of the bounce.
+    for (Int column = 0; column < kColumns; ++column) EXPECT_NEAR(stoppedAfter[column], (14 + 4 * column) * 0.07, 0.04);
     EXPECT_EQ(WindowInSight(), Answer().symbolWindow.symbols);
 
+    UntilState(GameStates::Idle);
     StartSpin();
     Wait(0.3);
-    Tap("ReelsButton");
+    Tap(kPlay);
     UntilState(GameStates::Idle, 0.3);
     EXPECT_EQ(WindowInSight(), Answer().symbolWindow.symbols);
     Wait(3);
@@ -90,7 +95,7 @@ TEST_F(SlotScreen, ABigWinShowsFullScreenBeforeBothCountersCount) {
     const Long before = Amount(kCredits);
     Until("PrizeAmount");
     Wait(2);
-    EXPECT_EQ(Amount(kWon), 0);
+    EXPECT_FALSE(Sees(kWon));
     EXPECT_EQ(Amount(kCredits), before);
 
     UntilGone("PrizeAmount");
@@ -116,17 +121,19 @@ TEST_F(SlotScreen, SkippingABigWinStartsExactlyOneSpin) {
         EXPECT_FALSE(Sees("PrizeAmount"));
         Wait(12);
         EXPECT_EQ(Requests("SpinRequest").size(), 2);
-        EXPECT_EQ(Amount(kWon), 0);
+        EXPECT_FALSE(Sees(kWon));
         EXPECT_EQ(Amount(kCredits), ServerCredits());
     }
 }
 
 TEST_F(SlotScreen, AWinEndsWithNoChannelForItsSoundAndNoTemplateForItsPrize) {
     Enter();
-    for (auto& prize : Get<SlotsPrizesConfiguration>().fullScreenPrizes) prize.fullScreenPrizeAnimation.prefabId = "Missing";
+    for (auto& prize : Get<SlotsPrizesConfiguration>().fullScreenPrizes)
+        prize.fullScreenPrizeAnimation.prefabId = "Missing";
     std::vector<SoundPtr> noise;
     for (int channel = 0; channel < 64; ++channel) {
-        noise.push_back(Get<ISoundManagerForViews>().Create(Get<SlotsAudioConfiguration>().freeGamesLoop, SoundType::Voices, false));
+        noise.push_back(Get<ISoundManagerForViews>().Create(Get<SlotsAudioConfiguration>().freeGamesLoop,
+                                                            SoundType::Voices, false));
         noise.back()->Play(true);
     }
     Spin("bigwin");
@@ -181,7 +188,8 @@ TEST_F(SlotScreen, ThePaytableWindowWrapsRoundAndGivesTheButtonBack) {
         Get<SlotsPaytableButtonPressedAction>().Fire();
         Until("PaysPage");
         EXPECT_FALSE(Sees("HelpButton"));
-        for (const auto& [button, page] : {std::pair{"PreviousPage", "LinesPage"}, {"NextPage", "PaysPage"}, {"NextPage", "FeaturesPage"}}) {
+        for (const auto& [button, page] :
+             {std::pair{"PreviousPage", "LinesPage"}, {"NextPage", "PaysPage"}, {"NextPage", "FeaturesPage"}}) {
             TapWhenReady(button);
             Until(page, 1);
         }

@@ -54,7 +54,8 @@ protected:
     std::vector<Int> CellsOfLine(Int lineId, Int length) {
         std::vector<Int> cells;
         for (Int column = 0; column < length; ++column)
-            cells.push_back(column * kRows + Get<IReelsWindowModel>().GetReelWindowLinesPositions().at(lineId).at(column));
+            cells.push_back(column * kRows +
+                            Get<IReelsWindowModel>().GetReelWindowLinesPositions().at(lineId).at(column));
         return cells;
     }
 
@@ -62,13 +63,15 @@ protected:
     const SpinResultPoco& Answer() { return Get<SlotsTemporalGameInfoModel>().lastIdleSpin.value(); }
 
     bool Hears(std::string_view clip) {
-        return std::ranges::any_of(Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(), [&](const auto& source) {
-            return source->IsPlaying() && source->GetClip()->Name() == clip;
-        });
+        return std::ranges::any_of(
+            Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
+            [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == clip; });
     }
 
     /// For an outcome that the server never draws: changes the prizes of the spin that is turning.
-    void ReplacePrizes(ObtainedLinePrizes lines) { SceneContainer().Resolve<IMarkPrizesModel>(kMarkPrizesModel).SetObtainedPrizes({}, std::move(lines)); }
+    void ReplacePrizes(ObtainedLinePrizes lines) {
+        SceneContainer().Resolve<IMarkPrizesModel>(kMarkPrizesModel).SetObtainedPrizes({}, std::move(lines));
+    }
 };
 
 }  // namespace plexo::test

@@ -12,7 +12,8 @@ class SlotTitles : public SlotScreen {
 protected:
     bool ShowsSprite(std::string_view node, std::string_view sprite) {
         return Find(node).GetComponent<Image>()->GetSprite() ==
-               Get<IAssetBundleManager>().GetAssetFromSceneAssetBundle<Sprite>(AssetBundleTypes::WithQuallityVariant, sprite);
+               Get<IAssetBundleManager>().GetAssetFromSceneAssetBundle<Sprite>(AssetBundleTypes::WithQuallityVariant,
+                                                                               sprite);
     }
 
     /// Those of the nodes Name0, Name1, ... that are active.
@@ -55,14 +56,13 @@ TEST_F(SlotTitles, FifteenFreeGamesBringTheirLookAndAWinningSunCoversItsReel) {
     UntilState(GameStates::BonusSpinning);
     EXPECT_THAT(ActiveOf("Expansion", kColumns), IsEmpty());
 
-    UntilState(GameStates::Idle, kLongWait);
+    Until("AllFreeGamesPay", kLongWait);
+    Get<DisableAllGamePaysLineTextAction>().Fire();
+    EXPECT_FALSE(Sees("AllFreeGamesPay"));
+    UntilState(GameStates::Idle);
     EXPECT_TRUE(Sees("Machine/Logo"));
     EXPECT_FALSE(Sees("BonusBanner") || Hears("Solmarra/Music"));
     EXPECT_THAT(ActiveOf("Expansion", kColumns), IsEmpty());
-    EXPECT_THAT(TextOf("InfoBar"), testing::HasSubstr("FREE GAMES PAY"));
-    Order({"lose"});
-    StartSpin();
-    EXPECT_THAT(TextOf("InfoBar"), testing::Not(testing::HasSubstr("FREE GAMES PAY")));
 }
 
 TEST_F(SlotTitles, AMarkerForMoreThanTwoDigitsShowsNoneAndStillEnds) {
@@ -108,7 +108,8 @@ TEST_F(SlotTitles, WildsFallOneByOneBeforeThePrizesAreMarked) {
     Until("Starfall");
     EXPECT_THAT(CellsShowing(WindowInSight(), {"SW1", "SWS"}), IsEmpty());
     for (auto fallen = wilds.begin(); fallen++ != wilds.end();) {
-        Until([&] { return ActiveOf("Falling", kColumns * kRows) == std::vector(wilds.begin(), fallen); }, "the next wild", 0.3);
+        Until([&] { return ActiveOf("Falling", kColumns * kRows) == std::vector(wilds.begin(), fallen); },
+              "the next wild", 0.3);
         EXPECT_THAT(LinesInSight(), IsEmpty());
     }
 

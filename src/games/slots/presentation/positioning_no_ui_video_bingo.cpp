@@ -76,7 +76,8 @@ void PositioningNoUiVideoBingo::Arrange(Vec2 viewSize) const {
     node.SetScale(1);
     ElementSurroundings surroundings{viewSize, BoxSize(node)};
     if (_relativeTo) surroundings.reference = Rect::Around(_relativeTo->WorldPosition(), BoxSize(*_relativeTo));
-    surroundings.isCardUnderPaytable = _paytable && _paytable->IsActiveSelf() && node.Name().find("Card") != std::string::npos;
+    surroundings.isCardUnderPaytable =
+        _paytable && _paytable->IsActiveSelf() && node.Name().find("Card") != std::string::npos;
 
     const auto [position, scale] = CalculatePositions(_layout, surroundings);
     node.SetScale(scale);

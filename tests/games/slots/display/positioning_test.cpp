@@ -27,12 +27,14 @@ TEST_F(TableElement, IsPlacedByPercentsOfTheView) {
     for (auto [layout, surroundings, expected] : cases) {
         layout.changeSprite = true;
         const Vec2 position = CalculatePositions(layout, surroundings).position;
-        EXPECT_LT((position - expected).Length(), 1e-4) << EnumName(layout.anchor) << " at " << position.x << ", " << position.y;
+        EXPECT_LT((position - expected).Length(), 1e-4)
+            << EnumName(layout.anchor) << " at " << position.x << ", " << position.y;
     }
 }
 
 TEST_F(TableElement, MovesOnlyWhenAToolArrangesIt) {
-    constexpr char kCard[] = "{position: [1, 1], size: [4, 4], components: [Image, {PositioningNoUiVideoBingo: {anchor: RightTop}}]}";
+    constexpr char kCard[] =
+        "{position: [1, 1], size: [4, 4], components: [Image, {PositioningNoUiVideoBingo: {anchor: RightTop}}]}";
     Node& played = Make(kCard);
     Node& arranged = Make(kCard);
     arranged.GetComponent<PositioningNoUiVideoBingo>()->Arrange({12, 9});

@@ -14,9 +14,9 @@ protected:
     SlotRecount() {
         Project().BindValue(SlotsAudioConfiguration{{Clip("short"), Clip("long")}, {Clip("free")}, {Clip("last")}});
         Project().BindValue(SlotsPrizeIntervalsConfiguration{{5, 8}, {5}, {5}, {10, 20, 30}});
-        Project().Resolve<SlotsRecountCreditsAnimationNotification>().Add(this, [this](const SlotsWinAnimationPoco& win) {
-            heard += "credits:" + win.credits.recountSound->Name() + " ";
-        });
+        Project().Resolve<SlotsRecountCreditsAnimationNotification>().Add(
+            this,
+            [this](const SlotsWinAnimationPoco& win) { heard += "credits:" + win.credits.recountSound->Name() + " "; });
         Project().Resolve<SlotsRecountWonNotification>().Add(this, [this](const SlotsWonRecountPoco& won) {
             heard += "won:" + (won.recountSound ? won.recountSound->Name() : "silent") + (won.endsRecount ? "! " : " ");
         });
@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(SlotRecount, ARatioOnABoundIsInTheLowerTier) {
-    for (const auto& [won, tier] : {std::pair{-50, None}, {109, None}, {110, SmallWin}, {209, SmallWin}, {300, MediumWin}, {310, BigWin}})
+    for (const auto& [won, tier] :
+         {std::pair{-50, None}, {109, None}, {110, SmallWin}, {209, SmallWin}, {300, MediumWin}, {310, BigWin}})
         EXPECT_EQ(model->GetWinAnimationState(1000 + won, 1000, 10), tier) << won;
     EXPECT_EQ(model->GetWinAnimationState(5000, 0, 0), None);
 }

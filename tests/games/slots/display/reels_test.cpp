@@ -18,7 +18,8 @@ protected:
     SlotReels() {
         Project().BindValue(SlotsGeneralGameConfiguration());
         Project().BindValue(VantorelConfiguration{3, {"Low"}, "W", "WS", "S"});
-        Project().Resolve<SlotsSpinNotification>().Add(this, [this](const PlaySpinAndBonusPoco& spin) { plan = spin.plan; });
+        Project().Resolve<SlotsSpinNotification>().Add(this,
+                                                       [this](const PlaySpinAndBonusPoco& spin) { plan = spin.plan; });
     }
 
     /// Spins to a window, on strips that are no more than that window.
@@ -39,7 +40,8 @@ protected:
     /// -1 for a silent column.
     std::vector<Int> ScatterSounds() const {
         std::vector<Int> sounds;
-        for (const ReelPlan& reel : plan->reels) sounds.push_back(reel.scatterSound.hasSound ? reel.scatterSound.soundIndex : -1);
+        for (const ReelPlan& reel : plan->reels)
+            sounds.push_back(reel.scatterSound.hasSound ? reel.scatterSound.soundIndex : -1);
         return sounds;
     }
 
@@ -79,7 +81,8 @@ TEST_F(SlotReels, AScatterIsAnnouncedOnlyWhileABonusIsWithinReach) {
 }
 
 TEST_F(SlotReels, LaterLapsSkipTheFirstFiller) {
-    for (const auto& [filler, expected, laps] : {std::tuple{Symbols{"0", "1", "2", "3", "4"}, "0123412341", 2}, {{"0"}, "0000000000", 10}}) {
+    for (const auto& [filler, expected, laps] :
+         {std::tuple{Symbols{"0", "1", "2", "3", "4"}, "0123412341", 2}, {{"0"}, "0000000000", 10}}) {
         ReelPlan reel{.randomSymbols = filler};
         std::string taken;
         while (taken.size() < 10) taken += reel.TakeRandomSymbol();
@@ -108,7 +111,8 @@ TEST_F(SlotReels, FallingWildsHideWhatIsToFall) {
     SpinTo(*model, window, true);
     model->ShowVantorel();
     EXPECT_THAT(falling, ElementsAre(1, 7, 13));
-    EXPECT_EQ(plan->NewTargetSymbols(), (ColumnSymbols{{"a", "Low", "c"}, window[1], scatter, plain, {"a", "Low", "c"}}));
+    EXPECT_EQ(plan->NewTargetSymbols(),
+              (ColumnSymbols{{"a", "Low", "c"}, window[1], scatter, plain, {"a", "Low", "c"}}));
     EXPECT_THAT(ScatterSounds(), Each(-1));
     EXPECT_EQ(model->FinalWindow(), window);
 
@@ -118,17 +122,20 @@ TEST_F(SlotReels, FallingWildsHideWhatIsToFall) {
 }
 
 TEST_F(SlotReels, PrizesAreMarkedOnTheirSlotsAndThoseThatFitNowhereAreLeftOut) {
-    const std::shared_ptr<MarkPrizesModel> models[] = {Project().Create<MarkPrizesModel>(), Project().Create<RestoreMarkPrizesModel>()};
+    const std::shared_ptr<MarkPrizesModel> models[] = {Project().Create<MarkPrizesModel>(),
+                                                       Project().Create<RestoreMarkPrizesModel>()};
     for (const Int top : {0, 1}) {
         MarkPrizesModel& model = *models[top];
-        model.SetObtainedPrizes({{.positions = {{{2, 0}}, std::nullopt, {{5, 0}}}}},
-                                {{"unknown", 0, 1}, {"three", -1, 2}, {"three", 3, 3}, {"three", 1, 4}, {"three", 2, 5}, {"three", 0, 6}});
+        model.SetObtainedPrizes(
+            {{.positions = {{{2, 0}}, std::nullopt, {{5, 0}}}}},
+            {{"unknown", 0, 1}, {"three", -1, 2}, {"three", 3, 3}, {"three", 1, 4}, {"three", 2, 5}, {"three", 0, 6}});
         model.MarkPrizes({{"three", 5, {"a", "a", "a"}}}, {{1, 0, 0, 0, 1}, {1, 1}, {0, 3, 0, 0, 0}});
 
         const MarkPrizesPoco& marks = model.GetMarkPrizesPoco();
         ASSERT_THAT(marks.markLinePrize.obtainedLinePrizes, SizeIs(1));
         EXPECT_EQ(marks.markLinePrize.obtainedLinePrizes[0].value, 6);
-        EXPECT_THAT(marks.markLinePrize.reelPrizes, ElementsAre(std::vector<ReelPrizePoco>{{0, top + 1}, {1, top}, {2, top}}));
+        EXPECT_THAT(marks.markLinePrize.reelPrizes,
+                    ElementsAre(std::vector<ReelPrizePoco>{{0, top + 1}, {1, top}, {2, top}}));
         EXPECT_THAT(marks.scatterPrizePositions, ElementsAre(ElementsAre(ScatterPrizePositionPoco{2, top})));
     }
 }

@@ -30,7 +30,6 @@ public:
 
 private:
     void OnInitialize() override {
-        _panel->SetActive(false);
         _spin->OnClick.Add(this, &ForcePrizesCanvasView::ForceSpin);
         _toggle->OnClick.Add(this, [this] { _togglePanel->Fire(); });
         _panelToggled->Add(this, [this](bool shown) { _panel->SetActive(shown); });
