@@ -41,7 +41,6 @@ struct WonRecountAnimationEndedAction : Signal<> {};
 struct ShowMagnifierAction : Signal<Int> {};
 struct StartMagnifierAutoTapCountDownAction : Signal<> {};
 struct RestartMagnifierAutoTapCountDownAction : Signal<> {};
-struct StopMagnifierAutoTapCountDownAction : Signal<> {};
 /// Answered by ForceBuyKwikBallNotification, to which the magnifier answers MagnifierButtonTappedAction.
 struct ForceBuyKwikBallAction : Signal<> {};
 struct MagnifierButtonTappedAction : Signal<> {};

@@ -1,0 +1,213 @@
+#include "app/popups/generic_popups.h"
+#include "events/domain/event_interactors.h"
+#include "events/presentation/event_popup_info_model.h"
+#include "events/presentation/event_signals.h"
+#include "foundation/error_codes.h"
+#include "foundation/scenes_properties.h"
+#include "games/videobingo/round/presentation/round_controller.h"
+#include "lobby/settings/user_settings_model.h"
+#include "lobby/tutorials/tutorial_signals.h"
+#include "managers/scenes/scenes_manager.h"
+#include "marketing/marketing_signals.h"
+#include "rewards/levelup/level_up_model.h"
+#include "rewards/powerups/domain/power_ups_model.h"
+#include "userzone/user_detail_model.h"
+
+namespace plexo::games::videobingo {
+namespace {
+
+/// Asks whether to go on with a restored game at its own bet, or to end it and play at the event's.
+class PreventNewBetController final {
+public:
+    void Execute() {
+        // A question that is taken away unanswered must not cost the player the game.
+        _ask->Fire({.titleKey = "HEY",
+                    .descriptionKey = EventsMessages::kPreventNewBetDescription,
+                    .yesKey = "BUTTON_YES",
+                    .noKey = "BUTTON_NO",
+                    .yesSignal = SignalContainer(_goOn),
+                    .noSignal = SignalContainer(_endGame),
+                    .cancelSignal = SignalContainer(_goOn)});
+        _bets->AcceptedBet();
+    }
+
+private:
+    Inject<IBetsModel> _bets;
+    Inject<OpenTwoButtonGenericPopupAction> _ask;
+    Inject<RestoreGameWithPreviousBetAction> _goOn;
+    Inject<EndExtraGameAction> _endGame;
+};
+
+/// Logs into the room, puts back the game that the player left, and lets the loader go.
+class GameInitializationController final : public RoundController, public ITickable {
+public:
+    void Execute(SceneName scene);
+    void Tick() override;
+
+private:
+    void OnLoggedIn(const RoomLoginResponseVo& answer);
+    void OnFailed(const ResponseErrorVo& error);
+    /// The steps that throw at an answer which does not fit the title.
+    void Load(const RoomLoginResponseVo& answer);
+    void LoadBet(const GameInfoDomainLayerPoco& game);
+    void LoadExtraBalls(const GameInfoDomainLayerPoco& game);
+    void PrepareBonus(const GameInfoDomainLayerPoco& game);
+    void RefreshSharedViews();
+    void OnEventInfo(const events::EventInfoResponseVo& info);
+    void GoOnWithoutEvent();
+
+    DoGameInitializationFacadeInteractor _initialize;
+    events::DoEventInfoInteractor _getEventInfo;
+    PreventNewBetController _preventNewBet;
+    Inject<IScenesManager> _scenes;
+    Inject<ScenesPropertiesConfiguration> _sceneProperties;
+    Inject<events::IEventPopupInfoModel> _eventPopup;
+    Inject<userzone::IUserDetailModel> _userDetail;
+    Inject<lobby::IUserSettingsModel> _settings;
+    InjectOptional<rewards::IPowerUpsModel> _powerUps;
+    InjectOptional<IBonusManagerModel> _bonusManager;
+    Inject<LoadSavedBetAction> _loadBet;
+    Inject<ChangeCardsAction> _changeCards;
+    Inject<UpdateCreditsVideoBingoNotification> _showCredits;
+    Inject<rewards::EnqueueLevelUpPopupAction> _enqueueLevelUp;
+    Inject<events::OpenEventEndedPopUpAction> _openEventEnded;
+    Inject<lobby::ActivateTutorialIfNotSeenAction> _activateTutorial;
+    Inject<lobby::PauseAndGoToPreviousTutorialPageAction> _holdTutorialBack;
+    Inject<marketing::SendGameEnterEventAction> _sendGameEnter;
+    /// Cards are dealt for a bet.
+    bool _hasToChangeCards = false;
+    /// From the end of the loading until the next frame.
+    bool _isToBeAnnounced = false;
+};
+
+void GameInitializationController::Execute(SceneName scene) {
+    _eventInfo->Reset();
+    const std::string& room = _sceneProperties->GetScenePropertiesByName(scene).roomName;
+    if (room.empty()) Log::Warning("The room of {} is not set in the scene properties", EnumName(scene));
+
+    const VideoBingoEndPointsPoco& urls = EndPoints();
+    _initialize.Call(this,
+                     {{{HttpRequestMethod::Post, urls.login}, room}, urls.card, urls.jackpotsInRoom, urls.jackpotValue},
+                     &GameInitializationController::OnLoggedIn, &GameInitializationController::OnFailed);
+}
+
+void GameInitializationController::Tick() {
+    if (!std::exchange(_isToBeAnnounced, false)) return;
+    _sendGameEnter->Fire();
+    _scenes->SetAnimationReady();
+}
+
+void GameInitializationController::OnLoggedIn(const RoomLoginResponseVo& answer) {
+    _eventInfo->Reset();
+    _activateTutorial->Fire(lobby::TutorialNames::VideoBingoTutorial);
+    try {
+        Load(answer);
+    } catch (const std::runtime_error& exception) {
+        return OnFailed({.message = exception.what()});
+    }
+    _round->NextState();
+    _enqueueLevelUp->Fire();
+    RefreshSharedViews();
+
+    if (_events->ActiveEvent()) {
+        const RestRequestVo request(HttpRequestMethod::Get, _endPoints->Common().events.eventsInfo,
+                                    {_eventPopup->Name()});
+        return _getEventInfo.Call(this, request, &GameInitializationController::OnEventInfo,
+                                  &GameInitializationController::GoOnWithoutEvent);
+    }
+    if (_eventPopup->EventEndedWhilePopupOpened()) {
+        _openEventEnded->Fire();
+        _eventPopup->SetEventEndedWhilePopupOpened(false);
+    }
+    if (_hasToChangeCards) _changeCards->Fire();
+    _isToBeAnnounced = true;
+}
+
+void GameInitializationController::OnFailed(const ResponseErrorVo& error) {
+    ReportErrorAs(fmt::format("VB Game RoomLogin Error {}", error.ToString()), error);
+}
+
+void GameInitializationController::Load(const RoomLoginResponseVo& answer) {
+    const GameInfoDomainLayerPoco& game = answer.gameInfo;
+    _user->UpdateRecountValues(answer.credits, answer.credits);
+    KeepSession(answer);
+    _user->SetCredits(answer.credits);
+    _showCredits->Fire(answer.credits);
+
+    _bets->Initialize(answer.bets, game.currentBetValue, _user->MaxBetVideoBingo(), _general->cards);
+    _jackpots->SetJackpotsData(answer.jackpotsData, answer.jackpotProportional, _bets->Stake());
+    _definitions->SetPrizeDefinitions(answer.prizeDefinitions,
+                                      MapEach(answer.jackpotsData, [](const auto& jackpot) { return jackpot.jackpotName; }));
+    _definitions->CheckPrizes(game.prizes);
+    if (!_events->ActiveEvent()) LoadBet(game);
+
+    _round->Load(answer);
+    _cards->NotifyColorUpdate(_bets->CurrentBetIndex());
+    _cards->SetCards(game.cards);
+    LoadExtraBalls(game);
+    if (game.isBonus && _bonusManager) PrepareBonus(game);
+    ShowPaytableAmounts();
+}
+
+void GameInitializationController::LoadBet(const GameInfoDomainLayerPoco& game) {
+    const bool isUnfinished =
+        game.isBonus || !game.restoreBonusAdditionalInfo.IsNull() || game.isInExtraBall || game.isInKwikball;
+    if (isUnfinished) return _saveBet->Fire();
+    _loadBet->Fire();
+    _hasToChangeCards = _bets->CurrentBet() != game.currentBetValue;
+}
+
+void GameInitializationController::LoadExtraBalls(const GameInfoDomainLayerPoco& game) {
+    _extras->phantomBalls = game.phantomBalls;
+    _extras->isExtraBall = game.isInExtraBall;
+    _extras->offer = game.offer;
+    _extras->isKwikBall = game.isInKwikball;
+    _extras->bestNumberToBuyWithKwikBall = game.bestBall;
+}
+
+void GameInitializationController::PrepareBonus(const GameInfoDomainLayerPoco& game) {
+    _round->flags.isBonus = true;
+    _holdTutorialBack->Fire();
+    _bonusManager->SetNextBonus(game.currentBonusType, false, _cards->BonusMultiplier(), game,
+                                game.restoreBonusAdditionalInfo);
+}
+
+void GameInitializationController::RefreshSharedViews() {
+    _settings->RefreshDefaultSettings();
+    _user->NotifyBalanceUpdate();
+    _user->RefreshExperienceValues();
+    if (_powerUps) _powerUps->RefreshPowerUp();
+    _userDetail->RefreshAvatarValuesOnGameBar();
+}
+
+void GameInitializationController::OnEventInfo(const events::EventInfoResponseVo& info) {
+    _isToBeAnnounced = true;
+    _eventInfo->Initialize(info);
+    _bets->UpdateBetItemsWithSizes(_eventInfo->PrizesInfo());
+    _eventInfo->InstantiateAndOpenEventMarker();
+    _eventInfo->SetEventWorld(SceneName::VideoBingoWorld);
+    if (_round->PreventNewBetFromEvent()) return _preventNewBet.Execute();
+
+    if (_events->ActiveEvent()) {
+        SetBetFromStake(_eventInfo->InitialBet());
+        _bets->AcceptedBet();
+        _jackpots->UpdateJackpots(_bets->Stake());
+    }
+    if (IsIn(RoundState::Restoration)) _round->NextState();
+}
+
+void GameInitializationController::GoOnWithoutEvent() {
+    _events->SetActiveEvent(false);
+    _events->SetPreventBet(false);
+    _isToBeAnnounced = true;
+    if (IsIn(RoundState::Restoration)) _round->NextState();
+}
+
+}  // namespace
+
+void BindGameInitializationController(Container& container) {
+    container.BindHandler<RoomLoginAction, GameInitializationController>();
+    container.BindHandler<RestoreGameWithPreviousBetAction, LeaveStateController<RoundState::Restoration>>();
+}
+
+}  // namespace plexo::games::videobingo

@@ -1,0 +1,65 @@
+#include "games/videobingo/round/presentation/round_controller.h"
+
+#include "engine/scene/installer.h"
+#include "lobby/tutorials/video_bingo_tutorial_model.h"
+
+namespace plexo::games::videobingo {
+
+GameRestRequestVo RoundController::GameRequest(std::string url) const {
+    return {HttpRequestMethod::Post, std::move(url), _user->GameSession(), _user->GameOperation()};
+}
+
+void RoundController::KeepSession(const GameResponseVo& answer) {
+    _user->SetGameOperation(answer.gameOperation);
+    _user->SetGameSession(answer.gameSession);
+}
+
+void RoundController::ReportErrorAs(std::string message, const ResponseErrorVo& error) {
+    _report->Fire({ReportErrorExceptionTypes::kVBGameError, std::move(message)});
+    HandleError(error);
+}
+
+void RoundController::ShowExperience(const GamificationInfoDomainLayerPoco& gamification) {
+    _user->SetExperienceValues(gamification.balance.xps, _user->XpsToNextLevel(), gamification.level);
+    _user->AnimateExperienceBar();
+}
+
+void RoundController::ShowPaytableAmounts() {
+    _paytable->SetGamePrizesAmounts(_definitions->GetPaytablePrizesAmounts(_bets->CurrentBet()));
+}
+
+void RoundController::FollowBet() {
+    ShowPaytableAmounts();
+    _cards->NotifyColorUpdate(_bets->CurrentBetIndex());
+    _saveBet->Fire();
+    _eventInfo->BetUpdated(_bets->Stake(), _events->ActiveEvent());
+}
+
+void RoundController::SetBetFromStake(Long stake) {
+    _bets->SetBet(_bets->GetCurrentBetIndex(stake / _general->cards));
+    FollowBet();
+}
+
+/// The round of a video bingo room. The table and the bonus games have installers of their own.
+class VideoBingoCorePresentationLayerInstaller final : public Installer {
+public:
+    void InstallBindings(Container& container) override {
+        container.Bind<VideoBingoGameModel, IVideoBingoGameModel>();
+        container.Bind<CardsModel, ICardsModel>();
+        container.Bind<ExtraBallModel>();
+        container.Bind<GameButtonsModel>();
+        container.Bind<PaytableModel, IPaytableModel>();
+        container.Bind<PrizeDefinitionsModel, IRoomRules>();
+        container.Bind<JackpotModel>();
+        container.Bind<lobby::VideoBingoPaytableVideoBingoTutorialModel, lobby::IVideoBingoTutorialModel>();
+
+        BindGameInitializationController(container);
+        BindPlayControllers(container);
+        BindExtraBallControllers(container);
+        BindEndOfBetControllers(container);
+        BindIdleControllers(container);
+    }
+};
+PLEXO_COMPONENT(VideoBingoCorePresentationLayerInstaller);
+
+}  // namespace plexo::games::videobingo
