@@ -33,8 +33,8 @@ public:
 
         const GeneralTwoButtonsPoco question{.titleKey = ErrorLanguageKeys::General::kGeneralBecarefulTitle,
                                              .descriptionKey = ErrorLanguageKeys::Borrow::kGameUseStock,
-                                             .yesKey = "BUTTON_YES",
-                                             .noKey = "BUTTON_NO",
+                                             .yesKey = ErrorLanguageKeys::General::kButtonYes,
+                                             .noKey = ErrorLanguageKeys::General::kButtonNo,
                                              .yesSignal = SignalContainer(_buy, position),
                                              .noSignal = SignalContainer(_cancel)};
         _insertPopup->Fire({kPopUpBorrow, ModuleType::SystemPopup, DynamicObjectType::Priorized,

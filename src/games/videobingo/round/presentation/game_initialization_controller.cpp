@@ -21,10 +21,10 @@ class PreventNewBetController final {
 public:
     void Execute() {
         // A question that is taken away unanswered must not cost the player the game.
-        _ask->Fire({.titleKey = "HEY",
+        _ask->Fire({.titleKey = ErrorLanguageKeys::General::kHey,
                     .descriptionKey = EventsMessages::kPreventNewBetDescription,
-                    .yesKey = "BUTTON_YES",
-                    .noKey = "BUTTON_NO",
+                    .yesKey = ErrorLanguageKeys::General::kButtonYes,
+                    .noKey = ErrorLanguageKeys::General::kButtonNo,
                     .yesSignal = SignalContainer(_goOn),
                     .noSignal = SignalContainer(_endGame),
                     .cancelSignal = SignalContainer(_goOn)});
@@ -136,8 +136,8 @@ void GameInitializationController::Load(const RoomLoginResponseVo& answer) {
 
     _bets->Initialize(answer.bets, game.currentBetValue, _user->MaxBetVideoBingo(), _general->cards);
     _jackpots->SetJackpotsData(answer.jackpotsData, answer.jackpotProportional, _bets->Stake());
-    _definitions->SetPrizeDefinitions(answer.prizeDefinitions,
-                                      MapEach(answer.jackpotsData, [](const auto& jackpot) { return jackpot.jackpotName; }));
+    _definitions->SetPrizeDefinitions(
+        answer.prizeDefinitions, MapEach(answer.jackpotsData, [](const auto& jackpot) { return jackpot.jackpotName; }));
     _definitions->CheckPrizes(game.prizes);
     if (!_events->ActiveEvent()) LoadBet(game);
 

@@ -1,5 +1,5 @@
-// The round's states: which follows which, and what each does on entry. Whatever may move the round on, be it a request,
-// an animation or NextState itself, is the last thing that an entry does.
+// The round's states: which follows which, and what each does on entry. Whatever may move the round on, be it a
+// request, an animation or NextState itself, is the last thing that an entry does.
 #include "foundation/exceptions.h"
 #include "games/videobingo/round/presentation/game_model.h"
 
