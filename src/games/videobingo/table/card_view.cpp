@@ -28,20 +28,14 @@ void CellView::UpdateState(const CellViewValue& cell) {
     _nears->Despawn(std::exchange(_near, {}));
 
     switch (cell.state) {
-        case CellStateType::Idle:
-            return DrawIdle();
-        case CellStateType::Marked:
-            return DrawMarked();
-        case CellStateType::Prize:
-            return DrawPrize();
+        case CellStateType::Idle: return DrawIdle();
+        case CellStateType::Marked: return DrawMarked();
+        case CellStateType::Prize: return DrawPrize();
         case CellStateType::PrizeFlickeringOne:
-        case CellStateType::PrizeFlickeringTwo:
-            return;
+        case CellStateType::PrizeFlickeringTwo: return;
         case CellStateType::NearHigh:
         case CellStateType::NearMedium:
-        case CellStateType::NearLow:
-            _near = _nears->Spawn(GetNode(), cell);
-            return;
+        case CellStateType::NearLow: _near = _nears->Spawn(GetNode(), cell); return;
     }
 }
 

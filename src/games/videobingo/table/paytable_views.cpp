@@ -1,6 +1,6 @@
 #include "app/ui/base_buttons.h"
-#include "engine/input/box_collider.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/box_collider.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "foundation/view_factory.h"

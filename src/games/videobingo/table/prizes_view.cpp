@@ -64,8 +64,10 @@ private:
         }
         if (!configuration->sound) return Report(prize, "has no sound");
 
-        auto& display = GetNode().CreateChild("PrizeDisplay").AddComponent<PrizeDisplayView>(
-            PrizeDisplayView::Parameters{prize, *configuration, card->GetNode(), _bigBall});
+        auto& display = GetNode()
+                            .CreateChild("PrizeDisplay")
+                            .AddComponent<PrizeDisplayView>(
+                                PrizeDisplayView::Parameters{prize, *configuration, card->GetNode(), _bigBall});
         display.OnEnd.Add(this, &BasePrizesView::OnDisplayEnded);
         _displays.emplace_back(display);
     }
