@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "devserver/rewards/power_ups.h"
 #include "platform/base/numbers.h"
 
 namespace plexo::devserver {
@@ -71,7 +72,7 @@ GameSession GameSession::Open(Call& call, GameKind kind, std::string room) {
     Record record(call.Caller(), kind);
     record.Open(room);
     record.AnswerWithNextOperation(call);
-    return {call.Caller(), kind, std::move(room)};
+    return {call, kind, std::move(room)};
 }
 
 Json& GameSession::State() const {
@@ -99,7 +100,7 @@ std::int64_t GameSession::PlaceBet(std::int64_t bet, std::int64_t multiplier) co
 
 void GameSession::Charge(std::int64_t credits) const {
     _player.Spend({.credits = credits});
-    AwardExperience(_player, credits);
+    AwardExperience(_player, credits, ActiveRarity(*_server, _player, "xp") > 0 ? 2 : 1);
 }
 
 Route::Handler InSession(GameKind kind, GameSession::Handler handler) {
@@ -109,7 +110,7 @@ Route::Handler InSession(GameKind kind, GameSession::Handler handler) {
         if (!room || call.Header(kSessionHeader) != record.Session()) throw ApiError(ProtocolOf(kind).sessionClosed);
         if (call.Header(kOperationHeader) != record.Operation()) throw ApiError(ProtocolOf(kind).unexpectedOperation);
 
-        Response response = handler(call, GameSession(call.Caller(), kind, *room));
+        Response response = handler(call, GameSession(call, kind, *room));
         record.AnswerWithNextOperation(call);
         return response;
     };

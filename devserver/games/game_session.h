@@ -48,9 +48,10 @@ public:
 private:
     friend Route::Handler InSession(GameKind kind, Handler handler);
 
-    GameSession(Player player, GameKind kind, std::string room)
-        : _player(player), _kind(kind), _room(std::move(room)) {}
+    GameSession(Call& call, GameKind kind, std::string room)
+        : _server(&call.server), _player(call.Caller()), _kind(kind), _room(std::move(room)) {}
 
+    const Server* _server;
     Player _player;
     GameKind _kind;
     std::string _room;

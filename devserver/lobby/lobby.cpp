@@ -1,4 +1,4 @@
-#include "devserver/core/server.h"
+#include "devserver/rewards/power_ups.h"
 #include "devserver/session/levels.h"
 
 namespace plexo::devserver {
@@ -7,7 +7,7 @@ namespace {
 Response Lobby(Call& call) {
     const Player player = call.Caller();
     return Json::Object{{"balance", player.Wallet().ToJson()},
-                        {"powerUp", nullptr},
+                        {"powerUp", ActivePowerUp(call.server, player)},
                         {"userInfo", Json::Object{{"gamificationInfo", GamificationInfo(player)}}}};
 }
 

@@ -1,5 +1,6 @@
 // A room's state holds its "game": the last base spin if it won, until the next, and the bonus that it started.
 #include "devserver/games/game_session.h"
+#include "devserver/rewards/power_ups.h"
 #include "devserver/slots/bonus.h"
 #include "devserver/slots/outcomes.h"
 #include "devserver/slots/titles.h"
@@ -57,7 +58,20 @@ Json ExpansionSymbol(const Title& title) {
     return rule == Rule::Respins || rule == Rule::ExpandingWilds ? "SW2" : "SW1";
 }
 
-Json GameInfo(const Title& title, const Game& game) {
+/// The base spins that a power-up has granted in this room and that are still to be played.
+std::int64_t FreePlaysLeft(const GameSession& session) {
+    const Json* const left = session.GetPlayer().State("freePlays").Find(session.Room());
+    return left ? left->AsInteger() : 0;
+}
+
+std::int64_t DrawFreePlays(Server& server, Player player) {
+    constexpr double kChance = 0.15;
+    const std::int64_t rarity = ActiveRarity(server, player, "free-plays");
+    if (rarity == 0) return 0;
+    return server.TakeOutcome("free-plays").value_or(server.Random().Chance(kChance) ? rarity : 0).AsInteger();
+}
+
+Json GameInfo(const GameSession& session, const Title& title, const Game& game) {
     const Stop stop = title.base.StopAt(game.positions);
     Json info = Json::Object{{"bet", game.bet},
                              {"den", 1.0},
@@ -65,7 +79,7 @@ Json GameInfo(const Title& title, const Game& game) {
                              {"resultPositions", PositionsToJson(stop.positions)},
                              {"won", stop.won * game.bet},
                              {"hasBonus", game.bonus.has_value()},
-                             {"freeSpins", 0},
+                             {"freeSpins", FreePlaysLeft(session)},
                              {"symbolWindow", WindowToJson(stop)},
                              {"linePrizes", LinePrizesToJson(title.base, stop, game.bet)},
                              {"scatterPrizes", ScatterPrizesToJson(stop, game.bet)}};
@@ -83,9 +97,10 @@ Response Login(Call& call) {
     const Title& title = TitleOf(call.Body().At("roomName").AsString());
     const GameSession session = GameSession::Open(call, GameKind::Slots, title.RoomName());
     const std::optional<Game> game = Game::Load(session);
-    return Json::Object{{"bets", GameSession::Bets()},      {"reels", ReelsToJson(title.base)},
-                        {"reelWindow", ReelWindowToJson()}, {"prizeTable", PrizeTableToJson(title.base)},
-                        {"balance", session.Credits()},     {"gameInfo", game ? GameInfo(title, *game) : Json()}};
+    return Json::Object{
+        {"bets", GameSession::Bets()},      {"reels", ReelsToJson(title.base)},
+        {"reelWindow", ReelWindowToJson()}, {"prizeTable", PrizeTableToJson(title.base)},
+        {"balance", session.Credits()},     {"gameInfo", game ? GameInfo(session, title, *game) : Json()}};
 }
 
 Json SpinAnswer(const GameSession& session, const Machine& machine, const Stop& stop, std::int64_t bet) {
@@ -109,8 +124,14 @@ Response PlayBaseGame(Call& call, const GameSession& session, const Json* forced
         throw std::invalid_argument("All lines must be played");
 
     const std::int64_t bet = call.Body().At("bet").AsInteger();
-    session.PlaceBet(bet, kLineCount);
+    const std::int64_t freeBefore = FreePlaysLeft(session);
+    if (freeBefore == 0) session.PlaceBet(bet, kLineCount);
     const Stop stop = forcedPositions ? ForcedStop(title.base, *forcedPositions) : NextStop(call.server, title.base);
+
+    const std::int64_t freePlays = freeBefore > 0           ? freeBefore - 1
+                                   : stop.GrantsFreeGames() ? 0
+                                                            : DrawFreePlays(call.server, session.GetPlayer());
+    session.GetPlayer().State("freePlays").Set(session.Room(), freePlays);
 
     Game game{bet, stop.positions};
     // The win of a spin that starts a bonus is paid with the bonus.
@@ -118,12 +139,13 @@ Response PlayBaseGame(Call& call, const GameSession& session, const Json* forced
         game.bonus = Bonus::WonBy(stop);
     else
         session.Pay(stop.won * bet);
-    if (stop.won > 0)
+    if (stop.won > 0 || freePlays > 0)
         game.Save(session);
     else
         Game::Forget(session);
 
     Json answer = SpinAnswer(session, title.base, stop, bet);
+    answer.Set("FreeSpins", freePlays);
     if (game.bonus) {
         answer.Set("HasBonus", true);
         answer.Set("NextBonus", title.BonusId());

@@ -1,6 +1,7 @@
 #include "app/popups/application_dynamic_object_model.h"
 #include "app/popups/first_scene_popup_step.h"
 #include "app/popups/popup_bindings.h"
+#include "app/popups/window_loading.h"
 #include "app/startup/steps.h"
 #include "lobby/settings/settings_signals.h"
 #include "lobby/settings/user_settings_model.h"
@@ -84,6 +85,7 @@ private:
 
 void BindApplicationPopups(Container& container) {
     container.Bind<ApplicationDynamicObjectModel, Model>();
+    container.Bind<WaitForAnimationEndedSequentialController>();
     container
         .BindHandler<InsertPopupAction, ModelController<&Model::OpenDynamicObject, DynamicGameObjectCreatorData>>();
     container.BindHandler<ClosePopupAction, ModelController<&Model::ClosePopup>>();

@@ -9,4 +9,6 @@ namespace plexo::rewards {
 struct EnqueueFreePlayPopupAction : Signal<Int> {};
 inline constexpr char kFreePlayPopup[] = "FreePlayPopUp";
 
+void BindFreePlayPopup(Container& room);
+
 }  // namespace plexo::rewards

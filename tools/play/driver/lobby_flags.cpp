@@ -4,7 +4,8 @@ namespace plexo::play {
 namespace {
 
 const FirstTimeFlags kLobbyFlags{"LobbyTutorialSeen",       "SlotsTutorialSeen",       "VideoBingoTutorialSeen",
-                                 "GameChooserTutorialSeen", "hasSeenSettingsTutorial", "RateAppDontShowAgain"};
+                                 "GameChooserTutorialSeen", "hasSeenSettingsTutorial", "RateAppDontShowAgain",
+                                 "hasSeenBono4hTutorial"};
 
 }  // namespace
 }  // namespace plexo::play

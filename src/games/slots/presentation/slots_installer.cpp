@@ -5,6 +5,7 @@
 #include "games/slots/presentation/recount/recount_model.h"
 #include "games/slots/presentation/reels/reels_window_model.h"
 #include "games/slots/presentation/slots_prizes_configuration.h"
+#include "rewards/powerups/free_play.h"
 
 namespace plexo::games::slots {
 namespace {
@@ -69,6 +70,7 @@ void SlotsCorePresentationLayerInstaller::InstallBindings(Container& container) 
     BindBonusViews(container);
     BindPrizeForcerCanvas(container);
     BindSlotsView(container);
+    rewards::BindFreePlayPopup(container);
 }
 
 void SlotsCorePresentationLayerInstaller::BindSpecific(Container& container) {

@@ -5,6 +5,12 @@
 
 namespace plexo::rewards {
 
+void PowerUpItemData::Describe(JsonFields& fields) {
+    fields("scope", scope);
+    fields("type", type);
+    fields("rarity", rarity);
+}
+
 void PowerUpResponseDto::Describe(JsonFields& fields) {
     fields("scope", scope);
     fields("type", type);
@@ -24,6 +30,11 @@ PowerUpEnums::Type TypeFromServerName(const std::string& name) {
     if (name == "sales") return PowerUpEnums::Type::sales;
     if (name == "free-plays") return PowerUpEnums::Type::freeplays;
     throw PresentationLayerException(name + " is not in typeNames dictionary");
+}
+
+PowerUpItemData ItemOf(const PowerUpResponseVo& powerUp) {
+    const std::string type = powerUp.type == PowerUpEnums::Type::freeplays ? "free-plays" : EnumName(powerUp.type);
+    return {EnumName(powerUp.scope), type, std::to_string(powerUp.rarity)};
 }
 
 PowerUpResponseVo MapPowerUp(const PowerUpResponseDto& dto, double realTime) {

@@ -15,6 +15,22 @@ enum class Scope { common, slots, videobingo };
 enum class Type { xp, sales, freeplays };
 }  // namespace PowerUpEnums
 
+/// A power-up that can be owned, in the server's words.
+struct PowerUpItemData {
+    std::string scope;
+    std::string type;
+    /// Its level, from "1".
+    std::string rarity;
+
+    void Describe(JsonFields& fields);
+    bool operator==(const PowerUpItemData&) const = default;
+};
+
+struct InventoryPowerUpItemData : PowerUpItemData {
+    Int amount = 0;
+    bool hasExclamation = false;
+};
+
 /// An active power-up on the wire. Its times are milliseconds.
 struct PowerUpResponseDto {
     std::string scope;
@@ -41,6 +57,8 @@ struct PowerUpResponseVo {
 // Each throws PresentationLayerException for a name that the server should not have sent.
 PowerUpEnums::Scope ScopeFromServerName(const std::string& name);
 PowerUpEnums::Type TypeFromServerName(const std::string& name);
+PowerUpItemData ItemOf(const PowerUpResponseVo& powerUp);
+
 PowerUpResponseVo MapPowerUp(const PowerUpResponseDto& dto, double realTime);
 
 }  // namespace plexo::rewards

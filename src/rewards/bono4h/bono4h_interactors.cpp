@@ -1,0 +1,56 @@
+#include "rewards/bono4h/bono4h_interactors.h"
+
+namespace plexo::rewards {
+namespace {
+
+struct Bono4HAvaiabilityResponseDto {
+    Long nextIntervalBonusMillis = 0;
+    Long intervalBonusDuration = 0;
+
+    void Describe(JsonFields& fields) {
+        fields("nextIntervalBonusMillis", nextIntervalBonusMillis);
+        fields("intervalBonusDuration", intervalBonusDuration);
+    }
+};
+
+struct Bono4HPrizeDto {
+    Long credits = 0;
+    PowerUpItemData powerUp;
+
+    void Describe(JsonFields& fields) {
+        fields("credits", credits);
+        fields("powerUp", powerUp);
+    }
+};
+
+struct PlayBono4HResponseDto {
+    Bono4HPrizeDto prize;
+    std::optional<BalanceResponseDto> balance;
+
+    void Describe(JsonFields& fields) {
+        fields("prize", prize);
+        fields("balance", balance);
+    }
+};
+
+}  // namespace
+
+void CheckIfAvaiableBono4HInteractor::Interact(const RestRequestVo& request) {
+    Send<Bono4HAvaiabilityResponseDto>(request, [](const Bono4HAvaiabilityResponseDto& dto) {
+        return Bono4HAvaiabilityResponseVo{static_cast<Float>(dto.nextIntervalBonusMillis) / 1000,
+                                           static_cast<Float>(dto.intervalBonusDuration) / 1000};
+    });
+}
+
+void GetBono4HCollectorDataInteractor::Interact(const RestRequestVo& request) {
+    Send<NothingRestResponseDto>(request, ToNothingVo);
+}
+
+void PlayBono4HInteractor::Interact(const RestRequestVo& request) {
+    SendWithBody<PlayBono4HResponseDto>(request, ToNothingDto, [this](const PlayBono4HResponseDto& dto) {
+        return PlayBono4HResponseVo{{_configuration->Present(dto.prize.powerUp), dto.prize.credits},
+                                    Required(dto.balance)};
+    });
+}
+
+}  // namespace plexo::rewards

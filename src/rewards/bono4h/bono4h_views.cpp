@@ -1,0 +1,248 @@
+// The four-hour bonus in the lobby, and the window in which it is collected.
+#include "account/ads/ad_signals.h"
+#include "app/popups/dynamic_game_object.h"
+#include "app/popups/popup_signals.h"
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/graphics/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "foundation/show_remaining_time.h"
+#include "foundation/zur_parser.h"
+#include "lobby/tutorials/tutorial_signals.h"
+#include "managers/scenes/task_manager.h"
+#include "managers/sound/sound.h"
+#include "marketing/marketing_signals.h"
+#include "push/push_signals.h"
+#include "rewards/bono4h/bono4h_flows.h"
+#include "rewards/powerups/power_up_item_view.h"
+#include "rewards/powerups/power_up_signals.h"
+
+namespace plexo::rewards {
+namespace {
+
+class Bono4HDiscoBallView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("ball", _ball);
+        fields.Required("sound", _sound);
+    }
+
+private:
+    void Awake() override {
+        _show->Add(this, &Bono4HDiscoBallView::Show);
+        _hide->Add(this, [this] { _ball->GetNode().SetActive(false); });
+        _touched->Add(this, [this] { _ball->SetTrigger("PressdiscoBall"); });
+    }
+
+    void Show() {
+        _sounds->PlayOnce(_sound);
+        _ball->GetNode().SetActive(true);
+        _closeAd->Fire();
+    }
+
+    Inject<ShowBono4HButtonNotification> _show;
+    Inject<HideBono4HButtonNotification> _hide;
+    Inject<PlayBono4hTouchAnimationNotification> _touched;
+    Inject<account::CloseAdAction> _closeAd;
+    Inject<ISoundManagerForViews> _sounds;
+    Handle<Animator> _ball;
+    Asset<Sound> _sound;
+};
+PLEXO_COMPONENT(Bono4HDiscoBallView);
+
+class Bono4HTimer final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("text", _text);
+        fields.Required("bar", _bar);
+    }
+
+private:
+    void Awake() override {
+        _updated->Add(this, [this](Double endTime, Float totalWait) {
+            _countdown.Configure(_text, endTime, 0, ShowRemainingTime::Mode::HoursMinutesAndSeconds, _bar, totalWait);
+        });
+        _countdown.OnEndedHandler.Add(this, [this] {
+            _text->SetText("");
+            _check->Fire();
+        });
+    }
+
+    void OnDestroy() override { _countdown.Stop(); }
+
+    Inject<UpdateBono4HTimerNotification> _updated;
+    Inject<CheckIfAvaiableBono4HAction> _check;
+    ShowRemainingTimeWithBar _countdown;
+    Handle<Text> _text;
+    Handle<Image> _bar;
+};
+PLEXO_COMPONENT(Bono4HTimer);
+
+class Bono4HCollectorView final : public DynamicWindow {
+public:
+    void Describe(Fields& fields) override {
+        DynamicWindow::Describe(fields);
+        fields.Required("close", _close);
+        fields.Required("help", _help);
+        fields.Required("loading", _chargingAnimation);
+        fields.Required("stage", _stage);
+        fields.Required("shaker", _shakerTemplate);
+    }
+
+private:
+    void OnConstructed() override {
+        _help->OnClick.Add(this, [this] { _openHelp->Fire(); });
+        _collectPressed->Add(this, [this] { SetButtonsInteractable(false); });
+        _playFailed->Add(this, [this] { SetButtonsInteractable(true); });
+        _showShaker->Add(this, &Bono4HCollectorView::ShowShaker);
+    }
+
+    void SetButtonsInteractable(bool interactable) {
+        _close->SetInteractable(interactable);
+        _help->SetInteractable(interactable);
+    }
+
+    void ShowShaker() {
+        if (_shaker) return;
+        _chargingAnimation->SetActive(false);
+        _shaker = _creator->Create(SystemPopupCreatorData(_shakerTemplate, {}, ModuleType::Bonus4h), _stage);
+    }
+
+    void OnDeInstanciated() override {
+        _nextTutorialStep->Fire();
+        _requestAd->Fire();
+    }
+
+    Inject<IDynamicGameObjectCreator> _creator;
+    Inject<Bono4HCollectPressedSignal> _collectPressed;
+    Inject<PlayBono4HFailedNotification> _playFailed;
+    Inject<ShowBono4hShakerNotification> _showShaker;
+    Inject<OpenPowerupsHelpAction> _openHelp;
+    Inject<lobby::TutorialGoToNextStepAction> _nextTutorialStep;
+    Inject<account::RequestAdAction> _requestAd;
+    Handle<Button> _close;
+    Handle<Button> _help;
+    Handle<Node> _chargingAnimation;
+    Handle<Node> _stage;
+    std::string _shakerTemplate;
+    Handle<DynamicGameObject> _shaker;
+};
+PLEXO_COMPONENT(Bono4HCollectorView);
+
+/// The prize, to be saved or used, and only one of the two.
+class Bono4HPopupView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("item", _item);
+        fields.Required("credits", _credits);
+        fields.Required("save", _save);
+        fields.Required("useButton", _use);
+    }
+
+    void Fill(const Bono4HPopupPresentationPoco& prize) {
+        _item->Show(prize.powerUp);
+        _zur->SetFormattedText(*_credits, prize.credits, _zur->Types().common.powerUps.credits);
+        _save->OnClick.Add(this, [this, item = prize.powerUp.item] { Save(item); });
+        _use->OnClick.Add(this, [this, item = prize.powerUp.item] { Use(item); });
+    }
+
+private:
+    static constexpr double kSaveDelay = 0.25;
+
+    void Save(const PowerUpItemData& item) {
+        DisableButtons();
+        _tasks->EnqueueTask(SignalContainer(_closeWindow), _clock->Time() + kSaveDelay);
+        _savePowerUp->Fire(item);
+        _applyBalance->Fire();
+        _sendEvent->Fire(marketing::EventsNames::PowerUpSave);
+    }
+
+    void Use(const PowerUpItemData& item) {
+        DisableButtons();
+        _applyBalance->Fire();
+        _activate->Fire({item});
+        _acknowledge->Fire(FastToString(push::MessageBrokerType::Inventory));
+        _sendEvent->Fire(marketing::EventsNames::PowerUpUse);
+    }
+
+    void DisableButtons() {
+        _save->SetInteractable(false);
+        _use->SetInteractable(false);
+    }
+
+    Inject<ZurParser> _zur;
+    Inject<Clock> _clock;
+    Inject<ITaskManager> _tasks;
+    Inject<CloseWindowAction> _closeWindow;
+    Inject<SavePowerUpAction> _savePowerUp;
+    Inject<ActivatePowerUpAction> _activate;
+    Inject<CheckBalanceUpdateAfterBono4HAction> _applyBalance;
+    Inject<push::SendAckAction> _acknowledge;
+    Inject<marketing::SendDataEventAction> _sendEvent;
+    Handle<PowerUpItemView> _item;
+    Handle<Text> _credits;
+    Handle<Button> _save;
+    Handle<Button> _use;
+};
+PLEXO_COMPONENT(Bono4HPopupView);
+
+class Bono4HShakerView final : public DynamicGameObject {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("collect", _collectButtons);
+        fields.Required("animator", _animator);
+        fields.Required("prize", _prizePopup);
+        fields.Required("sound", _sound);
+        fields.Required("refusedSound", _refusedSound);
+    }
+
+private:
+    void OnInstanciated() override {
+        for (const Handle<Button>& button : _collectButtons) button->OnClick.Add(this, &Bono4HShakerView::Collect);
+        _won->Add(this, [this](const Bono4HPopupPresentationPoco& prize) {
+            _sounds->PlayOnce(_sound);
+            _animator->SetTrigger("OpenShaker");
+            _prizePopup->Fill(prize);
+        });
+        _failed->Add(this, [this] {
+            _sounds->PlayOnce(_refusedSound);
+            ShowCollectButtons(true);
+        });
+    }
+
+    void Collect() {
+        _collectPressed->Fire();
+        ShowCollectButtons(false);
+        _play->Fire();
+    }
+
+    void ShowCollectButtons(bool shown) {
+        for (const Handle<Button>& button : _collectButtons) button->GetNode().SetActive(shown);
+    }
+
+    Inject<ISoundManagerForViews> _sounds;
+    Inject<Bono4HCollectPressedSignal> _collectPressed;
+    Inject<PlayBono4HAction> _play;
+    Inject<PlayBono4HAnimationNotification> _won;
+    Inject<PlayBono4HFailedNotification> _failed;
+    std::vector<Handle<Button>> _collectButtons;
+    Handle<Animator> _animator;
+    Handle<Bono4HPopupView> _prizePopup;
+    Asset<Sound> _sound;
+    Asset<Sound> _refusedSound;
+};
+PLEXO_COMPONENT(Bono4HShakerView);
+
+class IntroBono4HCollectorView final : public DynamicPopup {
+    void OnClosePopup() override {
+        _seen->Fire();
+        ClosePopup();
+    }
+
+    Inject<CloseBono4HIntroPopupAction> _seen;
+};
+PLEXO_COMPONENT(IntroBono4HCollectorView);
+
+}  // namespace
+}  // namespace plexo::rewards

@@ -1,0 +1,82 @@
+#include "rewards/powerups/domain/power_up_interactors.h"
+
+namespace plexo::rewards {
+namespace {
+
+struct InventoryPowerUpItemDataPoco : PowerUpItemData {
+    Int amount = 0;
+    Int amountNotSeen = 0;
+
+    void Describe(JsonFields& fields) {
+        PowerUpItemData::Describe(fields);
+        fields("amount", amount);
+        fields("amountNotSeen", amountNotSeen);
+    }
+};
+
+struct PowerUpsInventoryResponseDto {
+    std::vector<InventoryPowerUpItemDataPoco> powerUps;
+
+    void Describe(JsonFields& fields) { fields("powerUps", powerUps); }
+};
+
+struct ActivatePowerUpRequestDto : RestRequestDto {
+    PowerUpItemData item;
+    bool force = false;
+
+    void Describe(JsonFields& fields) {
+        item.Describe(fields);
+        fields("force", force);
+    }
+};
+
+struct ActivatePowerUpResponseDto {
+    std::optional<PowerUpResponseDto> powerUp;
+
+    void Describe(JsonFields& fields) { fields("powerUp", powerUp); }
+};
+
+struct SavePowerUpRequestDtoPoco {
+    PowerUpItemData item;
+    Int amount = 0;
+
+    void Describe(JsonFields& fields) {
+        item.Describe(fields);
+        fields("amount", amount);
+    }
+};
+
+struct SavePowerUpRequestDto : RestRequestDto {
+    SavePowerUpRequestDtoPoco powerUp;
+
+    void Describe(JsonFields& fields) { fields("powerUp", powerUp); }
+};
+
+}  // namespace
+
+void GetPowerUpsInventoryInteractor::Interact(const RestRequestVo& request) {
+    Send<PowerUpsInventoryResponseDto>(request, [](const PowerUpsInventoryResponseDto& dto) {
+        return PowerUpsInventoryResponseVo{MapEach(dto.powerUps, [](const InventoryPowerUpItemDataPoco& entry) {
+            return InventoryPowerUpItemData{entry, entry.amount, entry.amountNotSeen > 0};
+        })};
+    });
+}
+
+void ActivatePowerUpInteractor::Interact(const ActivatePowerUpRequestVo& request) {
+    SendWithBody<ActivatePowerUpResponseDto>(
+        request,
+        [](const ActivatePowerUpRequestVo& vo) {
+            return ActivatePowerUpRequestDto{.item = vo.item, .force = vo.force};
+        },
+        [this](const ActivatePowerUpResponseDto& dto) {
+            return MapPowerUp(Required(dto.powerUp), _clock->RealTime());
+        });
+}
+
+void SavePowerUpInteractor::Interact(const SavePowerUpRequestVo& request) {
+    SendWithBody<NothingRestResponseDto>(
+        request, [](const SavePowerUpRequestVo& vo) { return SavePowerUpRequestDto{.powerUp = {vo.item, vo.amount}}; },
+        ToNothingVo);
+}
+
+}  // namespace plexo::rewards

@@ -1,0 +1,44 @@
+#include "rewards/powerups/power_up_item_view.h"
+
+#include "engine/text/text.h"
+#include "foundation/exceptions.h"
+
+namespace plexo::rewards {
+namespace {
+
+void ShowOnly(const std::vector<Handle<Node>>& nodes, std::optional<std::size_t> shown) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->SetActive(i == shown);
+}
+
+}  // namespace
+
+PLEXO_COMPONENT(PowerUpItemView);
+
+void PowerUpItemView::Describe(Fields& fields) {
+    fields.Required("types", _types);
+    fields.Required("levels", _levels);
+    fields.Optional("scopes", _scopes);
+    fields.Optional("levelText", _levelText);
+    fields.Optional("title", _title);
+    fields.Optional("description", _description);
+}
+
+void PowerUpItemView::Show(const PowerUpItemData& item) {
+    try {
+        Show(_configuration->Present(item));
+    } catch (const PresentationLayerException& unknown) {
+        Log::Error("{}", unknown.what());
+        for (const auto* nodes : {&_types, &_levels, &_scopes}) ShowOnly(*nodes, std::nullopt);
+    }
+}
+
+void PowerUpItemView::Show(const PowerUpItemPresentationPoco& poco) {
+    ShowOnly(_types, poco.typeIndex);
+    ShowOnly(_levels, poco.levelIndex);
+    ShowOnly(_scopes, poco.scopeIndex);
+    if (_levelText) _levelText->SetText(_texts->GetText(poco.levelTextTag));
+    if (_title) _title->SetText(_texts->GetText(poco.titleTag));
+    if (_description) _description->SetText(_texts->GetText(poco.descriptionTag));
+}
+
+}  // namespace plexo::rewards

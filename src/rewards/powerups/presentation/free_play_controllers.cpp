@@ -1,0 +1,51 @@
+#include "app/popups/popup_signals.h"
+#include "games/common/room_signals.h"
+#include "games/slots/presentation/slots_models.h"
+#include "games/slots/presentation/slots_signals.h"
+#include "managers/assetbundles/ab_download_manager.h"
+#include "rewards/powerups/domain/power_ups_model.h"
+#include "rewards/powerups/free_play.h"
+#include "rewards/powerups/presentation/power_up_flows.h"
+
+namespace plexo::rewards {
+namespace {
+
+class EnqueueFreePlayPopupController final : public Object {
+public:
+    void Execute(Int freeGames) {
+        const auto& active = _powerUps->ActivePowerUp();
+        // Without the popup the plays are still the player's: the server does not charge the next spins.
+        if (_downloads->AreDependenciesDownloaded(ModuleType::PowerUps)) {
+            _insertPopup->Fire({kFreePlayPopup, ModuleType::PowerUps, DynamicObjectType::Dispatchable,
+                                DynamicObjectsConfiguration::kSlotsFreePlayPowerup,
+                                FreePlayPopUpPoco{active ? active->rarity : 1, freeGames}});
+        }
+        _freeSpins->freePowerupSpins = 0;
+        if (_mode->GameMode() != games::slots::GameModes::Restoration) _setAutoPlay->Fire(false);
+    }
+
+private:
+    Inject<IPowerUpsModel> _powerUps;
+    Inject<IAbDownloadManager> _downloads;
+    Inject<games::slots::SlotsFreeSpinsModel> _freeSpins;
+    Inject<games::slots::ISlotsGameModeModel> _mode;
+    Inject<InsertPopupAction> _insertPopup;
+    Inject<games::UpdateAutoPlayButtonStateAction> _setAutoPlay;
+};
+
+class CloseFreePlayPopupController final : public Object {
+public:
+    void Execute() { _spin->Fire(); }
+
+private:
+    Inject<games::slots::SlotsSpinAction> _spin;
+};
+
+}  // namespace
+
+void BindFreePlayPopup(Container& room) {
+    room.BindHandler<EnqueueFreePlayPopupAction, EnqueueFreePlayPopupController>();
+    room.BindHandler<CloseFreePlayPopupAction, CloseFreePlayPopupController>();
+}
+
+}  // namespace plexo::rewards

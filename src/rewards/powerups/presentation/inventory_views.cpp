@@ -1,0 +1,229 @@
+// The inventory window and its button, and the popups of an activation and of free plays.
+#include "app/popups/dynamic_game_object.h"
+#include "app/popups/popup_signals.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/methods.h"
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "foundation/zur_parser.h"
+#include "managers/assetbundles/asset_bundle_manager.h"
+#include "managers/sound/sound.h"
+#include "marketing/marketing_signals.h"
+#include "push/presentation/acknowledgeable.h"
+#include "rewards/powerups/power_up_item_view.h"
+#include "rewards/powerups/presentation/power_up_flows.h"
+#include "server/session/user_signals.h"
+
+namespace plexo::rewards {
+namespace {
+
+using marketing::EventsNames;
+using push::MessageBrokerType;
+
+class InventoryPowerUpItemView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("item", _item);
+        fields.Required("button", _button);
+        fields.Required("amount", _amount);
+        fields.Required("exclamation", _exclamation);
+    }
+
+    void Construct(const InventoryPowerUpItemPresentationPoco& poco) {
+        _item->Show(poco);
+        _zur->SetFormattedText(*_amount, poco.amount, _zur->Types().common.powerUps.inventoryNumber);
+        _exclamation->SetActive(poco.hasExclamation);
+        _button->OnClick.Add(this, [this, item = poco.item] {
+            _confirm->Fire(item);
+            _exclamation->SetActive(false);
+        });
+    }
+
+private:
+    Inject<ZurParser> _zur;
+    Inject<OpenConfirmActivePowerUpPopupAction> _confirm;
+    Handle<PowerUpItemView> _item;
+    Handle<Button> _button;
+    Handle<Text> _amount;
+    Handle<Node> _exclamation;
+};
+PLEXO_COMPONENT(InventoryPowerUpItemView);
+
+class PowerUpInventoryView final : public DynamicWindow {
+public:
+    void Describe(Fields& fields) override {
+        DynamicWindow::Describe(fields);
+        fields.Required("list", _list);
+        fields.Required("item", _itemTemplate);
+        fields.Required("help", _help);
+        fields.Required("empty", _empty);
+        fields.Required("animator", _animator);
+    }
+
+private:
+    void OnConstructed() override {
+        _received->Add(this, &PowerUpInventoryView::CreatePowerUpItems);
+        _help->OnClick.Add(this, [this] { _openHelp->Fire(); });
+    }
+
+    void CreatePowerUpItems(const std::vector<InventoryPowerUpItemPresentationPoco>& items) {
+        _received->RemoveAll(this);
+        _animator->SetBool("IsDownloaded", true);
+        _empty->SetActive(items.empty());
+        for (const auto& item : items)
+            Instantiate<InventoryPowerUpItemView>(GetContainer(), *_itemTemplate, _list.Peek(), item);
+        _sendEvent->Fire(EventsNames::PowerUpEnter);
+    }
+
+    void OnClosePopup() override {
+        _sendEvent->Fire(EventsNames::PowerUpExit);
+        ClosePopup();
+    }
+
+    void OnDeInstanciated() override { _acknowledge->Fire(FastToString(MessageBrokerType::Inventory)); }
+
+    Inject<OnInventoryPowerupsReceivedNotification> _received;
+    Inject<OpenPowerupsHelpAction> _openHelp;
+    Inject<push::SendAckAction> _acknowledge;
+    Inject<marketing::SendDataEventAction> _sendEvent;
+    Handle<Node> _list;
+    Asset<Template> _itemTemplate;
+    Handle<Button> _help;
+    Handle<Node> _empty;
+    Handle<Animator> _animator;
+};
+PLEXO_COMPONENT(PowerUpInventoryView);
+
+/// Asks whether to use a power-up from the inventory.
+class ActiveInventoryPowerUpView final : public DynamicPopup {
+public:
+    void Describe(Fields& fields) override {
+        DynamicPopup::Describe(fields);
+        fields.Required("item", _item);
+        fields.Required("useButton", _use);
+    }
+
+private:
+    void OnInstanciated() override {
+        _acknowledge->Fire(FastToString(MessageBrokerType::Inventory));
+        _item->Show(GetPoco<PowerUpItemData>());
+        _use->OnClick.Add(this, [this] {
+            _sendEvent->Fire(EventsNames::PowerUpUse);
+            Answer(true);
+        });
+    }
+
+    void OnClosePopup() override { Answer(false); }
+
+    void Answer(bool use) {
+        if (!IsClosed()) _answer->Fire({{GetPoco<PowerUpItemData>()}, use});
+    }
+
+    Inject<CloseConfirmActivePowerUpPopupAction> _answer;
+    Inject<push::SendAckAction> _acknowledge;
+    Inject<marketing::SendDataEventAction> _sendEvent;
+    Handle<PowerUpItemView> _item;
+    Handle<Button> _use;
+};
+PLEXO_COMPONENT(ActiveInventoryPowerUpView);
+
+/// Closes itself as its animation ends.
+class ActivePowerUpAnimationView final : public DynamicPopup {
+public:
+    void Describe(Fields& fields) override {
+        DynamicPopup::Describe(fields);
+        fields.Required("item", _item);
+    }
+
+    void Expose(Methods& methods) override {
+        methods.Add("OnAnimationEnded", this, &ActivePowerUpAnimationView::OnAnimationEnded);
+    }
+
+private:
+    void OnInstanciated() override {
+        const auto& powerUp = GetPoco<PowerUpResponseVo>();
+        _item->Show(ItemOf(powerUp));
+        const std::vector<std::string>& names =
+            _configuration->popups.at(static_cast<std::size_t>(powerUp.type)).sounds;
+        if (powerUp.rarity < 1 || powerUp.rarity > std::ssize(names)) return;
+        const auto clip =
+            _packages->GetAssetFromCommonAssetBundle<Sound>(AssetBundleTypes::WithoutVariant, ModuleType::PowerUps,
+                                                            names[static_cast<std::size_t>(powerUp.rarity - 1)]);
+        if (clip) _sounds->PlayOnce(clip);
+    }
+
+    void OnAnimationEnded() { ClosePopup(); }
+
+    Inject<PowerUpsConfiguration> _configuration;
+    Inject<IAssetBundleManager> _packages;
+    Inject<ISoundManagerForViews> _sounds;
+    Handle<PowerUpItemView> _item;
+};
+PLEXO_COMPONENT(ActivePowerUpAnimationView);
+
+class FreePlayPopUpView final : public DynamicPopup {
+public:
+    void Describe(Fields& fields) override {
+        DynamicPopup::Describe(fields);
+        fields.Required("item", _item);
+        fields.Required("number", _number);
+        fields.Required("sounds", _levelSounds);
+    }
+
+private:
+    void OnInstanciated() override {
+        const auto& poco = GetPoco<FreePlayPopUpPoco>();
+        _zur->SetFormattedText(*_number, poco.freeSpins, _zur->Types().slots.freeSpins);
+        _item->Show(ItemOf({PowerUpEnums::Scope::slots, PowerUpEnums::Type::freeplays, poco.rarity}));
+        if (poco.rarity >= 1 && poco.rarity <= std::ssize(_levelSounds)) {
+            _sounds->PlayOnce(_levelSounds[static_cast<std::size_t>(poco.rarity - 1)]);
+        }
+    }
+
+    void OnClosePopup() override {
+        if (IsClosed()) return;
+        _sounds->PlayOnce(_interfaceSounds->buttonPressed);
+        _closed->Fire();
+        ClosePopup();
+    }
+
+    Inject<ZurParser> _zur;
+    Inject<ISoundManagerForViews> _sounds;
+    Inject<ApplicationSoundsConfiguration> _interfaceSounds;
+    Inject<CloseFreePlayPopupAction> _closed;
+    Handle<PowerUpItemView> _item;
+    Handle<Text> _number;
+    std::vector<Asset<Sound>> _levelSounds;
+};
+PLEXO_COMPONENT(FreePlayPopUpView);
+
+class InventoryButtonMediator final : public push::Acknowledgeable {
+public:
+    void Describe(Fields& fields) override {
+        Acknowledgeable::Describe(fields);
+        fields.Required("button", _button);
+        fields.Required("exclamation", _exclamation);
+    }
+
+private:
+    void Awake() override {
+        _arrived->Add(this, &InventoryButtonMediator::OnMessageReceived);
+        _acknowledged->Add(this, &InventoryButtonMediator::OnAckReceived);
+        _clean->Add(this, &InventoryButtonMediator::OnAckReceived);
+        _button->OnClick.Add(this, &InventoryButtonMediator::OnAckReceived);
+    }
+
+    void OnMessageReceived() override { _exclamation->SetActive(true); }
+    void OnAckReceived() override { _exclamation->SetActive(false); }
+
+    Inject<push::NewPowerUpInventoryNotification> _arrived;
+    Inject<push::InventoryAckNotification> _acknowledged;
+    Inject<CleanNotificationsNotification> _clean;
+    Handle<Button> _button;
+    Handle<Node> _exclamation;
+};
+PLEXO_COMPONENT(InventoryButtonMediator);
+
+}  // namespace
+}  // namespace plexo::rewards

@@ -1,0 +1,322 @@
+// The active power-up, the inventory, and activating and saving one.
+#include "app/application_model.h"
+#include "app/popups/generic_popups.h"
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
+#include "app/popups/window_loading.h"
+#include "app/sequences/sequence.h"
+#include "app/ui/application_focus.h"
+#include "app/ui/ui_blocker.h"
+#include "engine/scene/installer.h"
+#include "foundation/error_codes.h"
+#include "foundation/error_report.h"
+#include "foundation/errors/server_errors.h"
+#include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
+#include "marketing/marketing_signals.h"
+#include "rewards/bono4h/bono4h_flows.h"
+#include "rewards/powerups/domain/power_up_interactors.h"
+#include "rewards/powerups/domain/power_ups_model.h"
+#include "rewards/powerups/presentation/power_up_flows.h"
+#include "server/session/end_points.h"
+
+namespace plexo::rewards {
+namespace {
+
+/// The server applies every boost. Only double experience looks different on this side.
+class PowerUpsModel final : public Object, public IPowerUpsModel {
+public:
+    const std::optional<PowerUpResponseVo>& ActivePowerUp() const override { return _active; }
+
+    void SetActivePowerUp(const PowerUpResponseVo& powerUp) override {
+        OnPowerUpEnded();
+        _active = powerUp;
+        RefreshPowerUp();
+    }
+
+    void RefreshPowerUp() override {
+        if (!_active) return;
+        if (DoublesExperience()) _showDoubleXp->Fire();
+        _activated->Fire(*_active);
+    }
+
+    void OnPowerUpEnded() {
+        if (DoublesExperience()) _hideDoubleXp->Fire();
+        _active.reset();
+    }
+
+    void OnPowerUpEndsOnLogout() override { _endsOnLogout->Fire(); }
+
+    bool HelpOpened() const { return _helpOpened; }
+    void SetHelpOpened(bool opened) {
+        _helpOpened = opened;
+        opened ? _openHelp->Fire() : _closeHelp->Fire();
+    }
+
+    /// Kept after a refusal, for the player to insist.
+    std::optional<PowerUpItemData> pendentPowerUpToActive;
+
+private:
+    bool DoublesExperience() const { return _active && _active->type == PowerUpEnums::Type::xp; }
+
+    Inject<ActivePowerUpNotification> _activated;
+    Inject<ShowXpPowerUpAnimatorNotification> _showDoubleXp;
+    Inject<HideXpPowerUpAnimatorNotification> _hideDoubleXp;
+    Inject<PowerUpEndsOnLogoutNotification> _endsOnLogout;
+    Inject<OpenPowerUpGamificationHelpNotification> _openHelp;
+    Inject<ClosePowerUpGamificationNotification> _closeHelp;
+    std::optional<PowerUpResponseVo> _active;
+    bool _helpOpened = false;
+};
+
+class PowerUpEndedController final : public Object {
+public:
+    void Execute() { _model->OnPowerUpEnded(); }
+
+private:
+    Inject<PowerUpsModel> _model;
+};
+
+class PowerUpGamificationBarButtonClickedController final : public Object {
+public:
+    void Execute() {
+        if (!_model->HelpOpened()) _model->SetHelpOpened(true);
+        if (!_model->ActivePowerUp()) _openInventory->Fire();
+    }
+
+private:
+    Inject<PowerUpsModel> _model;
+    Inject<OpenPowerUpsInventoryAction> _openInventory;
+};
+
+class PowerUpGamificationBarOnCloseController final : public Object {
+public:
+    void Execute() {
+        if (_model->HelpOpened()) _model->SetHelpOpened(false);
+    }
+
+private:
+    Inject<PowerUpsModel> _model;
+};
+
+class UpdatePowerupsOnApplicationResumeController final : public Object {
+public:
+    void Execute() {
+        if (!_application->IsInitialized()) return;
+        _model->RefreshPowerUp();
+        _checkBono4H->Fire();
+    }
+
+private:
+    Inject<IApplicationModel> _application;
+    Inject<PowerUpsModel> _model;
+    Inject<CheckIfAvaiableBono4HAction> _checkBono4H;
+};
+
+class OpenPowerUpsInventoryController final : public SequentialController<> {
+    void Execute() override {
+        _openWindow->Fire({"Inventory", ModuleType::CommonApplication, DynamicObjectType::Window,
+                           DynamicObjectsConfiguration::kInventoryWindow});
+        EndedHandler();
+    }
+
+    Inject<OpenWindowAction> _openWindow;
+};
+
+class GetInventoryPowerupsSequentialController final : public SequentialController<> {
+    void Execute() override {
+        // A window that is opened again takes the answer that the last one was waiting for.
+        if (_getInventory.IsBusy()) return;
+        _getInventory.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Casino().powerUps.powerUpsInventory},
+            [this](const PowerUpsInventoryResponseVo& inventory) { EndedHandler(inventory); },
+            [this](const ResponseErrorVo& error) { ErrorHandler(error); });
+    }
+
+    Inject<IEndPointsModel> _endPoints;
+    GetPowerUpsInventoryInteractor _getInventory;
+};
+
+class OpenInventorySequence final : public Sequence {
+    void Configure() override {
+        StartsWith<OpenPowerUpsInventoryController>()
+            .Next<GetInventoryPowerupsSequentialController>()
+            .With<WaitForAnimationEndedSequentialController>()
+            .With<DownloadAssetBundlesSequentialController>(ModuleType::Bonus4h);
+    }
+
+    void EndedHandler() override {
+        const auto inventory = GetControllerResponseOfType<PowerUpsInventoryResponseVo>().value();
+        _received->Fire(MapEach(inventory.powerUpsItems, [this](const InventoryPowerUpItemData& owned) {
+            return InventoryPowerUpItemPresentationPoco{_configuration->Present(owned), owned.amount,
+                                                        owned.hasExclamation};
+        }));
+    }
+
+    void ErrorHandler(const ResponseErrorVo& error) override {
+        _report->Fire(
+            {ReportErrorExceptionTypes::kInventoryError, "Error in OpenInventory Sequence " + error.ToString()});
+    }
+
+    Inject<PowerUpsConfiguration> _configuration;
+    Inject<OnInventoryPowerupsReceivedNotification> _received;
+    Inject<DoAnErrorReportSignal> _report;
+};
+
+class OpenConfirmActivePowerUpPopupController final : public Object {
+public:
+    void Execute(const PowerUpItemData& item) {
+        _openPopup->Fire({"ActivatePowerUpPopup", ModuleType::Bonus4h, DynamicObjectType::Priorized,
+                          DynamicObjectsConfiguration::kActivePowerupPopup, item});
+    }
+
+private:
+    Inject<OpenPriorizedPopupAction> _openPopup;
+};
+
+class CloseConfirmActivePowerUpPopupController final : public Object {
+public:
+    void Execute(const CloseActivePowerUpPopupPoco& choice) {
+        _closePopup->Fire();
+        if (choice.usePowerUp) _activate->Fire(choice.activatePowerUpPoco);
+    }
+
+private:
+    Inject<ClosePriorizedPopupAction> _closePopup;
+    Inject<ActivatePowerUpAction> _activate;
+};
+
+class ActivatePowerUpController final : public Object {
+public:
+    void Execute(const ActivatePowerUpPoco& poco) {
+        if (_popups->WindowIsActive()) _closeWindow->Fire();
+        _ui->DisableUi(IBlockingUiHelper::kLoaderVisible);
+        _model->pendentPowerUpToActive = poco.powerUpItemData;
+        _activate.Call(this,
+                       {{HttpRequestMethod::Post, _endPoints->Casino().powerUps.activatePowerUp},
+                        poco.powerUpItemData,
+                        poco.forceActive},
+                       &ActivatePowerUpController::OnActivated, &ActivatePowerUpController::OnRefused,
+                       [this] { _ui->EnableUi(); });
+    }
+
+private:
+    void OnActivated(const PowerUpResponseVo& powerUp) {
+        _ui->EnableUi();
+        _model->pendentPowerUpToActive.reset();
+        _model->SetActivePowerUp(powerUp);
+        OpenAnimation(powerUp);
+        _sendEvent->Fire(marketing::EventsNames::PowerUpStart);
+    }
+
+    void OpenAnimation(const PowerUpResponseVo& powerUp) {
+        if (!_downloads->AreDependenciesDownloaded(ModuleType::PowerUps)) return;
+        _popups->OpenDynamicObject({_configuration->popups.at(static_cast<std::size_t>(powerUp.scope)).activationPopUp,
+                                    ModuleType::PowerUps, DynamicObjectType::Priorized,
+                                    DynamicObjectsConfiguration::kActivePowerUpAnimation, powerUp});
+    }
+
+    void OnRefused(const ResponseErrorVo& error) {
+        _report->Fire({ReportErrorExceptionTypes::kActivatePowerupError,
+                       "Error when user actives a powerup :" + error.ToString()});
+        _ui->EnableUi();
+        _handleError->Fire({error});
+    }
+
+    Inject<PowerUpsModel> _model;
+    Inject<PowerUpsConfiguration> _configuration;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<IAbDownloadManager> _downloads;
+    Inject<IBlockingUiHelper> _ui;
+    Inject<CloseWindowAction> _closeWindow;
+    Inject<HandleServerErrorAction> _handleError;
+    Inject<DoAnErrorReportSignal> _report;
+    Inject<marketing::SendDataEventAction> _sendEvent;
+    ActivatePowerUpInteractor _activate;
+};
+
+class HandlePowerUpErrorController final : public Object {
+public:
+    void Execute(const HandleServerErrorPoco& poco) {
+        using namespace ErrorLanguageKeys;
+        const std::string& code = poco.responseVo.serverErrorCode;
+        if (code == ErrorCodes::PowerUps::kAnotherPowerUpActive && _model->pendentPowerUpToActive) {
+            _ask->Fire({General::kGeneralBecarefulTitle, PowerUps::kPopupCarefulActivatePowerup, "",
+                        General::kButtonYes, General::kButtonNo,
+                        SignalContainer(_activate, ActivatePowerUpPoco{*_model->pendentPowerUpToActive, true})});
+        } else if (code == ErrorCodes::PowerUps::kPowerUpNotFound) {
+            _openSystemPopup->Fire(GeneralErrorPopup());
+        }
+    }
+
+private:
+    Inject<PowerUpsModel> _model;
+    Inject<ActivatePowerUpAction> _activate;
+    Inject<OpenTwoButtonGenericPopupAction> _ask;
+    Inject<OpenSystemPopupAction> _openSystemPopup;
+};
+
+class SavePowerUpController final : public Object {
+public:
+    void Execute(const PowerUpItemData& item) {
+        _save.Call(
+            this, {{HttpRequestMethod::Post, _endPoints->Casino().powerUps.savePowerUp}, item}, [] {},
+            [this](const ResponseErrorVo& error) {
+                _report->Fire(
+                    {ReportErrorExceptionTypes::kInventoryError, "Error saving a powerup: " + error.ToString()});
+                _handleError->Fire({error});
+            });
+    }
+
+private:
+    Inject<IEndPointsModel> _endPoints;
+    Inject<HandleServerErrorAction> _handleError;
+    Inject<DoAnErrorReportSignal> _report;
+    SavePowerUpInteractor _save;
+};
+
+class OpenHelpBono4HCollectorWindowController final : public Object {
+public:
+    void Execute() {
+        // The button is there while its window is still loading.
+        if (!_downloads->AreDependenciesDownloaded(ModuleType::Bonus4h)) return;
+        _openPopup->Fire({"Help4h", ModuleType::Bonus4h, DynamicObjectType::Priorized,
+                          DynamicObjectsConfiguration::kBono4HHelpPopup});
+    }
+
+private:
+    Inject<IAbDownloadManager> _downloads;
+    Inject<OpenPriorizedPopupAction> _openPopup;
+};
+
+class PowerUpsInstaller final : public Installer {
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
+
+    void InstallBindings(Container& container) override {
+        container.BindValue(_configuration);
+        container.Bind<PowerUpsModel, IPowerUpsModel>();
+        container.BindHandler<PowerUpEndedAction, PowerUpEndedController>();
+        container.BindHandler<PowerUpGamificationBarButtonAction, PowerUpGamificationBarButtonClickedController>();
+        container.BindHandler<PowerUpGamificationBarOnCloseAction, PowerUpGamificationBarOnCloseController>();
+        container.BindHandler<UpdateOnApplicationResumeAction, UpdatePowerupsOnApplicationResumeController>();
+
+        container.Bind<OpenPowerUpsInventoryController>();
+        container.Bind<GetInventoryPowerupsSequentialController>();
+        container.BindHandler<OpenPowerUpsInventoryAction, OpenInventorySequence>();
+        container.BindHandler<OpenPowerupsHelpAction, OpenHelpBono4HCollectorWindowController>();
+
+        container.BindHandler<OpenConfirmActivePowerUpPopupAction, OpenConfirmActivePowerUpPopupController>();
+        container.BindHandler<CloseConfirmActivePowerUpPopupAction, CloseConfirmActivePowerUpPopupController>();
+        container.BindHandler<ActivatePowerUpAction, ActivatePowerUpController>();
+        container.BindHandler<HandlePowerUpErrorAction, HandlePowerUpErrorController>();
+        container.BindHandler<SavePowerUpAction, SavePowerUpController>();
+
+        BindBono4H(container);
+    }
+
+    PowerUpsConfiguration _configuration;
+};
+PLEXO_COMPONENT(PowerUpsInstaller);
+
+}  // namespace
+}  // namespace plexo::rewards

@@ -1,0 +1,125 @@
+#include "rewards/powerups/domain/power_ups_model.h"
+#include "server/session/user_model.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+struct PowerUps : Journey {
+    Long ServerCredits() { return Control("balance").At("credits").AsInteger(); }
+    bool IsActive() { return Get<rewards::IPowerUpsModel>().ActivePowerUp().has_value(); }
+
+    void WinTheBonus() {
+        Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
+        TapWhenReady("Bono4hShaker/Collect");
+        UntilReady("Prize/Save");
+        Wait(1);
+    }
+
+    void UseFromTheInventory(const char* title) {
+        TapWhenReady("InventoryButton");
+        TapWhenReady(title);
+        TapWhenReady("USE NOW");
+    }
+
+    void Activate(const char* powerUp, const char* title) {
+        Control(std::string("power-up ") + powerUp);
+        UseFromTheInventory(title);
+        Until("ACTIVATED!");
+        UntilGone("ACTIVATED!");
+    }
+};
+
+TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
+    ReachLobby();
+    Get<IPreferences>().SetInt("hasSeenBono4hTutorial", 0);
+    Tap("DiscoBall");
+    TapWhenReady("PopUpIntroBono4h/Ok");
+    WinTheBonus();
+    EXPECT_EQ(Get<IUserModel>().Credits(), 100'000) << "not before the prize has been seen";
+    Tap("Prize/Save");
+    EXPECT_FALSE(CanTap("Prize/Save") || CanTap("Prize/Use"));
+    Wait(3);
+    EXPECT_EQ(Requests("SavePowerUp").size(), 1);
+    EXPECT_EQ(TextOf("Credits"), "104,000");
+    EXPECT_THAT(TextOf("BonusTime"), testing::StartsWith("03:59:"));
+
+    Control("clock advance 14380");
+    SendToBackground(1);
+    Wait(1);
+    EXPECT_FALSE(Sees("DiscoBall"));
+    TapWhenReady("DiscoBall");
+    UntilReady("Bono4hShaker/Collect");
+    EXPECT_FALSE(Sees("PopUpIntroBono4h"));
+}
+
+TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalanceRight) {
+    ReachLobby();
+    Tap("DiscoBall");
+    for (const char* fault : {"code ERR-0003", R"(body {"prize": {"powerUp": {"type": "luck"}}, "balance": {}})"}) {
+        Control(std::string("fail Bono4HObtain times 1 ") + fault);
+        TapWhenReady("Bono4hShaker/Collect");
+        Wait(1);
+        EXPECT_TRUE(CanTap("Bono4h/Close") && CanTap("Bono4h/Help")) << fault;
+    }
+
+    WinTheBonus();
+    Control("fail ActivatePowerUp body {}");
+    Tap("Prize/Use");
+    Wait(3);
+    EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
+    EXPECT_FALSE(IsActive() || Get<IUiBlockerModel>().IsEnabled());
+}
+
+TEST_F(PowerUps, ASecondOneReplacesTheFirstOnlyIfThePlayerInsistsAndEndsByItself) {
+    ReachLobby();
+    Control("power-up sales 1");
+    Until("InventoryBadge");
+    Activate("xp 2", "Double XP");
+    EXPECT_TRUE(Sees("DoubleXp") && Sees("PowerUpIcon"));
+    EXPECT_FALSE(Sees("InventoryBadge"));
+
+    UseFromTheInventory("Ball sale");
+    TapWhenReady("No");
+    EXPECT_TRUE(Sees("DoubleXp"));
+    UseFromTheInventory("Ball sale");
+    TapWhenReady("Yes");
+    Until("NotAllowed");
+    EXPECT_EQ(Json::Parse(Requests("ActivatePowerUp").back().request.body).At("force"), true);
+    EXPECT_FALSE(Sees("DoubleXp"));
+    TapWhenReady("PowerUpButton");
+    Until("Works in bingo only");
+
+    Control("clock advance 280");
+    Quit();
+    ReachLobby(SceneName::VideoBingoWorld);
+    EXPECT_TRUE(Sees("PowerUpIcon"));
+    Until("NoPowerUp");
+    EXPECT_FALSE(IsActive());
+}
+
+TEST_F(PowerUps, FreePlaysAreSpunByTheirPopupAndNeverCharged) {
+    EnterTitle(SceneName::Quelmora);
+    Activate("free-plays 1", "Free spins");
+    for (int spin = 0; spin < 3; ++spin) Control("next slots lose");
+    Control("next free-plays 2");
+    TapWhenReady("SPIN");
+    Until("FreePlayPopUp");
+    const Long paid = ServerCredits();
+    EXPECT_EQ(TextOf("FreePlayPopUp/Number"), "2");
+    TapWhenReady("FreePlayPopUp/Spin");
+    UntilGone("FreePlayPopUp");
+    Until("FreePlayPopUp");
+
+    Quit();
+    EnterTitle(SceneName::Quelmora);
+    TapWhenReady("FreePlayPopUp/Spin");
+    Wait(8);
+    EXPECT_EQ(Requests("SpinRequest").size(), 3);
+    EXPECT_FALSE(Sees("FreePlayPopUp"));
+    EXPECT_EQ(ServerCredits(), paid);
+    EXPECT_EQ(Get<IUserModel>().Credits(), paid);
+}
+
+}  // namespace
+}  // namespace plexo::test
