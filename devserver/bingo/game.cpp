@@ -5,6 +5,14 @@
 
 namespace plexo::devserver::bingo {
 
+void Offer::PutOnSale() {
+    if (price == 0) return;
+    // A sale price of 0 would read as no sale.
+    price = std::max<std::int64_t>(price, 2);
+    salePrice = price / 2;
+    salePerCent = 50;
+}
+
 void Offer::Describe(JsonFields& fields) {
     fields("price", price);
     fields("salePrice", salePrice);

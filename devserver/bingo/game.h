@@ -18,6 +18,8 @@ struct Offer {
     int salePerCent = 0;
 
     std::int64_t ToPay() const { return salePrice == kNoSale ? price : salePrice; }
+    /// At half price, unless it is free.
+    void PutOnSale();
     void Describe(JsonFields& fields);
 };
 

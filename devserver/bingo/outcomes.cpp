@@ -11,7 +11,6 @@ namespace {
 constexpr double kWildChance = 0.03;
 constexpr double kFreeChance = 0.08;
 constexpr double kSaleChance = 0.12;
-constexpr int kSalePerCent = 50;
 /// Over what a ball is expected to win; it pays for the free ones and the sales.
 constexpr double kMarkUp = 1.2;
 constexpr int kMostTries = 1000;
@@ -126,11 +125,9 @@ void MakeOffer(Game& game, const std::string& kind) {
     game.hadExtras |= game.HasBallsToCome();
     game.wildSlot = game.FirstFreeSlot();
 
-    if (kind == "priced") {
+    if (kind == "priced" || kind == "sale") {
         game.offer.price = FairPrice(game);
-    } else if (kind == "sale") {
-        const std::int64_t price = std::max<std::int64_t>(FairPrice(game), 2);
-        game.offer = {price, price * (100 - kSalePerCent) / 100, kSalePerCent};
+        if (kind == "sale") game.offer.PutOnSale();
     } else if (kind != "none" && kind != "wild" && kind != "free") {
         throw std::invalid_argument("No such offer: " + kind);
     }

@@ -5,6 +5,7 @@
 #include "devserver/bingo/outcomes.h"
 #include "devserver/bingo/wire.h"
 #include "devserver/games/game_session.h"
+#include "devserver/rewards/power_ups.h"
 
 namespace plexo::devserver::bingo {
 namespace {
@@ -170,6 +171,10 @@ void AwardJackpot(Server& server, Game& game) {
     }
 }
 
+void ApplySalesPowerUp(const Visit& visit, Game& game) {
+    if (ActiveRarity(visit.call.server, visit.session.GetPlayer(), "sales") > 0) game.offer.PutOnSale();
+}
+
 Json StartGame(Visit& visit, const Json* wishedBalls) {
     Server& server = visit.call.server;
     const Json& body = visit.call.Body();
@@ -182,6 +187,7 @@ Json StartGame(Visit& visit, const Json* wishedBalls) {
     FeedJackpots(server, visit.session.PlaceBet(visit.room.bet, kCards));
     Game& game = visit.room.game.emplace(NextGame(server, visit.room.cards, visit.room.bet, wishedBalls));
     AwardJackpot(server, game);
+    ApplySalesPowerUp(visit, game);
 
     Json answer = FirstOfferToJson(game);
     answer.Set("balls", ToJson(game.balls));
@@ -201,10 +207,11 @@ Json PlayDemo(Visit& visit) {
     return StartGame(visit, &visit.call.Body().At("extraction"));
 }
 
-void Place(Server& server, Game& game, int ball, int slot) {
+void Place(const Visit& visit, Game& game, int ball, int slot) {
     game.balls.push_back(ball);
     game.slots.push_back(slot);
-    DecideWhatFollows(server, game);
+    DecideWhatFollows(visit.call.server, game);
+    ApplySalesPowerUp(visit, game);
 }
 
 Json BuyExtraBall(Visit& visit) {
@@ -222,7 +229,7 @@ Json BuyExtraBall(Visit& visit) {
 
     const std::optional<int> ball = NextExtraBall(visit.call.server, game);
     if (ball) {
-        Place(visit.call.server, game, *ball, slot);
+        Place(visit, game, *ball, slot);
         if (game.phase == Wild) throw std::invalid_argument("Only the wild ball can be followed by a wild offer");
     } else {
         game.phase = Wild;
@@ -241,7 +248,7 @@ Json PlaceWildBall(Visit& visit) {
     const int ball = FromJson<int>(visit.call.Body().At("num"));
     if (!std::ranges::binary_search(Remaining(game.balls), ball))
         throw std::invalid_argument("That number is not in the drum");
-    Place(visit.call.server, game, ball, game.wildSlot);
+    Place(visit, game, ball, game.wildSlot);
     return BoughtBallToJson(game);
 }
 

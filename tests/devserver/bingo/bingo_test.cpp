@@ -148,6 +148,20 @@ TEST_F(BingoRoutes, AJackpotPaysTheStakesShareAndIsFollowedByBothBonuses) {
     EXPECT_EQ(Enter().At("vbGameInfo").At("state"), Json("NO_GAME"));
 }
 
+TEST_F(BingoRoutes, ThePowerUpHalvesEveryOfferWhileItLasts) {
+    server.Control("power-up sales 1");
+    Post("ActivatePowerUp", Json::Object{{"type", "sales"}, {"rarity", "1"}});
+    const Json play = Play("near");
+    EXPECT_EQ(Number(play, "extraBallPriceDiscount"), Number(play, "extraBallPrice") / 2);
+
+    server.Control("next ball miss");
+    EXPECT_EQ(Number(Buy(0), "pricePerCent"), 50);
+    EXPECT_EQ(Gain(), -40 - Number(play, "extraBallPriceDiscount"));
+    server.Control("clock advance 301");
+    server.Control("next ball miss");
+    EXPECT_EQ(Number(Buy(1), "priceDiscount"), -1);
+}
+
 TEST_F(BingoRoutes, ABonusThatIsPassedOverIsStillPaid) {
     Play("Bonus");
     EndBet();

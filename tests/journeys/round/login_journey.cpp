@@ -1,5 +1,6 @@
 #include "events/presentation/event_info_model.h"
 #include "events/presentation/events_model.h"
+#include "lobby/launch/launch_signals.h"
 #include "marketing/marketing_signals.h"
 #include "tests/journeys/round/round_journey.h"
 
@@ -58,17 +59,19 @@ TEST_F(BingoLogin, AnUnfinishedGameIsPutBack) {
     Fire<SetBetAction>(2);
     Play(R"({"win": "Line", "near": "Pyramid"})");
     Buy("miss", 6);
-    const auto left = std::exchange(shown, nullptr);
+    const std::vector<Int> balls = shown->balls;
+    const Int extraBall = shown->extraBalls.at(6).number;
+    const Long price = shown->offer.extraBallPrize;
     Fire<SetBetAction>(0);
 
     Enter(ExtraBallIdle);
     EXPECT_EQ(Bet(), 5);
-    EXPECT_EQ(shown->balls, left->balls);
+    EXPECT_EQ(shown->balls, balls);
     EXPECT_THAT(shown->extraBalls, SizeIs(1));
-    EXPECT_EQ(shown->extraBalls.at(6).number, left->extraBalls.at(6).number);
+    EXPECT_EQ(shown->extraBalls.at(6).number, extraBall);
     EXPECT_EQ(shown->CellsIn(CellStateType::Marked), 26);
     EXPECT_EQ(shown->won.to, 20);
-    EXPECT_EQ(shown->offer.extraBallPrize, left->offer.extraBallPrize);
+    EXPECT_EQ(shown->offer.extraBallPrize, price);
     EXPECT_THAT(shown->prizes, IsEmpty());
 
     Buy("wild", 8);
@@ -117,6 +120,23 @@ TEST_F(BingoLogin, AnEventAsksBeforeItsStakeEndsAGame) {
 
     EnterEvent(83, Idle);
     EXPECT_EQ(Bet(), 20);
+}
+
+TEST_F(BingoLogin, TheEventsQuestionOutlastsTheLoader) {
+    Enter();
+    Fire<SetBetAction>(2);
+    Play("near");
+    Leave();
+
+    Control(std::string("fail /api/EventsInfo times 1 status 200 body ") + kEventInfo);
+    Get<lobby::LoadGameAction>().Fire(
+        {SceneName::Zolvani, SceneName::ZolvaniLoader, {.minBet = 40, .activeEvent = true}});
+    UntilIn(SceneName::Zolvani);
+    Wait(2);
+    EXPECT_EQ(Get<IVideoBingoGameModel>().State(), Restoration);
+    TapWhenReady("Decline");
+    Until([&] { return TextOf("BetPanel/Bet/Amount") == "40"; }, "the event's stake");
+    EXPECT_THAT(Requests(kEndOfBet), SizeIs(1));
 }
 
 struct RecordedBonuses final : IBonusManagerModel {

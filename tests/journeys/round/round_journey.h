@@ -100,6 +100,7 @@ protected:
         if (!_room) return;
         _room->Destroy();
         _outer->Dispose();
+        shown.reset();
         Step();
     }
 
