@@ -102,10 +102,7 @@ private:
     void ShowKwikBallOnCanalExtra(Int position) {
         Discard(_kwikBallMarker);
         const Handle<ExtraBallView> slot = FindSlot(position);
-        if (!slot) return;
-        // A wild ball can come straight after the draw, before any offer has opened the chute.
-        GetNode().SetActive(true);
-        _kwikBallMarker = _markers.Create(_prefabs->kwikBallCanalExtra, slot->GetNode());
+        if (slot) _kwikBallMarker = _markers.Create(_prefabs->kwikBallCanalExtra, slot->GetNode());
     }
 
     Handle<ExtraBallView> FindSlot(Int position) const {

@@ -1,0 +1,128 @@
+#include "tests/journeys/bingo/table_journey.h"
+
+namespace plexo::games::videobingo {
+namespace {
+
+using enum RoundState;
+using BingoRoom = TableJourney;
+
+TEST_F(BingoRoom, EveryTitleIsEnteredAndPlayed) {
+    using enum SceneName;
+    for (const SceneName title : {Zolvani, Quorrin, Zendara, Corvatto, Marisola, Tivolina}) {
+        SCOPED_TRACE(EnumName(title));
+        EnterTitle(title);
+        EXPECT_EQ(Numbers("Cards").size(), 60);
+        EXPECT_GT(Amount("Jackpots"), 0);
+        EXPECT_EQ(Sees("PayLine"), title == Zendara || title == Corvatto);
+
+        Start("Pyramid");
+        Until("BigBallPrize");
+        UntilState(Idle);
+        EXPECT_EQ(CreditsShown(), ServerCredits());
+        TapWhenReady("GamificationBar/Back");
+    }
+}
+
+TEST_F(BingoRoom, PaytableColourAndJackpotFollowTheBet) {
+    EnterTitle(SceneName::Zolvani);
+    const Long jackpot = Amount("Jackpots");
+    const Color color = ImageOf("Card0/Body").GetColor();
+    const Long stake = Amount("Bet/Amount");
+    Tap("ShowPaytable");
+    Wait(0.5);
+    EXPECT_EQ(Amount("PayLine/Amount"), stake);
+    EXPECT_TRUE(Sees("PaytableHint"));
+    for (const char* gone : {"Jackpots", "SlotsButton", "ShowPaytable"}) EXPECT_FALSE(Sees(gone)) << gone;
+    Until("PayBingo/Jackpot", 2);
+    Until("PayBingo/Amount", 2);
+
+    Tap("MaxBet");
+    Wait(3);
+    EXPECT_GT(Amount("Bet/Amount"), stake);
+    EXPECT_EQ(Amount("PayLine/Amount"), Amount("Bet/Amount"));
+    EXPECT_NE(ImageOf("Card0/Body").GetColor(), color);
+    EXPECT_FALSE(Sees("PaytableHint"));
+
+    // A prize is no button for players: the tap only puts the paytable away.
+    Tap("PayBingo");
+    Wait(0.5);
+    EXPECT_EQ(State(), Idle);
+    EXPECT_FALSE(Sees("PayLine"));
+    EXPECT_TRUE(CanTap("SlotsButton"));
+    EXPECT_GT(Amount("Jackpots"), jackpot);
+
+    Tap("HelpButton");
+    TapWhenReady("NextPage");
+    Wait(1);
+    EXPECT_TRUE(Sees("× 1500"));
+    Tap("Close");
+    UntilReady("Card0");
+}
+
+TEST_F(BingoRoom, TouchingACardDealsNewOnesForNothing) {
+    EnterTitle(SceneName::Zolvani);
+    const std::vector<Int> before = Numbers("Cards");
+    Server().ClearRequests();
+    Tap("Card1");
+    Wait(1);
+    EXPECT_NE(Numbers("Cards"), before);
+    EXPECT_EQ(CreditsShown(), 90000);
+
+    Start("lose");
+    EXPECT_FALSE(CanTap("Card1"));
+    EXPECT_EQ(Requests("CardRequest").size(), 1);
+}
+
+TEST_F(BingoRoom, JackpotsTakeTurnsAndCountUp) {
+    EnterTitle(SceneName::Zolvani);
+    const Long first = Amount("JackpotBASE30");
+    Server().ClearRequests();
+    Control("jackpot BASE30 9000000");
+
+    Until("JackpotBANK", 6);
+    EXPECT_FALSE(Sees("JackpotBASE30"));
+    Until("JackpotBASE30", 6);
+    Wait(1.5);
+    const Long midway = Amount("JackpotBASE30");
+    Wait(2);
+    EXPECT_GT(midway, first);
+    EXPECT_LT(midway, Amount("JackpotBASE30"));
+    EXPECT_EQ(Requests("JackpotValue").size(), 2);
+}
+
+TEST_F(BingoRoom, NothingGoesOnAfterLeavingAndTheBallsAreBack) {
+    const std::pair<const char*, const char*> moments[] = {
+        {"near", "Canal/Ball9"}, {"Line", "CardPrize"}, {"Line", "SpinningCoin"}, {"wild", "WildBallAnnouncement"}};
+    for (const auto& [outcome, sight] : moments) {
+        SCOPED_TRACE(sight);
+        EnterTitle(SceneName::Zolvani);
+        Start(outcome);
+        Until(sight);
+        const Long firstBall = Amount("Canal/Ball0");
+        Tap(CanTap("SlotsButton") ? "SlotsButton" : "GamificationBar/Back");
+
+        const int* const fired[] = {&Watch<ExtractNextBallAction>(), &Watch<PrizeAnimationEndedAction>(),
+                                    &Watch<WonRecountAnimationEndedAction>(),
+                                    &Watch<KwikBallFullScreenAnimationEndedAction>()};
+        Until("WorldSwitch");
+        Server().ClearRequests();
+        Wait(12);
+        for (const int* count : fired) EXPECT_EQ(*count, 0);
+        EXPECT_THAT(Requests("JackpotValue"), testing::IsEmpty());
+        EXPECT_EQ(LoopsPlaying(), 1) << "only the world's music";
+
+        EnterTitle(SceneName::Zolvani);
+        if (State() != Idle) {
+            EXPECT_EQ(Numbers("Canal").size(), 30);
+            EXPECT_EQ(Amount("Canal/Ball0"), firstBall);
+        }
+        if (State() == ExtraBallIdle) Tap("EndOfBet");
+        if (State() == Kwikball) Until("Magnifier");
+        else UntilState(Idle);
+        EXPECT_EQ(CreditsShown(), ServerCredits());
+        TapWhenReady("GamificationBar/Back");
+    }
+}
+
+}  // namespace
+}  // namespace plexo::games::videobingo
