@@ -179,7 +179,7 @@ TEST_F(BingoDraw, TwoHundredGamesLeaveTheServersCreditsOnScreen) {
     while (games < 200 || State() != Idle) {
         const RoundState state = State();
         const bool isOffer = state == ExtraBallIdle;
-        if (state == Idle && !Get<IVideoBingoGameModel>().IsBonus()) ASSERT_EQ(CreditsShown(), ServerCredits()) << "game " << games;
+        if (state == Idle) ASSERT_EQ(CreditsShown(), ServerCredits()) << "game " << games;
         // A wild ball in every twentieth game, besides those of chance.
         if (state == Idle && games % 20 == 0 && CanTap(kButton)) Control("next bingo wild");
 

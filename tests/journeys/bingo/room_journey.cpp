@@ -1,3 +1,4 @@
+#include "server/storage/local_storage.h"
 #include "tests/journeys/bingo/table_journey.h"
 
 namespace plexo::games::videobingo {
@@ -88,6 +89,31 @@ TEST_F(BingoRoom, JackpotsTakeTurnsAndCountUp) {
     EXPECT_GT(midway, first);
     EXPECT_LT(midway, Amount("JackpotBASE30"));
     EXPECT_EQ(Requests("JackpotValue").size(), 2);
+}
+
+TEST_F(BingoRoom, TheTutorialFollowsANewcomersFirstGame) {
+    Get<PlayerPrefStorageInteractor>().SetBool("VideoBingoTutorialSeen", false);
+    EnterTitle(SceneName::Zolvani);
+    Until("PlayPage");
+    Wait(1); Shot("/tmp/tb/t1.png"); //X
+    Start(R"({"win": "Line", "near": "Pyramid"})");
+    EXPECT_FALSE(Sees("PlayPage"));
+
+    UntilOffer();
+    EXPECT_TRUE(Sees("ExtraBallPage"));
+    Shot("/tmp/tb/t2.png"); //X
+    Buy("miss");
+    UntilOffer();
+    EXPECT_FALSE(Sees("ExtraBallPage"));
+
+    Tap("EndOfBet");
+    Until("BetPage");
+    Wait(1); Shot("/tmp/tb/t3.png"); //X
+    TapWhenReady("BetPage/Next");
+    UntilGone("BetPage");
+    UntilState(Idle);
+    Get<Input>().PointerDown({1130, 50}); Wait(0.6); Shot("/tmp/tb/t4.png"); Wait(0.6); Shot("/tmp/tb/t5.png"); Get<Input>().PointerUp({1130, 50}); Step(3); //X
+    EXPECT_EQ(Preferences().At("VideoBingoTutorialSeen"), 1);
 }
 
 TEST_F(BingoRoom, NothingGoesOnAfterLeavingAndTheBallsAreBack) {

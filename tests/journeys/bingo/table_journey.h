@@ -87,7 +87,7 @@ protected:
     int LoopsPlaying() {
         const auto sources = Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true);
         return static_cast<int>(std::ranges::count_if(
-            sources, [](const Handle<AudioSource>& source) { return source->Clip() && source->IsLooping(); }));
+            sources, [](const Handle<AudioSource>& source) { return source->IsPlaying() && source->IsLooping(); }));
     }
 
     /// Counts a signal's firings from now on.
