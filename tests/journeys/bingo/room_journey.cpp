@@ -95,24 +95,21 @@ TEST_F(BingoRoom, TheTutorialFollowsANewcomersFirstGame) {
     Get<PlayerPrefStorageInteractor>().SetBool("VideoBingoTutorialSeen", false);
     EnterTitle(SceneName::Zolvani);
     Until("PlayPage");
-    Wait(1); Shot("/tmp/tb/t1.png"); //X
     Start(R"({"win": "Line", "near": "Pyramid"})");
     EXPECT_FALSE(Sees("PlayPage"));
 
     UntilOffer();
     EXPECT_TRUE(Sees("ExtraBallPage"));
-    Shot("/tmp/tb/t2.png"); //X
+    EXPECT_FALSE(CanTap("Slot2"));
     Buy("miss");
     UntilOffer();
     EXPECT_FALSE(Sees("ExtraBallPage"));
 
     Tap("EndOfBet");
     Until("BetPage");
-    Wait(1); Shot("/tmp/tb/t3.png"); //X
     TapWhenReady("BetPage/Next");
     UntilGone("BetPage");
     UntilState(Idle);
-    Get<Input>().PointerDown({1130, 50}); Wait(0.6); Shot("/tmp/tb/t4.png"); Wait(0.6); Shot("/tmp/tb/t5.png"); Get<Input>().PointerUp({1130, 50}); Step(3); //X
     EXPECT_EQ(Preferences().At("VideoBingoTutorialSeen"), 1);
 }
 
