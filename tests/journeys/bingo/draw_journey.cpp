@@ -66,7 +66,8 @@ TEST_F(BingoDraw, NearWinsShowTheirAmountsAndSlowTheDraw) {
     }
     const Long linePays = Amount("Bet/Amount");
     int lit = 0;
-    for (int card = 0; card < 4; ++card) lit += Sees(Cell(card, 4) + "/Near") && Amount(Cell(card, 4) + "/Near/Amount") == linePays;
+    for (int card = 0; card < 4; ++card)
+        lit += Sees(Cell(card, 4) + "/Near") && Amount(Cell(card, 4) + "/Near/Amount") == linePays;
     EXPECT_GE(lit, 3);
 }
 

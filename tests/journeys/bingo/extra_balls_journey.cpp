@@ -129,7 +129,8 @@ TEST_F(BingoExtraBalls, AnOfferIsBackAfterQuitting) {
     Buy("miss", "Slot6");
     UntilOffer();
     const auto table = [&] {
-        return std::vector{TextOf("Canal"), TextOf("Slot6"), TextOf("Offer"), TextOf("Won"), TextOf("Cards"), TextOf("Bet")};
+        return std::vector{TextOf("Canal"), TextOf("Slot6"), TextOf("Offer"),
+                           TextOf("Won"),   TextOf("Cards"), TextOf("Bet")};
     };
     const auto before = table();
 

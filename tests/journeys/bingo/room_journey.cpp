@@ -140,8 +140,10 @@ TEST_F(BingoRoom, NothingGoesOnAfterLeavingAndTheBallsAreBack) {
             EXPECT_EQ(Amount("Canal/Ball0"), firstBall);
         }
         if (State() == ExtraBallIdle) Tap("EndOfBet");
-        if (State() == Kwikball) Until("Magnifier");
-        else UntilState(Idle);
+        if (State() == Kwikball)
+            Until("Magnifier");
+        else
+            UntilState(Idle);
         EXPECT_EQ(CreditsShown(), ServerCredits());
         TapWhenReady("GamificationBar/Back");
     }
