@@ -4,8 +4,7 @@ namespace plexo::play {
 namespace {
 
 const FirstTimeFlags kLobbyFlags{"LobbyTutorialSeen",       "SlotsTutorialSeen",       "VideoBingoTutorialSeen",
-                                 "GameChooserTutorialSeen", "hasSeenSettingsTutorial", "RateAppDontShowAgain",
-                                 "hasSeenBono4hTutorial"};
+                                 "GameChooserTutorialSeen", "hasSeenSettingsTutorial", "RateAppDontShowAgain"};
 
 }  // namespace
 }  // namespace plexo::play

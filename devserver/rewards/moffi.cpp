@@ -1,0 +1,63 @@
+// The catch bonus, offered every few minutes to a player who is playing.
+#include "devserver/core/server.h"
+#include "devserver/session/levels.h"
+
+namespace plexo::devserver {
+namespace {
+
+constexpr std::int64_t kMillisBetweenOffers = 6 * 60'000;
+constexpr std::int64_t kMillisToCatch = 60'000;
+/// For a mascot that appeared at the last moment.
+constexpr std::int64_t kMillisOfGrace = 30'000;
+constexpr std::int64_t kPrizePerLevel = 500;
+
+std::int64_t Number(const Json& state, std::string_view key) {
+    const Json* const value = state.Find(key);
+    return value ? value->AsInteger() : 0;
+}
+
+void Offer(Server& server, Player player, std::int64_t prize) {
+    Json& state = player.State("moffi");
+    state.Set("offeredAt", platform::ToUnixMilliseconds(server.Now()));
+    state.Set("prize", prize);
+    server.Publish(player, "moffi", Json::Object{{"prizeForUser", prize}, {"playerRestingMillisToRedeem", kMillisToCatch}});
+}
+
+/// Experience that has moved since the last look shows that the player is at a game.
+void OfferWhenDue(Server& server) {
+    const std::optional<Player> player = server.CurrentPlayer();
+    if (!player) return;
+    Json& state = player->State("moffi");
+    const std::int64_t now = platform::ToUnixMilliseconds(server.Now());
+    const std::int64_t xps = player->Wallet().xps;
+    if (xps == Number(state, "xps")) return;
+    state.Set("xps", xps);
+    if (!state.Find("offeredAt")) state.Set("offeredAt", now);
+    if (now - Number(state, "offeredAt") >= kMillisBetweenOffers) Offer(server, *player, kPrizePerLevel * LevelOf(*player).number);
+}
+
+/// An acknowledgement does not withdraw the offer, so it may overtake this request.
+Response Redeem(Call& call) {
+    Json& state = call.Caller().State("moffi");
+    const std::int64_t prize = Number(state, "prize");
+    const std::int64_t age = platform::ToUnixMilliseconds(call.server.Now()) - Number(state, "offeredAt");
+    if (prize <= 0 || age > kMillisToCatch + kMillisOfGrace) throw ApiError("ERR-0003");
+    state.Set("prize", 0);
+    return Json::Object{{"balance", call.Caller().Earn({.credits = prize}).ToJson()}, {"messageType", "moffi"}};
+}
+
+Json OfferNow(Server& server, Arguments& arguments) {
+    const std::optional<Player> player = server.CurrentPlayer();
+    if (!player) throw ControlError("Nobody has signed in yet");
+    Offer(server, *player, arguments.Integer());
+    return nullptr;
+}
+
+const Feature kMoffi([](Routes& routes) {
+    routes.Get("MoffiBonusRedeem", Redeem);
+    routes.EverySecond(OfferWhenDue);
+    routes.Control("moffi PRIZE", OfferNow);
+});
+
+}  // namespace
+}  // namespace plexo::devserver

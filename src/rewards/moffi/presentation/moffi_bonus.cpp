@@ -1,0 +1,182 @@
+#include "rewards/moffi/presentation/moffi_bonus.h"
+
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
+#include "app/startup/steps.h"
+#include "engine/scene/installer.h"
+#include "foundation/error_report.h"
+#include "games/videobingo/round/presentation/round_models.h"
+#include "lobby/tutorials/tutorial_model.h"
+#include "platform/base/numbers.h"
+#include "server/rest/rest_interactor.h"
+#include "server/session/end_points.h"
+#include "server/session/user_model.h"
+#include "server/storage/local_storage.h"
+
+namespace plexo::rewards {
+namespace {
+
+constexpr char kMoffiAddSeen[] = "MoffiAddSeen";
+
+/// Lives in each scene where the mascot may appear.
+class ShowMoffiBonusMessageBrokerController final : public Object, public IInitializable {
+public:
+    void Execute(const push::MessageBrokerResponseVo& message) {
+        if (IsInABingoBonus()) return;
+        if (_tutorial->IsActive() || message.info.IsNull()) return _acknowledge->Fire(FastToString(message.type));
+
+        const auto info = message.GetData<push::ShowMoffiBonusMessageBrokerInfo>();
+        const auto left = std::chrono::milliseconds(std::clamp(info.playerRestingMillisToRedeem, Long{0}, kLongestWait));
+        _model->data = {.prize = info.prizeForUser, .expiration = _clock->Now() + left, .durationInSeconds = left.count() / 1000};
+        if (!_model->HasPendingNotification()) ShowIfTheWayIsClear();
+        _model->SetHasPendingNotification(true);
+    }
+
+private:
+    /// A year, in milliseconds: the clock's range is not a 64-bit count of them.
+    static constexpr Long kLongestWait = 365LL * 24 * 3600 * 1000;
+
+    void Initialize() override {
+        _popupClosed->Add(this, [this] {
+            if (_model->HasPendingNotification() && !_tutorial->IsActive() && !IsInABingoBonus()) ShowIfTheWayIsClear();
+        });
+    }
+
+    void ShowIfTheWayIsClear() {
+        if (!_popups->IsAnyDynamicObjectShowed() && _model->data && !_model->data->IsExpired(*_clock)) _model->Show();
+    }
+
+    bool IsInABingoBonus() const { return _bingo && _bingo->State() == games::videobingo::RoundState::Bonus; }
+
+    Inject<MoffiBonusModel> _model;
+    Inject<Clock> _clock;
+    Inject<lobby::ITutorialModel> _tutorial;
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    InjectOptional<games::videobingo::IVideoBingoGameModel> _bingo;
+    Inject<ADynamicObjectClosesAction> _popupClosed;
+    Inject<push::SendAckAction> _acknowledge;
+};
+
+class MoffiBonusSceneInstaller final : public Installer {
+    void InstallBindings(Container& container) override {
+        container.BindHandler<push::ShowMoffiBonusAction, ShowMoffiBonusMessageBrokerController>();
+    }
+};
+PLEXO_COMPONENT(MoffiBonusSceneInstaller);
+
+class RedeemMoffiBonusInteractor final : public RestInteractor<RestRequestVo, NothingResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override { Send<NothingRestResponseDto>(request, ToNothingVo); }
+};
+
+/// The animation does not wait for the server, but the credits wait for both.
+class RedeemMoffiBonusController final : public Object {
+public:
+    void Execute() {
+        _granted = false;
+        _shownPrize.reset();
+        _showPrize->Fire();
+        _redeem.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().moffiBonusRedeem},
+            [this] {
+                _granted = true;
+                CreditOnceBothHaveEnded();
+            },
+            [this](const ResponseErrorVo& error) {
+                _report->Fire({ReportErrorExceptionTypes::kMoffiError, "Error on redeem moffi " + error.ToString()});
+            });
+    }
+
+private:
+    void OnInjected() override {
+        _collected->Add(this, [this](Long prize) {
+            _shownPrize = prize;
+            CreditOnceBothHaveEnded();
+        });
+    }
+
+    void CreditOnceBothHaveEnded() {
+        if (_granted && _shownPrize) _user->SetCreditsWithAnimation(CheckedAdd(_user->Credits(), *std::exchange(_shownPrize, {})));
+    }
+
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IUserModel> _user;
+    Inject<ShowMoffiPrizeNotification> _showPrize;
+    Inject<CollectMoffiPrizeAction> _collected;
+    Inject<DoAnErrorReportSignal> _report;
+    RedeemMoffiBonusInteractor _redeem;
+    bool _granted = false;
+    std::optional<Long> _shownPrize;
+};
+
+class DestroyMoffiBonusController final : public Object, public IInitializable {
+    void Initialize() override {
+        _popupOpens->Add(this, [this] { _destroy->Fire(); });
+    }
+
+    Inject<ADynamicObjectOpensAction> _popupOpens;
+    Inject<DestroyMoffiBonusNotification> _destroy;
+};
+
+/// Presents the mascot once, to a player who has been through the tutorial.
+class EnqueueMoffiAddController final : public SequentialController<> {
+    void Execute() override {
+        if (!_storage->GetBool(kMoffiAddSeen) && _tutorial->IsSeen() && !_popups->IsSpecificPopupPending(kPopup)) {
+            _insertPopup->Fire({kPopup, ModuleType::LevelUp, DynamicObjectType::Dispatchable, DynamicObjectsConfiguration::kMoffiAddPopup});
+        }
+        EndedHandler();
+    }
+
+    static constexpr char kPopup[] = "MoffiAddPopup";
+
+    Inject<PlayerPrefStorageInteractor> _storage;
+    Inject<lobby::ITutorialModel> _tutorial;
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<InsertPopupAction> _insertPopup;
+};
+
+class SetMoffiAddSeenController final : public Object {
+public:
+    void Execute() { _storage->SetBool(kMoffiAddSeen, true); }
+
+private:
+    Inject<PlayerPrefStorageInteractor> _storage;
+};
+
+}  // namespace
+
+void MoffiBonusModel::SetHasPendingNotification(bool pending) {
+    _expiry.Stop();
+    _hasPendingNotification = pending;
+    if (pending) _expiry = _routines->StartCoroutine(this, WaitForExpiry(data.value().durationInSeconds));
+}
+
+Routine MoffiBonusModel::WaitForExpiry(Long seconds) {
+    co_await Wait::RealSeconds(static_cast<double>(seconds));
+    Finish();
+}
+
+void MoffiBonusModel::Finish() {
+    SetHasPendingNotification(false);
+    _acknowledge->Fire(FastToString(push::MessageBrokerType::MoffiBonus));
+}
+
+void MoffiBonusModel::Show() {
+    if (_idViewList.empty()) return;
+    data.value().id = _idViewList[_random->Next() % _idViewList.size()];
+    _create->Fire(*data);
+}
+
+void MoffiBonusModel::AddViewToList(Int id) {
+    if (std::ranges::count(_idViewList, id) == 0) _idViewList.push_back(id);
+}
+
+void BindMoffiBonusControllers(Container& project) {
+    project.Bind<MoffiBonusModel, IMoffiBonusModel>();
+    project.Bind<DestroyMoffiBonusController>();
+    project.BindHandler<RedeemMoffiBonusAction, RedeemMoffiBonusController>();
+    project.BindHandler<SetMoffiAddSeenAction, SetMoffiAddSeenController>();
+    BindStep<EnqueueMoffiAddController>(project, FirstSceneStep::EnqueueMoffiAdd);
+}
+
+}  // namespace plexo::rewards

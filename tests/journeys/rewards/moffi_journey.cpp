@@ -1,0 +1,69 @@
+#include "server/session/user_model.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+struct CatchBonus : Journey {
+    static constexpr char kMascot[] = "Moffi/Catcher";
+
+    std::size_t Acknowledged() { return Requests("/api/MessageBrokerAck/moffi").size(); }
+    Long Credits() { return Get<IUserModel>().Credits(); }
+
+    void Catch(const char* prize) {
+        Control(std::string("moffi ") + prize);
+        Until(kMascot);
+        Wait(1.5);
+        TapWhenReady(kMascot);
+        Until("You caught Moffi!");
+        UntilGone("MoffiPrize");
+    }
+};
+
+TEST_F(CatchBonus, TheAdvertShowsOnce) {
+    ReachLobby();
+    Get<IPreferences>().SetInt("MoffiAddSeen", 0);
+    Quit();
+    TapWhenReady("MoffiAddPopup/Ok");
+    Quit();
+    ReachLobby();
+    EXPECT_FALSE(Sees("MoffiAddPopup"));
+}
+
+TEST_F(CatchBonus, ACatchPaysInEveryKindOfSceneButNotWhenTheServerRefuses) {
+    ReachLobby();
+    Catch("700");
+    EXPECT_EQ(Credits(), 100'700);
+    EXPECT_EQ(Acknowledged(), 1);
+
+    Control("fail MoffiBonusRedeem times 1 code ERR-0003");
+    Catch("50");
+    EXPECT_EQ(Credits(), 100'700);
+
+    EnterTitle(SceneName::Quelmora);
+    Catch("20");
+    Tap("GamificationBar/Back");
+    EnterTitle(SceneName::Zolvani);
+    Catch("3");
+    EXPECT_EQ(Credits(), 100'723);
+    EXPECT_EQ(Control("balance").At("credits"), 100'723);
+}
+
+TEST_F(CatchBonus, AWindowSendsTheMascotAwayUntilItClosesAndAnEscapeIsOnlyAcknowledged) {
+    ReachLobby();
+    Control("moffi 700");
+    Wait(3);
+    Tap("InventoryButton");
+    Wait(12);
+    EXPECT_EQ(Acknowledged(), 0);
+
+    Tap("Inventory/Close");
+    Until(kMascot);
+    Wait(10);
+    EXPECT_FALSE(Sees(kMascot));
+    EXPECT_EQ(Acknowledged(), 1);
+    EXPECT_TRUE(Requests("MoffiBonusRedeem").empty());
+}
+
+}  // namespace
+}  // namespace plexo::test

@@ -1,0 +1,9 @@
+#include "tools/play/driver/driver.h"
+
+namespace plexo::play {
+namespace {
+
+const FirstTimeFlags kRewardsFlags{"hasSeenBono4hTutorial", "MoffiAddSeen"};
+
+}  // namespace
+}  // namespace plexo::play
