@@ -55,6 +55,12 @@ function(plexo_tests)
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE / - name test-${folder})
     plexo_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    # A folder below with a list of its own is another program.
+    file(GLOB others RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    foreach(other IN LISTS others)
+        get_filename_component(other ${other} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "/tests/${folder}/${other}/")
+    endforeach()
     plexo_program(${name} SOURCES ${sources} USES ${arg_USES} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         TEST_PREFIX ${folder}/ PROPERTIES LABELS ${arg_LABEL})

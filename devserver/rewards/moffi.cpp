@@ -20,7 +20,8 @@ void Offer(Server& server, Player player, std::int64_t prize) {
     Json& state = player.State("moffi");
     state.Set("offeredAt", platform::ToUnixMilliseconds(server.Now()));
     state.Set("prize", prize);
-    server.Publish(player, "moffi", Json::Object{{"prizeForUser", prize}, {"playerRestingMillisToRedeem", kMillisToCatch}});
+    server.Publish(player, "moffi",
+                   Json::Object{{"prizeForUser", prize}, {"playerRestingMillisToRedeem", kMillisToCatch}});
 }
 
 /// Experience that has moved since the last look shows that the player is at a game.
@@ -33,7 +34,8 @@ void OfferWhenDue(Server& server) {
     if (xps == Number(state, "xps")) return;
     state.Set("xps", xps);
     if (!state.Find("offeredAt")) state.Set("offeredAt", now);
-    if (now - Number(state, "offeredAt") >= kMillisBetweenOffers) Offer(server, *player, kPrizePerLevel * LevelOf(*player).number);
+    if (now - Number(state, "offeredAt") >= kMillisBetweenOffers)
+        Offer(server, *player, kPrizePerLevel * LevelOf(*player).number);
 }
 
 /// An acknowledgement does not withdraw the offer, so it may overtake this request.

@@ -26,8 +26,10 @@ public:
         if (_tutorial->IsActive() || message.info.IsNull()) return _acknowledge->Fire(FastToString(message.type));
 
         const auto info = message.GetData<push::ShowMoffiBonusMessageBrokerInfo>();
-        const auto left = std::chrono::milliseconds(std::clamp(info.playerRestingMillisToRedeem, Long{0}, kLongestWait));
-        _model->data = {.prize = info.prizeForUser, .expiration = _clock->Now() + left, .durationInSeconds = left.count() / 1000};
+        const auto left =
+            std::chrono::milliseconds(std::clamp(info.playerRestingMillisToRedeem, Long{0}, kLongestWait));
+        _model->data = {
+            .prize = info.prizeForUser, .expiration = _clock->Now() + left, .durationInSeconds = left.count() / 1000};
         if (!_model->HasPendingNotification()) ShowIfTheWayIsClear();
         _model->SetHasPendingNotification(true);
     }
@@ -96,7 +98,8 @@ private:
     }
 
     void CreditOnceBothHaveEnded() {
-        if (_granted && _shownPrize) _user->SetCreditsWithAnimation(CheckedAdd(_user->Credits(), *std::exchange(_shownPrize, {})));
+        if (_granted && _shownPrize)
+            _user->SetCreditsWithAnimation(CheckedAdd(_user->Credits(), *std::exchange(_shownPrize, {})));
     }
 
     Inject<IEndPointsModel> _endPoints;
@@ -122,7 +125,8 @@ class DestroyMoffiBonusController final : public Object, public IInitializable {
 class EnqueueMoffiAddController final : public SequentialController<> {
     void Execute() override {
         if (!_storage->GetBool(kMoffiAddSeen) && _tutorial->IsSeen() && !_popups->IsSpecificPopupPending(kPopup)) {
-            _insertPopup->Fire({kPopup, ModuleType::LevelUp, DynamicObjectType::Dispatchable, DynamicObjectsConfiguration::kMoffiAddPopup});
+            _insertPopup->Fire({kPopup, ModuleType::LevelUp, DynamicObjectType::Dispatchable,
+                                DynamicObjectsConfiguration::kMoffiAddPopup});
         }
         EndedHandler();
     }

@@ -1,10 +1,10 @@
 // The places where the mascot may appear, the mascot, and what a catch shows.
-#include "engine/text/text.h"
 #include "account/ads/ad_signals.h"
 #include "app/popups/dynamic_game_object.h"
 #include "engine/core/loop.h"
 #include "engine/scene/installer.h"
 #include "engine/scene/methods.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "foundation/dynamic_mono.h"
 #include "foundation/view_factory.h"
@@ -164,7 +164,8 @@ private:
 
     void Warn(const MoffiBonusData& data) {
         _data = data;
-        if (!_downloads->AreDependenciesDownloaded(ModuleType::MoffiBonus) || !_places.contains(data.id) || _mascot) return;
+        if (!_downloads->AreDependenciesDownloaded(ModuleType::MoffiBonus) || !_places.contains(data.id) || _mascot)
+            return;
         _wait.Stop();
         _wait = _routines->StartCoroutine(this, AppearAfterTheWarning(data.id));
         _sounds->PlayOnce(_configuration->warningMoffi, SoundType::UnPausable);
