@@ -8,6 +8,7 @@
 #include "engine/graphics/window.h"
 #include "platform/amqp/rabbit_factory.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/store/test_store.h"
 
 namespace plexo {
 namespace {
@@ -57,7 +58,8 @@ int Main(int argc, char** argv) {
     RabbitFactory broker;
     RecordingAttribution attribution;
     RecordingAnalytics analytics;
-    Game game(options, {http, device, urlOpener, broker, attribution, analytics});
+    TestStore store(options.folders.data / "store.json");
+    Game game(options, {http, device, urlOpener, broker, attribution, analytics, store});
 
     Engine& engine = game.GetEngine();
     engine.Get<Screen>().SetSize(size.first, size.second);

@@ -26,6 +26,18 @@ struct ShopPositionPresetPoco {
 
 struct OpenShopAction : Signal<ShopPositionPresetPoco> {};
 
+/// For the steps that follow a purchase; the window's own button goes back to where the player came from.
+struct CloseShopAction : Signal<> {};
+/// Bursts coins over the open shop, with the collect sound.
+struct ShowCollectCreditsShopAnimationAction : Signal<> {};
+
+/// Fetches the catalogue again, for its offers.
+struct UpdateNewMegapackAction : Signal<> {};
+/// Answered by one of the two notifications after it, as every refresh is.
+struct GetMegapackIsAvailableAction : Signal<> {};
+struct MegapackAvailableNotification : Signal<> {};
+struct MegapackUnavailableNotification : Signal<> {};
+
 /// Has the server confirm the purchases that the store still holds.
 struct ConsumePendingPurchasesAction : Signal<> {};
 

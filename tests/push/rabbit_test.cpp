@@ -11,6 +11,7 @@
 #include "app/system_actions.h"
 #include "devserver/push/push_relay.h"
 #include "devserver/transport/in_process_client.h"
+#include "platform/store/test_store.h"
 #include "platform/amqp/rabbit_factory.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
@@ -97,8 +98,8 @@ TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
     RecordingUrlOpener opener;
     RecordingAttribution attribution;
     RecordingAnalytics analytics;
-    auto game = std::make_unique<Game>(LaunchOptions{.folders = folders},
-                                       Ports{http, device, opener, rabbit, attribution, analytics});
+    TestStore store(folders.data / "store.json");
+    auto game = std::make_unique<Game>(LaunchOptions{.folders = folders}, Ports{http, device, opener, rabbit, attribution, analytics, store});
     game->GetEngine().Get<Loop>().OnFault.Add(game.get(), [](const std::string& fault) { ADD_FAILURE() << fault; });
     game->Start();
 

@@ -20,6 +20,7 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
     services.BindReference(ports.broker);
     services.BindReference(ports.attribution);
     services.BindReference(ports.analytics);
+    services.BindReference(ports.store);
     services.Bind<DeepLinks>();
     services.Bind<PushTokens>();
     services.Bind<marketing::MarketingTrackerCallbacks>();

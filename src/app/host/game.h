@@ -10,6 +10,7 @@
 #include "platform/http/http_client.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_store.h"
+#include "platform/store/app_store.h"
 #include "platform/tracking/tracking.h"
 
 namespace plexo::app {
@@ -22,6 +23,7 @@ struct Ports {
     IAmqpFactory& broker;
     IAttribution& attribution;
     IAnalytics& analytics;
+    IAppStore& store;
 };
 
 /// One run of the game, from launch to exit. The same object runs in a window and headless.

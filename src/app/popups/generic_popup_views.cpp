@@ -1,6 +1,5 @@
 #include "app/popups/generic_popups.h"
 #include "app/popups/message_popup.h"
-#include "engine/ui/button.h"
 #include "foundation/scenes_properties.h"
 #include "platform/text/strings.h"
 
@@ -68,49 +67,6 @@ class ForceUpdateApplicationPopupView final : public GeneralOneButtonPopupView {
     void OnClosePopup() override { FireOk(); }
 };
 PLEXO_COMPONENT(ForceUpdateApplicationPopupView);
-
-class GeneralTwoButtonsPopUpView final : public MessagePopup {
-public:
-    void Describe(Fields& fields) override {
-        MessagePopup::Describe(fields);
-        fields.Required("subDescription", _subDescription);
-        fields.Required("accept", _yes);
-        fields.Required("yesLabel", _yesLabel);
-        fields.Required("noLabel", _noLabel);
-    }
-
-private:
-    const GeneralTwoButtonsPoco& Question() const { return GetPoco<GeneralTwoButtonsPoco>(); }
-
-    void OnConstructed() override {
-        const GeneralTwoButtonsPoco& poco = Question();
-        ShowTexts(poco.titleKey, poco.descriptionKey);
-        Translate(_yesLabel, poco.yesKey);
-        Translate(_noLabel, poco.noKey);
-        _subDescription->GetNode().SetActive(!poco.subDescriptionKey.empty());
-        if (!poco.subDescriptionKey.empty()) Translate(_subDescription, poco.subDescriptionKey);
-        _yes->OnClick.Add(this, [this] { Answer(Question().yesSignal); });
-    }
-
-    void OnClosePopup() override { Answer(Question().noSignal); }
-
-    void Answer(const SignalContainer& signal) {
-        _answered = true;
-        signal.Fire();
-        ClosePopup();
-    }
-
-    void OnDeInstanciated() override {
-        if (!_answered) (Question().cancelSignal ? Question().cancelSignal : Question().noSignal).Fire();
-    }
-
-    Handle<Text> _subDescription;
-    Handle<Button> _yes;
-    Handle<Text> _yesLabel;
-    Handle<Text> _noLabel;
-    bool _answered = false;
-};
-PLEXO_COMPONENT(GeneralTwoButtonsPopUpView);
 
 }  // namespace
 }  // namespace plexo::app

@@ -5,6 +5,7 @@
 #include "managers/scenes/pause_manager.h"
 #include "push/push_signals.h"
 #include "rewards/levelup/redeem_level_up_controller.h"
+#include "shop/presentation/shop_bindings.h"
 
 namespace plexo::games {
 namespace {
@@ -44,6 +45,7 @@ public:
         BindInGameModel(container);
         BindHelp(container, _help);
         BindPauseControllers(container);
+        shop::BindCollecting(container);
         container.Bind<GameView>();
         container.BindHandler<rewards::RedeemLevelUpAction, InGameRedeemLevelUpController>();
     }

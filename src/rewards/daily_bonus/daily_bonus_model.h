@@ -9,6 +9,11 @@ public:
     /// A play is waiting.
     virtual bool IsPending() const = 0;
 
+    virtual void AddAccumulatedPlays(int count) = 0;
+    virtual void NotifyPendingDailyBonus() = 0;
+    /// The premium play has been paid for.
+    virtual void IAPPurchasedPinoraFireProduct() = 0;
+
 protected:
     ~IDailyBonusModel() = default;
 };

@@ -1,19 +1,9 @@
 #pragma once
 
+#include "platform/store/store_failures.h"
 #include "server/rest/response_error.h"
 
 namespace plexo::server {
-
-enum class PurchaseFailureReason {
-    PurchasingUnavailable,
-    ExistingPurchasePending,
-    ProductUnavailable,
-    SignatureInvalid,
-    UserCancelled,
-    PaymentDeclined,
-    DuplicateTransaction,
-    Unknown,
-};
 
 enum class IapResponseStatus {
     Initialized,

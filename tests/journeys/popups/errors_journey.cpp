@@ -72,18 +72,22 @@ TEST_F(ErrorsJourney, AShortBalanceOffersTheShop) {
 
     Refuse("USR-0005");
     TapWhenReady("No, thanks");
-    EXPECT_THAT(TakeHeard(), ElementsAre("PopupNoBalanceOpen"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("PopupNoBalanceOpen", "PopupNoBalanceClosedNo"));
+    Refuse("USR-0005");
+    UntilReady("No, thanks");
+    Tap("@20,400");
+    EXPECT_THAT(TakeHeard(), ElementsAre("PopupNoBalanceOpen", "PopupNoBalanceClosedCancel"));
 
     for (const ErrorOrigin origin : {ErrorOrigin::General, ErrorOrigin::DailyBonus}) {
         Refuse("USR-0005", origin);
         TapWhenReady("Yes, please");
-        EXPECT_THAT(TakeHeard(), ElementsAre("PopupNoBalanceOpen", "Offers"));
+        EXPECT_THAT(TakeHeard(), ElementsAre("PopupNoBalanceOpen", "PopupNoBalanceClosedYes", "Offers"));
     }
 
     Refuse("USR-0006", ErrorOrigin::UserZone);
     Until("You don't have enough tickets.", 1);
     TapWhenReady("Yes, please");
-    EXPECT_THAT(TakeHeard(), ElementsAre("no tickets", "switch"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("no tickets", "PopupNoBalanceClosedYes", "switch"));
     EXPECT_TRUE(CanTap("Terms"));
 }
 

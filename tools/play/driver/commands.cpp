@@ -17,6 +17,7 @@ shot FILE.png           tree                    text TARGET             show TEM
 requests [KEY]          prefs                   urls                    server CONTROL...
 link URL                token PUSH_TOKEN        background SECONDS      relaunch
 analytics               attribution             (what each service has been told)
+bought PRODUCT          (the store delivers a purchase made elsewhere)
 )";
 
 double NumberIn(std::string_view text) {
@@ -95,6 +96,8 @@ std::string Driver::Execute(std::string_view line) {
         Show(rest);
     } else if (command == "link") {
         OpenLink(std::string(rest));
+    } else if (command == "bought") {
+        _store.Deliver(std::string(rest));
     } else if (command == "token") {
         GetGame().GetEngine().Get<PushTokens>().Deliver(std::string(rest));
     } else if (command == "background") {

@@ -7,6 +7,7 @@
 #include "devserver/push/memory_broker.h"
 #include "devserver/push/push_relay.h"
 #include "devserver/transport/in_process_client.h"
+#include "platform/store/test_store.h"
 #include "tools/play/driver/screen_reader.h"
 
 namespace plexo::play {
@@ -47,6 +48,7 @@ public:
     const std::vector<std::string>& OpenedUrls() const { return _urlOpener.Opened(); }
     RecordingAttribution& Attribution() { return _attribution; }
     const RecordingAnalytics& Analytics() const { return _analytics; }
+    TestStore& Store() { return _store; }
     const std::filesystem::path& DataFolder() const { return _folder; }
 
     Game& GetGame();
@@ -111,6 +113,7 @@ private:
     RecordingUrlOpener _urlOpener;
     RecordingAttribution _attribution;
     RecordingAnalytics _analytics;
+    TestStore _store{Folders::Under(_folder).data / "store.json"};
     std::unique_ptr<devserver::InProcessClient> _http;
     std::unique_ptr<Game> _game;
     std::vector<std::string> _faults;

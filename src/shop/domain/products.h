@@ -1,0 +1,126 @@
+// What the shop sells, and what a purchase gave.
+#pragma once
+
+#include <variant>
+
+#include "platform/json/json.h"
+#include "rewards/powerups/domain/power_up.h"
+#include "server/session/balance.h"
+#include "shop/graphical_asset.h"
+
+namespace plexo::shop {
+
+enum class ProductType { Pack, PowerUp, MegaPack, OpenAllGifts, PinoraFire };
+enum class ProductContentType { Xp, FreeSpins, Sales };
+enum class ProductContentScope { Common, Slots, Videobingo };
+enum class MegapackContentType { Credits, Tickets, Avatar, Frame, Skin, DailyBonusPlays, PowerUp };
+enum class MegapackAnimationType { Standard1, Standard2, Standard3, WelcomePack, XmasPack };
+enum class MegapackAnimationSkin { skin1, skin2, skin3, skinHalloween };
+
+// The two products that other features sell. The server's catalogue does not list them.
+inline constexpr char kPinoraFireProductId[] = "pinora_fire";
+inline constexpr char kUnlockAllGiftsProductId[] = "unlock_all_gifts";
+
+/// The kind's name in the URL of a validation.
+std::string GetProductTypeUrlParameter(ProductType type);
+
+/// One gift of a megapack.
+struct ItemsPoco {
+    MegapackContentType type = MegapackContentType::Credits;
+    /// The amount, or the id of the avatar, frame or skin.
+    std::string value;
+    std::vector<rewards::PowerUpItemData> powerupValue;
+    std::string textKey;
+    std::string countKey;
+    /// Of the avatar, for an avatar or a skin, once the user zone's data has come.
+    std::string name;
+
+    /// 0 when the count is no number.
+    Long Count() const;
+};
+
+struct PackProductContentPoco {
+    Long credits = 0;
+    Long tickets = 0;
+    Long vips = 0;
+};
+
+struct PowerUpProductContentPoco {
+    ProductContentScope scope = ProductContentScope::Common;
+    ProductContentType type = ProductContentType::Xp;
+    std::string rarity;
+};
+
+struct MegaPackProductContentPoco {
+    std::string qualifier;
+    std::string description;
+    MegapackAnimationType animation = MegapackAnimationType::Standard1;
+    MegapackAnimationSkin skin = MegapackAnimationSkin::skin1;
+    std::optional<GraphicalAssetPoco> graphicalAsset;
+    std::vector<ItemsPoco> items;
+
+    bool IsWelcome() const { return qualifier == "welcome_package"; }
+};
+
+struct ShopProductResponseVo {
+    /// The store's.
+    std::string id;
+    ProductType productType = ProductType::Pack;
+    /// In currency units.
+    Float price = 0;
+    std::variant<std::monostate, PackProductContentPoco, PowerUpProductContentPoco, MegaPackProductContentPoco> content;
+
+    // Each throws for a product of another kind.
+    const PackProductContentPoco& Pack() const { return std::get<PackProductContentPoco>(content); }
+    const PowerUpProductContentPoco& PowerUp() const { return std::get<PowerUpProductContentPoco>(content); }
+    const MegaPackProductContentPoco& MegaPack() const { return std::get<MegaPackProductContentPoco>(content); }
+
+    /// Empty for all but megapacks.
+    std::string Qualifier() const { return productType == ProductType::MegaPack ? MegaPack().qualifier : ""; }
+};
+
+struct AvailableProductsResponseVo {
+    std::vector<ShopProductResponseVo> packs;
+    std::vector<ShopProductResponseVo> powerUps;
+    std::vector<ShopProductResponseVo> megaPacks;
+
+    bool IsMegaPackAvailable() const { return !megaPacks.empty(); }
+    /// The three lists, then the two products that other features sell.
+    std::vector<ShopProductResponseVo> GetAllAvailableProducts() const;
+};
+
+struct MegapackPurchaseContentPoco {
+    std::string qualifier;
+    std::string description;
+    BalanceResponseVo balance;
+    std::vector<ItemsPoco> items;
+
+    bool Has(MegapackContentType type) const;
+    bool HasAvatarSkinsOrFrames() const;
+    // Of several items of one type, the last counts; none gives 0.
+    Int GetDailyBonusPlaysAmount() const;
+    Long AmountOf(MegapackContentType type) const;
+};
+
+/// A purchase that the server has validated.
+struct InAppConsumePurchaseResponseVo {
+    std::string product;
+    std::string paymentId;
+    /// The new balance for a pack, the gifts for a megapack, and for any other kind what the server wrote.
+    std::variant<Json, BalanceResponseVo, MegapackPurchaseContentPoco> content;
+};
+
+/// A purchase from an earlier run, now validated, with its entry in the catalogue.
+struct ConsumePendingPurchaseResponseVo {
+    InAppConsumePurchaseResponseVo purchase;
+    ShopProductResponseVo product;
+};
+
+struct ShopBonusAvailabilityResponseVo {
+    bool available = false;
+    Long tickets = 0;
+
+    void Describe(JsonFields& fields);
+};
+
+}  // namespace plexo::shop

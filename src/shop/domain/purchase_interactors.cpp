@@ -1,0 +1,156 @@
+#include "shop/domain/purchase_interactors.h"
+
+#include <algorithm>
+
+#include "engine/core/loop.h"
+#include "shop/data/shop_answers.h"
+
+namespace plexo::shop {
+namespace {
+
+/// Refusals after which the server never wants to see the purchase again. It does send the last with a blank.
+constexpr std::string_view kConfirmingErrorCodes[] = {"SHP-0002", "SHP-0007", "SHP-0007 "};
+
+struct AndroidInAppValidatePurchaseRestRequestDto : RestRequestDto {
+    InAppPurchaseResponseDto purchase;
+    std::string qualifier;
+
+    void Describe(JsonFields& fields) {
+        fields("orderId", purchase.orderId);
+        fields("packageName", purchase.packageName);
+        fields("productId", purchase.productId);
+        fields("token", purchase.token);
+        fields("purchaseTime", purchase.purchaseTime);
+        fields("qualifier", qualifier);
+    }
+};
+
+}  // namespace
+
+void ValidateAndConsumePurchaseInteractor::Request::Interact(const InAppValidatePurchaseRequestVo& request) {
+    const AndroidInAppValidatePurchaseRestRequestDto body{.purchase = request.purchase, .qualifier = request.qualifier};
+    const ProductType type = request.productType;
+    SendWithBody<Json>(
+        RestRequestVo(HttpRequestMethod::Post, _endPoints->Common().androidPurchase, {GetProductTypeUrlParameter(type)}),
+        [&](const RestRequestVo&) { return body; },
+        [type](const Json& answer) { return MapValidatedPurchase(answer, type); });
+}
+
+void ValidateAndConsumePurchaseInteractor::Validate(const Object* owner, InAppValidatePurchaseRequestVo request,
+                                                    Ended onEnded, Failed onError) {
+    _turns.push_back({std::move(request), owner->GetLife(), std::move(onEnded), std::move(onError)});
+    if (_turns.size() == 1) SendNext();
+}
+
+void ValidateAndConsumePurchaseInteractor::SendNext() {
+    if (_turns.empty()) return;
+    // A turn is given up only after its listener has run, whatever that does, and then the next begins.
+    const auto thenNext = [this](auto handler) {
+        return [this, handler](const auto& outcome) {
+            _loop->Guard([&] { (this->*handler)(outcome); });
+            _turns.pop_front();
+            SendNext();
+        };
+    };
+    const auto onFailed = thenNext(&ValidateAndConsumePurchaseInteractor::OnFailed);
+    _request.Call(
+        this, InAppValidatePurchaseRequestVo(_turns.front().request),
+        thenNext(&ValidateAndConsumePurchaseInteractor::OnValidated),
+        [onFailed](const ResponseErrorVo& error) { onFailed(error); },
+        [onFailed] { onFailed(ResponseErrorVo{.message = "The validation was aborted"}); });
+}
+
+void ValidateAndConsumePurchaseInteractor::OnValidated(const InAppConsumePurchaseResponseVo& response) {
+    const Turn& turn = _turns.front();
+    Log::Info("Validated the product {}, payment {}", response.product, response.paymentId);
+    // The server has granted it, so it is shown even if the store cannot be told.
+    _loop->Guard([&] { _service->ConsumePurchase(response.product); });
+    // Before the listener, which may start on another product.
+    _sendSuccessful->Fire();
+    if (!turn.owner.IsFreed()) turn.onEnded(response);
+}
+
+void ValidateAndConsumePurchaseInteractor::OnFailed(const ResponseErrorVo& error) {
+    const Turn& turn = _turns.front();
+    if (std::ranges::count(kConfirmingErrorCodes, error.serverErrorCode) != 0) {
+        _loop->Guard([&] { _service->ConsumePurchase(turn.request.purchase.productId); });
+    }
+    _sendFailed->Fire({error.serverErrorCode, error.message});
+    if (!turn.owner.IsFreed()) turn.onError(error);
+}
+
+void PurchaseStartReporter::Report(const ShopProductResponseVo& product) const {
+    const ProductMetadata listed = _service->GetProductMetadata(product.id).value_or(ProductMetadata());
+    _setInitPurchase->Fire(
+        {EnumName(product.productType), product.id, static_cast<Float>(listed.price), listed.currency});
+}
+
+void PurchaseProductInteractor::OnInjected() {
+    _service->OnPurchaseEnded.Add(this, &PurchaseProductInteractor::OnPaid);
+    _service->OnPurchaseError.Add(this, &PurchaseProductInteractor::OnStoreError);
+}
+
+void PurchaseProductInteractor::Interact(const ShopProductResponseVo& product) {
+    if (IsBusy()) return;
+    Log::Info("Purchasing product: {}", product.id);
+    _start.Report(product);
+    _product = product;
+    _service->Purchase(product.id);
+}
+
+void PurchaseProductInteractor::OnPaid(const InAppPurchaseResponseDto& purchase) {
+    _validation->Validate(
+        this, {purchase, _product.value().productType, _product->Qualifier()},
+        [this](const InAppConsumePurchaseResponseVo& response) {
+            _product.reset();
+            EndedHandler(response);
+        },
+        [this](const ResponseErrorVo& error) {
+            _product.reset();
+            RaiseError(error);
+        });
+}
+
+void PurchaseProductInteractor::OnStoreError(const PurchaseProcessResponseErrorDto& error) {
+    Log::Warning("{}", error.message);
+    _product.reset();
+    _sendCancel->Fire({EnumName(error.purchaseFailureReason), error.message});
+    ErrorHandler(error);
+}
+
+void ConsumePendingPurchasesInteractor::Interact(const std::vector<ShopProductResponseVo>& products) {
+    const auto purchases = _service->GetPendingPurchases();
+    if (!purchases) return RaiseError({.message = "Null response ConfirmPendingPurchasesResponseVo"});
+    for (const InAppPurchaseResponseDto& purchase : *purchases) {
+        const auto product = std::ranges::find(products, purchase.productId, &ShopProductResponseVo::id);
+        if (product == products.end()) {
+            Report(fmt::format("Product with ID{} not found", purchase.productId));
+        } else {
+            _waiting.emplace_back(purchase, *product);
+        }
+    }
+    ValidateNext();
+}
+
+void ConsumePendingPurchasesInteractor::ValidateNext() {
+    if (_waiting.empty()) return EndedHandler(std::exchange(_settled, {}));
+    const auto [purchase, product] = std::move(_waiting.front());
+    _waiting.pop_front();
+    _start.Report(product);
+    _validation->Validate(
+        this, {purchase, product.productType, product.Qualifier()},
+        [this, product](const InAppConsumePurchaseResponseVo& response) {
+            _settled.push_back({response, product});
+            ValidateNext();
+        },
+        [this](const ResponseErrorVo& error) {
+            Report("OnValidateProductError error: " + error.ToString());
+            ValidateNext();
+        });
+}
+
+void ConsumePendingPurchasesInteractor::Report(std::string message) const {
+    _report->Fire({ReportErrorExceptionTypes::kConsumePendingPurchaseShopError, std::move(message)});
+}
+
+}  // namespace plexo::shop

@@ -1,0 +1,28 @@
+#include "shop/domain/shop_interactors.h"
+
+#include "shop/data/shop_answers.h"
+
+namespace plexo::shop {
+namespace {
+
+struct ShopBonusRedeemResponseDto {
+    std::optional<BalanceResponseDto> balance;
+
+    void Describe(JsonFields& fields) { fields("balance", balance); }
+};
+
+}  // namespace
+
+void GetAvailableProductsInteractor::Interact(const RestRequestVo& request) {
+    Send<Json>(request, MapAvailableProducts);
+}
+
+void ShopBonusAvailabilityInteractor::Interact(const RestRequestVo& request) {
+    Send<ShopBonusAvailabilityResponseVo>(request, std::identity());
+}
+
+void ShopBonusRedeemInteractor::Interact(const RestRequestVo& request) {
+    Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return Required(dto.balance); });
+}
+
+}  // namespace plexo::shop

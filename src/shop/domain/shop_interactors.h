@@ -1,0 +1,25 @@
+// The shop's plain requests, each a GET.
+#pragma once
+
+#include "server/rest/rest_interactor.h"
+#include "shop/domain/products.h"
+
+namespace plexo::shop {
+
+class GetAvailableProductsInteractor final : public RestInteractor<RestRequestVo, AvailableProductsResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override;
+};
+
+class ShopBonusAvailabilityInteractor final : public RestInteractor<RestRequestVo, ShopBonusAvailabilityResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override;
+};
+
+/// Ends with the balance after the bonus.
+class ShopBonusRedeemInteractor final : public RestInteractor<RestRequestVo, BalanceResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override;
+};
+
+}  // namespace plexo::shop

@@ -1,0 +1,75 @@
+// What the server has granted reaches the balance on screen.
+#include "app/popups/popup_models.h"
+#include "games/common/in_game_model.h"
+#include "marketing/marketing_signals.h"
+#include "server/session/end_points.h"
+#include "server/session/user_model.h"
+#include "shop/domain/shop_interactors.h"
+#include "shop/presentation/purchase_signals.h"
+#include "shop/presentation/shop_bindings.h"
+#include "shop/presentation/shop_model.h"
+#include "shop/presentation/window_signals.h"
+
+namespace plexo::shop {
+namespace {
+
+class CollectController : public Object {
+protected:
+    /// In a room, tickets that reach the price of another game are announced before they are added.
+    void AfterNewGames(Long newTickets, std::function<void()> collect) {
+        _inGame ? _inGame->AnnounceNewGames(newTickets, this, std::move(collect)) : collect();
+    }
+
+    Inject<IUserModel> _user;
+
+private:
+    InjectOptional<games::IInGameModel> _inGame;
+};
+
+class CollectShopPopUpController final : public CollectController {
+public:
+    void Execute(const ShopPopupCreditsPurchasePoco& purchase) {
+        AfterNewGames(purchase.balance.tickets, [this, purchase, popup = _popups->CurrentPopup()] {
+            _user->SetCreditsWithAnimation(std::max(_user->Credits(), purchase.balance.credits));
+            if (purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(purchase.balance.tickets);
+            _user->SetVips(purchase.balance.vips);
+            if (purchase.closesPopup && popup == _popups->CurrentPopup()) _popups->ClosePopupDelay();
+        });
+    }
+
+private:
+    Inject<IApplicationDynamicObjectsModel> _popups;
+};
+
+class ShopBonusRedeemController final : public CollectController {
+public:
+    void Execute() {
+        _interactor.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().shopBonusRedeem},
+            [this](const BalanceResponseVo& balance) {
+                AfterNewGames(balance.tickets, [this, balance] { Collect(balance.tickets); });
+            },
+            [](const ResponseErrorVo& error) { Log::Error("Error on hopBonusRedeemInteractor: {}", error.message); });
+    }
+
+private:
+    void Collect(Long tickets) {
+        _user->SetTickets(tickets);
+        _shop->ShowTicketsCollectAnimation();
+        _sendEvents->Fire({marketing::EventsTokens::StoreBonoTicketsUsed, marketing::EventsNames::StoreBonoTicketsUsed});
+    }
+
+    ShopBonusRedeemInteractor _interactor;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IShopModel> _shop;
+    Inject<marketing::SendDataAndMarketingDefaultEventsAction> _sendEvents;
+};
+
+}  // namespace
+
+void BindCollecting(Container& scene) {
+    scene.BindHandler<CollectShopPopUpAction, CollectShopPopUpController>();
+    scene.BindHandler<ShopBonusRedeemAction, ShopBonusRedeemController>();
+}
+
+}  // namespace plexo::shop

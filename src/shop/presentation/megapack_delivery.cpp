@@ -1,0 +1,80 @@
+#include "shop/presentation/megapack_delivery.h"
+
+#include <algorithm>
+
+#include "shop/shop_configuration.h"
+
+namespace plexo::shop {
+namespace {
+
+/// A skin goes by the name of its avatar.
+void NameLooks(std::vector<ItemsPoco>& items, const std::vector<userzone::AvatarPoco>& avatars) {
+    for (ItemsPoco& item : items) {
+        const auto wearer = std::ranges::find_if(avatars, [&](const userzone::AvatarPoco& avatar) {
+            if (item.type == MegapackContentType::Avatar) return avatar.avatarId == item.value;
+            return item.type == MegapackContentType::Skin &&
+                   std::ranges::count(avatar.skins, item.value, &userzone::UserZoneSkinsPoco::skin) != 0;
+        });
+        if (wearer != avatars.end()) item.name = wearer->name;
+    }
+}
+
+const char* TemplateFor(MegapackAnimationType animation) {
+    switch (animation) {
+        case MegapackAnimationType::XmasPack: return ShopConfiguration::kShopMegaPackChristmas;
+        case MegapackAnimationType::WelcomePack: return ShopConfiguration::kShopMegaPackWelcomePopUp;
+        default: return ShopConfiguration::kShopMegaPackPopUp;
+    }
+}
+
+}  // namespace
+
+void MegapackDelivery::Deliver(MegapackPurchaseContentPoco content, std::function<void(Popup)> done) {
+    _content = std::move(content);
+    _done = std::move(done);
+
+    if (const Int plays = _content.GetDailyBonusPlaysAmount(); plays > 0 && _dailyBonus) {
+        _dailyBonus->AddAccumulatedPlays(plays);
+        _setPinoraSeen->Fire(false);
+        _dailyBonus->NotifyPendingDailyBonus();
+    }
+    if (!_content.HasAvatarSkinsOrFrames()) return PreparePopup();
+
+    const CommonEndPointsPoco& urls = _endPoints->Common();
+    _userZoneData.Call(this, {{HttpRequestMethod::Get, urls.userView}, {HttpRequestMethod::Get, urls.userDetail}},
+                       &MegapackDelivery::OnUserZoneData, &MegapackDelivery::CollectWithoutPopup,
+                       &MegapackDelivery::CollectWithoutPopup);
+}
+
+void MegapackDelivery::OnUserZoneData(const userzone::UserZoneDataResponseVo& data) {
+    const userzone::UserZoneInfoPoco& info = data.detail.userZoneInfoPoco;
+    if (_avatars) {
+        _avatars->SetCurrentSkinNameId(info.currentSkin);
+        _avatars->SetCurrentAvatarName(info.avatarIndexNameId);
+    }
+    if (_frames) _frames->SetSelectedFrameId(info.currentFrame);
+    _userDetail->SetUserZoneInfo(info);
+    if (_avatars) {
+        _avatars->SetUserZoneAvatarButtonsDetails(data.catalogue.avatars);
+        _avatars->SetSelectedAvatarAndSkin();
+    }
+    if (_frames) _frames->InitializeFramesDetails(data.catalogue.frames);
+
+    NameLooks(_content.items, data.catalogue.avatars);
+    PreparePopup();
+}
+
+void MegapackDelivery::PreparePopup() {
+    const std::optional<MegaPackProductContentPoco> offer = _shop->GetPurchasedMegapack(_content.qualifier);
+    if (!offer) return CollectWithoutPopup();
+    _done(ManagedDynamicObjectCreatorData{TemplateFor(offer->animation), ModuleType::Shop, DynamicObjectType::Priorized,
+                                          DynamicObjectsConfiguration::kPurchaseMegaPackPopup,
+                                          MegapackViewPoco{offer->animation, offer->skin, _content}});
+}
+
+void MegapackDelivery::CollectWithoutPopup() {
+    _collect->Fire(ShopPopupCreditsPurchasePoco::Of(_content));
+    _done(std::nullopt);
+}
+
+}  // namespace plexo::shop

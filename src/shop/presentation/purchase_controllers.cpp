@@ -1,0 +1,133 @@
+// Buying what the shop sells, and showing what was bought.
+#include <algorithm>
+
+#include "app/popups/popup_models.h"
+#include "app/system_actions.h"
+#include "app/ui_blocker/ui_blocker_model.h"
+#include "managers/scenes/task_manager.h"
+#include "shop/domain/purchase_interactors.h"
+#include "shop/presentation/megapack_delivery.h"
+#include "shop/presentation/shop_bindings.h"
+#include "shop/shop_configuration.h"
+
+namespace plexo::shop {
+namespace {
+
+/// Any other error only gives the input back.
+constexpr std::string_view kErrorCodesWithPopup[] = {
+    "SHP-0001", "SHP-0004", "SHP-0005", "SHP-0006",     "SHP-0007",     "GAM-0001",    "GAM-0024",
+    "GAM-0030", "SOC-0005", "MGS-0005", "CLI_SHP_0002", "CLI_SHP_0007", "CLI_SHP_0008"};
+
+class AbstractPurchaseProductController : public Object {
+public:
+    void Execute(const ShopProductResponseVo& product) {
+        _disableUi->Fire(true);
+        _purchase->Call(
+            this, product,
+            [this, product](const InAppConsumePurchaseResponseVo& result) { ShowPurchaseConfirmedPopup(product, result); },
+            &AbstractPurchaseProductController::OnErrorHandler);
+    }
+
+protected:
+    /// Must also give the input back.
+    virtual void ShowPurchaseConfirmedPopup(const ShopProductResponseVo& product,
+                                            const InAppConsumePurchaseResponseVo& result) = 0;
+
+    Inject<EnableUiAction> _enableUi;
+
+private:
+    void OnErrorHandler(const ResponseErrorVo& error) {
+        using namespace PopUpConfiguration;
+        _enableUi->Fire();
+        if (std::ranges::count(kErrorCodesWithPopup, error.serverErrorCode) == 0) return;
+        _report->Fire({ReportErrorExceptionTypes::kPurchaseError,
+                       "Server purchase validation with Error code: " + error.serverErrorCode});
+        _openSystemPopup->Fire(
+            {kPopUpGeneralOneButton, GeneralOneButtonPoco{kPopUpPurchaseErrorTitle, kPopUpPurchaseErrorText,
+                                                          kPopUpPurchaseErrorButton, SignalContainer(_restart)}});
+    }
+
+    Inject<PurchaseProductInteractor> _purchase;
+    Inject<DisableUiAction> _disableUi;
+    Inject<OpenSystemPopupAction> _openSystemPopup;
+    Inject<RestartAppAction> _restart;
+    Inject<DoAnErrorReportSignal> _report;
+};
+
+class PurchaseCreditsProductController final : public AbstractPurchaseProductController {
+    void ShowPurchaseConfirmedPopup(const ShopProductResponseVo& product,
+                                    const InAppConsumePurchaseResponseVo& result) override {
+        // A room stays paused until the popup, too, closes the shop.
+        _popups->CloseWindow();
+        _openConfirmation->Fire({product.Pack(), std::get<BalanceResponseVo>(result.content)});
+        _enableUi->Fire();
+    }
+
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<OpenConfirmationCreditsPurchaseAction> _openConfirmation;
+};
+
+class PurchasePowerUpsProductController final : public AbstractPurchaseProductController {
+    void ShowPurchaseConfirmedPopup(const ShopProductResponseVo& product,
+                                    const InAppConsumePurchaseResponseVo&) override {
+        _tasks->EnqueueTask(SignalContainer(_openConfirmation, product.PowerUp()), _clock->Time() + _clock->DeltaTime());
+        _closeShop->Fire();
+        _enableUi->Fire();
+    }
+
+    Inject<ITaskManager> _tasks;
+    Inject<Clock> _clock;
+    Inject<OpenConfirmationPowerUpsPurchaseAction> _openConfirmation;
+    Inject<CloseShopAction> _closeShop;
+};
+
+class MegaPackPurchaseController final : public AbstractPurchaseProductController {
+    void ShowPurchaseConfirmedPopup(const ShopProductResponseVo&,
+                                    const InAppConsumePurchaseResponseVo& result) override {
+        _delivery.Deliver(std::get<MegapackPurchaseContentPoco>(result.content),
+                          [this](const MegapackDelivery::Popup& popup) {
+                              if (popup) _insertPopup->Fire(*popup);
+                              _enableUi->Fire();
+                              if (popup) _closeShop->Fire();
+                          });
+    }
+
+    MegapackDelivery _delivery;
+    Inject<InsertPopupAction> _insertPopup;
+    Inject<CloseShopAction> _closeShop;
+};
+
+class ShowConfirmationPurchasePopupController final {
+public:
+    void Execute(const ShopPopupCreditsPurchasePoco& pack) {
+        Show(ShopConfiguration::kShopCreditPopUp, DynamicObjectsConfiguration::kPurchasePackPopup, pack);
+    }
+
+    void Execute(const ShopPopupPowerUpsPurchasePoco& powerUp) {
+        Show(ShopConfiguration::kShopPowerupPopup, DynamicObjectsConfiguration::kConfirmationPowerupPurchasePopup,
+             powerUp);
+    }
+
+private:
+    void Show(const char* name, DynamicObjectOptions options, Poco poco) {
+        _insertPopup->Fire({name, ModuleType::Shop, _popups->PriorizedUnlessBlocked(), options, std::move(poco)});
+    }
+
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<InsertPopupAction> _insertPopup;
+};
+
+}  // namespace
+
+void BindPurchases(Container& project) {
+    project.Bind<InAppPurchaseService>();
+    project.Bind<ValidateAndConsumePurchaseInteractor>();
+    project.Bind<PurchaseProductInteractor>();
+    project.BindHandler<CreditsPurchaseProductAction, PurchaseCreditsProductController>();
+    project.BindHandler<PowerUpPurchaseProductAction, PurchasePowerUpsProductController>();
+    project.BindHandler<MegaPackPurchaseAction, MegaPackPurchaseController>();
+    project.BindHandler<OpenConfirmationCreditsPurchaseAction, ShowConfirmationPurchasePopupController>();
+    project.BindHandler<OpenConfirmationPowerUpsPurchaseAction, ShowConfirmationPurchasePopupController>();
+}
+
+}  // namespace plexo::shop

@@ -1,0 +1,42 @@
+// From a tile's button to the collected balance.
+#pragma once
+
+#include "shop/domain/products.h"
+
+namespace plexo::shop {
+
+struct CreditsPurchaseProductAction : Signal<ShopProductResponseVo> {};
+struct PowerUpPurchaseProductAction : Signal<ShopProductResponseVo> {};
+struct MegaPackPurchaseAction : Signal<ShopProductResponseVo> {};
+
+struct ShopPopupCreditsPurchasePoco {
+    /// What was bought.
+    PackProductContentPoco pack;
+    /// The whole balance after it.
+    BalanceResponseVo balance;
+    /// The popup that is shown is this purchase's, and closes once it has been collected.
+    bool closesPopup = false;
+
+    static ShopPopupCreditsPurchasePoco Of(const MegapackPurchaseContentPoco& megapack) {
+        return {{megapack.AmountOf(MegapackContentType::Credits), megapack.AmountOf(MegapackContentType::Tickets)},
+                megapack.balance};
+    }
+};
+
+using ShopPopupPowerUpsPurchasePoco = PowerUpProductContentPoco;
+
+struct MegapackViewPoco {
+    MegapackAnimationType animation = MegapackAnimationType::Standard1;
+    MegapackAnimationSkin skin = MegapackAnimationSkin::skin1;
+    MegapackPurchaseContentPoco content;
+};
+
+struct OpenConfirmationCreditsPurchaseAction : Signal<ShopPopupCreditsPurchasePoco> {};
+struct OpenConfirmationPowerUpsPurchaseAction : Signal<ShopPopupPowerUpsPurchasePoco> {};
+struct CollectShopPopUpAction : Signal<ShopPopupCreditsPurchasePoco> {};
+
+struct ConsumePendingMegaPackAction : Signal<ConsumePendingPurchaseResponseVo> {};
+/// For the gift zone, once its packages are there. The purchase's content is its open-all answer, as Json.
+struct ConsumePendingOpenAllGiftsAction : Signal<ConsumePendingPurchaseResponseVo> {};
+
+}  // namespace plexo::shop
