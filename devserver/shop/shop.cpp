@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <span>
 
+#include "devserver/rewards/power_ups.h"
 #include "devserver/session/session.h"
 #include "devserver/userzone/profile.h"
 
@@ -33,15 +34,14 @@ constexpr Pack kPacks[] = {
 };
 
 struct PowerUp {
-    std::string_view id, scope, type, rarity;
+    std::string_view id, type;
+    int rarity;
 
-    Json ToJson() const { return Json::Object{{"scope", scope}, {"type", type}, {"rarity", rarity}}; }
+    Json ToJson() const { return PowerUpItem(type, rarity); }
 };
 
 constexpr int kPowerUpPrice = 199;
-constexpr PowerUp kPowerUps[] = {{"power_up_xp", "common", "xp", "2"},
-                                 {"power_up_free_plays", "slots", "free-plays", "3"},
-                                 {"power_up_sales", "videobingo", "sales", "1"}};
+constexpr PowerUp kPowerUps[] = {{"power_up_xp", "xp", 2}, {"power_up_free_plays", "free-plays", 3}, {"power_up_sales", "sales", 1}};
 
 struct Megapack {
     /// Also its qualifier and the name of its picture.
@@ -152,7 +152,7 @@ void Add(Json& state, std::string_view counter, std::int64_t amount) {
 }
 
 Json GivePowerUp(Player player, const PowerUp& powerUp) {
-    Append(player.State("powerUps"), "inventory", powerUp.ToJson());
+    GrantPowerUp(player, powerUp.type, powerUp.rarity);
     return powerUp.ToJson();
 }
 

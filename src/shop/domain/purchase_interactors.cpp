@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/loop.h"
 #include "shop/data/shop_answers.h"
 
 namespace plexo::shop {

@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "engine/core/loop.h"
 #include "marketing/marketing_signals.h"
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"

@@ -2,6 +2,7 @@
 #include "app/popups/popup_models.h"
 #include "games/common/in_game_model.h"
 #include "marketing/marketing_signals.h"
+#include "platform/base/numbers.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
 #include "shop/domain/shop_interactors.h"
@@ -29,7 +30,8 @@ private:
 class CollectShopPopUpController final : public CollectController {
 public:
     void Execute(const ShopPopupCreditsPurchasePoco& purchase) {
-        AfterNewGames(purchase.balance.tickets, [this, purchase, popup = _popups->CurrentPopup()] {
+        const Long newTickets = CheckedAdd(_user->Tickets(), purchase.pack.tickets);
+        AfterNewGames(newTickets, [this, purchase, popup = _popups->CurrentPopup()] {
             _user->SetCreditsWithAnimation(std::max(_user->Credits(), purchase.balance.credits));
             if (purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(purchase.balance.tickets);
             _user->SetVips(purchase.balance.vips);

@@ -1,7 +1,6 @@
 // What the player sees after buying a pack or a power-up, and the popup that offers the shop.
 #include "app/popups/two_buttons_popup.h"
 #include "app/ui_blocker/ui_blocker_model.h"
-#include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "foundation/zur_parser.h"
 #include "managers/sound/sound.h"
@@ -9,7 +8,7 @@
 #include "platform/text/strings.h"
 #include "push/push_signals.h"
 #include "rewards/powerups/power_up_signals.h"
-#include "rewards/powerups/power_ups_configuration.h"
+#include "rewards/powerups/power_up_item_view.h"
 #include "shop/presentation/purchase_signals.h"
 #include "shop/shop_configuration.h"
 #include "shop/shop_signals.h"
@@ -74,9 +73,9 @@ PLEXO_COMPONENT(ShopConfirmCreditsPopupView);
 class ShopConfirmPowerUpsPopupView final : public ShopConfirmPopup {
 public:
     void Describe(Fields& fields) override {
-        fields.Required("use", _useButton);
+        fields.Required("activate", _useButton);
         fields.Required("save", _saveButton);
-        fields.Required("animators", _animators);
+        fields.Required("item", _item);
     }
 
 private:
@@ -93,15 +92,14 @@ private:
             _sendAck->Fire("inventory");
             ClosePopup();
         });
-        Animator& animator = *_animators.at(Bought().type);
-        animator.GetNode().SetActive(true);
-        if (const std::string level = "Level" + Bought().rarity; animator.HasParameter(level)) animator.SetTrigger(level);
+        _item->Show(Item());
     }
 
     rewards::PowerUpItemData Item() const {
+        const auto& freePlays = _powerUps->types.at(static_cast<std::size_t>(rewards::PowerUpEnums::Type::freeplays));
         const bool isFreeSpins = Bought().type == ProductContentType::FreeSpins;
         return {ToLower(EnumName(Bought().scope)),
-                isFreeSpins ? _powerUps->GetFreePlaysServerType() : ToLower(EnumName(Bought().type)), Bought().rarity};
+                isFreeSpins ? freePlays.responseTypeName : ToLower(EnumName(Bought().type)), Bought().rarity};
     }
 
     Inject<rewards::PowerUpsConfiguration> _powerUps;
@@ -110,7 +108,7 @@ private:
     Inject<push::SendAckAction> _sendAck;
     Handle<Button> _useButton;
     Handle<Button> _saveButton;
-    std::map<ProductContentType, Handle<Animator>> _animators;
+    Handle<rewards::PowerUpItemView> _item;
 };
 PLEXO_COMPONENT(ShopConfirmPowerUpsPopupView);
 

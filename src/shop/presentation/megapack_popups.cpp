@@ -12,9 +12,7 @@
 #include "foundation/zur_parser.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/sound/sound.h"
-#include "platform/base/numbers.h"
-#include "platform/text/strings.h"
-#include "rewards/powerups/power_ups_configuration.h"
+#include "rewards/powerups/power_up_item_view.h"
 #include "shop/presentation/purchase_signals.h"
 #include "shop/shop_configuration.h"
 #include "shop/shop_signals.h"
@@ -23,57 +21,18 @@
 namespace plexo::shop {
 namespace {
 
-/// One power-up by name and rarity. What it has no picture or text for is left blank.
-class MegapackPowerupItemView final : public Component {
-public:
-    void Describe(Fields& fields) override {
-        fields.Required("icon", _icon);
-        fields.Required("pictures", _pictures);
-        fields.Required("stars", _stars);
-        fields.Required("label", _label);
-    }
-
-    void SetPowerUp(const rewards::PowerUpItemData& powerUp) {
-        const Long rarity = ParseInteger(powerUp.rarity).value_or(0);
-        const auto ofRarity = [rarity](const auto& list) {
-            return rarity >= 1 && rarity <= std::ssize(list) ? &list[static_cast<std::size_t>(rarity - 1)] : nullptr;
-        };
-        const auto kind = _pictures.find(ReplaceAll(ToLower(powerUp.type), "-", ""));
-        const Asset<Sprite>* const picture = kind == _pictures.end() ? nullptr : ofRarity(kind->second);
-        _icon->SetEnabled(picture != nullptr);
-        if (picture) _icon->SetSprite(*picture);
-
-        Long star = 0;
-        for (const Handle<Node>& node : _stars) node->SetActive(++star <= rarity);
-
-        const auto scope = _powerUps->popups.find(ToLower(powerUp.scope));
-        const std::string* const title = scope == _powerUps->popups.end() ? nullptr : ofRarity(scope->second.titleTags);
-        _label->SetText(title ? _texts->GetText(*title) : "");
-        GetNode().SetActive(true);
-    }
-
-private:
-    Inject<rewards::PowerUpsConfiguration> _powerUps;
-    Inject<ITextManager> _texts;
-    Handle<Image> _icon;
-    /// By the type's name without hyphens, then by rarity.
-    std::map<std::string, std::vector<Asset<Sprite>>> _pictures;
-    std::vector<Handle<Node>> _stars;
-    Handle<Text> _label;
-};
-PLEXO_COMPONENT(MegapackPowerupItemView);
-
 /// A place for each kind of gift: the view of the one that is being opened, and also the summary of all.
 class MegapackGiftsView final : public Component {
 public:
     void Describe(Fields& fields) override {
         fields.Required("places", _places);
+        fields.Required("powerUpCard", _powerUpCard);
         fields.Required("powerUp", _powerUp);
     }
 
     void Clear() {
         for (const auto& [type, place] : _places) place.node->SetActive(false);
-        _powerUp->GetNode().SetActive(false);
+        _powerUpCard->SetActive(false);
     }
 
     void Show(const ItemsPoco& item, bool packHasSkin, TextType amounts) {
@@ -90,8 +49,9 @@ public:
                 [[fallthrough]];
             case Skin: return Fill(Avatar, item.name, &kBigAvatar, item.value);
             case PowerUp:
-                return item.powerupValue.size() == 1 ? _powerUp->SetPowerUp(item.powerupValue.front())
-                                                     : Fill(PowerUp, _texts->GetText(item.textKey));
+                if (item.powerupValue.size() != 1) return Fill(PowerUp, _texts->GetText(item.textKey));
+                _powerUpCard->SetActive(true);
+                return _powerUp->Show(item.powerupValue.front());
         }
     }
 
@@ -120,7 +80,9 @@ private:
     Inject<ITextManager> _texts;
     Inject<IAssetBundleManager> _packages;
     std::map<MegapackContentType, Place> _places;
-    Handle<MegapackPowerupItemView> _powerUp;
+    /// For a gift of just one.
+    Handle<Node> _powerUpCard;
+    Handle<rewards::PowerUpItemView> _powerUp;
 };
 PLEXO_COMPONENT(MegapackGiftsView);
 

@@ -1,0 +1,280 @@
+#include "app/popups/popup_signals.h"
+#include "app/system_actions.h"
+#include "shop/presentation/purchase_signals.h"
+#include "shop/presentation/shop_model.h"
+#include "tests/journeys/shop/shop_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Long kPackCredits = 600'000;
+constexpr char kErrorPopup[] = "Purchase failed";
+
+class PurchaseJourney : public ShopJourney {
+protected:
+    void Buy(std::string_view tile) {
+        TapWhenReady(std::string(tile) + "/Buy");
+        TapWhenReady("Pay");
+    }
+
+    void UntilCredits(Long credits) {
+        Until([&] { return User().Credits() == credits; }, "the new balance", 10);
+        EXPECT_EQ(ServerCredits(), credits);
+    }
+};
+
+TEST_F(PurchaseJourney, APackIsValidatedThenConfirmedThenCollected) {
+    ChoosePack();
+    Control("fail AndroidPurchaseRequest delay 1");
+    Tap("Pay");
+    Wait(0.5);
+    ASSERT_EQ(Requests(kValidation).size(), 1);
+    const devserver::Request sent = Requests(kValidation)[0].request;
+    EXPECT_EQ(sent.path, "/api/AndroidPurchaseRequest/pack");
+    EXPECT_EQ(Json::Parse(sent.body).At("productId"), Json("pack_2"));
+    EXPECT_EQ(Store().Unconfirmed().size(), 1);
+
+    UntilReady("ShopCreditPopUp/Collect");
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+    EXPECT_FALSE(Sees("ShopWindow"));
+    EXPECT_EQ(TextOf("ShopCreditPopUp/Credits/Amount"), "600,000");
+    EXPECT_EQ(User().Credits(), kStartCredits);
+    TapWhenReady("Collect");
+    UntilGone("ShopCreditPopUp", 1);
+    Until("700,000", 10);
+    EXPECT_EQ(User().Tickets(), 130);
+    EXPECT_EQ(User().Vips(), 50);
+    EXPECT_EQ(Tracked("Purchase_Confirmed"), 1);
+}
+
+TEST_F(PurchaseJourney, ARoomGoesOnAfterAPurchaseEvenWithoutItsRoomList) {
+    EnterTitle(SceneName::Vantorel);
+    OpenShop();
+    EXPECT_EQ(Get<Clock>().TimeScale(), 0);
+    ScrollToPacks();
+    Control("fail lobbyWorld code GAM-0001");
+    Buy("Pack2");
+    TapWhenReady("ShopCreditPopUp/Collect");
+    UntilCredits(kStartCredits + kPackCredits);
+    UntilGone("ShopCreditPopUp", 1);
+    EXPECT_EQ(Get<Clock>().TimeScale(), 1);
+}
+
+TEST_F(PurchaseJourney, AMegapackOpensGiftByGift) {
+    ReachLobby();
+    OpenShop();
+    Server().ClearRequests();
+    Buy("Offer1");
+    for (const char* gift : {"900,000 credits", "40 tickets", "Finn new look", "3 Pinora plays"}) {
+        UntilReady("Next");
+        EXPECT_EQ(TextOf("Gift"), gift);
+        Tap("Next");
+    }
+    UntilReady("Collect");
+    EXPECT_THAT(TextOf("Summary"), HasSubstr("40 tickets Finn"));
+    EXPECT_EQ(Json::Parse(Requests(kValidation).at(0).request.body).At("qualifier"), Json("mega_star"));
+    EXPECT_EQ(Requests("UserView").size(), 1);
+    EXPECT_EQ(User().Credits(), kStartCredits);
+
+    TapWhenReady("Collect");
+    UntilCredits(kStartCredits + 900'000);
+    Wait(1);
+    EXPECT_EQ(Requests(kCatalogue).size(), 1);
+    EXPECT_TRUE(CanTap("GamificationBar/Credits"));
+}
+
+TEST_F(PurchaseJourney, AMegapackThatCannotBeShownStillBringsItsBalance) {
+    ReachLobby();
+    OpenShop();
+    Control("fail UserView code USR-0001");
+    Buy("Offer1");
+    UntilCredits(kStartCredits + 900'000);
+    UntilFree();
+
+    // The offer is withdrawn while the player pays.
+    TapWhenReady("Offer2/Buy");
+    Control(R"(shared shop {"megaPacks": []})");
+    Control("push refresh-megapacks");
+    Wait(1);
+    Tap("Pay");
+    UntilCredits(kStartCredits + 3'900'000);
+    UntilFree();
+    EXPECT_FALSE(Sees("ShopMegaPackPopUp"));
+}
+
+TEST_F(PurchaseJourney, CancellingLeavesNoTraceAndARefusalOffersARestart) {
+    ChoosePack();
+    Tap("Cancel");
+    UntilFree();
+    EXPECT_THAT(Requests(kValidation), IsEmpty());
+    EXPECT_EQ(Tracked("Purchase_Cancel"), 1);
+
+    Control("fail AndroidPurchaseRequest times 1 code SHP-0004");
+    Buy("Pack2");
+    TapWhenReady("Got it");
+    // The purchase was not confirmed, so the restart settles it.
+    TapWhenReady("ShopCreditPopUp/Collect");
+    EXPECT_EQ(Requests("login").size(), 2);
+    UntilCredits(kStartCredits + kPackCredits);
+}
+
+TEST_F(PurchaseJourney, TheAnswerDecidesOnConfirmationAndPopup) {
+    const struct {
+        const char* answer;
+        bool confirms, showsPopup;
+    } cases[] = {{"code SHP-0002", true, false},
+                 {R"(body {"errorCode": "SHP-0007 "})", true, false},
+                 {"code SHP-0099", false, false},
+                 {R"(body {"product": "pack_2", "content": {}})", false, false},
+                 {"code SHP-0007", true, true}};
+    ChoosePack();
+    Tap("Cancel");
+    for (const auto& [answer, confirms, showsPopup] : cases) {
+        Control(std::string("fail AndroidPurchaseRequest times 1 ") + answer);
+        Buy("Pack2");
+        UntilFree();
+        EXPECT_EQ(Store().Unconfirmed().empty(), confirms) << answer;
+        EXPECT_EQ(Sees(kErrorPopup), showsPopup) << answer;
+        Store().ConfirmPendingPurchase("pack_2");
+    }
+}
+
+TEST_F(PurchaseJourney, AnAbortedValidationFreesTheInputAndBuyingAgainDoesNotChargeTwice) {
+    ChoosePack();
+    Control("fail AndroidPurchaseRequest times 1 silence");
+    Tap("Pay");
+    Wait(1);
+    Get<AbortAllServicesAction>().Fire(ServiceManagerAction::AbortAll);
+    TapWhenReady("Pack2/Buy", 1);
+    TapWhenReady("ShopCreditPopUp/Collect", 2);
+    UntilCredits(kStartCredits + kPackCredits);
+}
+
+TEST_F(PurchaseJourney, AnUnclearFailureIsRestoredOrTimesOutButNeverFailsTheNextPurchase) {
+    ChoosePack();
+    Tap("Fail");
+    Until(kErrorPopup, 1);
+    Get<CloseSystemPopupAction>().Fire();
+    TapWhenReady("Pack2/Buy");
+    Wait(12);
+    EXPECT_FALSE(Sees(kErrorPopup));
+
+    Store().Scripted().restoreNeverEnds = true;
+    Tap("Fail");
+    Wait(9);
+    EXPECT_FALSE(Sees(kErrorPopup));
+    Until(kErrorPopup, 2);
+    Get<CloseSystemPopupAction>().Fire();
+
+    TapWhenReady("Pack2/Buy");
+    TapWhenReady("Fail");
+    Store().Deliver("pack_2");
+    UntilReady("ShopCreditPopUp/Collect", 2);
+    Wait(12);
+    EXPECT_FALSE(Sees(kErrorPopup));
+}
+
+TEST_F(PurchaseJourney, AnUnreadableReceiptIsAnErrorAndHoldsNothingUp) {
+    ChoosePack();
+    Store().Deliver("pack_2", "{}");
+    Until(kErrorPopup, 1);
+    Quit();
+    Store().Deliver("pack_3");
+    TapWhenReady("ShopCreditPopUp/Collect");
+    EXPECT_EQ(Requests(kValidation).size(), 1);
+    EXPECT_TRUE(Store().Unconfirmed().contains("pack_2"));
+}
+
+TEST_F(PurchaseJourney, AStoreThatIsNotReadySaysSo) {
+    for (const bool isStarting : {true, false}) {
+        Store().Scripted() = {InitializationFailureReason::AppNotKnown, isStarting};
+        ReachLobby();
+        EXPECT_EQ(Get<shop::IShopModel>().Initializing(), isStarting);
+        OpenShop();
+        Tap("Offer0/Buy");
+        UntilFree();
+        EXPECT_THAT(TextOf("Message"), HasSubstr(isStarting ? "still getting ready" : "can't be reached"));
+        Quit();
+    }
+}
+
+TEST_F(PurchaseJourney, AnotherProductDeliveredMeanwhileWaitsItsTurnUnderItsOwnKind) {
+    ChoosePack();
+    Store().Deliver("pinora_fire");
+    Wait(0.5);
+    EXPECT_THAT(Requests(kValidation), IsEmpty());
+
+    Control("fail AndroidPurchaseRequest delay 1");
+    Get<shop::ConsumePendingPurchasesAction>().Fire();
+    Tap("Pay");
+    Wait(0.5);
+    EXPECT_EQ(Requests(kValidation).size(), 1);
+    UntilReady("ShopCreditPopUp/Collect");
+    EXPECT_THAT(Requests(kValidation).at(0).request.path, testing::EndsWith("/pinora-fire-play"));
+    EXPECT_THAT(Requests(kValidation).at(1).request.path, testing::EndsWith("/pack"));
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+}
+
+TEST_F(PurchaseJourney, QuittingAnywhereAfterPayingCreditsThePurchaseOnce) {
+    // Before the server has it, before its answer arrives, and before collecting.
+    Long credits = kStartCredits;
+    for (const std::string fault : {"silence", "handled silence", "delay 0.1"}) {
+        ChoosePack();
+        Control("fail AndroidPurchaseRequest times 1 " + fault);
+        Tap("Pay");
+        Wait(1);
+        Quit();
+
+        ReachLobby();
+        ASSERT_EQ(Sees("ShopCreditPopUp"), fault == "silence");
+        if (fault == "silence") TapWhenReady("Collect");
+        UntilCredits(credits += kPackCredits);
+        Quit();
+
+        Server().ClearRequests();
+        ReachLobby();
+        EXPECT_THAT(Requests(kValidation), IsEmpty()) << fault;
+        EXPECT_FALSE(Sees("ShopCreditPopUp"));
+    }
+}
+
+TEST_F(PurchaseJourney, APowerUpIsSavedOrUsed) {
+    Store().Deliver("power_up_free_plays");
+    ReachLobby();
+    TapWhenReady("ShopPowerupPopup/Save");
+    Wait(1);
+    const Json saved = Json::Parse(Requests("SavePowerUp").at(0).request.body);
+    EXPECT_EQ(saved.At("type"), Json("free-plays"));
+    EXPECT_EQ(saved.At("scope"), Json("slots"));
+
+    OpenShop();
+    Get<shop::PowerUpPurchaseProductAction>().Fire(Get<shop::IShopModel>().AvailableProducts()->powerUps.at(0));
+    TapWhenReady("Pay");
+    TapWhenReady("ShopPowerupPopup/Use");
+    Until("ACTIVATED!");
+    EXPECT_FALSE(Sees("ShopWindow"));
+    EXPECT_EQ(Json::Parse(Requests("ActivatePowerUp").at(0).request.body).At("type"), Json("xp"));
+}
+
+TEST_F(PurchaseJourney, TheLobbyDoesNotWaitForEverForTheShopsPackage) {
+    Control("fail /resources/AssetBundles delay 45");
+    Store().Deliver("mega_boost");
+    Store().Deliver("welcome_package");
+    ReachLobby();
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+    EXPECT_FALSE(Sees("ShopMegaPackPopUp"));
+    Control("heal");
+
+    for (const char* popup : {"ShopMegaPackPopUp", "ShopMegaPackWelcomePopUp"}) {
+        Until(popup);
+        for (int gift = 0; gift < 3; ++gift) TapWhenReady("Next");
+        TapWhenReady("Collect");
+    }
+    UntilCredits(kStartCredits + 3'750'000);
+}
+
+}  // namespace
+}  // namespace plexo::test

@@ -1,0 +1,141 @@
+#include "app/popups/popup_models.h"
+#include "app/popups/window_to_window.h"
+#include "tests/journeys/shop/shop_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using ShopWindowJourney = ShopJourney;
+
+TEST_F(ShopWindowJourney, OffersAndPacksAreShownAndTheTabsFollowTheList) {
+    ReachLobby();
+    Control("fail AllAvailableProductsRequest times 1 delay 1");
+    Tap("GamificationBar/Credits");
+    Until("ShopWindow/Spinner", 0.5);
+    EXPECT_TRUE(Get<IUiBlockerModel>().IsEnabled());
+    UntilGone("ShopWindow/Spinner");
+    Wait(1);
+    EXPECT_EQ(Requests("/resources/Megapacks").size(), 4);
+    EXPECT_EQ(TextOf("Offer0/Lines"), "750,000 credits 60 tickets 1 new avatar");
+    EXPECT_TRUE(Sees("Offer0/Ribbon"));
+    EXPECT_EQ(Tracked("Icon_Credits"), 1);
+
+    const auto creditsAreLit = [this] { return Find("Highlight").Position().x > 0; };
+    EXPECT_FALSE(creditsAreLit());
+    EXPECT_FALSE(CanTap("Pack5/Buy"));
+    ScrollToPacks();
+    EXPECT_TRUE(creditsAreLit());
+    EXPECT_TRUE(CanTap("Pack5/Buy"));
+    EXPECT_EQ(TextOf("Pack2/Buy"), "$4.99");
+    Drag("Pack2", {0, 250});
+    Wait(1);
+    EXPECT_FALSE(creditsAreLit());
+
+    Tap("MegapackBar/Close");
+    UntilReady("GamificationBar/Credits", 1);
+    EXPECT_EQ(Tracked("Store_Exit"), 1);
+}
+
+TEST_F(ShopWindowJourney, APushRedrawsTheOffersWhateverComesOfIt) {
+    ReachLobby();
+    OpenShop();
+    const auto push = [this](std::string_view offers) {
+        Control(fmt::format(R"(shared shop {{"megaPacks": {}}})", offers));
+        Control("push refresh-megapacks");
+        Until("ShopWindow/Spinner", 2);
+        UntilGone("ShopWindow/Spinner", 10);
+        Wait(1);
+    };
+
+    Control("fail AllAvailableProductsRequest delay 0.5");
+    Control("fail /resources/Megapacks status 404");
+    push(R"(["mega_royal"])");
+    EXPECT_EQ(TextOf("Offer0/Title"), "Royal treasure");
+    EXPECT_FALSE(Sees("Ribbon") || Sees("Offer1") || Sees("Offer0/Loading"));
+
+    Control("heal");
+    Control("fail AllAvailableProductsRequest times 1 delay 0.5 code SHP-0009");
+    Control("fail AllAvailableProductsRequest delay 0.5");
+    push("[]");
+    EXPECT_TRUE(CanTap("Offer0/Buy"));
+
+    push("[]");
+    EXPECT_FALSE(Sees("Offers") || Sees("OffersTab"));
+    EXPECT_TRUE(CanTap("Pack1/Buy"));
+
+    push(R"(["mega_star", "mega_boost"])");
+    EXPECT_TRUE(CanTap("Offer1/Buy"));
+    ScrollToPacks();
+    EXPECT_TRUE(CanTap("Pack6/Buy"));
+}
+
+TEST_F(ShopWindowJourney, AnOddCatalogueIsShownAsFarAsItGoes) {
+    ReachLobby();
+    const std::string item = R"({"type": "tickets", "textkey": "MEGAPACK_TICKETS", "countkey": "some"})";
+    Control(fmt::format(R"(fail AllAvailableProductsRequest body {{"packs": [{{"id": "pack_1", "price": 5, "content": {{}}}}],)"
+                        R"( "megaPacks": [{{"content": {{"items": [{0},{0},{0},{0},{0},{0}]}}}}]}})", item));
+    OpenShop();
+    EXPECT_EQ(TextOf("Offer0/Line4"), "0 tickets");
+    ScrollToPacks();
+    EXPECT_EQ(TextOf("Pack1/Buy"), "$0.05");
+    EXPECT_FALSE(Sees("Pack2"));
+}
+
+TEST_F(ShopWindowJourney, AFailedLoadClosesTheWindowAndTheNextOneWorks) {
+    ReachLobby();
+    for (const char* fault : {"ShopBonusAvailability times 1 code SHP-0009",
+                              R"(AllAvailableProductsRequest times 1 body {"powerUps": [{"content": {"scope": "x"}}]})"}) {
+        Control(std::string("fail ") + fault);
+        TapWhenReady("GamificationBar/Credits");
+        Wait(1);
+        EXPECT_FALSE(Sees("ShopWindow")) << fault;
+    }
+    OpenShop();
+    EXPECT_TRUE(CanTap("Offer0/Buy"));
+}
+
+TEST_F(ShopWindowJourney, ASlowPackageBringsANoticeThatLeadsOut) {
+    Control("fail /resources/AssetBundles silence");
+    ReachLobby();
+    Tap("GamificationBar/Credits");
+    TapWhenReady("CustomTimeoutErrorPopup/Ok");
+    UntilReady("GamificationBar/Credits", 1);
+}
+
+TEST_F(ShopWindowJourney, ComingFromAnotherWindowTakesTheTransitionScreenAway) {
+    ReachLobby();
+    Get<OpenWindowFromWindowAction>().Fire({PlexoWindow::UserZone, PlexoWindow::Shop});
+    UntilReady("Pack1/Buy", 5);
+    EXPECT_FALSE(Get<IApplicationDynamicObjectsModel>().CurrentPopup());
+}
+
+TEST_F(ShopWindowJourney, TheFreeTicketsAreCollectedOnceAndMayReachAnotherGame) {
+    EnterTitle(SceneName::Vantorel);
+    const Long tickets = User().Tickets();
+    Control(fmt::format(R"(room quelmora {{"price": {}}})", tickets + 20));
+    const auto collect = [this] {
+        OpenShop();
+        Drag("Offer2/Title", {0, -250}, 1);
+        TapWhenReady("Bonus");
+        EXPECT_FALSE(Sees("Bonus"));
+        Until("TicketsCollect", 2);
+        UntilGone("TicketsCollect", 3);
+        Tap("MegapackBar/Close");
+    };
+    collect();
+    EXPECT_EQ(User().Tickets(), tickets + 20);
+    EXPECT_TRUE(Get<IApplicationDynamicObjectsModel>().IsSpecificPopupPending("NewGameAvailablePopup"));
+
+    OpenShop();
+    Drag("Offer2/Title", {0, -250}, 1);
+    EXPECT_FALSE(Sees("Bonus"));
+    Tap("MegapackBar/Close");
+
+    Control("clock advance 30000");
+    Control("fail lobbyWorld code GAM-0001");
+    collect();
+    EXPECT_EQ(User().Tickets(), tickets + 40);
+}
+
+}  // namespace
+}  // namespace plexo::test
