@@ -46,7 +46,10 @@ private:
 
     void OnPackagesReady(ModuleType module) {
         for (const ConsumePendingPurchaseResponseVo& settled : std::exchange(_waiting[module], {})) {
-            module == ModuleType::Shop ? TriggerConfirmPurchaseAction(settled) : _openAllGifts->Fire(settled);
+            // One that cannot be shown must hold up neither the others nor the lobby.
+            _loop->Guard([&] {
+                module == ModuleType::Shop ? TriggerConfirmPurchaseAction(settled) : _openAllGifts->Fire(settled);
+            });
         }
         if (module == ModuleType::Shop) EndIfWaiting();
     }
@@ -74,6 +77,7 @@ private:
     }
 
     ConsumePendingPurchasesInteractor _interactor;
+    Inject<Loop> _loop;
     Inject<IShopModel> _shop;
     Inject<IAbDownloadManager> _downloads;
     InjectOptional<rewards::IDailyBonusModel> _dailyBonus;

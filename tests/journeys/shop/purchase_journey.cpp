@@ -47,7 +47,7 @@ TEST_F(PurchaseJourney, APackIsValidatedThenConfirmedThenCollected) {
     Until("700,000", 10);
     EXPECT_EQ(User().Tickets(), 130);
     EXPECT_EQ(User().Vips(), 50);
-    EXPECT_EQ(Tracked("Purchase_Confirmed"), 1);
+    EXPECT_EQ(Tracked("PurchaseConfirmed"), 1);
 }
 
 TEST_F(PurchaseJourney, ARoomGoesOnAfterAPurchaseEvenWithoutItsRoomList) {
@@ -110,7 +110,7 @@ TEST_F(PurchaseJourney, CancellingLeavesNoTraceAndARefusalOffersARestart) {
     Tap("Cancel");
     UntilFree();
     EXPECT_THAT(Requests(kValidation), IsEmpty());
-    EXPECT_EQ(Tracked("Purchase_Cancel"), 1);
+    EXPECT_EQ(Tracked("PurchaseCancel"), 1);
 
     Control("fail AndroidPurchaseRequest times 1 code SHP-0004");
     Buy("Pack2");
@@ -246,7 +246,7 @@ TEST_F(PurchaseJourney, APowerUpIsSavedOrUsed) {
     ReachLobby();
     TapWhenReady("ShopPowerupPopup/Save");
     Wait(1);
-    const Json saved = Json::Parse(Requests("SavePowerUp").at(0).request.body);
+    const Json saved = Json::Parse(Requests("SavePowerUp").at(0).request.body).At("powerUp");
     EXPECT_EQ(saved.At("type"), Json("free-plays"));
     EXPECT_EQ(saved.At("scope"), Json("slots"));
 
@@ -260,7 +260,7 @@ TEST_F(PurchaseJourney, APowerUpIsSavedOrUsed) {
 }
 
 TEST_F(PurchaseJourney, TheLobbyDoesNotWaitForEverForTheShopsPackage) {
-    Control("fail /resources/AssetBundles delay 45");
+    Control("fail /resources/OnDemand/Shop delay 45");
     Store().Deliver("mega_boost");
     Store().Deliver("welcome_package");
     ReachLobby();

@@ -31,9 +31,13 @@ TEST_F(ShopWindowJourney, OffersAndPacksAreShownAndTheTabsFollowTheList) {
     Wait(1);
     EXPECT_FALSE(creditsAreLit());
 
+    Get<shop::ShowCollectCreditsShopAnimationAction>().Fire();
+    Until("CreditsCollect", 1);
+    UntilGone("CreditsCollect", 3);
+
     Tap("MegapackBar/Close");
     UntilReady("GamificationBar/Credits", 1);
-    EXPECT_EQ(Tracked("Store_Exit"), 1);
+    EXPECT_EQ(Tracked("StoreExit"), 1);
 }
 
 TEST_F(ShopWindowJourney, APushRedrawsTheOffersWhateverComesOfIt) {
@@ -95,7 +99,7 @@ TEST_F(ShopWindowJourney, AFailedLoadClosesTheWindowAndTheNextOneWorks) {
 }
 
 TEST_F(ShopWindowJourney, ASlowPackageBringsANoticeThatLeadsOut) {
-    Control("fail /resources/AssetBundles silence");
+    Control("fail /resources/OnDemand/Shop silence");
     ReachLobby();
     Tap("GamificationBar/Credits");
     TapWhenReady("CustomTimeoutErrorPopup/Ok");
@@ -115,7 +119,7 @@ TEST_F(ShopWindowJourney, TheFreeTicketsAreCollectedOnceAndMayReachAnotherGame) 
     Control(fmt::format(R"(room quelmora {{"price": {}}})", tickets + 20));
     const auto collect = [this] {
         OpenShop();
-        Drag("Offer2/Title", {0, -250}, 1);
+        Drag("Offer2/Picture", {0, -250}, 1);
         TapWhenReady("Bonus");
         EXPECT_FALSE(Sees("Bonus"));
         Until("TicketsCollect", 2);
@@ -127,7 +131,7 @@ TEST_F(ShopWindowJourney, TheFreeTicketsAreCollectedOnceAndMayReachAnotherGame) 
     EXPECT_TRUE(Get<IApplicationDynamicObjectsModel>().IsSpecificPopupPending("NewGameAvailablePopup"));
 
     OpenShop();
-    Drag("Offer2/Title", {0, -250}, 1);
+    Drag("Offer2/Picture", {0, -250}, 1);
     EXPECT_FALSE(Sees("Bonus"));
     Tap("MegapackBar/Close");
 
