@@ -41,7 +41,8 @@ struct PowerUp {
 };
 
 constexpr int kPowerUpPrice = 199;
-constexpr PowerUp kPowerUps[] = {{"power_up_xp", "xp", 2}, {"power_up_free_plays", "free-plays", 3}, {"power_up_sales", "sales", 1}};
+constexpr PowerUp kPowerUps[] = {
+    {"power_up_xp", "xp", 2}, {"power_up_free_plays", "free-plays", 3}, {"power_up_sales", "sales", 1}};
 
 struct Megapack {
     /// Also its qualifier and the name of its picture.
@@ -58,23 +59,67 @@ struct Megapack {
 };
 
 constexpr Megapack kMegapacks[] = {
-    {.id = kWelcome, .price = 199, .name = {"Welcome pack", "Pack de bienvenida", "Pacote de boas-vindas"},
-     .animation = "welcome-pack", .skin = "skin1", .credits = 750'000, .tickets = 60,
-     .lookType = "avatar", .look = "cat", .lookKey = "MEGAPACK_AVATAR"},
-    {.id = "mega_spooky", .price = 999, .name = {"Spooky night", "Noche de miedo", "Noite de arrepiar"},
-     .animation = "standard2", .skin = "skinHalloween", .credits = 2'000'000, .tickets = 130,
-     .lookType = "avatar", .look = "wizard", .lookKey = "MEGAPACK_AVATAR", .month = 10},
-    {.id = "mega_winter", .price = 999, .name = {"Winter wonders", "Magia de invierno", "Magia de inverno"},
-     .animation = "xmas-pack", .skin = "skin1", .credits = 2'000'000, .tickets = 120, .plays = 5, .month = 12},
-    {.id = "mega_star", .price = 499, .name = {"Rising star", "Nueva estrella", "Nova estrela"},
-     .animation = "standard1", .skin = "skin1", .credits = 900'000, .tickets = 40, .plays = 3,
-     .lookType = "skin", .look = "foxStar", .lookKey = "MEGAPACK_SKIN"},
-    {.id = "mega_boost", .price = 1499, .name = {"Full throttle", "A todo gas", "A todo vapor"},
-     .animation = "standard2", .skin = "skin2", .credits = 3'000'000, .tickets = 150,
+    {.id = kWelcome,
+     .price = 199,
+     .name = {"Welcome pack", "Pack de bienvenida", "Pacote de boas-vindas"},
+     .animation = "welcome-pack",
+     .skin = "skin1",
+     .credits = 750'000,
+     .tickets = 60,
+     .lookType = "avatar",
+     .look = "cat",
+     .lookKey = "MEGAPACK_AVATAR"},
+    {.id = "mega_spooky",
+     .price = 999,
+     .name = {"Spooky night", "Noche de miedo", "Noite de arrepiar"},
+     .animation = "standard2",
+     .skin = "skinHalloween",
+     .credits = 2'000'000,
+     .tickets = 130,
+     .lookType = "avatar",
+     .look = "wizard",
+     .lookKey = "MEGAPACK_AVATAR",
+     .month = 10},
+    {.id = "mega_winter",
+     .price = 999,
+     .name = {"Winter wonders", "Magia de invierno", "Magia de inverno"},
+     .animation = "xmas-pack",
+     .skin = "skin1",
+     .credits = 2'000'000,
+     .tickets = 120,
+     .plays = 5,
+     .month = 12},
+    {.id = "mega_star",
+     .price = 499,
+     .name = {"Rising star", "Nueva estrella", "Nova estrela"},
+     .animation = "standard1",
+     .skin = "skin1",
+     .credits = 900'000,
+     .tickets = 40,
+     .plays = 3,
+     .lookType = "skin",
+     .look = "foxStar",
+     .lookKey = "MEGAPACK_SKIN"},
+    {.id = "mega_boost",
+     .price = 1499,
+     .name = {"Full throttle", "A todo gas", "A todo vapor"},
+     .animation = "standard2",
+     .skin = "skin2",
+     .credits = 3'000'000,
+     .tickets = 150,
      .powerUps = std::span(kPowerUps).first(1)},
-    {.id = "mega_royal", .price = 2999, .name = {"Royal treasure", "Tesoro real", "Tesouro real"},
-     .animation = "standard3", .skin = "skin3", .credits = 7'500'000, .tickets = 400, .plays = 10,
-     .lookType = "frame", .look = "royal", .lookKey = "MEGAPACK_FRAME", .powerUps = kPowerUps},
+    {.id = "mega_royal",
+     .price = 2999,
+     .name = {"Royal treasure", "Tesoro real", "Tesouro real"},
+     .animation = "standard3",
+     .skin = "skin3",
+     .credits = 7'500'000,
+     .tickets = 400,
+     .plays = 10,
+     .lookType = "frame",
+     .look = "royal",
+     .lookKey = "MEGAPACK_FRAME",
+     .powerUps = kPowerUps},
 };
 
 template <class Product, std::size_t N>
@@ -112,7 +157,8 @@ Json Items(const Megapack& megapack) {
 
 /// What the catalogue and the answer to a purchase both say of a megapack.
 Json Described(Player player, const Megapack& megapack) {
-    return Json::Object{{"qualifier", megapack.id}, {"description", megapack.name.For(player)}, {"items", Items(megapack)}};
+    return Json::Object{
+        {"qualifier", megapack.id}, {"description", megapack.name.For(player)}, {"items", Items(megapack)}};
 }
 
 Json Offered(Player player, const Megapack& megapack) {
@@ -195,7 +241,8 @@ Response Validate(Call& call) {
     const Json* const credited = shared.Find("tokens");
     if (credited && std::ranges::count(credited->AsArray(), Json(token)) != 0) throw ApiError("SHP-0002");
     Append(shared, "tokens", token);
-    return Json::Object{{"product", id}, {"paymentId", call.Body().At("orderId")}, {"content", Give(call, call.Param(0), id)}};
+    return Json::Object{
+        {"product", id}, {"paymentId", call.Body().At("orderId")}, {"content", Give(call, call.Param(0), id)}};
 }
 
 bool IsBonusReady(Call& call) {

@@ -11,10 +11,10 @@
 #include "app/system_actions.h"
 #include "devserver/push/push_relay.h"
 #include "devserver/transport/in_process_client.h"
-#include "platform/store/test_store.h"
 #include "platform/amqp/rabbit_factory.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
+#include "platform/store/test_store.h"
 #include "platform/text/strings.h"
 #include "push/data/amqp_client.h"
 #include "push/push_signals.h"
@@ -99,7 +99,8 @@ TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
     RecordingAttribution attribution;
     RecordingAnalytics analytics;
     TestStore store(folders.data / "store.json");
-    auto game = std::make_unique<Game>(LaunchOptions{.folders = folders}, Ports{http, device, opener, rabbit, attribution, analytics, store});
+    auto game = std::make_unique<Game>(LaunchOptions{.folders = folders},
+                                       Ports{http, device, opener, rabbit, attribution, analytics, store});
     game->GetEngine().Get<Loop>().OnFault.Add(game.get(), [](const std::string& fault) { ADD_FAILURE() << fault; });
     game->Start();
 

@@ -29,7 +29,8 @@ TEST(Catalogue, EachKindHasItsOwnContent) {
     EXPECT_EQ(GetProductTypeUrlParameter(all[1].productType), "pinora-fire-play");
     EXPECT_EQ(GetProductTypeUrlParameter(all[2].productType), "unlock-all-gifts");
 
-    for (const char* content : {R"({"scope": "slots", "type": "free-plays"})", R"({"scope": "slots", "type": "free-spins"})"}) {
+    for (const char* content :
+         {R"({"scope": "slots", "type": "free-plays"})", R"({"scope": "slots", "type": "free-spins"})"}) {
         EXPECT_EQ(CatalogueOf("powerUps", content).powerUps.at(0).PowerUp().type, ProductContentType::FreeSpins);
     }
 
@@ -53,13 +54,16 @@ TEST(Catalogue, AnUnknownNameIsAnError) {
 
 TEST(ValidatedPurchase, IsReadByItsKind) {
     EXPECT_EQ(std::get<Json>(PurchaseOf(ProductType::PowerUp, "[1]").content), Json::Parse("[1]"));
-    EXPECT_EQ(std::get<BalanceResponseVo>(PurchaseOf(ProductType::Pack, R"({"balance": {"vips": 4}})").content).vips, 4);
+    EXPECT_EQ(std::get<BalanceResponseVo>(PurchaseOf(ProductType::Pack, R"({"balance": {"vips": 4}})").content).vips,
+              4);
     EXPECT_THROW(PurchaseOf(ProductType::Pack, "{}"), MapperException);
 
-    const auto megapack = std::get<MegapackPurchaseContentPoco>(PurchaseOf(ProductType::MegaPack, R"({"balance": {}, "items": [
+    const auto megapack =
+        std::get<MegapackPurchaseContentPoco>(PurchaseOf(ProductType::MegaPack, R"({"balance": {}, "items": [
         {"type": "pinora", "countkey": "9"}, {"type": "pinora", "countkey": "3"},
         {"type": "tickets", "value": ["12"], "countkey": "many"}, {"type": "frame", "value": ["ruby"]},
-        {"type": "power-up", "value": [{"scope": "common", "type": "xp", "rarity": "2"}]}]})").content);
+        {"type": "power-up", "value": [{"scope": "common", "type": "xp", "rarity": "2"}]}]})")
+                                                  .content);
     EXPECT_EQ(megapack.GetDailyBonusPlaysAmount(), 3);
     EXPECT_EQ(megapack.AmountOf(MegapackContentType::Tickets), 12);
     EXPECT_EQ(megapack.AmountOf(MegapackContentType::Credits), 0);

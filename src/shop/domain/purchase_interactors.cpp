@@ -30,7 +30,8 @@ void ValidateAndConsumePurchaseInteractor::Request::Interact(const InAppValidate
     const AndroidInAppValidatePurchaseRestRequestDto body{.purchase = request.purchase, .qualifier = request.qualifier};
     const ProductType type = request.productType;
     SendWithBody<Json>(
-        RestRequestVo(HttpRequestMethod::Post, _endPoints->Common().androidPurchase, {GetProductTypeUrlParameter(type)}),
+        RestRequestVo(HttpRequestMethod::Post, _endPoints->Common().androidPurchase,
+                      {GetProductTypeUrlParameter(type)}),
         [&](const RestRequestVo&) { return body; },
         [type](const Json& answer) { return MapValidatedPurchase(answer, type); });
 }

@@ -58,7 +58,8 @@ private:
     void Collect(Long tickets) {
         _user->SetTickets(tickets);
         _shop->ShowTicketsCollectAnimation();
-        _sendEvents->Fire({marketing::EventsTokens::StoreBonoTicketsUsed, marketing::EventsNames::StoreBonoTicketsUsed});
+        _sendEvents->Fire(
+            {marketing::EventsTokens::StoreBonoTicketsUsed, marketing::EventsNames::StoreBonoTicketsUsed});
     }
 
     ShopBonusRedeemInteractor _interactor;

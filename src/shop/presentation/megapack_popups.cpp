@@ -134,7 +134,8 @@ private:
     }
 
     void ShowGift() {
-        if (_giftShowed < Items().size()) _gift->Show(Items()[_giftShowed], HasSkin(), _zur->Types().common.shop.megapack);
+        if (_giftShowed < Items().size())
+            _gift->Show(Items()[_giftShowed], HasSkin(), _zur->Types().common.shop.megapack);
     }
 
     void OnDeInstanciated() override {

@@ -18,7 +18,8 @@ public:
         // The run under way ends the step as well.
         if (std::exchange(_consuming, true)) return;
         Log::Info("Check init pending products");
-        _interactor.Call(this, _shop->AvailableProducts().value_or(AvailableProductsResponseVo()).GetAllAvailableProducts(),
+        _interactor.Call(this,
+                         _shop->AvailableProducts().value_or(AvailableProductsResponseVo()).GetAllAvailableProducts(),
                          &ConsumePendingPurchasesController::OnSettled, &ConsumePendingPurchasesController::End);
     }
 

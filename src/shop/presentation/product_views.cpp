@@ -110,7 +110,8 @@ void ShopCreditsListView::OnInjected() {
 
 void ShopSpecialOffersListView::OnInjected() {
     for (const Handle<Shopitem>& tile : _tiles) {
-        tile.As<ShopSpecialOfferProductView>()->BackgroundLoaded.Add(this, &ShopSpecialOffersListView::CheckBackgrounds);
+        tile.As<ShopSpecialOfferProductView>()->BackgroundLoaded.Add(this,
+                                                                     &ShopSpecialOffersListView::CheckBackgrounds);
     }
 }
 

@@ -24,7 +24,9 @@ public:
         _disableUi->Fire(true);
         _purchase->Call(
             this, product,
-            [this, product](const InAppConsumePurchaseResponseVo& result) { ShowPurchaseConfirmedPopup(product, result); },
+            [this, product](const InAppConsumePurchaseResponseVo& result) {
+                ShowPurchaseConfirmedPopup(product, result);
+            },
             &AbstractPurchaseProductController::OnErrorHandler);
     }
 
@@ -70,7 +72,8 @@ class PurchaseCreditsProductController final : public AbstractPurchaseProductCon
 class PurchasePowerUpsProductController final : public AbstractPurchaseProductController {
     void ShowPurchaseConfirmedPopup(const ShopProductResponseVo& product,
                                     const InAppConsumePurchaseResponseVo&) override {
-        _tasks->EnqueueTask(SignalContainer(_openConfirmation, product.PowerUp()), _clock->Time() + _clock->DeltaTime());
+        _tasks->EnqueueTask(SignalContainer(_openConfirmation, product.PowerUp()),
+                            _clock->Time() + _clock->DeltaTime());
         _closeShop->Fire();
         _enableUi->Fire();
     }

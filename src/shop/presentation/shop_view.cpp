@@ -105,7 +105,8 @@ public:
 
 private:
     void OnInstanciated() override {
-        Hear<ShopLoadingVisibleNotification, Bool>([this](bool visible) { visible ? _spinner->SetActive(true) : OnLoadEnded(); });
+        Hear<ShopLoadingVisibleNotification, Bool>(
+            [this](bool visible) { visible ? _spinner->SetActive(true) : OnLoadEnded(); });
         Hear<ShopLoadFailedNotification>([this] { ClosePopup(); });
         Hear<OpenCustomWindowTimeoutErrorSignal>([this] { OpenTimeoutPopup(); });
         Hear<SetMegaPackNavigationarNotification>([this] { ShowBar(*_megapackBar, *_standardBar); });

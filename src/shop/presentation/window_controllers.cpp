@@ -30,7 +30,8 @@ std::string GetShopAccessZoneName(const ShopPositionPresetPoco& opening) {
         case CreditsIcon: return "Icon_Credits";
         case TicketsIcon: return "Icon_Tickets";
         case PowerUpIcon: return "Icon_Velmaro";
-        case UserZone: return "UserZone_Icon_" + (product == UserZoneProductType::PowerUps ? "Velmaro" : EnumName(product));
+        case UserZone:
+            return "UserZone_Icon_" + (product == UserZoneProductType::PowerUps ? "Velmaro" : EnumName(product));
         case InAppPromos: return "Popup_InApp_Button";
         default: return EnumName(opening.shopAccessZone);
     }
@@ -61,7 +62,8 @@ protected:
         // A loading that failed may have left its request behind, whose answer ends this step as well.
         if (_interactor.IsBusy()) return;
         _interactor.Call(
-            this, {HttpRequestMethod::Get, url}, onAnswer, [this](const ResponseErrorVo& error) { ErrorHandler(error); },
+            this, {HttpRequestMethod::Get, url}, onAnswer,
+            [this](const ResponseErrorVo& error) { ErrorHandler(error); },
             [this] { ErrorHandler({.message = "The request was aborted"}); });
     }
 

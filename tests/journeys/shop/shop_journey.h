@@ -39,9 +39,8 @@ protected:
 
     /// How often analytics has been told of it.
     int Tracked(std::string_view text) {
-        return static_cast<int>(std::ranges::count_if(Analytics().Calls(), [&](const Json& call) {
-            return call.Dump().find(text) != std::string::npos;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            Analytics().Calls(), [&](const Json& call) { return call.Dump().find(text) != std::string::npos; }));
     }
 
     Long ServerCredits() { return Server().CurrentPlayer()->Wallet().credits; }

@@ -76,8 +76,10 @@ TEST_F(ShopWindowJourney, APushRedrawsTheOffersWhateverComesOfIt) {
 TEST_F(ShopWindowJourney, AnOddCatalogueIsShownAsFarAsItGoes) {
     ReachLobby();
     const std::string item = R"({"type": "tickets", "textkey": "MEGAPACK_TICKETS", "countkey": "some"})";
-    Control(fmt::format(R"(fail AllAvailableProductsRequest body {{"packs": [{{"id": "pack_1", "price": 5, "content": {{}}}}],)"
-                        R"( "megaPacks": [{{"content": {{"items": [{0},{0},{0},{0},{0},{0}]}}}}]}})", item));
+    Control(fmt::format(
+        R"(fail AllAvailableProductsRequest body {{"packs": [{{"id": "pack_1", "price": 5, "content": {{}}}}],)"
+        R"( "megaPacks": [{{"content": {{"items": [{0},{0},{0},{0},{0},{0}]}}}}]}})",
+        item));
     OpenShop();
     EXPECT_EQ(TextOf("Offer0/Line4"), "0 tickets");
     ScrollToPacks();
@@ -87,8 +89,9 @@ TEST_F(ShopWindowJourney, AnOddCatalogueIsShownAsFarAsItGoes) {
 
 TEST_F(ShopWindowJourney, AFailedLoadClosesTheWindowAndTheNextOneWorks) {
     ReachLobby();
-    for (const char* fault : {"ShopBonusAvailability times 1 code SHP-0009",
-                              R"(AllAvailableProductsRequest times 1 body {"powerUps": [{"content": {"scope": "x"}}]})"}) {
+    for (const char* fault :
+         {"ShopBonusAvailability times 1 code SHP-0009",
+          R"(AllAvailableProductsRequest times 1 body {"powerUps": [{"content": {"scope": "x"}}]})"}) {
         Control(std::string("fail ") + fault);
         TapWhenReady("GamificationBar/Credits");
         Wait(1);
@@ -116,7 +119,7 @@ TEST_F(ShopWindowJourney, ComingFromAnotherWindowTakesTheTransitionScreenAway) {
 TEST_F(ShopWindowJourney, TheFreeTicketsAreCollectedOnceAndMayReachAnotherGame) {
     EnterTitle(SceneName::Vantorel);
     const Long tickets = User().Tickets();
-    Control(fmt::format(R"(room quelmora {{"price": {}}})", tickets + 20));
+    Control(fmt::format(R"(room Solmarra_Base {{"price": {}}})", tickets + 20));
     const auto collect = [this] {
         OpenShop();
         Drag("Offer2/Picture", {0, -250}, 1);
