@@ -1,13 +1,9 @@
 // Into the room, and straight out of it to the other world.
-#include "app/popups/popup_signals.h"
 #include "engine/ui/button.h"
-#include "events/presentation/event_signals.h"
 #include "games/common/room_signals.h"
+#include "games/common/world_shortcut.h"
 #include "games/slots/presentation/display_bindings.h"
 #include "games/slots/presentation/slots_signals.h"
-#include "lobby/worlds/world_signals.h"
-#include "managers/scenes/pause_manager.h"
-#include "managers/sound/sound.h"
 #include "marketing/funnels.h"
 
 namespace plexo::games::slots {
@@ -33,19 +29,11 @@ private:
     void Start() override { _button->OnClick.Add(this, &GoToVideoBingoWorldButtonView::Leave); }
 
     void Leave() const {
-        _cleanAllPopups->Fire();
-        _eventLogout->Fire();
-        _pauseGame->Fire(PauseAgent::GO_TO_WORLD_BUTTON);
-        _sounds->Stop(SoundType::Music, true);
-        _goToWorld->Fire(SceneName::VideoBingoWorld);
+        _shortcut.LeaveFor(SceneName::VideoBingoWorld);
         _stopAnimations->Fire();
     }
 
-    Inject<ISoundManagerForViews> _sounds;
-    Inject<CleanAllPopupsAction> _cleanAllPopups;
-    Inject<events::EventLogoutAction> _eventLogout;
-    Inject<PauseGameAction> _pauseGame;
-    Inject<lobby::GoToWorldAction> _goToWorld;
+    WorldShortcut _shortcut;
     Inject<StopGameAnimationsAction> _stopAnimations;
     Handle<Button> _button;
 };
