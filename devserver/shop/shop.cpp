@@ -4,6 +4,7 @@
 
 #include "devserver/rewards/power_ups.h"
 #include "devserver/session/session.h"
+#include "devserver/social/gifts.h"
 #include "devserver/userzone/profile.h"
 
 namespace plexo::devserver {
@@ -206,9 +207,7 @@ Json GiveMegapack(Player player, const Megapack& megapack) {
     if (megapack.id == kWelcome) player.State(kFeature).Set("welcomeBought", true);
     if (megapack.plays > 0) Add(player.State("dailyBonus"), "accumulatedPlays", megapack.plays);
     for (const PowerUp& powerUp : megapack.powerUps) GivePowerUp(player, powerUp);
-    if (!megapack.look.empty()) {
-        for (const char* list : {"owned", "unseen"}) Append(player.State(kProfileState), list, megapack.look);
-    }
+    if (!megapack.look.empty()) GrantLook(player, megapack.look);
     Json content = Described(player, megapack);
     content.Set("balance", player.Earn({.credits = megapack.credits, .tickets = megapack.tickets}).ToJson());
     return content;
@@ -226,10 +225,7 @@ Json Give(Call& call, const std::string& kind, const std::string& id) {
         Add(player.State("dailyBonus"), "firePlays", 1);
         return Json::Object();
     }
-    if (kind == "unlock-all-gifts" && id == "unlock_all_gifts") {
-        Add(player.State("gifts"), "unlockAllPaid", 1);
-        return Json::Object{{"balance", player.Wallet().ToJson()}};
-    }
+    if (kind == "unlock-all-gifts" && id == "unlock_all_gifts") return OpenAllGifts(call.server, player);
     throw ApiError("SHP-0001");
 }
 

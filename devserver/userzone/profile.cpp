@@ -114,6 +114,12 @@ std::span<const Look> Frames() {
     return kFrames;
 }
 
+void GrantLook(Player player, std::string_view id) {
+    for (const char* list : {"owned", "unseen"}) {
+        player.State(kProfileState).Set(list, Stored(player, list, Json::Array())).Push(id);
+    }
+}
+
 bool Owns(Player player, const Look& look) {
     return look.price == 0 || Lists(player, "owned", look);
 }

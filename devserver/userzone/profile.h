@@ -26,6 +26,9 @@ std::span<const Look> Avatars();
 std::span<const Look> Skins();
 std::span<const Look> Frames();
 
+/// For a look that was won or came in a pack: it shows as new.
+void GrantLook(Player player, std::string_view id);
+
 bool Owns(Player player, const Look& look);
 std::string NickOf(Player player);
 
