@@ -13,4 +13,13 @@ protected:
     ~IFriendsZoneModel() = default;
 };
 
+class ILeaderboardModel {
+public:
+    /// That of the last list shown; empty before the first.
+    virtual const std::string& LeaderboardSorter() const = 0;
+
+protected:
+    ~ILeaderboardModel() = default;
+};
+
 }  // namespace plexo::social
