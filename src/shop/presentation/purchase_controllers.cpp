@@ -1,22 +1,16 @@
 // Buying what the shop sells, and showing what was bought.
-#include <algorithm>
-
 #include "app/popups/popup_models.h"
 #include "app/system_actions.h"
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "managers/scenes/task_manager.h"
 #include "shop/domain/purchase_interactors.h"
 #include "shop/presentation/megapack_delivery.h"
+#include "shop/presentation/outside_purchase.h"
 #include "shop/presentation/shop_bindings.h"
 #include "shop/shop_configuration.h"
 
 namespace plexo::shop {
 namespace {
-
-/// Any other error only gives the input back.
-constexpr std::string_view kErrorCodesWithPopup[] = {
-    "SHP-0001", "SHP-0004", "SHP-0005", "SHP-0006",     "SHP-0007",     "GAM-0001",    "GAM-0024",
-    "GAM-0030", "SOC-0005", "MGS-0005", "CLI_SHP_0002", "CLI_SHP_0007", "CLI_SHP_0008"};
 
 class AbstractPurchaseProductController : public Object {
 public:
@@ -39,20 +33,15 @@ protected:
 
 private:
     void OnErrorHandler(const ResponseErrorVo& error) {
-        using namespace PopUpConfiguration;
         _enableUi->Fire();
-        if (std::ranges::count(kErrorCodesWithPopup, error.serverErrorCode) == 0) return;
+        if (!_errorPopup.OpenFor(error)) return;
         _report->Fire({ReportErrorExceptionTypes::kPurchaseError,
                        "Server purchase validation with Error code: " + error.serverErrorCode});
-        _openSystemPopup->Fire(
-            {kPopUpGeneralOneButton, GeneralOneButtonPoco{kPopUpPurchaseErrorTitle, kPopUpPurchaseErrorText,
-                                                          kPopUpPurchaseErrorButton, SignalContainer(_restart)}});
     }
 
     Inject<PurchaseProductInteractor> _purchase;
     Inject<DisableUiAction> _disableUi;
-    Inject<OpenSystemPopupAction> _openSystemPopup;
-    Inject<RestartAppAction> _restart;
+    PurchaseErrorPopup _errorPopup;
     Inject<DoAnErrorReportSignal> _report;
 };
 

@@ -63,6 +63,7 @@ Game& Driver::GetGame() {
         IPreferences& preferences = engine.Get<IPreferences>();
         if (_options.seasoned && !preferences.HasKey(flag)) preferences.SetInt(flag, 1);
     }
+    if (_options.seasoned) _server->Control(R"(shared dailyBonus {"playedToday": true})");
     _game->Start();
     return *_game;
 }

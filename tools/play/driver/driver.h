@@ -25,7 +25,8 @@ struct DriverOptions {
     /// Keeps the player's data and the server's accounts. Without it, all is gone with the driver.
     std::filesystem::path data;
     std::string firstScene = "Splash";
-    /// Starts as a player who has seen every tutorial, hint and first-time popup: see FirstTimeFlags.
+    /// Starts as a player who has seen every tutorial, hint and first-time popup: see FirstTimeFlags. Today's
+    /// daily bonus has been played.
     bool seasoned = false;
 };
 

@@ -3,7 +3,7 @@
 namespace plexo::play {
 namespace {
 
-const FirstTimeFlags kRewardsFlags{"hasSeenBono4hTutorial", "MoffiAddSeen"};
+const FirstTimeFlags kRewardsFlags{"hasSeenBono4hTutorial", "hasSeenDailyBonusTutorial", "MoffiAddSeen"};
 
 }  // namespace
 }  // namespace plexo::play

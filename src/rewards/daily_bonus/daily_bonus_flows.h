@@ -1,0 +1,43 @@
+// What the daily bonus's controllers and views say to one another.
+#pragma once
+
+#include "rewards/daily_bonus/daily_bonus_records.h"
+
+namespace plexo::rewards {
+
+struct DailybonusConfiguration {
+    /// A path's number is written as its letter's, this separator's, and one from the range: 307.
+    Int randomPathSeparator = 0;
+    Int minPathNumber = 0;
+    Int maxPathNumber = 0;
+    Float waitTimeUntilAutoPlay = 0;
+
+    void Describe(Fields& fields) {
+        fields.Required("randomPathSeparator", randomPathSeparator);
+        fields.Required("minPathNumber", minPathNumber);
+        fields.Required("maxPathNumber", maxPathNumber);
+        fields.Required("waitTimeUntilAutoPlay", waitTimeUntilAutoPlay);
+    }
+};
+
+struct DailyBonusPlayAction : Signal<ShotType> {};
+struct DailyBonusPlayNotification : Signal<DailyBonusPlayPoco> {};
+struct DailyBonusOpenResumePopUpAction : Signal<DailyBonusPlayPoco> {};
+struct DailyBonusRedeemAction : Signal<> {};
+struct DailyBonusCloseRedeemPopupNotification : Signal<> {};
+
+/// Asks the server for the board as it is now.
+struct DailyBonusPlayAgainAction : Signal<> {};
+/// The window starts over from this: a fresh board or, after a failure, the last one known.
+struct DailyBonusPlayAgainNotification : Signal<DailyBonusLoginPoco> {};
+
+struct DailyBonusPurchasePinoraFireAction : Signal<> {};
+struct DailyBonusPinoraFireProductPurchasedNotification : Signal<DailyBonusLoginPoco> {};
+struct DailyBonusPinoraFirePurchaseFailedNotification : Signal<> {};
+
+struct DailyBonusAccumulatedPlaysHelpAction : Signal<> {};
+struct DailyBonusCloseHelpPopupAction : Signal<> {};
+struct DailyBonusCloseWindowAction : Signal<> {};
+struct DailyBonusClosedAction : Signal<> {};
+
+}  // namespace plexo::rewards

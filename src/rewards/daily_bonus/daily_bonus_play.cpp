@@ -1,0 +1,161 @@
+// Shooting, buying the premium shot, collecting, and starting another game.
+#include "app/ui_blocker/ui_blocker_model.h"
+#include "engine/core/random.h"
+#include "engine/scene/installer.h"
+#include "foundation/error_report.h"
+#include "foundation/errors/server_errors.h"
+#include "marketing/marketing_signals.h"
+#include "platform/base/numbers.h"
+#include "rewards/daily_bonus/daily_bonus_model_impl.h"
+#include "server/session/end_points.h"
+#include "server/session/user_model.h"
+#include "shop/presentation/outside_purchase.h"
+
+namespace plexo::rewards {
+
+void DailyBonusModel::AddAccumulatedPlays(int count) {
+    if (_login) _login->accumulatedPlays = CheckedAdd(_login->accumulatedPlays, count);
+}
+
+void DailyBonusModel::PlayDailyBonus(DailyBonusPlayPoco shot, ShotType type) {
+    if (type == ShotType::Accumulated) AddAccumulatedPlays(-1);
+    if (type == ShotType::Free) {
+        _login.value().millisecondsToNextPlay = CheckedAdd(RealMilliseconds(*_clock), shot.millisecondsToNextPlay);
+    }
+    Random paths(static_cast<std::uint64_t>(_clock->RealTime()));
+    const int path = paths.Range(_configuration->minPathNumber, _configuration->maxPathNumber + 1);
+    shot.randomPath =
+        std::stoi(fmt::format("{}{}{}", static_cast<int>(shot.letter), _configuration->randomPathSeparator, path));
+    _played->Fire(shot);
+}
+
+void DailyBonusModel::IAPPurchasedPinoraFireProduct() {
+    if (!_login) return;
+    _login->state = PinoraState::PinoraFire;
+    _purchased->Fire(*_login);
+}
+
+namespace {
+
+class DailyBonusRequestController : public Object {
+protected:
+    RestRequestVo Get(std::string DailyBonusEndPointsPoco::* url) const {
+        return {HttpRequestMethod::Get, _endPoints->Casino().dailyBonus.*url};
+    }
+
+    void Report(std::string_view what, const ResponseErrorVo& error) {
+        _report->Fire({ReportErrorExceptionTypes::kDailyBonusError, fmt::format("{}{}", what, error.ToString())});
+    }
+
+    /// A window that waited for the answer gets its buttons back.
+    void Fail(std::string_view what, const ResponseErrorVo& error) {
+        Report(what, error);
+        _model->PlayAgain();
+        _handleError->Fire({error, ErrorOrigin::DailyBonus});
+    }
+
+    Inject<DailyBonusModel> _model;
+
+private:
+    Inject<IEndPointsModel> _endPoints;
+    Inject<DoAnErrorReportSignal> _report;
+    Inject<HandleServerErrorAction> _handleError;
+};
+
+class DailyBonusPlayController final : public DailyBonusRequestController {
+public:
+    void Execute(ShotType type) {
+        const auto url = type == ShotType::Accumulated ? &DailyBonusEndPointsPoco::accumulatedPlayDailyBonus
+                                                       : &DailyBonusEndPointsPoco::playDailyBonus;
+        _play.Call(
+            this, Get(url),
+            [this, type](const DailyBonusPlayPoco& shot) {
+                _model->PlayDailyBonus(shot, type);
+                _setFriends->Fire(shot.numFriends);
+            },
+            [this](const ResponseErrorVo& error) { Fail("Error on daily bonus play ", error); },
+            [this] { _model->PlayAgain(); });
+    }
+
+private:
+    Inject<marketing::SetUserNumberOfFriendsDataAction> _setFriends;
+    DailyBonusPlayInteractor _play;
+};
+
+class DailyBonusRedeemController final : public DailyBonusRequestController {
+public:
+    void Execute() {
+        _redeem.Call(
+            this, Get(&DailyBonusEndPointsPoco::redeemDailyBonus),
+            [this](const BalanceResponseVo& balance) {
+                _redeemed->Fire();
+                _user->SetCreditsWithAnimation(balance.credits);
+            },
+            [this](const ResponseErrorVo& error) { Report("Daily Bonus Redeem Error :", error); });
+    }
+
+private:
+    Inject<IUserModel> _user;
+    Inject<DailyBonusCloseRedeemPopupNotification> _redeemed;
+    DailyBonusRedeemInteractor _redeem;
+};
+
+class DailyBonusPlayAgainController final : public DailyBonusRequestController {
+public:
+    void Execute() {
+        _disableUi->Fire(false);
+        _login.Call(
+            this, Get(&DailyBonusEndPointsPoco::loginDailyBonus),
+            [this](DailyBonusLoginPoco login) {
+                _enableUi->Fire();
+                login.unreedemedPlay.reset();
+                _model->SetDailyBonusPoco(login);
+                _model->PlayAgain();
+            },
+            [this](const ResponseErrorVo& error) {
+                _enableUi->Fire();
+                Fail("Error on daily bonus play again ", error);
+            },
+            [this] { _enableUi->Fire(); });
+    }
+
+private:
+    Inject<DisableUiAction> _disableUi;
+    Inject<EnableUiAction> _enableUi;
+    DailyBonusLoginInteractor _login;
+};
+
+class DailyBonusPurchasePinoraFireController final : public Object {
+public:
+    void Execute() { _purchase.Buy({_model->Login().value().pinoraFireProductId, shop::ProductType::PinoraFire}); }
+
+private:
+    void OnInjected() override {
+        _purchase.OnBought.Add(this, [this] { _model->IAPPurchasedPinoraFireProduct(); });
+        _purchase.OnFailed.Add(this, [this] { _failed->Fire(); });
+    }
+
+    Inject<DailyBonusModel> _model;
+    Inject<DailyBonusPinoraFirePurchaseFailedNotification> _failed;
+    shop::OutsidePurchase _purchase;
+};
+
+class DailyBonusInstaller final : public Installer {
+    void Describe(Fields& fields) override { _configuration.Describe(fields); }
+
+    void InstallBindings(Container& container) override {
+        container.BindValue(_configuration);
+        container.Bind<DailyBonusModel, IDailyBonusModel>();
+        container.BindHandler<DailyBonusPlayAction, DailyBonusPlayController>();
+        container.BindHandler<DailyBonusRedeemAction, DailyBonusRedeemController>();
+        container.BindHandler<DailyBonusPlayAgainAction, DailyBonusPlayAgainController>();
+        container.BindHandler<DailyBonusPurchasePinoraFireAction, DailyBonusPurchasePinoraFireController>();
+        BindDailyBonusOpening(container);
+    }
+
+    DailybonusConfiguration _configuration;
+};
+PLEXO_COMPONENT(DailyBonusInstaller);
+
+}  // namespace
+}  // namespace plexo::rewards

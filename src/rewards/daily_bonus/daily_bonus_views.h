@@ -1,0 +1,110 @@
+// The parts of the ball game's window. Each draws what it is told and reports presses; DailyBonusMediator joins them.
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/picker.h"
+#include "foundation/show_remaining_time.h"
+#include "foundation/zur_parser.h"
+#include "managers/sound/sound.h"
+#include "rewards/daily_bonus/daily_bonus_interactors.h"
+
+namespace plexo::rewards {
+
+/// The lamps of the three states, and the five letters over their holes.
+class DailyBonusHolesMediator final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Show(PinoraState state, const std::vector<bool>& openHoles);
+
+private:
+    std::vector<Handle<Node>> _lamps;
+    /// A node for each state, of which one is shown.
+    std::vector<Handle<Node>> _looks;
+    std::vector<Handle<Node>> _balls;
+    std::vector<Handle<Node>> _litLetters;
+    std::vector<Handle<Node>> _closedHoles;
+};
+
+/// One state's prizes at a time. The picker lets the player look at the others.
+class DailyBonusPaytableMediator final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Show(std::vector<DailyBonusPaytablePoco> paytable, PinoraState state, bool canBrowse);
+
+private:
+    void Awake() override;
+    void ShowRow(int index);
+
+    Inject<ZurParser> _zur;
+    Handle<Picker> _picker;
+    std::vector<Handle<Text>> _prizes;
+    Handle<Node> _multiplierBadge;
+    std::vector<DailyBonusPaytablePoco> _paytable;
+};
+
+class DailyBonusFreePlaysButtonView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    Event<>& OnClick() { return _button->OnClick; }
+    /// Counts down to that moment of the real-time clock.
+    void Show(Long millisecondsToNextPlay);
+
+private:
+    void OnDestroy() override { _countdown.Stop(); }
+    void SetAvailable(bool available);
+
+    Inject<Clock> _clock;
+    ShowRemainingTime _countdown;
+    Handle<Button> _button;
+    Handle<Node> _clockFace;
+    Handle<Text> _remaining;
+};
+
+class DailyBonusAccumulatedPlaysButtonView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    Event<>& OnClick() { return _button->OnClick; }
+    void Show(Int plays);
+    /// False when none is left.
+    bool TakeOne();
+
+private:
+    Handle<Button> _button;
+    Handle<Text> _counterText;
+    Handle<Node> _counter;
+    Handle<Node> _noPlaysLeft;
+    Int _accumulatedPlaysValue = 0;
+};
+
+/// The game's sounds. The board's animations call the cues of the ball's flight by name.
+class DailyBonusAudioView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Expose(Methods& methods) override;
+
+    void PlayIntroSound();
+    void PlayButtonClickSound() { Play("click"); }
+    /// Plays the change of state, if it is one, and keeps the fire burning in PinoraFire.
+    void SetState(PinoraState state);
+    void SetMultiplierShown(bool shown) { _multiplierShown = shown; }
+    void PlayBallAppearedSound();
+    void PlayPrepareLaunchSound();
+    void PlayTrowingBallMusic() { Play("throwing", SoundType::Music, true); }
+    void StopTrowingBallMusic() { Stop("throwing"); }
+
+private:
+    void OnDestroy() override;
+    void PlayCue(const std::string& cue) { Play(cue); }
+    /// A cue that has a clip for each state.
+    void PlayStateCue(const std::string& cue);
+    ISound& Play(const std::string& cue, SoundType type = SoundType::Fx, bool loop = false);
+    void Stop(const std::string& cue);
+
+    Inject<ISoundManagerForViews> _soundManager;
+    std::map<std::string, Asset<Sound>> _clips;
+    std::map<std::string, SoundPtr> _sounds;
+    PinoraState _state = PinoraState::None;
+    bool _multiplierShown = false;
+};
+
+}  // namespace plexo::rewards

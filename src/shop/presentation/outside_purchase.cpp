@@ -1,0 +1,64 @@
+#include "shop/presentation/outside_purchase.h"
+
+#include "app/popups/generic_popups.h"
+
+namespace plexo::shop {
+
+using namespace PopUpConfiguration;
+
+bool PurchaseErrorPopup::OpenFor(const ResponseErrorVo& error) {
+    constexpr std::string_view kCodes[] = {"SHP-0001",     "SHP-0004",     "SHP-0005",    "SHP-0006", "SHP-0007",
+                                           "GAM-0001",     "GAM-0024",     "GAM-0030",    "SOC-0005", "MGS-0005",
+                                           "CLI_SHP_0002", "CLI_SHP_0007", "CLI_SHP_0008"};
+    if (std::ranges::count(kCodes, error.serverErrorCode) == 0) return false;
+    _openSystemPopup->Fire(
+        {kPopUpGeneralOneButton, GeneralOneButtonPoco{kPopUpPurchaseErrorTitle, kPopUpPurchaseErrorText,
+                                                      kPopUpPurchaseErrorButton, SignalContainer(_restart)}});
+    return true;
+}
+
+void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
+    _disableUi->Fire(true);
+    if (_shop->Initializing()) {
+        _waiting = _routines->StartCoroutine(this, BuyOnceTheStoreIsReady(product));
+        return;
+    }
+    _purchase->Call(
+        this, product,
+        [this](const InAppConsumePurchaseResponseVo& result) {
+            _enableUi->Fire();
+            OnBought.Fire(result);
+        },
+        [this, product](const ResponseErrorVo& error) {
+            _report->Fire({ReportErrorExceptionTypes::kPurchaseError,
+                           fmt::format("{} purchase Error {}", EnumName(product.productType), error.ToString())});
+            OnFailed.Fire();
+            _enableUi->Fire();
+            _errorPopup.OpenFor(error);
+        });
+}
+
+Routine OutsidePurchase::BuyOnceTheStoreIsReady(ShopProductResponseVo product) {
+    _notice = _creator->Create(SystemPopupCreatorData(kShopInitializingPopup));
+    _noticeAccepted->Add(this, [this, product] { GiveUp(product); });
+    while (_shop->Initializing()) co_await Wait::NextFrame();
+    CloseNotice();
+    co_await Wait::NextFrame();
+    Buy(product);
+}
+
+void OutsidePurchase::GiveUp(const ShopProductResponseVo& product) {
+    _reportStart->Fire({EnumName(product.productType), product.id});
+    _reportCancel->Fire({"UserCancelled", "User cancelled during store initialization"});
+    _waiting.Stop();
+    CloseNotice();
+    _enableUi->Fire();
+    OnFailed.Fire();
+}
+
+void OutsidePurchase::CloseNotice() {
+    _noticeAccepted->RemoveAll(this);
+    if (_notice) _notice->Close();
+}
+
+}  // namespace plexo::shop

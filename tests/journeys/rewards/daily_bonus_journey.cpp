@@ -1,0 +1,108 @@
+#include "server/session/user_model.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+struct DailyBonus : Journey {
+    Long Credits() { return Get<IUserModel>().Credits(); }
+
+    void Open(const char* board) {
+        ReachLobby();
+        Control(std::string("state dailyBonus ") + board);
+        Tap("SettingsButton");
+        TapWhenReady("DailyBonus");
+        UntilReady("StockShot");
+    }
+
+    void Shoot(const char* letter, const char* button) {
+        Control(std::string("next pinora ") + letter);
+        TapWhenReady(button);
+        TapWhenReady("Shooter");
+    }
+
+    std::string Total() {
+        UntilReady("DailyBonusResult/Collect");
+        Wait(1.5);
+        return TextOf("Total");
+    }
+};
+
+TEST_F(DailyBonus, AFreeShotOpensTheGameAtTheStartAndThenCountsDown) {
+    ReachLobby();
+    Control(R"(state dailyBonus {"nextPlayAt": 0})");
+    Get<IPreferences>().SetInt("hasSeenDailyBonusTutorial", 0);
+    Quit();
+    TapWhenReady("DailyBonusTutorial/Ok");
+    Shoot("E", "FreeShot");
+    EXPECT_FALSE(Sees("DailyBonus/Close") || CanTap("StockShot"));
+    Until("Hit2");
+    EXPECT_EQ(Total(), "5,000");
+    EXPECT_TRUE(Sees("Friends: 0"));
+
+    Control("fail DailyBonusRedeem times 1 code ERR-0003");
+    Tap("PlayAgain");
+    Wait(1);
+    EXPECT_EQ(Credits(), 100'000);
+    Tap("PlayAgain");
+    UntilReady("DailyBonus/Close");
+    EXPECT_EQ(Credits(), 105'000);
+    EXPECT_TRUE(Sees("LitLetter2") && !Sees("LitLetter1") && !CanTap("FreeShot"));
+    EXPECT_THAT(TextOf("NextShot"), testing::StartsWith("23:59:"));
+
+    Tap("StockShot");
+    Until("DailyBonusAccumulatedPlaysHelp");
+    EXPECT_TRUE(Requests("DailyBonusAccumPlay").empty());
+}
+
+TEST_F(DailyBonus, StockedShotsDoubleALitLetterAndEarnTheStar) {
+    Open(R"({"accumulatedPlays": 3, "lit": 15})");
+    Shoot("P", "StockShot");
+    EXPECT_EQ(Total(), "2,000");
+    Tap("PlayAgain");
+
+    Shoot("O", "StockShot");
+    TapWhenReady("Skip");
+    EXPECT_EQ(Total(), "1,500");
+    Wait(5);
+    Tap("PlayAgain");
+
+    Control("next pinora L");
+    TapWhenReady("StockShot");
+    EXPECT_EQ(Total(), "10,000") << "untouched, the ball goes by itself";
+    EXPECT_TRUE(Sees("PINORA STAR"));
+    Tap("DailyBonusResult/Collect");
+    UntilReady("DiscoBall");
+    EXPECT_EQ(Credits(), 113'500);
+}
+
+TEST_F(DailyBonus, APremiumShotIsAskedForOnceAndItsPrizeOutlastsAQuit) {
+    Open("{}");
+    Tap("FireShot");
+    TapWhenReady("Cancel");
+    TapWhenReady("FireShot");
+    TapWhenReady("Pay");
+    Control("fail DailyBonusPlay delay 2");
+    Control("next pinora P");
+    TapWhenReady("Shooter");
+    Tap("Shooter");
+    EXPECT_EQ(Total(), "25,000");
+    EXPECT_EQ(Requests("DailyBonusPlay").size(), 1);
+
+    Quit();
+    EXPECT_EQ(Total(), "25,000");
+    Tap("DailyBonusResult/Collect");
+    UntilReady("DiscoBall");
+    EXPECT_EQ(Credits(), 125'000);
+}
+
+TEST_F(DailyBonus, AnOddBoardIsDrawnAsFarAsItGoesAndAShotWithNoHoleStillEnds) {
+    Control(R"(fail DailyBonusLogin body {"payTable": [{"holePrizes": [1]}], "millisecondsToReset": -1,)"
+            R"( "millisecondsToNextPlay": 900, "state": {"openHoles": [true, true, true, true, true, true]}})");
+    Control(R"(fail DailyBonusPlay body {"letter": "?", "totalWonCredits": 7})");
+    Shoot("P", "FreeShot");
+    EXPECT_EQ(Total(), "7");
+}
+
+}  // namespace
+}  // namespace plexo::test
