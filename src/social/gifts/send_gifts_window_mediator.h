@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "managers/scroll/dynamic_scroll_manager.h"
+#include "managers/scroll/scroll_rect_activator.h"
+#include "social/friends/view_values.h"
+#include "social/gifts/gift_notices.h"
+
+namespace plexo::social {
+
+/// The send tab of the send-and-invite window. It is the fragment Gifts/SendTab, a node "SendTab" that fills its
+/// parent.
+class SendGiftsWindowMediator final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Asks for the friends until it has had a list.
+    void Show();
+    void Hide() { GetNode().SetActive(false); }
+
+private:
+    void OnLoaded() override;
+    void Fill(const std::vector<TickableUser>& friends);
+
+    Inject<GiftZoneConfiguration> _configuration;
+    GiftNotices _notices;
+    ScrollRectActivator _scrollActivator;
+    Handle<DynamicScrollManager> _list;
+    Handle<ScrollView> _scroll;
+    Handle<Button> _send;
+    Handle<Toggle> _selectAll;
+    Handle<Node> _selectAllGroup;
+    Handle<Node> _loader;
+    Handle<Node> _noResults;
+    bool _isBuilt = false;
+};
+
+}  // namespace plexo::social
