@@ -58,6 +58,7 @@ int main(int argc, char** argv) try {
     std::optional<devserver::PushRelay> relay;
     if (const char* password = std::getenv("PLEXO_BROKER_PASSWORD")) broker.password = password;
     if (broker.amqpPort != 0) relay.emplace(server, rabbit, broker);
+    server.Control("event schedule");
     for (const std::string& command : commands) server.Control(command);
     devserver::SocketServer sockets(server, port);
     fmt::print("Listening on {}\n", sockets.Url());

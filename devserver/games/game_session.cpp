@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kSessionHeader[] = "game-session";
 constexpr char kOperationHeader[] = "game-operation";
+constexpr char kStakesState[] = "stakes";
 
 struct Protocol {
     const char* name;
@@ -95,12 +96,22 @@ std::int64_t GameSession::PlaceBet(std::int64_t bet, std::int64_t multiplier) co
     }
     const std::int64_t stake = platform::CheckedMultiply(bet, multiplier);
     Charge(stake);
+    _player.State(kStakesState).Set(_room, stake);
     return stake;
 }
 
 void GameSession::Charge(std::int64_t credits) const {
     _player.Spend({.credits = credits});
     AwardExperience(_player, credits, ActiveRarity(*_server, _player, "xp") > 0 ? 2 : 1);
+}
+
+std::optional<std::int64_t> TakeLastStake(Player player, std::string_view room) {
+    Json& stakes = player.State(kStakesState);
+    const Json* const last = stakes.Find(room);
+    if (!last || last->IsNull()) return std::nullopt;
+    const std::int64_t stake = last->AsInteger();
+    stakes.Set(room, nullptr);
+    return stake;
 }
 
 Route::Handler InSession(GameKind kind, GameSession::Handler handler) {

@@ -57,6 +57,9 @@ private:
     std::string _room;
 };
 
+/// The latest bet placed in a room since this was last asked, as a whole stake.
+std::optional<std::int64_t> TakeLastStake(Player player, std::string_view room);
+
 /// A route that runs only for the open session's next operation, and answers with the one after. Another session gets
 /// "SLT-0005" or "VBO-0005", and another operation "SLT-0003" or "VBO-0004". A route that throws uses up nothing.
 Route::Handler InSession(GameKind kind, GameSession::Handler handler);

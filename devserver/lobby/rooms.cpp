@@ -9,7 +9,7 @@ namespace {
 /// Shared: what has been changed of each room. A player's: the rooms bought.
 constexpr char kRoomsState[] = "rooms";
 
-std::vector<Room>& ListedRooms() {
+std::vector<Room>& Listing() {
     static std::vector<Room> rooms;
     return rooms;
 }
@@ -79,13 +79,23 @@ const Feature kRooms([](Routes& routes) {
 }  // namespace
 
 ListedRoom::ListedRoom(Room room) {
-    ListedRooms().push_back(std::move(room));
-    std::ranges::sort(ListedRooms(), {}, [](const Room& listed) { return std::tie(listed.place, listed.name); });
+    Listing().push_back(std::move(room));
+    std::ranges::sort(Listing(), {}, [](const Room& listed) { return std::tie(listed.place, listed.name); });
+}
+
+const std::vector<Room>& ListedRooms() {
+    return Listing();
+}
+
+const Room& RoomNamed(std::string_view name) {
+    const auto room = std::ranges::find(Listing(), name, &Room::name);
+    if (room == Listing().end()) throw std::invalid_argument("There is no room " + std::string(name));
+    return *room;
 }
 
 Json::Array RoomsInfo(Server& server, Player player) {
     Json::Array entries;
-    for (const Room& room : ListedRooms()) entries.push_back(EntryOf(room));
+    for (const Room& room : Listing()) entries.push_back(EntryOf(room));
     for (const Json::Member& change : server.Players().SharedState(kRoomsState).AsObject()) {
         if (const auto entry = FindEntry(entries, change.key); entry != entries.end()) {
             Merge(*entry, change.value);

@@ -25,6 +25,11 @@ public:
     explicit ListedRoom(Room room);
 };
 
+/// As the games list them, whatever a server has changed.
+const std::vector<Room>& ListedRooms();
+/// Throws when it is not among those.
+const Room& RoomNamed(std::string_view name);
+
 /// The entries of "roomsInfo" for both worlds, in order.
 Json::Array RoomsInfo(Server& server, Player player);
 

@@ -40,6 +40,8 @@ struct MessageBrokerResponseVo {
     MessageBrokerType type = MessageBrokerType::None;
     /// Null when it came with none.
     Json info;
+    /// It came while the player was away, however long ago.
+    bool wasMissed = false;
 
     /// Reads an envelope, {"type", "info"}. Throws JsonError for anything else.
     static MessageBrokerResponseVo Map(const Json& envelope);

@@ -34,6 +34,10 @@ EventSizes MapEventSizes(const std::vector<EventPrizesResponseDto>& sizes, doubl
     EventSizes mapped;
     for (const EventPrizesResponseDto& size : sizes) {
         if (size.prizes.empty()) throw DtoToVoMapperException("A size of the event has no prizes");
+        const auto isOfNoColour = [](const auto& prize) {
+            return prize.type < EventPrizeType::RED || prize.type > EventPrizeType::GREEN;
+        };
+        if (std::ranges::any_of(size.prizes, isOfNoColour)) throw DtoToVoMapperException("A prize has no known colour");
         std::vector<EventPrizeInfoResponseVo> prizes(size.prizes.begin(), size.prizes.end());
         if (order == PrizeOrder::LargestFirst) {
             std::ranges::stable_sort(prizes, std::greater(), &EventPrizeInfoResponseVo::prize);

@@ -34,7 +34,7 @@ struct EventInfoResponseDto {
 /// A push is trusted to list each size's prizes in order.
 enum class PrizeOrder { LargestFirst, AsReceived };
 
-/// `now` is the game time. Throws for no sizes, and for a size without prizes.
+/// `now` is the game time. Throws for no sizes, a size without prizes, and an unknown colour.
 EventSizes MapEventSizes(const std::vector<EventPrizesResponseDto>& sizes, double now, PrizeOrder order);
 EventInfoResponseVo MapEventInfo(const EventInfoResponseDto& dto, double now);
 

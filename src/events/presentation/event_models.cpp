@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
-#include "engine/scene/installer.h"
 #include "events/presentation/event_info_model.h"
 #include "events/presentation/event_notifications.h"
 #include "events/presentation/event_popup_info_model.h"
@@ -171,11 +170,7 @@ private:
     EventMarkerPoco Marker() const {
         using enum EventPrizeType;
         const EventPrizesResponseVo& size = _event.Size();
-        const auto prizeOf = [&](EventPrizeType colour) -> EventPrizeInfoPoco {
-            const auto found = std::ranges::find(size.prizes, colour, &EventPrizeInfoResponseVo::type);
-            if (found == size.prizes.end()) return {colour};
-            return {colour, found->prize, found->initialPrize};
-        };
+        const auto prizeOf = [&](EventPrizeType colour) { return PrizeOf(size, colour); };
         return {size.nextDraw,   size.eventDuration, prizeOf(BLUE),
                 prizeOf(YELLOW), prizeOf(RED),       prizeOf(GREEN),
                 _betSizeType,    _event.name,        LowestBetOf(_event.prizes.front()),
@@ -269,12 +264,13 @@ private:
     bool _opened = false;
 };
 
-class EventModelsInstaller final : public Installer {
-    void InstallBindings(Container& container) override { BindEventModels(container); }
-};
-PLEXO_COMPONENT(EventModelsInstaller);
-
 }  // namespace
+
+EventPrizeInfoPoco PrizeOf(const EventPrizesResponseVo& size, EventPrizeType colour) {
+    const auto found = std::ranges::find(size.prizes, colour, &EventPrizeInfoResponseVo::type);
+    if (found == size.prizes.end()) return {colour};
+    return {colour, found->prize, found->initialPrize};
+}
 
 void BindEventModels(Container& container) {
     container.Bind<EventsModel, IEventsModel>();

@@ -1,4 +1,5 @@
 #include "engine/scene/installer.h"
+#include "events/presentation/event_bindings.h"
 #include "games/common/bets_model.h"
 #include "games/common/in_game_model.h"
 #include "games/common/room_bindings.h"
@@ -46,6 +47,7 @@ public:
         BindHelp(container, _help);
         BindPauseControllers(container);
         shop::BindCollecting(container);
+        events::BindRoomEvents(container);
         container.Bind<GameView>();
         container.BindHandler<rewards::RedeemLevelUpAction, InGameRedeemLevelUpController>();
     }

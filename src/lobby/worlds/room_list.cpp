@@ -6,7 +6,6 @@
 #include "platform/base/log.h"
 
 namespace plexo::lobby {
-namespace {
 
 RoomGamePresentationPoco GetRoomGamePresentationPoco(const RoomInfoDomainPoco& room, const GameServerData& game) {
     const bool needsUpdate = room.gameState != GameState::BETA && Version::Installed() < room.minVersion;
@@ -21,8 +20,6 @@ RoomGamePresentationPoco GetRoomGamePresentationPoco(const RoomInfoDomainPoco& r
             .gameScene = game.sceneName,
             .loaderScene = game.loaderSceneName};
 }
-
-}  // namespace
 
 Asset<GameServerDataConfiguration> LoadGameServerData(const IAssetBundleManager& packages) {
     return packages.GetAssetFromCommonAssetBundle<GameServerDataConfiguration>(

@@ -11,6 +11,8 @@ inline constexpr char kGameServerDataConfigurationName[] = "GameServerDataConfig
 /// Null when the common packages lack it.
 Asset<GameServerDataConfiguration> LoadGameServerData(const IAssetBundleManager& packages);
 
+RoomGamePresentationPoco GetRoomGamePresentationPoco(const RoomInfoDomainPoco& room, const GameServerData& game);
+
 /// The games of a room list.
 class RoomList {
 public:

@@ -40,7 +40,8 @@ void MessageBrokerController::RouteLive(const MessageBrokerResponseVo& message) 
     if (!Route(message)) Log::Error("MessageBrokerController :: Type {} not found", EnumName(message.type));
 }
 
-void MessageBrokerController::RouteMissed(const MessageBrokerResponseVo& message) {
+void MessageBrokerController::RouteMissed(MessageBrokerResponseVo message) {
+    message.wasMissed = true;
     DropIfBroken([&] {
         if (!Route(message)) Log::Error("GetPendingMessagesController :: Type {0} not found", EnumName(message.type));
     });

@@ -8,7 +8,7 @@ namespace plexo::push {
 /// The router: every message passes here on its way to a feature or to the model.
 class MessageBrokerController final : public Object, public IInitializable {
 public:
-    void RouteMissed(const MessageBrokerResponseVo& message);
+    void RouteMissed(MessageBrokerResponseVo message);
 
 private:
     void Initialize() override;

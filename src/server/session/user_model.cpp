@@ -24,7 +24,11 @@ public:
     Long Level() const override { return _level; }
     Long XpsToNextLevel() const override { return _xpsToNextLevel; }
 
-    void SetCredits(Long credits) override { _updateCredits->Fire(_balance.credits = credits); }
+    void SetCredits(Long credits) override {
+ StoreCredits(credits);
+ _updateCredits->Fire(credits);
+ }
+
     void SetTickets(Long tickets) override { _updateTickets->Fire(_balance.tickets = tickets); }
     void SetVips(Long vips) override { _updateVips->Fire(_balance.vips = vips); }
 
@@ -40,7 +44,7 @@ public:
     void SetCreditsWithAnimation(Long credits) override {
         _playCollectSound->Fire();
         _updateCreditsAnimation->Fire(Credits(), credits);
-        _balance.credits = credits;
+        StoreCredits(credits);
     }
 
     void SetTicketsWithAnimation(Long tickets) override {
@@ -49,7 +53,11 @@ public:
         _balance.tickets = tickets;
     }
 
-    void SetBalance(const BalanceDomainLayerPoco& balance) override { _balance = balance; }
+    void SetBalance(const BalanceDomainLayerPoco& balance) override {
+ _balance = balance;
+ _creditsStored->Fire();
+}
+
     void SetLevel(Long level) override { _level = level; }
 
     void SetExperienceValues(Long xps, Long xpsNeededToNextLevel, Long level) override {
@@ -117,9 +125,15 @@ public:
     void SetIp(std::string ip) override { _ip = std::move(ip); }
 
 private:
+    void StoreCredits(Long credits) {
+ _balance.credits = credits;
+ _creditsStored->Fire();
+}
+
     DirEvaUserProfilePoco Profile() const { return {Xps(), _xpsToNextLevel, _level}; }
 
     Inject<HeadersInfo> _headers;
+    Inject<CreditsStoredNotification> _creditsStored;
     Inject<UpdateCreditsNotification> _updateCredits;
     Inject<UpdateTicketsNotification> _updateTickets;
     Inject<UpdateVipsNotification> _updateVips;

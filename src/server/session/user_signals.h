@@ -23,6 +23,8 @@ struct UpdateCreditsNotification : Signal<Long> {};
 struct UpdateTicketsNotification : Signal<Long> {};
 struct UpdateVipsNotification : Signal<Long> {};
 struct SetCreditsFromModelNotification : Signal<Long> {};
+/// The model has been given its credits, by any of its operations, also the silent ones.
+struct CreditsStoredNotification : Signal<> {};
 
 /// Each counts from the first value to the second.
 struct UpdateCreditsAnimationNotification : Signal<Long, Long> {};

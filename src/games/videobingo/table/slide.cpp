@@ -24,6 +24,8 @@ Tween Slide::Move(Vec2 from, Vec2 to) {
     return _tween = _tweens->Move(_node.Get(), *_node, to, _seconds).SetEase(Ease::Linear);
 }
 
+PLEXO_COMPONENT(PaytableDodgingView);
+
 void PaytableDodgingView::Describe(Fields& fields) {
     fields.Required("hidePosition", _hidePosition);
     fields.Optional("showAnimationTime", _showAnimationTime);

@@ -1,0 +1,71 @@
+#include "events/data/event_messages.h"
+
+#include "events/data/event_dtos.h"
+#include "server/rest/mapping.h"
+
+namespace plexo::events {
+namespace {
+
+struct PrizeDataPoco : PrizeDomainPoco {
+    void Describe(JsonFields& fields) {
+        fields("type", type);
+        fields("prize", prize);
+    }
+};
+
+struct EventResultSkyluneMessageBrokerInfo {
+    std::string eventName;
+    bool exit = false;
+    std::optional<BalanceResponseDto> balance;
+    std::vector<PrizeDataPoco> prizes;
+    std::optional<PrizeDataPoco> wonPrize;
+
+    void Describe(JsonFields& fields) {
+        fields("eventName", eventName);
+        fields("exit", exit);
+        fields("balance", balance);
+        fields("prizes", prizes);
+        fields("wonPrize", wonPrize);
+    }
+};
+
+struct EventSkyluneMessageBrokerInfo {
+    std::string eventName;
+    EventType eventType = EventType::SKYLUNE;
+    std::string roomName;
+    std::vector<std::optional<EventPrizesResponseDto>> prizes;
+
+    void Describe(JsonFields& fields) {
+        fields("eventName", eventName);
+        fields("eventType", eventType);
+        fields("roomName", roomName);
+        fields("prizes", prizes);
+    }
+};
+
+}  // namespace
+
+EventResultSkyluneMessageBrokerVo ReadEventResult(const push::MessageBrokerResponseVo& message) {
+    const auto info = message.GetData<EventResultSkyluneMessageBrokerInfo>();
+    if (info.exit) return {info.eventName, true};
+
+    std::vector<EventPrizeInfoResponseVo> prizes;
+    for (const PrizeDataPoco& prize : info.prizes) prizes.push_back({prize.type, prize.prize});
+    return {info.eventName, false, Required(info.balance), std::move(prizes), Required(info.wonPrize)};
+}
+
+std::optional<EventInfoResponseVo> ReadEventPrizes(const push::MessageBrokerResponseVo& message, double now) {
+    const auto info = message.GetData<EventSkyluneMessageBrokerInfo>();
+    std::vector<EventPrizesResponseDto> sizes;
+    for (const std::optional<EventPrizesResponseDto>& size : info.prizes) {
+        if (!size) return std::nullopt;
+        sizes.push_back(*size);
+    }
+    if (sizes.empty()) return std::nullopt;
+    return EventInfoResponseVo{.name = info.eventName,
+                               .roomName = info.roomName,
+                               .type = info.eventType,
+                               .prizes = MapEventSizes(sizes, now, PrizeOrder::AsReceived)};
+}
+
+}  // namespace plexo::events

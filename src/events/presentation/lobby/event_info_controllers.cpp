@@ -1,0 +1,84 @@
+#include "app/popups/popup_models.h"
+#include "app/popups/popup_signals.h"
+#include "app/ui/ui_blocker.h"
+#include "events/domain/event_interactors.h"
+#include "events/presentation/event_actions.h"
+#include "events/presentation/event_bindings.h"
+#include "events/presentation/event_popup_info_model.h"
+#include "events/presentation/event_signals.h"
+#include "events/presentation/events_configuration.h"
+#include "events/presentation/events_model.h"
+#include "server/session/end_points.h"
+#include "server/storage/local_storage.h"
+
+namespace plexo::events {
+namespace {
+
+constexpr char kHasSeenPopupKey[] = "hasEventsInfoBefore";
+
+class ShowEventInfoPopupController final : public Object {
+public:
+    void Execute(const EventButtonPoco& button) {
+        if (_getInfo.IsBusy()) return;
+        _blocker->DisableUi(IBlockingUiHelper::kLoaderNotVisible);
+        _events->SetNewEventNotSeen(false);
+        const auto unblock = [this] { _blocker->EnableUi(); };
+        _getInfo.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().events.eventsInfo, {button.name}},
+            [this, button](const EventInfoResponseVo& info) { Open(info, button); }, unblock, unblock);
+    }
+
+private:
+    void Open(const EventInfoResponseVo& info, const EventButtonPoco& button) {
+        _popup->Initialize(info, button);
+        EventInfoPoco poco = _popup->GetEventInfoPoco();
+        poco.hasSeenPopupInfoEvents = _storage.GetBool(kHasSeenPopupKey);
+        _openPopup->Fire({EventsConfiguration::kEventInfoPopup, ModuleType::Events, DynamicObjectType::Priorized,
+                          DynamicObjectsConfiguration::kEventInfo, poco});
+
+        // The popup lifts the block as it opens. While it waits its turn, the one ahead must take touches.
+        const ManagedDynamicObjectCreatorData* const shown = _popups->CurrentPopup();
+        if (!shown || shown->prefabUrl != EventsConfiguration::kEventInfoPopup) _blocker->EnableUi();
+    }
+
+    DoEventInfoInteractor _getInfo;
+    PlayerPrefStorageInteractor _storage;
+    Inject<IBlockingUiHelper> _blocker;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<IEventsModel> _events;
+    Inject<IEventPopupInfoModel> _popup;
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<OpenPriorizedPopupAction> _openPopup;
+};
+
+class CloseEventInfoController final {
+public:
+    void Execute() { _storage.SetBool(kHasSeenPopupKey, true); }
+
+private:
+    PlayerPrefStorageInteractor _storage;
+};
+
+class EventOnClosePopupInfoController final {
+public:
+    void Execute() { _popup->SetEventInfoPopupOpened(false); }
+
+private:
+    Inject<IEventPopupInfoModel> _popup;
+};
+
+using EventNextSizeInfoController = ModelController<IEventPopupInfoModel, &IEventPopupInfoModel::SetNextSizeEventInfo>;
+using EventPreviousSizeInfoController =
+    ModelController<IEventPopupInfoModel, &IEventPopupInfoModel::SetPreviousSizeEventInfo>;
+
+}  // namespace
+
+void BindEventInfoPopup(Container& container) {
+    container.BindHandler<ShowEventInfoPopupAction, ShowEventInfoPopupController>();
+    container.BindHandler<EventsNextSizeInfoAction, EventNextSizeInfoController>();
+    container.BindHandler<EventsPreviousSizeInfoAction, EventPreviousSizeInfoController>();
+    container.BindHandler<CloseEventInfoAction, CloseEventInfoController>();
+    container.BindHandler<EventOnClosePopupInfoAction, EventOnClosePopupInfoController>();
+}
+
+}  // namespace plexo::events
