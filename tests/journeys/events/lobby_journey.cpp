@@ -1,0 +1,205 @@
+#include "app/popups/popup_signals.h"
+#include "events/presentation/event_signals.h"
+#include "events/presentation/events_model.h"
+#include "lobby/settings/settings_signals.h"
+#include "tests/journeys/events/event_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using EventsInTheLobby = EventJourney;
+using testing::HasSubstr;
+
+TEST_F(EventsInTheLobby, TheWindowListsBothWorldsAndFollowsThePushes) {
+    ReachLobby();
+    Control("event start Hidden Vantorel_Base");
+    Control("event start Tide tivolina");
+    Control(R"(room Vantorel_Base {"gameState": "INACTIVE"})");
+    Control(R"(room zolvani {"gameState": "BETA", "minVersion": "99.0.0"})");
+    Until([&] { return Get<events::IEventsModel>().IsNewEventNotSeen(); }, "the news");
+    EXPECT_TRUE(Requests("EventLobby").empty());
+
+    TapWhenReady("EventsButton");
+    UntilReady("EventQuelmora");
+    EXPECT_FALSE(Get<events::IEventsModel>().IsNewEventNotSeen());
+    EXPECT_FALSE(Sees("EventVantorel"));
+    EXPECT_EQ(TextOf("EventQuelmora"), "SLOTS");
+    EXPECT_THAT(TextOf("EventTivolina"), testing::AllOf(HasSubstr("BINGO"), HasSubstr("NEW")));
+
+    // The second push comes while the first one's request is out.
+    Control("fail EventLobby times 1 delay 1");
+    Control("event start Circus zolvani");
+    UntilRequests("EventLobby", 2);
+    EXPECT_TRUE(IsBlocked());
+    Control("event end Comet");
+    UntilGone("EventQuelmora");
+    UntilReady("EventTivolina");
+    EXPECT_THAT(TextOf("EventZolvani"), HasSubstr("UPDATE TO PLAY"));
+    EXPECT_FALSE(CanTap("EventZolvani"));
+
+    Control("event end Circus");
+    UntilGone("EventZolvani");
+    UntilReady("EventTivolina");
+    EXPECT_THAT(TextOf("EventTivolina"), testing::Not(HasSubstr("UPDATE")));
+    Control("event end Tide");
+    Until("NoEvents");
+
+    // A window that was swept away asks for nothing more.
+    Get<CleanAllPopupsAction>().Fire();
+    Server().ClearRequests();
+    Control("event end Hidden");
+    Wait(2);
+    EXPECT_TRUE(Requests("EventLobby").empty());
+}
+
+TEST_F(EventsInTheLobby, ABadAnswerOpensNothingAndLeavesInputFree) {
+    ReachLobby();
+    const std::pair<const char*, const char*> cases[] = {
+        {"EventsButton", "EventLobby times 1 body {}"},
+        {"EventsButton", "EventLobby times 1 code EVT-0001"},
+        {"Quelmora", "EventsInfo times 1 code EVT-0001"},
+        {"Quelmora", R"(EventsInfo times 1 body {"prizes": [{"prizes": []}]})"},
+        {"Quelmora", R"(EventsInfo times 1 body {"prizes": [{"prizes": [{"type": 9}]}]})"}};
+    for (const auto& [button, fault] : cases) {
+        Control(std::string("fail ") + fault);
+        TapWhenReady(button);
+        Wait(1);
+        EXPECT_TRUE(CanTap(button)) << fault;
+    }
+}
+
+TEST_F(EventsInTheLobby, ThePopupExplainsItselfOnceAndBrowsesTheSizes) {
+    ReachLobby();
+    Get<IPreferences>().SetInt("hasEventsInfoBefore", 0);
+    OpenPopup();
+    EXPECT_TRUE(Sees("HelpLayer"));
+    EXPECT_FALSE(Sees("HighBet"));
+    TapWhenReady("EventInfoPopup/Close");
+
+    OpenPopup();
+    EXPECT_FALSE(Sees("HelpLayer"));
+    EXPECT_EQ(TextOf("EventSize"), "S");
+    EXPECT_FALSE(CanTap("PreviousSize"));
+    EXPECT_FALSE(Sees("HighPadlock"));
+    const std::string earlier = TextOf("RedPrize");
+    Wait(2);
+    EXPECT_GT(TextOf("RedPrize"), earlier);
+    EXPECT_LT(TextOf("RedPrize"), "50,000");
+
+    Tap("NextSize");
+    EXPECT_EQ(TextOf("EventSize"), "M");
+    EXPECT_EQ(TextOf("LowAmount"), "2,500");
+    EXPECT_TRUE(Sees("LowPadlock"));
+    EXPECT_FALSE(CanTap("LowBet"));
+
+    // Only its own event's prizes count. Their draw is overdue, and three colours are missing.
+    for (const auto& [name, prize] : {std::pair("Comet", 777), std::pair("Other", 888)}) {
+        Control(fmt::format(R"(push event-info-skylune {{"eventName": "{}", "prizes": [{{"nextDraw": -5, )"
+                            R"("prizes": [{{"type": "RED", "prize": {}}}]}}]}})",
+                            name, prize));
+    }
+    Control(R"(push event-info-skylune {"eventName": "Comet", "prizes": [null]})");
+    Wait(1);
+    EXPECT_EQ(TextOf("RedPrize"), "777");
+    EXPECT_EQ(TextOf("BluePrize"), "0");
+
+    Tap("ShowHelp");
+    TapWhenReady("SeePrizes");
+    Until("HighBet");
+    Tap("@20,400");
+    UntilGone("EventInfoPopup");
+}
+
+TEST_F(EventsInTheLobby, APricedRoomIsBoughtBeforeAnyBet) {
+    ReachLobby();
+    TapWhenReady("EventsButton");
+    Until("EventQuelmora");
+    Control("event start Tide zendara");
+    TapWhenReady("EventZendara");
+    UntilReady("BuyGame");
+    EXPECT_EQ(TextOf("GamePrice"), "40");
+    EXPECT_FALSE(CanTap("LowBet"));
+    EXPECT_FALSE(Sees("PlayWithoutEvent"));
+
+    Tap("BuyGame");
+    EXPECT_FALSE(Sees("EventsWindow"));
+    TapWhenReady("Unlock");
+    TapWhenReady("LowBet");
+    UntilIn(SceneName::Zendara);
+    Until("EventMarker");
+    EXPECT_EQ(Stake(), 400);
+}
+
+TEST_F(EventsInTheLobby, APopupThatMustWaitLeavesTheOneAheadUsable) {
+    ReachLobby();
+    Get<InsertPopupAction>().Fire({"SkylunePopup", ModuleType::Events, DynamicObjectType::Priorized, {.locked = true}, events::EventRedeemPoco{}});
+    Get<events::ShowEventInfoPopupAction>().Fire({"Comet", "slot", SceneName::Quelmora, SceneName::QuelmoraLoader});
+    Wait(1);
+    TapWhenReady("CollectPrize", 2);
+    UntilReady("HighBet");
+}
+
+TEST_F(EventsInTheLobby, AnEventThatEndsUnderThePopupIsEnteredAsAPlainRoom) {
+    OpenPopup();
+    Control("event end Comet");
+    Wait(1);
+    TapWhenReady("HighBet");
+    TapWhenReady("EventEndPopup/Ok");
+    EXPECT_EQ(LoginBet(), 100);
+    EXPECT_FALSE(Sees("EventMarker"));
+    UntilReady("HelpButton");
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(EventsInTheLobby, AWinIsAcknowledgedWhenShownAndCountedWhenClosed) {
+    ReachLobby();
+    Control("event draw Comet exit");
+    Wait(1);
+    EXPECT_EQ(ResultAcks(), 1);
+    EXPECT_FALSE(Sees("SkylunePopup"));
+
+    Control(R"(push event-result-skylune {"eventName": "Comet", "wonPrize": {"type": "red", "prize": 5}})");
+    Control("event draw Comet yellow");
+    Until("YellowWin");
+    Wait(1);
+    EXPECT_EQ(TextOf("YellowWin"), "5,000");
+    EXPECT_EQ(ResultAcks(), 2);
+    EXPECT_EQ(TextOf(kCredits), "100,000");
+    Tap("CollectPrize");
+    Wait(0.3);
+    EXPECT_LT(TextOf(kCredits), "105,000");
+    ExpectCreditsToSettleAt("105,000");
+    EXPECT_FALSE(Sees("SkylunePopup"));
+}
+
+TEST_F(EventsInTheLobby, AnOldResultNeverBringsItsBalanceBack) {
+    ReachLobby();
+    Control("event draw Comet green");
+    UntilReady("CollectPrize");
+    // By chance the later answer names the very credits that the player had before the win.
+    Control("balance credits 100000");
+    Get<lobby::RefreshUserCreditsAction>().Fire();
+    Wait(1);
+    Tap("CollectPrize");
+    ExpectCreditsToSettleAt("100,000");
+
+    Quit();
+    Control("event draw Comet red");
+    Control("balance credits 7000");
+    Server().Advance(60);
+    TapWhenReady("CollectPrize");
+    ExpectCreditsToSettleAt("7,000");
+}
+
+TEST_F(EventsInTheLobby, TheScheduleKeepsAnEventRunningInEachWorld) {
+    Control("event end Comet");
+    EXPECT_EQ(Control("event schedule"),
+              Json::Parse(R"({"SkyluneSlots1": "Vantorel_Base", "SkyluneVideoBingo1": "quorrin"})"));
+    Server().Advance(3601);
+    EXPECT_EQ(Control("event"), Json::Parse(R"({"SkyluneSlots2": "Quelmora_Base", "SkyluneVideoBingo2": "zolvani"})"));
+    ReachLobby();
+    EXPECT_EQ(TextOf("Quelmora"), "EVENT");
+}
+
+}  // namespace
+}  // namespace plexo::test

@@ -1,0 +1,202 @@
+#include "engine/graphics/groups.h"
+#include "games/common/room_signals.h"
+#include "marketing/live_event_size.h"
+#include "tests/journeys/events/event_journey.h"
+
+namespace plexo::test {
+namespace {
+
+class EventsInARoom : public EventJourney {
+protected:
+    bool Blinks() {
+        for (int frame = 0; frame < 40; ++frame, Step()) {
+            if (TextOf("EventMarker/Prizes").empty()) return true;
+        }
+        return false;
+    }
+
+    bool IsLit(const std::string& prize) { return Find(prize).GetComponent<CanvasGroup>()->Alpha() == 1; }
+
+    void SpinAndLose() {
+        Control("next slots lose");
+        TapWhenReady("PlayButton");
+        Wait(6);
+    }
+
+    std::vector<std::string> Pushes(std::string_view type) {
+        std::vector<std::string> found;
+        for (const devserver::Push& push : Server().Outbox()) {
+            if (push.type == type) found.push_back(push.info.Dump());
+        }
+        return found;
+    }
+};
+
+TEST_F(EventsInARoom, ATierOfTheEventRowIsPlayedWithItsMarker) {
+    ReachLobby();
+    Drag("Chooser", {900, 0});
+    Wait(1.5);
+    TapWhenReady("EventGame0");
+    TapWhenReady("MediumBet");
+    UntilReady("MarkerInfo");
+    EXPECT_EQ(LoginBet(), 500);
+    EXPECT_EQ(Stake(), 500);
+    EXPECT_EQ(TextOf("MarkerSize"), "S");
+    EXPECT_EQ(Get<marketing::ILiveEventSize>().GetSkyluneSize(), "S");
+    EXPECT_FALSE(Blinks());
+    EXPECT_FALSE(IsLit("Prizes/RedPrize"));
+    EXPECT_TRUE(IsLit("Prizes/BluePrize"));
+
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap("MarkerInfo");
+        Wait(1);
+        EXPECT_FALSE(IsLit("PrizesNote/RedPrize"));
+        Tap("@640,40");
+        EXPECT_FALSE(Sees("PrizesNote"));
+    }
+
+    Tap("MaxBet");
+    EXPECT_TRUE(Blinks());
+    Wait(1);
+    EXPECT_TRUE(IsLit("Prizes/RedPrize"));
+    SpinAndLose();
+    EXPECT_FALSE(Blinks());
+
+    Get<games::SetBetAction>().Fire(0);
+    EXPECT_EQ(Get<marketing::ILiveEventSize>().GetSkyluneSize(), std::nullopt);
+    Tap("MarkerInfo");
+    EXPECT_EQ(TextOf("NoBetNote/Amount"), "250");
+    UntilGone("NoBetNote", 95);
+
+    TapWhenReady("GamificationBar/Back");
+    UntilIn(SceneName::SlotsWorld);
+    EXPECT_EQ(Requests("EventsLogout").size(), 1);
+}
+
+TEST_F(EventsInARoom, RevealsPauseTheGameTakeTurnsAndHoldEveryEndBack) {
+    Control("event start Other Vantorel_Base");
+    EnterWith("HighBet");
+    Control("event draw Other red");
+    Wait(1);
+    EXPECT_FALSE(Sees("SkyluneAnimation"));
+
+    Control("balance credits 100000");
+    Control("event draw Comet blue");
+    Control("event draw Comet green");
+    Control("event end Comet");
+    Control("event end Other");
+    Wait(1);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(ResultAcks(), 1);
+    EXPECT_EQ(TextOf("RedCard"), "50,000");
+    EXPECT_FALSE(CanTap("PlayButton"));
+
+    Until("BlueWin");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("BlueWin"), "15,000");
+    Tap("CollectPrize");
+    Until("GreenWin");
+    Wait(0.5);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(Sees("EventMarker"));
+
+    std::vector<games::BetItemPoco> bets;
+    Get<games::FillBetsNotification>().Add(this, [&](const games::BetListPoco& list) { bets = list.betsList; });
+    TapWhenReady("CollectPrize");
+    UntilReady("EventEndPopup/Ok");
+    EXPECT_FALSE(Sees("EventMarker"));
+    EXPECT_FALSE(bets.at(0).betSizeInfoPoco);
+    EXPECT_TRUE(IsPaused());
+    Tap("EventEndPopup/Ok");
+    ExpectCreditsToSettleAt("117,500");
+    EXPECT_FALSE(Sees("EventEndPopup"));
+}
+
+TEST_F(EventsInARoom, ALostOrBrokenDrawGivesTheGameBackByItself) {
+    EnterWith("LowBet");
+    Control("event draw Comet exit");
+    Until("NoLuck");
+    UntilGone("SkyluneAnimation", 4);
+    Control("event draw Comet exit");
+    TapWhenReady("Skip");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(ResultAcks(), 0);
+
+    Control(R"(push event-result-skylune {"eventName": "Comet", "balance": {"credits": 1}, )"
+            R"("prizes": [{"type": "7"}], "wonPrize": {"type": "red"}})");
+    Wait(1);
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Prize type 7 not expected")));
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(TextOf(kCredits), "100,000");
+    Control("event end Comet");
+    Until("EventEndPopup");
+}
+
+TEST_F(EventsInARoom, TheServerDrawsOnTimeAmongThoseWhoHavePlayed) {
+    EnterWith("LowBet");
+    Server().Advance(180);
+    EXPECT_THAT(Pushes("event-result-skylune"), testing::IsEmpty());
+    EXPECT_EQ(Pushes("event-info-skylune").size(), 1);
+
+    SpinAndLose();
+    Server().Advance(180);
+    Server().Advance(180);
+    EXPECT_THAT(Pushes("event-result-skylune"), testing::SizeIs(1));
+}
+
+TEST_F(EventsInARoom, AnEventStartsAroundThePlayerAndALevelUpOffersItsNextSize) {
+    Control("event end Comet");
+    EnterTitle(SceneName::Quelmora);
+    Control("event start Lost Brastelle_Base");
+    Control("fail EventsInfo times 1 delay 1 code EVT-0001");
+    Control(R"(fail EventsInfo times 1 body {"roomName": "?", "prizes": [{"prizes": [{}]}]})");
+    Control("event start Nowhere Solmarra_Base");
+    Control("event start Other Vantorel_Base");
+    Control("event start Comet Quelmora_Base");
+    Until("EventMarker");
+    Wait(1);
+    EXPECT_EQ(Requests("EventsInfo").size(), 4);
+    EXPECT_EQ(Find("EventHost").Children().size(), 1);
+
+    Control("level almost");
+    SpinAndLose();
+    TapWhenReady("LevelUpPopup/Collect");
+    UntilReady("LowBet");
+    EXPECT_EQ(TextOf("EventSize"), "M");
+    EXPECT_TRUE(Sees("MediumPadlock"));
+    Tap("LowBet");
+    EXPECT_EQ(Stake(), 2500);
+    EXPECT_EQ(TextOf("MarkerSize"), "M");
+    EXPECT_TRUE(Blinks());
+    EXPECT_TRUE(Requests("EventsLogin").empty());
+}
+
+TEST_F(EventsInARoom, ARestoredBingoGameEndsAtItsOwnBetAndThePaytableMovesTheMarker) {
+    EnterTitle(SceneName::Zolvani);
+    const Long restored = Stake();
+    Control("next bingo near");
+    TapWhenReady("MainButton/Play");
+    Wait(15);
+    Quit();
+
+    Control("event start Circus zolvani");
+    ReachLobby(SceneName::VideoBingoWorld);
+    TapWhenReady("Zolvani");
+    TapWhenReady("LowBet");
+    UntilReady("Decline");
+    EXPECT_EQ(Stake(), restored);
+    EXPECT_FALSE(Blinks());
+    Tap("Decline");
+    Until([&] { return Stake() == 400; }, "the event's bet");
+    EXPECT_NE(restored, 400);
+
+    TapWhenReady("ShowPaytable");
+    UntilGone("EventMarker", 1);
+    TapWhenReady("Paytable/Strip");
+    UntilReady("MarkerInfo", 1);
+    Wait(1);
+    EXPECT_FALSE(IsLit("Prizes/BluePrize"));
+}
+
+}  // namespace
+}  // namespace plexo::test
