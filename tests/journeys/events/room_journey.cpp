@@ -156,7 +156,7 @@ TEST_F(EventsInARoom, AnEventStartsAroundThePlayerAndALevelUpOffersItsNextSize) 
     Until("EventMarker");
     Wait(1);
     EXPECT_EQ(Requests("EventsInfo").size(), 4);
-    EXPECT_EQ(Find("EventHost").Children().size(), 1);
+    EXPECT_EQ(Find("EventPlaces/Beside").Children().size(), 1);
 
     Control("level almost");
     SpinAndLose();

@@ -115,7 +115,7 @@ TEST_F(Worlds, TheEventRowOpensOffersEachOfItsGamesAndCloses) {
     EXPECT_GT(Find("DropDown").Size().x, closedWidth + 300);
     EXPECT_FALSE(Sees("EventGame2"));
     Tap("EventGame1");
-    Tap("Quelmora");
+    TapWhenReady("Quelmora");
 
     Get<lobby::OpenUnlockGamePopupAction>().Fire({"Brastelle_Base"});
     TapWhenReady("Unlock");
