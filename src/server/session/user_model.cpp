@@ -25,9 +25,9 @@ public:
     Long XpsToNextLevel() const override { return _xpsToNextLevel; }
 
     void SetCredits(Long credits) override {
- StoreCredits(credits);
- _updateCredits->Fire(credits);
- }
+        StoreCredits(credits);
+        _updateCredits->Fire(credits);
+    }
 
     void SetTickets(Long tickets) override { _updateTickets->Fire(_balance.tickets = tickets); }
     void SetVips(Long vips) override { _updateVips->Fire(_balance.vips = vips); }
@@ -54,9 +54,9 @@ public:
     }
 
     void SetBalance(const BalanceDomainLayerPoco& balance) override {
- _balance = balance;
- _creditsStored->Fire();
-}
+        _balance = balance;
+        _creditsStored->Fire();
+    }
 
     void SetLevel(Long level) override { _level = level; }
 
@@ -126,9 +126,9 @@ public:
 
 private:
     void StoreCredits(Long credits) {
- _balance.credits = credits;
- _creditsStored->Fire();
-}
+        _balance.credits = credits;
+        _creditsStored->Fire();
+    }
 
     DirEvaUserProfilePoco Profile() const { return {Xps(), _xpsToNextLevel, _level}; }
 

@@ -132,7 +132,11 @@ TEST_F(EventsInTheLobby, APricedRoomIsBoughtBeforeAnyBet) {
 
 TEST_F(EventsInTheLobby, APopupThatMustWaitLeavesTheOneAheadUsable) {
     ReachLobby();
-    Get<InsertPopupAction>().Fire({"SkylunePopup", ModuleType::Events, DynamicObjectType::Priorized, {.locked = true}, events::EventRedeemPoco{}});
+    Get<InsertPopupAction>().Fire({"SkylunePopup",
+                                   ModuleType::Events,
+                                   DynamicObjectType::Priorized,
+                                   {.locked = true},
+                                   events::EventRedeemPoco{}});
     Get<events::ShowEventInfoPopupAction>().Fire({"Comet", "slot", SceneName::Quelmora, SceneName::QuelmoraLoader});
     Wait(1);
     TapWhenReady("CollectPrize", 2);

@@ -51,7 +51,7 @@ TEST_F(EventsInARoom, ATierOfTheEventRowIsPlayedWithItsMarker) {
         Tap("MarkerInfo");
         Wait(1);
         EXPECT_FALSE(IsLit("PrizesNote/RedPrize"));
-        Tap("@640,40");
+        Tap("@1200,300");
         EXPECT_FALSE(Sees("PrizesNote"));
     }
 

@@ -123,7 +123,7 @@ TEST_F(Worlds, TheEventRowOpensOffersEachOfItsGamesAndCloses) {
     EXPECT_THAT(asked, testing::ElementsAre("In Brastelle_Base locked", "In Quelmora_Base", "In Brastelle_Base",
                                             "In Brastelle_Base"));
 
-    Tap("CloseEvents");
+    TapWhenReady("CloseEvents");
     UntilReady("OpenEvents", 1);
     EXPECT_EQ(Find("DropDown").Size().x, closedWidth);
 

@@ -66,7 +66,8 @@ protected:
     bool IsInGameRoom() const {
         const SceneName scene = _scenes->GetCurrentScene();
         const SceneType type = _sceneProperties->GetScenePropertiesByName(scene).type;
-        return scene == _scenes->GetTargetScene() && (type == SceneType::SlotsGame || type == SceneType::VideobingoGame);
+        return scene == _scenes->GetTargetScene() &&
+               (type == SceneType::SlotsGame || type == SceneType::VideobingoGame);
     }
 
     Inject<IApplicationDynamicObjectsModel> _popups;

@@ -28,7 +28,8 @@ namespace {
 class EventLoginController final {
 public:
     void Execute(const EventLoginActionPoco& login) {
-        _logIn.Interact({{HttpRequestMethod::Post, _endPoints->Common().events.eventsLogin}, login.eventName, login.bet});
+        _logIn.Interact(
+            {{HttpRequestMethod::Post, _endPoints->Common().events.eventsLogin}, login.eventName, login.bet});
     }
 
 private:
@@ -41,7 +42,8 @@ public:
     void Execute() {
         // The change of scene that follows lifts it.
         _blocker->DisableUi(IBlockingUiHelper::kLoaderNotVisible);
-        if (_events->ActiveEvent()) _logOut.Interact({HttpRequestMethod::Get, _endPoints->Common().events.eventsLogout});
+        if (_events->ActiveEvent())
+            _logOut.Interact({HttpRequestMethod::Get, _endPoints->Common().events.eventsLogout});
     }
 
 private:

@@ -134,7 +134,8 @@ public:
 private:
     void Awake() override {
         _createMarker->Add(this, [this] { _markers.Create(_marker, GetNode()); });
-        _started->Add(this, [this](const push::EventStartMessageBrokerInfo& event) { _request->Fire(event.eventName); });
+        _started->Add(this,
+                      [this](const push::EventStartMessageBrokerInfo& event) { _request->Fire(event.eventName); });
         _ended->Add(this, [this](const push::EventEndMessageBrokerInfo& event) { _end->Fire(event.eventName); });
     }
 
