@@ -1,5 +1,6 @@
 // A message stays pending until the player acknowledges its type.
 #include "devserver/core/server.h"
+#include "devserver/userzone/profile.h"
 
 namespace plexo::devserver {
 namespace {
@@ -64,6 +65,7 @@ const Feature kPendingMessages([](Routes& routes) {
     routes.Get("MessageBrokerAck", [mailboxes](Call& call) -> Response {
         const std::string& type = call.Param(0);
         std::erase_if(mailboxes->Of(call).AsObject(), [&](const Json::Member& member) { return member.key == type; });
+        MarkLooksSeen(call.Caller(), type);
         return Json::Object();
     });
 });

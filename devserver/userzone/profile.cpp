@@ -10,14 +10,14 @@ namespace {
 constexpr std::chrono::milliseconds kChangeNickPeriod = std::chrono::days(7);
 
 constexpr Look kAvatars[] = {
-    {"fox", 0, "Finn", "Quick, sly and always one spin ahead."},
-    {"panda", 0, "Bao", "Never in a hurry: the jackpot can wait for lunch."},
-    {"cat", 30, "Misha", "Nine lives, and luck in every one."},
-    {"frog", 50, "Otto", "Leaps from one big win to the next."},
-    {"lion", 80, "Rex", "Roars whenever the reels line up."},
-    {"princess", 120, "Aurelia", "Plays for the crown jewels, and wins them."},
-    {"wizard", 160, "Orin", "Swears that he never enchants the balls."},
-    {"unicorn", 250, "Luna", "As rare as five wilds in a row."},
+    {"fox", 0, "Finn", {"Quick, sly and always one spin ahead.", "Rápido, astuto y siempre una tirada por delante.", "Rápido, esperto e sempre um giro à frente."}},
+    {"panda", 0, "Bao", {"Never in a hurry: the jackpot can wait for lunch.", "Nunca tiene prisa: primero la comida, luego el bote.", "Nunca tem pressa: primeiro o almoço, depois o jackpot."}},
+    {"cat", 30, "Misha", {"Nine lives, and luck in every one.", "Siete vidas, y suerte en todas.", "Sete vidas, e sorte em todas elas."}},
+    {"frog", 50, "Otto", {"Leaps from one big win to the next.", "Salta de un gran premio al siguiente.", "Pula de um grande prêmio para outro."}},
+    {"lion", 80, "Rex", {"Roars whenever the reels line up.", "Ruge cada vez que los rodillos se alinean.", "Ruge sempre que os rolos se alinham."}},
+    {"princess", 120, "Aurelia", {"Plays for the crown jewels, and wins them.", "Se juega las joyas de la corona, y las gana.", "Joga pelas joias da coroa, e ganha."}},
+    {"wizard", 160, "Orin", {"Swears that he never enchants the balls.", "Jura que nunca hechiza las bolas.", "Jura que nunca enfeitiça as bolas."}},
+    {"unicorn", 250, "Luna", {"As rare as five wilds in a row.", "Tan rara como cinco comodines seguidos.", "Tão rara quanto cinco curingas seguidos."}},
 };
 
 constexpr Look kSkins[] = {
@@ -45,13 +45,6 @@ bool Lists(Player player, std::string_view list, const Look& look) {
     return std::ranges::count(ids.AsArray(), Json(look.id)) != 0;
 }
 
-std::int64_t MillisecondsToNextNick(const Server& server, Player player) {
-    const Json changedAt = Stored(player, "nickChangedAt", nullptr);
-    if (changedAt.IsNull()) return 0;
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(server.Now().time_since_epoch());
-    return std::max<std::int64_t>(changedAt.AsInteger() + kChangeNickPeriod.count() - now.count(), 0);
-}
-
 /// What both answers begin with.
 Json Identity(Player player) {
     return Json::Object{{"id", player.Id()},
@@ -77,7 +70,7 @@ Json AvatarEntry(Player player, const Look& avatar) {
         if (skin.avatar == avatar.id) skins.Push(Entry(player, "skin", skin));
     }
     Json entry = Entry(player, "avatar", avatar);
-    entry.Set("info", avatar.info);
+    entry.Set("info", avatar.info.For(player));
     entry.Set("skins", std::move(skins));
     return entry;
 }
@@ -124,8 +117,27 @@ bool Owns(Player player, const Look& look) {
     return look.price == 0 || Lists(player, "owned", look);
 }
 
+void MarkLooksSeen(Player player, std::string_view pushType) {
+    std::span<const Look> seen;
+    if (pushType == "avatar") seen = kAvatars;
+    if (pushType == "skin") seen = kSkins;
+    if (pushType == "frame") seen = kFrames;
+    if (seen.empty()) return;
+
+    Json unseen = Stored(player, "unseen", Json::Array());
+    std::erase_if(unseen.AsArray(), [&](const Json& id) { return std::ranges::count(seen, id.AsString(), &Look::id); });
+    player.State(kProfileState).Set("unseen", std::move(unseen));
+}
+
 std::string NickOf(Player player) {
     return Stored(player, "nick", "Guest" + std::to_string(player.Id())).AsString();
+}
+
+std::int64_t MillisecondsToNextNick(const Server& server, Player player) {
+    const Json changedAt = Stored(player, "nickChangedAt", nullptr);
+    if (changedAt.IsNull()) return 0;
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(server.Now().time_since_epoch());
+    return std::max<std::int64_t>(changedAt.AsInteger() + kChangeNickPeriod.count() - now.count(), 0);
 }
 
 Json UserDetail(const Server& server, Player player) {

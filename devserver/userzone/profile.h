@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "devserver/core/server.h"
+#include "devserver/session/session.h"
 
 namespace plexo::devserver {
 
@@ -17,7 +17,7 @@ struct Look {
     std::int64_t price = 0;
     std::string_view name;
     /// Of an avatar.
-    std::string_view info;
+    Translated info;
     /// Of a skin.
     std::string_view avatar;
 };
@@ -30,7 +30,12 @@ std::span<const Look> Frames();
 void GrantLook(Player player, std::string_view id);
 
 bool Owns(Player player, const Look& look);
+/// The player has acknowledged the pushes of that type: "avatar", "skin" and "frame" make all of their kind seen.
+void MarkLooksSeen(Player player, std::string_view pushType);
+
 std::string NickOf(Player player);
+/// 0 when the nick may be changed.
+std::int64_t MillisecondsToNextNick(const Server& server, Player player);
 
 /// The answer of "UserDetail".
 Json UserDetail(const Server& server, Player player);

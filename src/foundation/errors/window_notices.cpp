@@ -37,7 +37,6 @@ public:
 private:
     void OnInstanciated() override {
         _nick->SetValue(GetPoco<std::string>());
-        _change->OnClick.Add(this, [this] { _updateNick->Fire(_nick->Value()); });
         _nickUpdated->Add(this, &ChangeNickLowInternetView::OnNickUpdated);
     }
 
@@ -50,7 +49,6 @@ private:
     void OnClosePopup() override { _nextStep->Fire(); }
     void OnDeInstanciated() override { _nickUpdated->RemoveAll(this); }
 
-    Inject<userzone::UpdateNickUserZoneAction> _updateNick;
     Inject<userzone::UpdatedUserZoneNickNotification> _nickUpdated;
     Inject<lobby::TutorialGoToNextStepAndCloseCurrentAction> _nextStep;
     Handle<TextField> _nick;

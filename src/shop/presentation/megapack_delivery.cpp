@@ -48,17 +48,13 @@ void MegapackDelivery::Deliver(MegapackPurchaseContentPoco content, std::functio
 
 void MegapackDelivery::OnUserZoneData(const userzone::UserZoneDataResponseVo& data) {
     const userzone::UserZoneInfoPoco& info = data.detail.userZoneInfoPoco;
-    if (_avatars) {
         _avatars->SetCurrentSkinNameId(info.currentSkin);
         _avatars->SetCurrentAvatarName(info.avatarIndexNameId);
-    }
-    if (_frames) _frames->SetSelectedFrameId(info.currentFrame);
+    _frames->SetSelectedFrameId(info.currentFrame);
     _userDetail->SetUserZoneInfo(info);
-    if (_avatars) {
         _avatars->SetUserZoneAvatarButtonsDetails(data.catalogue.avatars);
         _avatars->SetSelectedAvatarAndSkin();
-    }
-    if (_frames) _frames->InitializeFramesDetails(data.catalogue.frames);
+    _frames->InitializeFramesDetails(data.catalogue.frames);
 
     NameLooks(_content.items, data.catalogue.avatars);
     PreparePopup();

@@ -29,8 +29,8 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<IShopModel> _shop;
     Inject<userzone::IUserDetailModel> _userDetail;
-    InjectOptional<userzone::IUserZoneAvatarsAndSkinsModel> _avatars;
-    InjectOptional<userzone::IUserZoneFramesModel> _frames;
+    Inject<userzone::IUserZoneAvatarsAndSkinsModel> _avatars;
+    Inject<userzone::IUserZoneFramesModel> _frames;
     InjectOptional<rewards::IDailyBonusModel> _dailyBonus;
     Inject<lobby::SetPinoraNotificationSeenAction> _setPinoraSeen;
     Inject<CollectShopPopUpAction> _collect;

@@ -1,0 +1,110 @@
+#include "app/popups/popup_configuration.h"
+#include "app/popups/popup_signals.h"
+#include "games/videobingo/round/presentation/round_models.h"
+#include "rewards/powerups/domain/power_ups_model.h"
+#include "server/session/user_model.h"
+#include "tests/journeys/userzone/user_zone_journey.h"
+#include "userzone/user_detail_model.h"
+#include "userzone/user_zone_data.h"
+
+namespace plexo::userzone {
+namespace {
+
+using WindowJourney = UserZoneJourney;
+
+TEST_F(WindowJourney, ThePhotoOpensTheProfileWithTheServersValues) {
+    ReachLobby();
+    Control("balance credits 7500 tickets 12 xps 225");
+    const double now = Get<Clock>().RealTime();
+    Get<rewards::IPowerUpsModel>().SetActivePowerUp(
+        {.rarity = 1, .expiresTimeInSeconds = now + 10, .alertTimeInSeconds = now + 9, .durationInSeconds = 10});
+    OpenZone(R"({"nick": "<size=9>Ana", "avatar": "cat", "skin": "catCool", "owned": ["cat", "catCool"]})");
+
+    EXPECT_LT(Requests("UserDetail").at(0).seconds, Requests("UserView").at(0).seconds);
+    EXPECT_THAT(Sent("MessageBrokerAck"), ElementsAre("user-view"));
+    EXPECT_EQ(TextOf("Stats/Nick"), "<size=9>Ana");
+    EXPECT_EQ(TextOf("LevelNumber"), "1");
+    EXPECT_EQ(TextOf("Stats/Experience"), "45/100");
+    EXPECT_EQ(TextOf("CreditsAmount"), "7,500");
+    EXPECT_EQ(TextOf("TicketsAmount"), "12");
+    EXPECT_EQ(TextOf("WornName"), "Misha");
+    EXPECT_TRUE(Shows("Portrait/Avatar", "catCool"));
+    EXPECT_FALSE(Sees("EditBadge"));
+    EXPECT_THAT(TextOf("PowerUpAmount"), testing::StartsWith("00"));
+
+    Choose("CreditsHelp");
+    Choose("TicketsHelp");
+    EXPECT_TRUE(Sees("TicketsCallout") && !Sees("CreditsCallout"));
+    Choose("TicketsHelp");
+    EXPECT_FALSE(Sees("TicketsCallout"));
+    Until("-- : --");
+}
+
+TEST_F(WindowJourney, ExperienceStaysBetweenEmptyAndFull) {
+    OpenZone();
+    for (const auto& [earned, needed, shown] :
+         {std::tuple{0, 0, "0/100"}, {5, 0, "100/100"}, {1200, 1000, "100/100"}, {999, 1000, "99/100"}}) {
+        Get<IUserDetailModel>().SetUserZoneInfo({.currentXps = earned, .xpsToNextLevel = needed});
+        EXPECT_EQ(TextOf("Stats/Experience"), shown);
+    }
+}
+
+TEST_F(WindowJourney, AFailedOpeningLeavesNothingBehind) {
+    ReachLobby();
+    Control("fail UserView times 1 code USR-0099");
+    TapWhenReady("Profile/Photo");
+    Until(PopUpConfiguration::kPopUpGeneralErrorPrefabName);
+    EXPECT_FALSE(Sees(kWindow));
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+
+    Get<CloseSystemPopupAction>().Fire();
+    Reopen();
+}
+
+TEST_F(WindowJourney, APackageThatDoesNotComeCanBeGivenUpOn) {
+    Control("fail /resources/OnDemand/UserZone silence");
+    ReachLobby();
+    Tap("Profile/Photo");
+    TapWhenReady("CustomTimeoutErrorPopup/Ok");
+    UntilReady("Profile/Photo", 1);
+
+    Control("heal");
+    Wait(60);
+    Reopen();
+}
+
+TEST_F(WindowJourney, ABalanceLeadsToTheShopAndClosingThatLeadsBack) {
+    OpenZone();
+    Choose("CreditsShop");
+    UntilReady("Offer0/Buy");
+    EXPECT_FALSE(Sees(kWindow));
+    Choose("ShopWindow/Close");
+    UntilReady("Edit");
+
+    // Also when the way back fails, the screen between the two windows goes.
+    Choose("TicketsShop");
+    UntilReady("Offer0/Buy");
+    Control("fail UserDetail code USR-0099");
+    Choose("ShopWindow/Close");
+    Until(PopUpConfiguration::kPopUpGeneralErrorPrefabName);
+    EXPECT_FALSE(Sees("ShopTransitionScreen"));
+}
+
+TEST_F(WindowJourney, InABingoRoundTheServersBalanceIsNotShownEarly) {
+    using namespace games::videobingo;
+    EnterTitle(SceneName::Quorrin);
+    Control("balance credits 7500");
+    Reopen();
+    EXPECT_EQ(TextOf("CreditsAmount"), "7,500");
+    Choose(kClose);
+
+    TapWhenReady("MainButton");
+    Until([&] { return Get<IVideoBingoGameModel>().State() == RoundState::Extraction; }, "the draw");
+    const Long credits = Get<IUserModel>().Credits();
+    Control("balance credits 999999");
+    Reopen();
+    EXPECT_EQ(Get<IUserModel>().Credits(), credits);
+}
+
+}  // namespace
+}  // namespace plexo::userzone
