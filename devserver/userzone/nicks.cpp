@@ -50,7 +50,8 @@ Response ChangeNick(Call& call) {
     if (nick.size() < kShortest || !std::ranges::all_of(nick, isPlain)) throw ApiError("USR-0031");
     if (nick.size() > kLongest) throw ApiError("USR-0032");
     if (IsTaken(call.server, player, nick)) {
-        const Json refusal = Json::Object{{"errorCode", "USR-0033"}, {"suggestions", Suggest(call.server, player, nick)}};
+        const Json refusal =
+            Json::Object{{"errorCode", "USR-0033"}, {"suggestions", Suggest(call.server, player, nick)}};
         return {400, refusal.Dump(), "application/json"};
     }
 

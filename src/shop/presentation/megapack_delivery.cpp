@@ -48,12 +48,12 @@ void MegapackDelivery::Deliver(MegapackPurchaseContentPoco content, std::functio
 
 void MegapackDelivery::OnUserZoneData(const userzone::UserZoneDataResponseVo& data) {
     const userzone::UserZoneInfoPoco& info = data.detail.userZoneInfoPoco;
-        _avatars->SetCurrentSkinNameId(info.currentSkin);
-        _avatars->SetCurrentAvatarName(info.avatarIndexNameId);
+    _avatars->SetCurrentSkinNameId(info.currentSkin);
+    _avatars->SetCurrentAvatarName(info.avatarIndexNameId);
     _frames->SetSelectedFrameId(info.currentFrame);
     _userDetail->SetUserZoneInfo(info);
-        _avatars->SetUserZoneAvatarButtonsDetails(data.catalogue.avatars);
-        _avatars->SetSelectedAvatarAndSkin();
+    _avatars->SetUserZoneAvatarButtonsDetails(data.catalogue.avatars);
+    _avatars->SetSelectedAvatarAndSkin();
     _frames->InitializeFramesDetails(data.catalogue.frames);
 
     NameLooks(_content.items, data.catalogue.avatars);

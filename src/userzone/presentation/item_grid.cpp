@@ -104,8 +104,7 @@ void UserZoneDynamicScrollManager::Show(UserZoneItems items, const PictureSet& p
     ConfigDynamicAB row;
     row.prefabId = _rowTemplate;
     row.moduleType = ModuleType::UserZone;
-    Configure(row, std::move(cells),
-              std::max(PlaceOf(indexToJump), 0));
+    Configure(row, std::move(cells), std::max(PlaceOf(indexToJump), 0));
 }
 
 void UserZoneDynamicScrollManager::SetSelectedItem(Int itemIndex) {
@@ -116,7 +115,10 @@ void UserZoneDynamicScrollManager::SetSelectedItem(Int itemIndex) {
     RefreshTiles();
 
     if (const Handle<DynamicScrollCell> row = _selected ? FindRowOf(place) : nullptr) {
-        row->RowCellViews().at(GetRowIndex(place).cellIndexInGroup).As<UserZoneItemRowCell>()->CelebrateIfJustUnlocked();
+        row->RowCellViews()
+            .at(GetRowIndex(place).cellIndexInGroup)
+            .As<UserZoneItemRowCell>()
+            ->CelebrateIfJustUnlocked();
     }
 }
 

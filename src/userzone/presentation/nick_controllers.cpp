@@ -81,7 +81,8 @@ public:
         } else if (code == kNickTooLong) {
             offerToTryAgain(kChangeNickTooLong);
         } else if (code == kNickAlreadyRegistered) {
-            const auto* const offer = std::any_cast<UserZoneNickChangeErrorResponseVo>(&error.responseVo.additionalData);
+            const auto* const offer =
+                std::any_cast<UserZoneNickChangeErrorResponseVo>(&error.responseVo.additionalData);
             _openPopup->Fire({"NickSuggestionsPopup", ModuleType::SystemPopup, DynamicObjectType::Priorized,
                               DynamicObjectsConfiguration::kUserZoneSuggestionsPopup,
                               offer ? offer->suggestions : std::vector<std::string>()});

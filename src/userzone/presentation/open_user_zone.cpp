@@ -88,7 +88,8 @@ private:
     }
 
     void ErrorHandler(const ResponseErrorVo& error) override {
-        _report->Fire({ReportErrorExceptionTypes::kUserZoneError, "Error in OpenUserZone Sequence " + error.ToString()});
+        _report->Fire(
+            {ReportErrorExceptionTypes::kUserZoneError, "Error in OpenUserZone Sequence " + error.ToString()});
         if (_window) _window->ClosePopup();
         _closeTransitionScreen->Fire();
         _ui->EnableUi();

@@ -102,7 +102,8 @@ private:
         On<ShowAvatarInfoVisibilityNotification>([this] { ShowAvatarInfo(true); });
         On<HideAvatarInfoVisibilityNotification>([this] { ShowAvatarInfo(false); });
         On<UpdatedCurrentSkinSpriteNotification>([this](const UpdateCurrentSkinSpritePoco& skin) {
-            if (std::exchange(_requiredAvatarIndex, skin.requiredAvatarIndex) != skin.requiredAvatarIndex) HideCallout();
+            if (std::exchange(_requiredAvatarIndex, skin.requiredAvatarIndex) != skin.requiredAvatarIndex)
+                HideCallout();
             _requiredAvatarName->SetPlainText(skin.requiredAvatarName);
         });
         On<UpdateAvatarSpriteNotification>(this, &UserZonePortraitView::HideCallout);

@@ -105,10 +105,10 @@ private:
     }
 
     void OnFailed(const CurrentAvatarImagePoco& look) {
-        Report(fmt::format(
-            "Error sending the selected avatar options _defaultAvatarName: {}, _defaultFrameNameId: {}, "
-            "_defaultSkinName: {}",
-            look.currentAvatar, look.currentFrame, look.currentSkin));
+        Report(
+            fmt::format("Error sending the selected avatar options _defaultAvatarName: {}, _defaultFrameNameId: {}, "
+                        "_defaultSkinName: {}",
+                        look.currentAvatar, look.currentFrame, look.currentSkin));
         _ui->EnableUi();
     }
 

@@ -185,7 +185,8 @@ TEST_F(EditorJourney, ALookThatTheCatalogueLacksNeverSavesAnotherAvatar) {
 
 TEST_F(EditorJourney, AnEmptyCatalogueOrAMissingPictureTrapsNobody) {
     ReachLobby();
-    for (const std::string avatars : {"", R"({"avatar": "fox", "unlocked": true}, {"avatar": "../yeti", "unlocked": true})"}) {
+    for (const std::string avatars :
+         {"", R"({"avatar": "fox", "unlocked": true}, {"avatar": "../yeti", "unlocked": true})"}) {
         Control(R"(fail UserView times 1 body {"frames": [], "avatars": [)" + avatars + "]}");
         OpenEditor();
         if (!avatars.empty()) {
@@ -202,8 +203,8 @@ TEST_F(EditorJourney, AnEmptyCatalogueOrAMissingPictureTrapsNobody) {
 TEST_F(EditorJourney, AFramesRecordCanBeAskedFor) {
     OpenZone();
     std::vector<Long> prices;
-    Get<GetFrameDetailByNameIdNotification>().Add(this,
-                                                  [&](const UserZoneItemPoco& frame) { prices.push_back(frame.price); });
+    Get<GetFrameDetailByNameIdNotification>().Add(
+        this, [&](const UserZoneItemPoco& frame) { prices.push_back(frame.price); });
     for (const char* nameId : {"ruby", "RUBY"}) Get<GetFrameDetailByNameIdAction>().Fire(nameId);
     EXPECT_THAT(prices, ElementsAre(140));
 }
