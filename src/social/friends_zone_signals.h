@@ -23,7 +23,6 @@ struct SetFriendsListAsDirtyAction : Signal<Bool> {};
 struct StartLeaderboardSpinningAction : Signal<> {};
 struct HideFriendMenuAction : Signal<> {};
 
-struct ChangedLeaderboardSorterNotification : Signal<std::string> {};
 struct LeaderboardStartSpinningNotification : Signal<> {};
 /// A list has come, or its request has failed.
 struct LeaderboardStopSpinningNotification : Signal<> {};

@@ -43,6 +43,9 @@ struct FriendsZoneConfiguration {
     SortingType leaderboardSorter = SortingType::Level;
     FriendsZoneEnums::InviteFilter inviteWindowDefaultFilter = FriendsZoneEnums::InviteFilter::Recommended;
 
+    /// As the server knows it.
+    std::string DefaultSorter() const;
+
     void Describe(Fields& fields);
 };
 

@@ -8,6 +8,8 @@ namespace plexo::social {
 struct LeaderboardUserViewValue : LeaderboardUserPoco {
     /// Its place in the list, from 0.
     int index = 0;
+    /// What the list is sorted by, which is the value that the row shows.
+    std::string sorter;
 };
 
 struct UserAndCheckboxViewValue : PlexoUserPoco {
@@ -17,6 +19,14 @@ struct UserAndCheckboxViewValue : PlexoUserPoco {
 
 /// Shared by a model and the row that shows it, which writes the tick.
 using TickableUser = std::shared_ptr<UserAndCheckboxViewValue>;
+
+inline std::vector<Long> TickedIds(const std::vector<TickableUser>& users) {
+    std::vector<Long> ids;
+    for (const TickableUser& user : users) {
+        if (user->isSelected) ids.push_back(user->userId);
+    }
+    return ids;
+}
 
 struct InitializeSendAndInviteWindowPoco {
     enum class InhitialTab { SendTab, InviteTab };
