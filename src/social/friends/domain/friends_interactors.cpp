@@ -123,7 +123,8 @@ void PendingInvitationPoco::Describe(JsonFields& fields) {
 
 void LoadFriendsListInteractor::Interact(const FriendsListRequestVo& request) {
     const auto toBody = [](const FriendsListRequestVo& page) -> Json {
-        return Json::Object{{"sorter", page.sorter}, {"initialPosition", page.initialPosition}, {"sizePage", page.sizePage}};
+        return Json::Object{
+            {"sorter", page.sorter}, {"initialPosition", page.initialPosition}, {"sizePage", page.sizePage}};
     };
     SendWithBody<FriendsListResponseDto>(request, toBody, [](const FriendsListResponseDto& dto) {
         return FriendsListResponseVo{MapEach(dto.friends, ToLeaderboardUser), dto.total};

@@ -58,7 +58,8 @@ private:
 void BindLeaderboard(Container& container) {
     container.BindHandler<ToggleFriendsZoneVisibilityAction,
                           ForwardingController<FriendsZoneModel, &FriendsZoneModel::ToggleVisibility>>();
-    container.BindHandler<HideFriendMenuAction, ForwardingController<LeaderboardModel, &LeaderboardModel::HideFriendMenu>>();
+    container
+        .BindHandler<HideFriendMenuAction, ForwardingController<LeaderboardModel, &LeaderboardModel::HideFriendMenu>>();
     container.BindHandler<StartLeaderboardSpinningAction,
                           ForwardingController<LeaderboardModel, &LeaderboardModel::StartSpinning>>();
     container.BindHandler<LoadFriendsListAction, LoadFriendsListController>();
