@@ -76,6 +76,7 @@ public:
     std::string TextOf(std::string_view target);
     Node& Find(std::string_view target);
     std::string Tree() { return Read().Outline(); }
+    std::vector<ScreenReader::Control> Controls() { return Read().Controls(); }
     void Shot(const std::filesystem::path& file);
 
     /// These go through real hit-testing. A target that is covered or disabled is an error.

@@ -29,6 +29,10 @@ std::optional<Vec2> ParsePoint(std::string_view target) {
     return point;
 }
 
+bool TakesPresses(const Node& node) {
+    return node.GetComponent<IPressHandler>() || node.GetComponent<BoxCollider>();
+}
+
 }  // namespace
 
 ScreenReader::ScreenReader(Engine& engine) : _engine(engine) {
@@ -133,6 +137,23 @@ ScreenReader::Reached ScreenReader::Reach(const Node& node, bool mustReact) cons
     return {std::nullopt, problem};
 }
 
+std::vector<ScreenReader::Control> ScreenReader::Controls() const {
+    std::vector<Control> controls;
+    for (const Handle<Node>& root : _engine.Get<Tree>().Root().Children()) CollectControls(*root, controls);
+    return controls;
+}
+
+void ScreenReader::CollectControls(const Node& node, std::vector<Control>& controls) const {
+    if (!node.IsActiveInHierarchy() || !AreaOf(node)) return;
+    if (TakesPresses(node)) {
+        if (const std::optional<Vec2> point = Reach(node, true).point) {
+            controls.push_back(
+                {node.Path(), fmt::format("@{:.0f},{:.0f}", point->x, _engine.Get<Screen>().Size().y - point->y)});
+        }
+    }
+    for (const Handle<Node>& child : node.Children()) CollectControls(*child, controls);
+}
+
 std::string ScreenReader::Outline() const {
     std::string outline;
     for (const Handle<Node>& root : _engine.Get<Tree>().Root().Children()) outline += Outline(*root, 0);
@@ -147,7 +168,7 @@ std::string ScreenReader::Outline(const Node& node, int depth) const {
     for (const Shown& shown : _shown) {
         if (shown.node == &node && !shown.text.empty()) remarks += fmt::format(" \"{}\"", shown.text);
     }
-    if (node.GetComponent<IPressHandler>() || node.GetComponent<BoxCollider>()) {
+    if (TakesPresses(node)) {
         const Reached reached = Reach(node, true);
         remarks += reached.point ? " [tap]" : fmt::format(" [{}]", reached.problem);
     }

@@ -30,6 +30,14 @@ public:
     };
     Reached Reach(std::string_view target, bool mustReact = true) const;
 
+    struct Control {
+        std::string path;
+        /// A target that names a point on it.
+        std::string point;
+    };
+    /// Everything that would react to a press now.
+    std::vector<Control> Controls() const;
+
 private:
     struct Shown {
         Node* node;
@@ -41,6 +49,7 @@ private:
     std::optional<Rect> AreaOf(const Node& node) const;
     Reached Reach(const Node& node, bool mustReact) const;
     std::string Outline(const Node& node, int depth) const;
+    void CollectControls(const Node& node, std::vector<Control>& controls) const;
 
     Engine& _engine;
     /// The topmost first.

@@ -1,0 +1,82 @@
+// A player who presses whatever can be pressed. PLEXO_SOAK_SECONDS and PLEXO_SOAK_SEED make longer and other runs.
+#include <fmt/ranges.h>
+
+#include <deque>
+
+#include "engine/core/random.h"
+#include "server/session/user_model.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* const value = std::getenv(name);
+    return value ? std::stoi(value) : fallback;
+}
+
+class RandomPlay : public Journey, public testing::WithParamInterface<int> {
+protected:
+    /// Prefers what it has pressed least, and so finds its way into every corner.
+    void PressSomething() {
+        Until([&] { return !Controls().empty(); }, "anything to press");
+        auto controls = Controls();
+        _random.Shuffle(controls);
+        const auto control = std::ranges::min(controls, {}, [&](const auto& each) { return _presses[each.path]; });
+        ++_presses[control.path];
+        Note(control.path);
+        Hold(control.point, _random.Value() < 0.1f ? 1.5 : 0.05);
+    }
+
+    void MaybeInterrupt() {
+        constexpr const char* kNews[] = {
+            "moffi 500",       "power-up free-plays 1",  "level up",
+            "push notice-qim", "push refresh-megapacks", "push refresh-informative-promos"};
+        const int draw = _random.Range(0, 150);
+        if (draw < std::ssize(kNews)) {
+            Note(kNews[draw]);
+            Control(kNews[draw]);
+        } else if (draw == 10) {
+            Note("to the background");
+            SendToBackground(30);
+        } else if (draw == 11) {
+            Note("quit");
+            Quit();
+        }
+    }
+
+    void Note(std::string step) {
+        _history.push_back(std::move(step));
+        if (_history.size() > 12) _history.pop_front();
+    }
+
+    void TearDown() override {
+        if (HasFailure()) fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
+    }
+
+    Random _random{static_cast<std::uint64_t>(FromEnvironment("PLEXO_SOAK_SEED", 0) + GetParam())};
+    std::map<std::string, int> _presses;
+    std::deque<std::string> _history;
+};
+
+TEST_P(RandomPlay, NothingIsThrownInputComesBackAndTheBalanceIsTheServers) {
+    Options().seasoned = GetParam() % 2 == 0;
+    Control("balance tickets 2000");
+    Control("event schedule");
+    const auto end = Server().Now() + std::chrono::seconds(FromEnvironment("PLEXO_SOAK_SECONDS", 300));
+    while (Server().Now() < end) {
+        PressSomething();
+        Wait(_random.Value() < 0.3f ? 0.1 : _random.Range(0.4f, 2.0f));
+        MaybeInterrupt();
+        ASSERT_THAT(TakeFaults(), testing::IsEmpty());
+    }
+
+    Quit();
+    Until([&] { return Get<IUserModel>().Credits() == Control("balance").At("credits").AsInteger(); },
+          "the server's balance");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 2));
+
+}  // namespace
+}  // namespace plexo::test
