@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "app/popups/popup_configuration.h"
 #include "engine/core/random.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
@@ -38,7 +39,8 @@ protected:
             Control(kNews[draw]);
         } else if (draw == 10) {
             Note("to the background");
-            SendToBackground(30);
+            // Not for so long that a request on its way would be given up.
+            SendToBackground(10);
         } else if (draw == 11) {
             Note("quit");
             Quit();
@@ -51,7 +53,13 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure()) fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
+        fmt::print("{} different controls were pressed.\n", _presses.size());
+        if (!HasFailure()) return;
+        fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
+        for (const devserver::LoggedRequest& request : Requests("*")) {
+            if (!request.error.empty())
+                fmt::print("{:.0f} s: {} was refused: {}\n", request.seconds, request.route, request.error);
+        }
     }
 
     Random _random{static_cast<std::uint64_t>(FromEnvironment("PLEXO_SOAK_SEED", 0) + GetParam())};
@@ -69,6 +77,7 @@ TEST_P(RandomPlay, NothingIsThrownInputComesBackAndTheBalanceIsTheServers) {
         Wait(_random.Value() < 0.3f ? 0.1 : _random.Range(0.4f, 2.0f));
         MaybeInterrupt();
         ASSERT_THAT(TakeFaults(), testing::IsEmpty());
+        ASSERT_FALSE(Sees(PopUpConfiguration::kPopUpGeneralErrorPrefabName)) << "and the server is in good health";
     }
 
     Quit();
