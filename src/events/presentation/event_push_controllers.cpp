@@ -18,6 +18,8 @@ struct SendDelayedEventEndAction : Signal<MessageBrokerResponseVo> {};
 class EventStartMessageBrokerController final {
 public:
     void Execute(const MessageBrokerResponseVo& message) {
+        // A broken message must fail before it changes anything.
+        message.GetData<push::EventStartMessageBrokerInfo>();
         _events->SetNewEventNotSeen(true);
         _broker->Fire(message);
         _reloadWindow->Fire();

@@ -99,7 +99,11 @@ private:
         RabbitLink link;
         std::optional<std::string> failure;
         try {
-            link.Open(_settings, [this](int socket) { SetSocket(socket); });
+            link.Open(_settings, [this](int socket) {
+                SetSocket(socket);
+                // The destructor may have come while there was no socket to cut, and now waits for this thread.
+                if (_stopping) throw RabbitLink::Lost("The connection was closed");
+            });
             _connected = true;
             Notify({Kind::Connected});
             while (!_stopping) {

@@ -32,10 +32,15 @@ std::vector<MessageBrokerType> ToTypes(const PendingMessagesResponseDto& dto) {
     return types;
 }
 
+MessageBrokerConnectionConfigurationVo ToConfiguration(const MessageBrokerConnectionConfigurationVo& answer) {
+    if (answer.host.empty() || answer.queueName.empty()) throw MapperException("The answer names no broker or no queue");
+    return answer;
+}
+
 }  // namespace
 
 void GetMessageBrokerConfigurationInteractor::Interact(const RestRequestVo& request) {
-    Send<MessageBrokerConnectionConfigurationVo>(request, std::identity());
+    Send<MessageBrokerConnectionConfigurationVo>(request, ToConfiguration);
 }
 
 void GetPendingMessagesInteractor::Interact(const RestRequestVo& request) {

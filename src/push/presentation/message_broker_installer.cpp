@@ -14,6 +14,18 @@ public:
     void Execute() override {
         EndedHandler();
         Log::Info("Initializing Message Broker Controller");
+        Fetch();
+    }
+
+    /// An answer still on its way would open the channel of a user who has left.
+    void Cancel() {
+        if (_configuration.IsBusy()) _configuration.Abort();
+        _retry.Stop();
+    }
+
+private:
+    void Fetch() {
+        _retry.Stop();
         if (_configuration.IsBusy()) return;
         _configuration.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().messageBrokerConfiguration},
@@ -22,19 +34,23 @@ public:
                 _report->Fire(
                     {ReportErrorExceptionTypes::kInitializeApplicationError,
                      "INIT_APP: Error initializing the app, error initializing message broker: " + error.ToString()});
-            });
+            },
+            [this] { _retry = _routines->Start(this, FetchLater()); });
     }
 
-    /// An answer still on its way would open the channel of a user who has left.
-    void Cancel() {
-        if (_configuration.IsBusy()) _configuration.Abort();
+    /// A change of scene or a login aborts every request, and nobody else would open the channel afterwards.
+    Routine FetchLater() {
+        co_await Wait::RealSeconds(_rest->retryIntervalTime);
+        Fetch();
     }
 
-private:
     GetMessageBrokerConfigurationInteractor _configuration;
     Inject<MessageBrokerService> _service;
     Inject<IEndPointsModel> _endPoints;
+    Inject<RestConfiguration> _rest;
+    Inject<Routines> _routines;
     Inject<DoAnErrorReportSignal> _report;
+    RoutineHandle _retry;
 };
 
 class DisconnectMessageBrokerController final : public Object {

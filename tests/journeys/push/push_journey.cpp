@@ -87,6 +87,31 @@ TEST_F(PushJourney, ALostLinkOrQueueLeadsToOneNewChannel) {
     EXPECT_EQ(Broker().ConnectionCount(), 2u) << "the server's and the game's";
 }
 
+TEST_F(PushJourney, AChangeOfSceneDuringAReconnectionDoesNotLeaveTheChannelDown) {
+    ReachLobby();
+    Wait(6);
+    Control("fail MessageBrokerConfiguration times 1 delay 3");
+    Control("drop-link");
+    Wait(0.5);
+    ASSERT_THAT(Requests("MessageBrokerConfiguration"), SizeIs(2));
+    Get<LoadSceneAction>().Fire(SceneName::VideoBingoWorld);
+    Wait(7);
+    EXPECT_EQ(Broker().ConsumerCount(), 1u);
+
+    // Closing the channel is the one abort that stands.
+    Control("fail MessageBrokerConfiguration times 1 delay 3");
+    Get<InitializeMessageBrokerAction>().Fire();
+    Get<DisconnectMessageBrokerAction>().Fire();
+    Wait(7);
+    EXPECT_EQ(Broker().ConnectionCount(), 1u) << "the server's alone";
+}
+
+TEST_F(PushJourney, AnAnswerThatNamesNoQueueOpensNothing) {
+    Control("fail MessageBrokerConfiguration body {}");
+    ReachLobby();
+    EXPECT_EQ(Broker().ConnectionCount(), 1u) << "the server's alone";
+}
+
 TEST_F(PushJourney, ANewLoginNamesTheDeviceAndRestartsAndMaintenanceEndsTheGame) {
     ReachLobby();
     Control(R"(push new-login "{\"deviceName\": \"Ana's tablet\"}")");
