@@ -33,7 +33,7 @@ void MegapackDelivery::Deliver(MegapackPurchaseContentPoco content, std::functio
     _content = std::move(content);
     _done = std::move(done);
 
-    if (const Int plays = _content.GetDailyBonusPlaysAmount(); plays > 0 && _dailyBonus) {
+    if (const Int plays = _content.GetDailyBonusPlaysAmount(); plays > 0) {
         _dailyBonus->AddAccumulatedPlays(plays);
         _setPinoraSeen->Fire(false);
         _dailyBonus->NotifyPendingDailyBonus();

@@ -31,7 +31,7 @@ private:
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<userzone::IUserZoneAvatarsAndSkinsModel> _avatars;
     Inject<userzone::IUserZoneFramesModel> _frames;
-    InjectOptional<rewards::IDailyBonusModel> _dailyBonus;
+    Inject<rewards::IDailyBonusModel> _dailyBonus;
     Inject<lobby::SetPinoraNotificationSeenAction> _setPinoraSeen;
     Inject<CollectShopPopUpAction> _collect;
 

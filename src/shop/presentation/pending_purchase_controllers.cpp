@@ -63,8 +63,7 @@ private:
             case ProductType::PowerUp: return _confirmPowerUp->Fire(product.PowerUp());
             case ProductType::MegaPack: return _consumeMegaPack->Fire(settled);
             case ProductType::OpenAllGifts: return WaitFor(ModuleType::GiftZone, {settled});
-            case ProductType::PinoraFire:
-                if (_dailyBonus) _dailyBonus->IAPPurchasedPinoraFireProduct();
+            case ProductType::PinoraFire: return _dailyBonus->IAPPurchasedPinoraFireProduct();
         }
     }
 
@@ -81,7 +80,7 @@ private:
     Inject<Loop> _loop;
     Inject<IShopModel> _shop;
     Inject<IAbDownloadManager> _downloads;
-    InjectOptional<rewards::IDailyBonusModel> _dailyBonus;
+    Inject<rewards::IDailyBonusModel> _dailyBonus;
     Inject<OpenConfirmationCreditsPurchaseAction> _confirmCredits;
     Inject<OpenConfirmationPowerUpsPurchaseAction> _confirmPowerUp;
     Inject<ConsumePendingMegaPackAction> _consumeMegaPack;

@@ -1,5 +1,6 @@
 #include "app/popups/popup_signals.h"
 #include "app/system_actions.h"
+#include "rewards/daily_bonus/daily_bonus_model_impl.h"
 #include "shop/presentation/purchase_signals.h"
 #include "shop/presentation/shop_model.h"
 #include "tests/journeys/shop/shop_journey.h"
@@ -239,6 +240,16 @@ TEST_F(PurchaseJourney, QuittingAnywhereAfterPayingCreditsThePurchaseOnce) {
         EXPECT_THAT(Requests(kValidation), IsEmpty()) << fault;
         EXPECT_FALSE(Sees("ShopCreditPopUp"));
     }
+}
+
+TEST_F(PurchaseJourney, PendingPlaysReachTheDailyBonus) {
+    Store().Deliver("mega_star");
+    Store().Deliver("pinora_fire");
+    Until("ShopMegaPackPopUp");
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+    const rewards::DailyBonusLoginPoco& board = Get<rewards::DailyBonusModel>().Login().value();
+    EXPECT_EQ(board.accumulatedPlays, 3);
+    EXPECT_EQ(board.state, rewards::PinoraState::PinoraFire);
 }
 
 TEST_F(PurchaseJourney, APowerUpIsSavedOrUsed) {
