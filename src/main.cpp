@@ -65,6 +65,7 @@ int Main(int argc, char** argv) {
     engine.Get<Screen>().SetSize(size.first, size.second);
     Window& window = engine.Get<Window>();
     window.Open({.title = "Plexo"});
+    if (const auto dpi = window.Dpi()) device.Edit().dpi = *dpi;
     if (auto audio = OpenAudioDevice()) engine.Services().BindInstance(std::move(audio));
     if (link) engine.Get<DeepLinks>().Deliver(*link);
     if (pushToken) engine.Get<PushTokens>().Deliver(*pushToken);

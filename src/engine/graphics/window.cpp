@@ -133,6 +133,13 @@ void Window::Open(const WindowOptions& options) {
     });
 }
 
+std::optional<float> Window::Dpi() const {
+    if (!_open) return std::nullopt;
+    float dpi = 0;
+    const int result = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_output->window.get()), &dpi, nullptr, nullptr);
+    return result == 0 && std::isnormal(dpi) ? std::optional(dpi) : std::nullopt;
+}
+
 void Window::Paint() {
     _output->painter.Paint(_stage->Passes(), _screen->Size(), *_loop);
 }

@@ -37,6 +37,9 @@ public:
     /// Opens at the Screen's size, which follows the window's from then on. Throws WindowError.
     void Open(const WindowOptions& options);
     bool IsOpen() const { return _open; }
+    /// Of the display that it is on; nothing while it is closed or the system does not tell.
+    std::optional<float> Dpi() const;
+
     /// Hands what the player and the system have done to the engine. The host calls it before each step.
     void PumpEvents();
     bool IsQuitRequested() const { return _quitRequested; }

@@ -33,7 +33,8 @@ std::vector<MessageBrokerType> ToTypes(const PendingMessagesResponseDto& dto) {
 }
 
 MessageBrokerConnectionConfigurationVo ToConfiguration(const MessageBrokerConnectionConfigurationVo& answer) {
-    if (answer.host.empty() || answer.queueName.empty()) throw MapperException("The answer names no broker or no queue");
+    if (answer.host.empty() || answer.queueName.empty())
+        throw MapperException("The answer names no broker or no queue");
     return answer;
 }
 

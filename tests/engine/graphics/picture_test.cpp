@@ -1,5 +1,6 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/window.h"
+#include "platform/text/encoding.h"
 #include "tests/support/engine_test.h"
 
 namespace plexo::test {
@@ -149,6 +150,22 @@ TEST(SpriteTest, TakesADownloadedPictureAndRefusesAnythingElse) {
                                      std::string("\xFF\xD8\xFF\xE0"), Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng()}) {
         EXPECT_FALSE(Sprite::FromBytes(bytes));
     }
+}
+
+TEST(SpriteTest, TakesAJpeg) {
+    // 8 x 4 pixels of #2080E0.
+    constexpr char kJpeg[] =
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMU"
+        "FRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+        "FBQUFBQUFBT/wAARCAAEAAgDAREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAABv/EABQQAQAAAAAAAAAAAAAAAAAAAAD/xAAU"
+        "AQEAAAAAAAAAAAAAAAAAAAAI/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAwDAQACEQMRAD8AHlWNT//Z";
+    const Asset<Sprite> sprite = Sprite::FromBytes(Base64Decode(kJpeg).value());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Size(), (Vec2{8, 4}));
+    const Pixel pixel = sprite->Decode().At(7, 3);
+    EXPECT_NEAR(pixel.r, 0x20, 3);
+    EXPECT_NEAR(pixel.b, 0xE0, 3);
+    EXPECT_EQ(pixel.a, 255);
 }
 
 }  // namespace
