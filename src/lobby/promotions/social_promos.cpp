@@ -76,7 +76,8 @@ public:
                 Log::Info("Show Social Promo redeem popup prize {}", gift.prize);
                 Show("SocialPromoRedeem", gift);
             },
-            [this](const ResponseErrorVo& error) { Show("SocialPromoError", TextIdOfRefusal(error)); });
+            [this](const ResponseErrorVo& error) { Show("SocialPromoError", TextIdOfRefusal(error)); },
+            [this] { OnAnswered.Fire(); });
     }
 
 private:

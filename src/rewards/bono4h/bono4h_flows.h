@@ -2,12 +2,12 @@
 #pragma once
 
 #include "rewards/bono4h/bono4h_signals.h"
-#include "rewards/powerups/power_ups_configuration.h"
+#include "rewards/powerups/domain/power_up.h"
 
 namespace plexo::rewards {
 
 struct Bono4HPopupPresentationPoco {
-    PowerUpItemPresentationPoco powerUp;
+    PowerUpItemData powerUp;
     Long credits = 0;
 };
 

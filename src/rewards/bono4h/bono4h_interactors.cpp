@@ -24,7 +24,7 @@ struct Bono4HPrizeDto {
 };
 
 struct PlayBono4HResponseDto {
-    Bono4HPrizeDto prize;
+    std::optional<Bono4HPrizeDto> prize;
     std::optional<BalanceResponseDto> balance;
 
     void Describe(JsonFields& fields) {
@@ -47,9 +47,9 @@ void GetBono4HCollectorDataInteractor::Interact(const RestRequestVo& request) {
 }
 
 void PlayBono4HInteractor::Interact(const RestRequestVo& request) {
-    SendWithBody<PlayBono4HResponseDto>(request, ToNothingDto, [this](const PlayBono4HResponseDto& dto) {
-        return PlayBono4HResponseVo{{_configuration->Present(dto.prize.powerUp), dto.prize.credits},
-                                    Required(dto.balance)};
+    SendWithBody<PlayBono4HResponseDto>(request, ToNothingDto, [](const PlayBono4HResponseDto& dto) {
+        const Bono4HPrizeDto& prize = Required(dto.prize);
+        return PlayBono4HResponseVo{{prize.powerUp, prize.credits}, Required(dto.balance)};
     });
 }
 

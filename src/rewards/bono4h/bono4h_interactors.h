@@ -26,13 +26,9 @@ struct PlayBono4HResponseVo {
     BalanceDomainLayerPoco balance;
 };
 
-/// A prize that cannot be shown is an error.
 class PlayBono4HInteractor final : public RestInteractor<RestRequestVo, PlayBono4HResponseVo> {
 public:
     void Interact(const RestRequestVo& request) override;
-
-private:
-    Inject<PowerUpsConfiguration> _configuration;
 };
 
 }  // namespace plexo::rewards

@@ -143,8 +143,8 @@ public:
     void Fill(const Bono4HPopupPresentationPoco& prize) {
         _item->Show(prize.powerUp);
         _zur->SetFormattedText(*_credits, prize.credits, _zur->Types().common.powerUps.credits);
-        _save->OnClick.Add(this, [this, item = prize.powerUp.item] { Save(item); });
-        _use->OnClick.Add(this, [this, item = prize.powerUp.item] { Use(item); });
+        _save->OnClick.Add(this, [this, item = prize.powerUp] { Save(item); });
+        _use->OnClick.Add(this, [this, item = prize.powerUp] { Use(item); });
     }
 
 private:

@@ -94,6 +94,7 @@ private:
             _accumulatedPlay->TakeOne() ? StartShot(ShotType::Accumulated) : _explainAccumulated->Fire();
         });
         _premium->OnClick.Add(this, [this] {
+            if (HasAPaidBall()) return LoadTheShooter();
             _premium->SetInteractable(false);
             _purchase->Fire();
         });
@@ -117,12 +118,15 @@ private:
         _holes->Show(login.state, login.openHoles);
         _accumulatedPlay->Show(login.accumulatedPlays);
         _freePlay->Show(login.millisecondsToNextPlay);
-        _price->SetText(Format::Currency(login.pinoraFirePrice));
+        _price->SetText(HasAPaidBall() ? _texts->GetText("DAILY_BONUS_PAID") : Format::Currency(login.pinoraFirePrice));
         _premium->SetInteractable(!login.unreedemedPlay);
         _willShootBall = false;
         Enter(Phase::Ready);
         WaitForTheReset();
     }
+
+    /// After a reload or a failed shot it waits behind the premium button, which must not sell it again.
+    bool HasAPaidBall() const { return _login.state == PinoraState::PinoraFire; }
 
     void Enter(Phase phase) {
         _phase = phase;
@@ -208,6 +212,7 @@ private:
     }
 
     Inject<DailybonusConfiguration> _configuration;
+    Inject<ITextManager> _texts;
     Inject<ISoundManagerForViews> _sounds;
     Inject<PauseGameAction> _pause;
     Inject<ResumeGameAction> _resume;

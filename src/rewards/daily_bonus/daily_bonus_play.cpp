@@ -116,7 +116,10 @@ public:
                 _enableUi->Fire();
                 Fail("Error on daily bonus play again ", error);
             },
-            [this] { _enableUi->Fire(); });
+            [this] {
+                _enableUi->Fire();
+                _model->PlayAgain();
+            });
     }
 
 private:

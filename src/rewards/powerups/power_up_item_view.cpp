@@ -1,7 +1,6 @@
 #include "rewards/powerups/power_up_item_view.h"
 
 #include "engine/text/text.h"
-#include "foundation/exceptions.h"
 
 namespace plexo::rewards {
 namespace {
@@ -24,11 +23,10 @@ void PowerUpItemView::Describe(Fields& fields) {
 }
 
 void PowerUpItemView::Show(const PowerUpItemData& item) {
-    try {
-        Show(_configuration->Present(item));
-    } catch (const PresentationLayerException& unknown) {
-        Log::Error("{}", unknown.what());
-        for (const auto* nodes : {&_types, &_levels, &_scopes}) ShowOnly(*nodes, std::nullopt);
+    if (const auto known = _configuration->Present(item)) return Show(*known);
+    for (const auto* nodes : {&_types, &_levels, &_scopes}) ShowOnly(*nodes, std::nullopt);
+    for (const Handle<Text>& text : {_levelText, _title, _description}) {
+        if (text) text->SetText("");
     }
 }
 

@@ -1,16 +1,16 @@
 #include "rewards/powerups/power_ups_configuration.h"
 
-#include "foundation/exceptions.h"
 
 namespace plexo::rewards {
 namespace {
 
 template <class Entry>
-std::size_t IndexOf(const std::vector<Entry>& entries, std::string Entry::* name, const std::string& wanted,
+std::optional<std::size_t> IndexOf(const std::vector<Entry>& entries, std::string Entry::* name, const std::string& wanted,
                     const char* key, const char* table) {
     const auto found = std::ranges::find(entries, wanted, name);
     if (found == entries.end()) {
-        throw PresentationLayerException(fmt::format("The key {}: {} isn't in Dictionary {}", key, wanted, table));
+        Log::Error("The key {}: {} isn't in Dictionary {}", key, wanted, table);
+        return std::nullopt;
     }
     return static_cast<std::size_t>(found - entries.begin());
 }
@@ -42,20 +42,16 @@ void PowerUpsConfiguration::Describe(Fields& fields) {
     fields.Optional("alertColor", alertColor);
 }
 
-PowerUpItemPresentationPoco PowerUpsConfiguration::Present(const PowerUpItemData& item) const {
-    const std::size_t type = IndexOf(types, &PowerUpTypeConfiguration::responseTypeName, item.type, "serverType",
-                                     "_powerUpTypeConfigurationsMap");
-    const std::size_t level = IndexOf(levels, &PowerUpLevelConfiguration::serverRarity, item.rarity, "serverRarity",
-                                      "_powerUpLevelsConfigurationsMap");
-    const std::size_t scope = IndexOf(popups, &PowerUpPopupConfiguration::serverScope, item.scope, "serverScope",
-                                      "_powerUpPopupConfigurationMap");
-    return {item,
-            type,
-            scope,
-            level,
-            levels[level].textTag,
-            popups[scope].titles.at(level),
-            popups[scope].descriptions.at(level)};
+std::optional<PowerUpItemPresentationPoco> PowerUpsConfiguration::Present(const PowerUpItemData& item) const {
+    const auto type = IndexOf(types, &PowerUpTypeConfiguration::responseTypeName, item.type, "serverType",
+                              "_powerUpTypeConfigurationsMap");
+    const auto level = IndexOf(levels, &PowerUpLevelConfiguration::serverRarity, item.rarity, "serverRarity",
+                               "_powerUpLevelsConfigurationsMap");
+    const auto scope = IndexOf(popups, &PowerUpPopupConfiguration::serverScope, item.scope, "serverScope",
+                               "_powerUpPopupConfigurationMap");
+    if (!type || !level || !scope) return std::nullopt;
+    const PowerUpPopupConfiguration& popup = popups[*scope];
+    return {{item, *type, *scope, *level, levels[*level].textTag, popup.titles.at(*level), popup.descriptions.at(*level)}};
 }
 
 }  // namespace plexo::rewards

@@ -52,8 +52,8 @@ struct PowerUpsConfiguration {
 
     void Describe(Fields& fields);
 
-    /// Throws PresentationLayerException for a type, rarity or scope that is not listed.
-    PowerUpItemPresentationPoco Present(const PowerUpItemData& item) const;
+    /// Nothing, with an error in the log, for a type, rarity or scope that is not listed.
+    std::optional<PowerUpItemPresentationPoco> Present(const PowerUpItemData& item) const;
 };
 
 }  // namespace plexo::rewards

@@ -36,6 +36,15 @@ protected:
     }
 };
 
+TEST_F(RatingJourney, ABigWinInARoomAsksAndThePlayGoesOn) {
+    EnterTitle(SceneName::Quelmora);
+    Control(R"(next slots {"minWin": 1300})");
+    TapWhenReady("SPIN");
+    UntilReady("RateAppPopup/Later");
+    Answer("RateAppPopup/Later");
+    UntilReady("SPIN");
+}
+
 TEST_F(RatingJourney, LaterWaitsThreeLaunchesAndTheBackgroundMeansNever) {
     ASSERT_TRUE(BigWinAsks());
     Answer("RateAppPopup/Later");

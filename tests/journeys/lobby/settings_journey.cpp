@@ -121,6 +121,16 @@ TEST_F(SettingsJourney, TheMarkFollowsTheNewsIntoTheOtherWorldAndClearsOnOpening
     EXPECT_FALSE(Sees("SettingsMark"));
 }
 
+TEST_F(SettingsJourney, LeavingARoomThroughTheMenuEndsItsPause) {
+    EnterTitle(SceneName::Quelmora);
+    OpenMenu();
+    TapWhenReady("OtherWorld");
+    UntilIn(SceneName::VideoBingoWorld);
+    const double before = Get<Clock>().Time();
+    Wait(1);
+    EXPECT_NEAR(Get<Clock>().Time() - before, 1, 0.1);
+}
+
 TEST_F(SettingsJourney, TheScrollHintShowsOnlyOnce) {
     Storage().SetInt("hasSeenSettingsTutorial", 0);
     OpenMenu();

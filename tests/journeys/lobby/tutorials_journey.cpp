@@ -39,6 +39,19 @@ TEST_F(TutorialsJourney, TheLobbysResumesAfterAQuitAndLeadsToTheChosenWorld) {
     EXPECT_EQ(Stored("LobbyTutorialSeen"), 1);
 }
 
+TEST_F(TutorialsJourney, TheLobbysWaitsWhileItsBonusIsCollected) {
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    TapWhenReady("WelcomePage/Next");
+    TapWhenReady("WalletPage/Next");
+    TapWhenReady("BonusPage/Next");
+    TapWhenReady("Bono4hShaker/Collect");
+    UntilReady("Prize/Save");
+    Wait(1);
+    EXPECT_FALSE(Sees("BonusPage") || Sees("EventsPage"));
+    Tap("Prize/Save");
+    UntilReady("EventsPage/Next");
+}
+
 TEST_F(TutorialsJourney, SkippingIsForGood) {
     Storage().SetInt("LobbyTutorialSeen", 0);
     TapWhenReady("WelcomePage/Skip");
@@ -89,13 +102,15 @@ TEST_F(TutorialsJourney, AStoredPageOutsideThePagesStartsNothing) {
 }
 
 TEST_F(TutorialsJourney, TheSlotsOneWaitsForAWinAndEndsAfterItsLastPage) {
-    Begin(TutorialNames::SlotsTutorial, "SlotsTutorialSeen");
-    Until("SpinPage", 1);
+    ReachLobby();
+    Storage().SetInt("SlotsTutorialSeen", 0);
+    EnterTitle(SceneName::Quelmora);
+    Until("SpinPage", 3);
     EXPECT_TRUE(CanTap(kMenuButton));
 
-    Fire<PauseTutorialAction>();
-    EXPECT_FALSE(Sees("SpinPage"));
-    Fire<TutorialGoToNextStepAction>();
+    Control("next slots win");
+    TapWhenReady("SPIN");
+    UntilGone("SpinPage");
     TapWhenReady("BetPage/Next");
     TapWhenReady("HelpPage/Next");
     EXPECT_FALSE(IsRunning());

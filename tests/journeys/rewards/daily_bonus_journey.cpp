@@ -7,12 +7,12 @@ namespace {
 struct DailyBonus : Journey {
     Long Credits() { return Get<IUserModel>().Credits(); }
 
-    void Open(const char* board) {
+    void Open(const char* board, const char* firstButton = "StockShot") {
         ReachLobby();
         Control(std::string("state dailyBonus ") + board);
         Tap("SettingsButton");
         TapWhenReady("DailyBonus");
-        UntilReady("StockShot");
+        UntilReady(firstButton);
     }
 
     void Shoot(const char* letter, const char* button) {
@@ -94,6 +94,28 @@ TEST_F(DailyBonus, APremiumShotIsAskedForOnceAndItsPrizeOutlastsAQuit) {
     Tap("DailyBonusResult/Collect");
     UntilReady("DiscoBall");
     EXPECT_EQ(Credits(), 125'000);
+}
+
+TEST_F(DailyBonus, APaidBallThatIsLeftAfterAReloadIsNotSoldAgain) {
+    Open(R"({"firePlays": 2})", "Shooter");
+    EXPECT_FALSE(Total().empty());
+    Tap("PlayAgain");
+    UntilReady("FireShot");
+    EXPECT_EQ(TextOf("FireShot/Price"), "PAID");
+    Shoot("P", "FireShot");
+    EXPECT_EQ(Total(), "25,000");
+}
+
+TEST_F(DailyBonus, APushMarksTheOpenMenusEntryAndItsPressAcknowledges) {
+    ReachLobby();
+    Tap("SettingsButton");
+    UntilReady("DailyBonus");
+    EXPECT_FALSE(Sees("DailyBonusMark"));
+    Control("push daily-bonus");
+    Until("DailyBonusMark", 3);
+    Tap("DailyBonus");
+    UntilReady("StockShot");
+    EXPECT_EQ(Requests("/api/MessageBrokerAck/daily-bonus").size(), 1);
 }
 
 TEST_F(DailyBonus, AnOddBoardIsDrawnAsFarAsItGoesAndAShotWithNoHoleStillEnds) {

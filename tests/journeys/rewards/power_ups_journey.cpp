@@ -1,4 +1,5 @@
 #include "rewards/powerups/domain/power_ups_model.h"
+#include "rewards/powerups/power_up_signals.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -56,7 +57,7 @@ TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
 TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalanceRight) {
     ReachLobby();
     Tap("DiscoBall");
-    for (const char* fault : {"code ERR-0003", R"(body {"prize": {"powerUp": {"type": "luck"}}, "balance": {}})"}) {
+    for (const char* fault : {"code ERR-0003", R"(body {"balance": {}})"}) {
         Control(std::string("fail Bono4HObtain times 1 ") + fault);
         TapWhenReady("Bono4hShaker/Collect");
         Wait(1);
@@ -69,6 +70,38 @@ TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalan
     Wait(3);
     EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
     EXPECT_FALSE(IsActive() || Get<IUiBlockerModel>().IsEnabled());
+}
+
+TEST_F(PowerUps, OneThatIsUnknownHidesNeitherThePrizesCreditsNorTheRestOfTheInventory) {
+    ReachLobby();
+    Control(R"(fail Bono4HObtain body {"balance": {"credits": 100900},)"
+            R"( "prize": {"credits": 900, "powerUp": {"scope": "common", "type": "xp", "rarity": "9"}}})");
+    Control("fail SavePowerUp body {}");
+    Tap("DiscoBall");
+    TapWhenReady("Bono4hShaker/Collect");
+    UntilReady("Prize/Save");
+    Wait(1);
+    Tap("Prize/Save");
+    UntilGone("Bono4h");
+    EXPECT_EQ(Get<IUserModel>().Credits(), 100'900);
+
+    Control(R"(fail PowerUpInventory body {"powerUps": [{"scope": "common", "type": "xp", "rarity": "9", "amount": 1},)"
+            R"( {"scope": "videobingo", "type": "sales", "rarity": "1", "amount": 1}]})");
+    TapWhenReady("InventoryButton");
+    UntilReady("Ball sale");
+    EXPECT_FALSE(Sees("Double XP"));
+}
+
+TEST_F(PowerUps, ASaveIsNotLostBehindASlowOne) {
+    ReachLobby();
+    Control("power-up xp 1");
+    Control("power-up sales 2");
+    Control("fail SavePowerUp times 1 delay 2");
+    Get<rewards::SavePowerUpAction>().Fire({"common", "xp", "1"});
+    Get<rewards::SavePowerUpAction>().Fire({"videobingo", "sales", "2"});
+    Wait(4);
+    ASSERT_EQ(Requests("SavePowerUp").size(), 2);
+    EXPECT_EQ(Json::Parse(Requests("SavePowerUp").back().request.body).At("powerUp").At("type"), "sales");
 }
 
 TEST_F(PowerUps, ASecondOneReplacesTheFirstOnlyIfThePlayerInsistsAndEndsByItself) {

@@ -146,10 +146,12 @@ class OpenInventorySequence final : public Sequence {
 
     void EndedHandler() override {
         const auto inventory = GetControllerResponseOfType<PowerUpsInventoryResponseVo>().value();
-        _received->Fire(MapEach(inventory.powerUpsItems, [this](const InventoryPowerUpItemData& owned) {
-            return InventoryPowerUpItemPresentationPoco{_configuration->Present(owned), owned.amount,
-                                                        owned.hasExclamation};
-        }));
+        std::vector<InventoryPowerUpItemPresentationPoco> items;
+        for (const InventoryPowerUpItemData& owned : inventory.powerUpsItems) {
+            if (const auto item = _configuration->Present(owned))
+                items.push_back({*item, owned.amount, owned.hasExclamation});
+        }
+        _received->Fire(items);
     }
 
     void ErrorHandler(const ResponseErrorVo& error) override {
@@ -256,23 +258,39 @@ private:
     Inject<OpenSystemPopupAction> _openSystemPopup;
 };
 
+/// One request at a time: a pack may bring the next power-up before the last has been answered.
 class SavePowerUpController final : public Object {
 public:
     void Execute(const PowerUpItemData& item) {
-        _save.Call(
-            this, {{HttpRequestMethod::Post, _endPoints->Casino().powerUps.savePowerUp}, item}, [] {},
-            [this](const ResponseErrorVo& error) {
-                _report->Fire(
-                    {ReportErrorExceptionTypes::kInventoryError, "Error saving a powerup: " + error.ToString()});
-                _handleError->Fire({error});
-            });
+        _unsaved.push_back(item);
+        if (_unsaved.size() == 1) SaveFirst();
     }
 
 private:
+    void SaveFirst() {
+        _save.Call(
+            this, {{HttpRequestMethod::Post, _endPoints->Casino().powerUps.savePowerUp}, _unsaved.front()},
+            [this] { GoOn(); },
+            [this](const ResponseErrorVo& error) {
+                GoOn();
+                _report->Fire(
+                    {ReportErrorExceptionTypes::kInventoryError, "Error saving a powerup: " + error.ToString()});
+                _handleError->Fire({error});
+            },
+            // An abort ends the session that they were won in.
+            [this] { _unsaved.clear(); });
+    }
+
+    void GoOn() {
+        _unsaved.erase(_unsaved.begin());
+        if (!_unsaved.empty()) SaveFirst();
+    }
+
     Inject<IEndPointsModel> _endPoints;
     Inject<HandleServerErrorAction> _handleError;
     Inject<DoAnErrorReportSignal> _report;
     SavePowerUpInteractor _save;
+    std::vector<PowerUpItemData> _unsaved;
 };
 
 class OpenHelpBono4HCollectorWindowController final : public Object {
