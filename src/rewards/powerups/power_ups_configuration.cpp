@@ -1,12 +1,11 @@
 #include "rewards/powerups/power_ups_configuration.h"
 
-
 namespace plexo::rewards {
 namespace {
 
 template <class Entry>
-std::optional<std::size_t> IndexOf(const std::vector<Entry>& entries, std::string Entry::* name, const std::string& wanted,
-                    const char* key, const char* table) {
+std::optional<std::size_t> IndexOf(const std::vector<Entry>& entries, std::string Entry::* name,
+                                   const std::string& wanted, const char* key, const char* table) {
     const auto found = std::ranges::find(entries, wanted, name);
     if (found == entries.end()) {
         Log::Error("The key {}: {} isn't in Dictionary {}", key, wanted, table);
@@ -51,7 +50,8 @@ std::optional<PowerUpItemPresentationPoco> PowerUpsConfiguration::Present(const 
                                "_powerUpPopupConfigurationMap");
     if (!type || !level || !scope) return std::nullopt;
     const PowerUpPopupConfiguration& popup = popups[*scope];
-    return {{item, *type, *scope, *level, levels[*level].textTag, popup.titles.at(*level), popup.descriptions.at(*level)}};
+    return {
+        {item, *type, *scope, *level, levels[*level].textTag, popup.titles.at(*level), popup.descriptions.at(*level)}};
 }
 
 }  // namespace plexo::rewards

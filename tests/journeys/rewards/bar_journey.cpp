@@ -85,6 +85,21 @@ TEST_F(BarJourney, TheLastButtonPressedWaitsForTheFriendsZoneToGo) {
     EXPECT_THAT(fired, testing::ElementsAre("toggle", "toggle", "settings"));
 }
 
+TEST_F(BarJourney, ALevelWonAtBingoIsRedeemedInItsRoom) {
+    ReachLobby();
+    Control("level almost");
+    EnterTitle(SceneName::Zolvani);
+    const Long highest = Get<IUserModel>().MaxBetVideoBingo();
+    Control("next bingo lose");
+    TapWhenReady("MainButton");
+    TapWhenReady("LevelUpPopup/Collect");
+    TapWhenReady("NewGameAvailablePopup/Close");
+    UntilReady("MainButton");
+    EXPECT_EQ(Get<IUserModel>().Level(), 2);
+    EXPECT_GT(Get<IUserModel>().MaxBetVideoBingo(), highest);
+    EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
+}
+
 struct LevelUpJourney : BarJourney {
     LevelUpJourney() {
         ReachLobby();
