@@ -14,6 +14,8 @@ constexpr char kFeature[] = "gifts";
 constexpr std::size_t kSlots = 5;
 /// How long a slot stays locked after its gift was opened.
 constexpr std::chrono::milliseconds kRest = std::chrono::minutes(10);
+/// Clients count in whole seconds.
+constexpr std::chrono::milliseconds kGrace = std::chrono::seconds(1);
 constexpr int kOpenAllCents = 99;
 constexpr double kPlusChance = 0.25;
 
@@ -53,7 +55,7 @@ public:
     std::string Take(const std::string& id) {
         const auto slot = std::ranges::find_if(
             _slots, [&](const Slot& each) { return !each.gift.IsNull() && each.gift.At("giftId") == Json(id); });
-        if (slot == _slots.end() || slot->unlockAt > _now) throw ApiError("SOC-0005");
+        if (slot == _slots.end() || slot->unlockAt > _now + kGrace.count()) throw ApiError("SOC-0005");
         const Slot taken = std::exchange(*slot, {.unlockAt = _now + kRest.count()});
         Store();
         return taken.gift.At("giftType").AsString();

@@ -40,24 +40,11 @@ void MegapackDelivery::Deliver(MegapackPurchaseContentPoco content, std::functio
     }
     if (!_content.HasAvatarSkinsOrFrames()) return PreparePopup();
 
-    const CommonEndPointsPoco& urls = _endPoints->Common();
-    _userZoneData.Call(this, {{HttpRequestMethod::Get, urls.userView}, {HttpRequestMethod::Get, urls.userDetail}},
-                       &MegapackDelivery::OnUserZoneData, &MegapackDelivery::CollectWithoutPopup,
-                       &MegapackDelivery::CollectWithoutPopup);
-}
-
-void MegapackDelivery::OnUserZoneData(const userzone::UserZoneDataResponseVo& data) {
-    const userzone::UserZoneInfoPoco& info = data.detail.userZoneInfoPoco;
-    _avatars->SetCurrentSkinNameId(info.currentSkin);
-    _avatars->SetCurrentAvatarName(info.avatarIndexNameId);
-    _frames->SetSelectedFrameId(info.currentFrame);
-    _userDetail->SetUserZoneInfo(info);
-    _avatars->SetUserZoneAvatarButtonsDetails(data.catalogue.avatars);
-    _avatars->SetSelectedAvatarAndSkin();
-    _frames->InitializeFramesDetails(data.catalogue.frames);
-
-    NameLooks(_content.items, data.catalogue.avatars);
-    PreparePopup();
+    _looks.Refresh([this](const userzone::UserZoneDataResponseVo* data) {
+        if (!data) return CollectWithoutPopup();
+        NameLooks(_content.items, data->catalogue.avatars);
+        PreparePopup();
+    });
 }
 
 void MegapackDelivery::PreparePopup() {

@@ -3,12 +3,9 @@
 #include "app/popups/popup_signals.h"
 #include "lobby/settings/settings_signals.h"
 #include "rewards/daily_bonus/daily_bonus_model.h"
-#include "server/session/end_points.h"
 #include "shop/presentation/purchase_signals.h"
 #include "shop/presentation/shop_model.h"
-#include "userzone/looks_models.h"
-#include "userzone/user_detail_model.h"
-#include "userzone/user_zone_interactors.h"
+#include "userzone/looks_refresher.h"
 
 namespace plexo::shop {
 
@@ -21,16 +18,11 @@ public:
     void Deliver(MegapackPurchaseContentPoco content, std::function<void(Popup)> done);
 
 private:
-    void OnUserZoneData(const userzone::UserZoneDataResponseVo& data);
     void PreparePopup();
     void CollectWithoutPopup();
 
-    userzone::GetUserDataZoneFacadeInteractor _userZoneData;
-    Inject<IEndPointsModel> _endPoints;
+    userzone::LooksRefresher _looks;
     Inject<IShopModel> _shop;
-    Inject<userzone::IUserDetailModel> _userDetail;
-    Inject<userzone::IUserZoneAvatarsAndSkinsModel> _avatars;
-    Inject<userzone::IUserZoneFramesModel> _frames;
     Inject<rewards::IDailyBonusModel> _dailyBonus;
     Inject<lobby::SetPinoraNotificationSeenAction> _setPinoraSeen;
     Inject<CollectShopPopUpAction> _collect;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/popups/popup_signals.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "managers/scroll/dynamic_scroll_manager.h"
 #include "managers/scroll/scroll_rect_activator.h"
-#include "social/friends/view_values.h"
 #include "social/gifts/gift_notices.h"
+#include "social/gifts/presentation/gift_signals.h"
 
 namespace plexo::social {
 
@@ -20,10 +21,20 @@ public:
     void Hide() { GetNode().SetActive(false); }
 
 private:
-    void OnLoaded() override;
+    void Awake() override;
     void Fill(const std::vector<TickableUser>& friends);
 
     Inject<GiftZoneConfiguration> _configuration;
+    Inject<GetFriendsWhomGiftAction> _getFriends;
+    Inject<SelectAllGiftZoneAction> _selectAllFriends;
+    Inject<SendGiftsToSelectedUsersAction> _sendToSelected;
+    Inject<CloseWindowAction> _closeWindow;
+    Inject<SetFriendsWhomGiftNotification> _listed;
+    Inject<FriendsWhomGiftFailedNotification> _listFailed;
+    Inject<EnableSendButtonNotification> _sendEnabled;
+    Inject<DisableSendButtonNotification> _sendDisabled;
+    Inject<EnableSelectAllToggleNotification> _allTicked;
+    Inject<ShowNumberOfGiftsSentNotification> _sent;
     GiftNotices _notices;
     ScrollRectActivator _scrollActivator;
     Handle<DynamicScrollManager> _list;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "social/gifts/presentation/gift_signals.h"
+
+namespace plexo::social {
+
+class GiftZoneModel final : public Object {
+public:
+    Int GiftCount() const { return _giftCount; }
+    void SetGiftCount(Int count);
+
+    /// Nothing until the first answer.
+    const std::optional<GiftZonePoco>& Zone() const { return _zone; }
+    void Init(GiftZonePoco zone);
+    /// After opening: takes the slots and the count, and keeps the offer that the player has seen. The window is not
+    /// told.
+    void Update(const GiftZonePoco& zone);
+    void UpdateGiftZoneView();
+
+    /// Holds a balance back until the player accepts, if it is richer than what the player has.
+    void UpdateBalance(const BalanceDomainLayerPoco& balance, Long userCredits, Long userTickets);
+    std::optional<BalanceDomainLayerPoco> TakeBalance() { return std::exchange(_balance, std::nullopt); }
+
+    // Contents wait here until a popup takes them, since that popup may itself be waiting behind another.
+    void RedeemGift(GiftContents contents);
+    void OpenAllGifts(OpenAllGiftsResponseVo result);
+    std::optional<GiftContents> TakeRedeemedGift();
+    std::optional<OpenAllGiftsResponseVo> TakeOpenedAllGifts();
+
+private:
+    Inject<GiftsAmountNotification> _amountChanged;
+    Inject<OpenedGiftZoneNotification> _zoneChanged;
+    Inject<RedeemSelectedGiftNotification> _redeemed;
+    Inject<GiftZoneOpenedAllAccumulatedGiftsNotification> _openedAll;
+
+    std::optional<GiftZonePoco> _zone;
+    Int _giftCount = 0;
+    std::optional<BalanceDomainLayerPoco> _balance;
+    std::deque<GiftContents> _undeliveredGifts;
+    std::deque<OpenAllGiftsResponseVo> _undeliveredSummaries;
+};
+
+}  // namespace plexo::social

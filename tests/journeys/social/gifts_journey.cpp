@@ -1,0 +1,268 @@
+#include "app/popups/popup_models.h"
+#include "server/session/user_model.h"
+#include "shop/presentation/purchase_signals.h"
+#include "social/gift_zone_signals.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Long kStartCredits = 100'000;
+constexpr char kValidation[] = "AndroidPurchaseRequest";
+
+/// A new account has common gifts in the slots 1 and 3, a plus gift in 2, and one that is still locked in 4.
+class GiftsJourney : public Journey {
+protected:
+    void OpenGiftZone() {
+        ReachLobby();
+        TapWhenReady("GiftsButton");
+        UntilReady("GiftsHelp");
+        Wait(0.5);
+    }
+
+    void OpenGift(std::string_view slot, std::string_view content) {
+        Control(fmt::format("next gift {}", content));
+        TapWhenReady(slot);
+    }
+
+    /// The content on show, once the popup waits for the player; an epic one is marked.
+    std::string Revealed() {
+        Until([this] { return CanTap("Next") || CanTap("Accept"); }, "a content", 10);
+        return Sees("BigAnchor/GiftContent") ? "EPIC " + TextOf("BigAnchor") : TextOf("Anchor");
+    }
+
+    std::string RevealNext() {
+        TapWhenReady("Next");
+        Wait(0.1);
+        return Revealed();
+    }
+
+    /// Windows and summaries grow into place.
+    void UntilSettled(std::string_view button) {
+        UntilReady(button);
+        Wait(0.7);
+    }
+
+    void Collect(std::string_view button) {
+        UntilSettled(button);
+        Tap(button);
+        UntilGone("GiftContentPopup", 1);
+        Wait(1);
+    }
+
+    void ExpectBalance(Long credits, Long tickets) {
+        EXPECT_EQ(User().Credits(), credits);
+        EXPECT_EQ(User().Tickets(), tickets);
+        EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, credits);
+    }
+
+    IUserModel& User() { return Get<IUserModel>(); }
+};
+
+TEST_F(GiftsJourney, TheButtonCountsTheGiftsAndTheWindowKeepsItsSlotsUpToDate) {
+    ReachLobby();
+    Until("GiftsBadge");
+    EXPECT_EQ(TextOf("GiftsBadge"), "4");
+    Control("push gift-received");
+    Until([this] { return TextOf("GiftsBadge") == "5"; }, "the pushed gift", 5);
+
+    OpenGiftZone();
+    EXPECT_FALSE(Sees("GiftsButton"));
+    EXPECT_EQ(TextOf("Slot1/Common"), "Bao");
+    EXPECT_EQ(TextOf("Slot2/Plus"), "Rex");
+    EXPECT_THAT(TextOf("Slot4/Locked"), HasSubstr("00:09:5"));
+    EXPECT_TRUE(Sees("Slot4/LockedPlus"));
+    EXPECT_TRUE(Sees("Slot5/Empty"));
+    EXPECT_EQ(TextOf("OpenAll"), "4/5 OPEN ALL $0.99");
+    EXPECT_THAT(Requests("MessageBrokerAck"), testing::Not(IsEmpty()));
+
+    Control("gift plus 5");
+    Until("Slot5/Locked", 3);
+    EXPECT_THAT(Requests("ShowGifts"), SizeIs(2));
+    Until("Slot5/Plus", 7);
+    Wait(2);
+    EXPECT_THAT(Requests("ShowGifts"), SizeIs(3));
+
+    Tap("Close");
+    Until("GiftsBadge");
+    EXPECT_EQ(TextOf("GiftsBadge"), "5");
+}
+
+TEST_F(GiftsJourney, TheHelpWrapsAroundAndQuotesTheServersOffer) {
+    OpenGiftZone();
+    Tap("GiftsHelp");
+    EXPECT_FALSE(Sees("Slot1"));
+    Tap("PreviousPage");
+    EXPECT_THAT(TextOf("Pages"), HasSubstr("For $0.99 you"));
+    EXPECT_THAT(TextOf("Pages"), HasSubstr("up to 5 gifts"));
+    Tap("NextPage");
+    EXPECT_TRUE(Sees("Point1/On"));
+    Tap("Point3");
+
+    Tap("@8,400");
+    Tap("GiftsHelp");
+    Tap("NextPage");
+    EXPECT_TRUE(Sees("Point2/On"));
+    Tap("CloseHelp");
+    Tap("@8,400");
+    UntilReady("GiftsButton", 2);
+}
+
+TEST_F(GiftsJourney, APlusGiftShowsItsContentsInTurnAndPaysOnAccepting) {
+    OpenGiftZone();
+    Server().ClearRequests();
+    OpenGift(
+        "Slot2",
+        R"({"credits": 1000, "creditsMultiplier": 3, "skin": {"id": "foxStar", "avatarId": "fox"}, "frame": {"id": "ruby"},
+        "powerUp": {"scope": "common", "type": "xp", "rarity": 2}})");
+    EXPECT_EQ(Revealed(), "1,000 Credits");
+    EXPECT_EQ(TextOf("Remaining"), "4");
+    const devserver::Request redeem = Requests("RedeemGift").at(0).request;
+    EXPECT_EQ(redeem.path, "/api/RedeemGift/gift-2");
+    EXPECT_TRUE(Json::Parse(redeem.body).At("GiftId").IsNull());
+    EXPECT_THAT(Requests("UserDetail"), SizeIs(1));
+    EXPECT_THAT(Requests("UserView"), SizeIs(1));
+
+    EXPECT_EQ(RevealNext(), "Double XP Power-up");
+    EXPECT_EQ(RevealNext(), "EPIC Finn Skin");
+    EXPECT_EQ(RevealNext(), "EPIC Frame For your portrait");
+    EXPECT_EQ(RevealNext(), "3 Credits multiplier");
+    Tap("Next");
+    Until("Total credits won: 3,000");
+    Collect("SummaryAccept");
+    ExpectBalance(kStartCredits + 3000, 100);
+    EXPECT_TRUE(Sees("Slot2/LockedEmpty"));
+    EXPECT_EQ(TextOf("OpenAll/Count"), "3/5");
+}
+
+TEST_F(GiftsJourney, GiftsWithoutCreditsOrWithoutAnythingCloseToo) {
+    OpenGiftZone();
+    OpenGift("Slot1", R"({"pinora": 2, "tickets": 5})");
+    EXPECT_EQ(Revealed(), "2 Pinora plays");
+    EXPECT_EQ(RevealNext(), "5 Tickets");
+    EXPECT_EQ(User().Tickets(), 100);
+    Collect("Accept");
+    ExpectBalance(kStartCredits, 105);
+
+    OpenGift("Slot2", "{}");
+    Collect("Accept");
+
+    OpenGift("Slot3", R"({"credits": 7})");
+    Collect("Accept");
+    EXPECT_FALSE(CanTap("OpenAll")) << "A single gift is not worth a purchase";
+}
+
+TEST_F(GiftsJourney, ALookIsShownEvenIfTheUserZoneDoesNotAnswer) {
+    OpenGiftZone();
+    Control("fail UserView code USR-0001");
+    OpenGift("Slot2", R"({"avatar": {"id": "nobody"}})");
+    EXPECT_THAT(Revealed(), HasSubstr("Avatar"));
+    Tap("Next");
+    Until("Total credits won: 0");
+    Collect("SummaryAccept");
+    EXPECT_TRUE(CanTap("Slot1"));
+}
+
+TEST_F(GiftsJourney, AFailedRedeemLeavesNothingBlocked) {
+    OpenGiftZone();
+    for (const char* fault : {"code SOC-0005", R"(body {"giftContainers": []})"}) {
+        Server().ClearRequests();
+        Control(fmt::format("fail RedeemGift times 1 {}", fault));
+        TapWhenReady("Slot1");
+        Until([this] { return Get<ISystemPopupModel>().SystemPopupOpen(); }, "the error popup", 5);
+        Wait(1);
+        EXPECT_FALSE(Sees("GiftContentPopup"));
+        EXPECT_THAT(Requests("ShowGifts"), SizeIs(1));
+        Get<ISystemPopupModel>().Clean();
+        UntilReady("Slot1", 2);
+    }
+    ExpectBalance(kStartCredits, 100);
+}
+
+TEST_F(GiftsJourney, SlotsThatTheServerLeavesOutAreEmpty) {
+    Control(R"(fail ShowGifts body {"giftCount": 12, "maxNumberOfGifts": 10, "unlockAllProductPrice": 450,
+        "giftContainers": [{"giftId": "a", "giftType": "plus", "senderNick": "<size=9>", "senderCurrentAvatar": "nobody"}]})");
+    OpenGiftZone();
+    EXPECT_TRUE(Sees("Slot1/Plus"));
+    EXPECT_TRUE(Sees("Slot2/Empty"));
+    EXPECT_EQ(TextOf("OpenAll"), "12/10 OPEN ALL $4.5");
+}
+
+TEST_F(GiftsJourney, OpeningAllIsAPurchaseThatEmptiesTheZone) {
+    OpenGiftZone();
+    for (const char* content :
+         {R"({"tickets": 3})", R"({"credits": 100, "creditsMultiplier": 5, "frame": {"id": "ruby"}})",
+          R"({"pinora": 1})", R"({"credits": 1000, "creditsMultiplier": 2, "avatar": {"id": "cat"}})"}) {
+        Control(fmt::format("next gift {}", content));
+    }
+    Tap("OpenAll");
+    TapWhenReady("Pay");
+    UntilSettled("AllAccept");
+    EXPECT_EQ(Requests(kValidation).at(0).request.path, "/api/AndroidPurchaseRequest/unlock-all-gifts");
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+    EXPECT_EQ(TextOf("Opened"), "You opened 4 gifts");
+    EXPECT_EQ(TextOf("Mixed/Tickets"), "3 Tickets");
+    EXPECT_EQ(TextOf("Mixed/Plays"), "1 Pinora plays");
+    EXPECT_THAT(TextOf("Mixed/Looks"), testing::MatchesRegex("2 Avatar/.Frame"));
+    EXPECT_EQ(TextOf("Multipliers"), "1 x2 1 x5");
+    EXPECT_EQ(TextOf("AllSummary/Total"), "Total credits won: 2,500");
+    EXPECT_EQ(User().Credits(), kStartCredits);
+
+    Collect("AllAccept");
+    ExpectBalance(kStartCredits + 2500, 103);
+    EXPECT_THAT(Requests("ShowGifts"), SizeIs(2));
+    EXPECT_EQ(TextOf("OpenAll/Count"), "0/5");
+    EXPECT_FALSE(CanTap("OpenAll"));
+    Tap("Close");
+    Wait(1);
+    EXPECT_FALSE(Sees("GiftsBadge"));
+}
+
+TEST_F(GiftsJourney, GivingUpOnAStoreThatIsStartingBuysNothing) {
+    Store().Scripted().isSilent = true;
+    OpenGiftZone();
+    Tap("OpenAll");
+    TapWhenReady("ShopInitializingPopup/Ok");
+    Store().Scripted().isSilent = false;
+    Wait(2);
+    EXPECT_FALSE(Store().Checkout());
+    EXPECT_THAT(Requests(kValidation), IsEmpty());
+    EXPECT_TRUE(CanTap("Slot1"));
+}
+
+TEST_F(GiftsJourney, PurchasesFromAnEarlierRunAreEachShown) {
+    for (int gift = 0; gift < 4; ++gift) Control(R"(next gift {"credits": 500})");
+    Store().Deliver("unlock_all_gifts");
+    UntilSettled("AllAccept");
+    EXPECT_TRUE(Sees("CreditsOnly"));
+
+    // A second one has to wait behind the first.
+    const Json answer =
+        Json::Parse(R"({"giftContainers": [], "balance": {"credits": 1}, "gifts": [{"content": {"tickets": 9}}]})");
+    Get<shop::ConsumePendingOpenAllGiftsAction>().Fire({.purchase = {.content = answer}});
+    EXPECT_EQ(TextOf("Opened"), "You opened 4 gifts");
+    Tap("AllAccept");
+    Until("Mixed/Tickets", 5);
+    EXPECT_EQ(TextOf("Mixed"), "9 Tickets");
+    Collect("AllAccept");
+    ExpectBalance(kStartCredits + 2000, 100);
+    EXPECT_EQ(TextOf("GiftsBadge"), "0");
+}
+
+TEST_F(GiftsJourney, APromotionMayLeadHereBeforeThePackagesHaveCome) {
+    Control("fail /resources/OnDemand/GiftZone delay 12");
+    ReachLobby();
+    ASSERT_TRUE(Sees("GiftsPlaceholder"));
+    Get<social::OpenGiftZoneAction>().Fire();
+    UntilSettled("Slot1");
+    Tap("Close");
+    UntilReady("GiftsButton");
+    EXPECT_FALSE(Sees("GiftsPlaceholder"));
+}
+
+}  // namespace
+}  // namespace plexo::test
