@@ -19,16 +19,13 @@ void Offer::Describe(JsonFields& fields) {
     fields("salePerCent", salePerCent);
 }
 
-std::int64_t Bonuses::WonByPicks() const {
-    return std::reduce(values.begin(), values.end());
-}
-
 void Bonuses::Describe(JsonFields& fields) {
     fields("ids", ids);
     fields("positions", positions);
     fields("values", values);
     fields("state", state);
     fields("mysteryWins", mysteryWins);
+    fields("wonByPicks", wonByPicks);
     fields("won", won);
 }
 

@@ -27,16 +27,16 @@ struct Offer {
 struct Bonuses {
     std::vector<std::string> ids;
     std::vector<int> positions;
-    /// What each of those picks has won.
+    /// What each of those picks has shown, which is before the cards' multiplier.
     std::vector<std::int64_t> values;
     /// The running game's own.
     Json state;
     /// What the mini-slots have added to each mystery prize.
     std::vector<std::int64_t> mysteryWins;
-    /// By the games that are over.
+    /// By the running game, and by those that are over.
+    std::int64_t wonByPicks = 0;
     std::int64_t won = 0;
 
-    std::int64_t WonByPicks() const;
     void Describe(JsonFields& fields);
 };
 

@@ -43,7 +43,7 @@ Route::Handler InRoom(Json (*route)(Visit&)) {
 Game Settle(Visit& visit) {
     Game game = *visit.room.game;
     visit.session.Pay(game.Won());
-    QueueBonuses(TitleOf(visit.session.Room()), game);
+    QueueBonuses(visit.call.server, TitleOf(visit.session.Room()), game);
     game.phase = game.bonuses.ids.empty() ? Over : Bonus;
     visit.room.game = game.phase == Bonus ? std::optional(game) : std::nullopt;
     return game;
@@ -100,8 +100,8 @@ Json GameInfo(const Game& game, const char* state) {
     info.Set("isLastBonus", bonuses.ids.size() == 1);
     info.Set("bonusPositions", ToJson(bonuses.positions));
     info.Set("bonusValues", ToJson(bonuses.values));
-    info.Set("winCreditsBonus", bonuses.WonByPicks());
-    info.Set("restoreBonusAdditionalInfo", Json::Object{{"multiplierPrizes", ToJson(bonuses.mysteryWins)}});
+    info.Set("winCreditsBonus", bonuses.wonByPicks);
+    info.Set("restoreBonusAdditionalInfo", BonusInfo(game));
     return info;
 }
 
@@ -120,7 +120,7 @@ Json Enter(Visit& visit) {
         const Game game = room.game->phase == Over ? Settle(visit) : *room.game;
         info = GameInfo(game, game.phase == Bonus ? "BONUS" : "END");
         // After its last bonus the client adds all that the game has won to the balance that it logged in with.
-        if (game.phase == Bonus) toBeCountedUp = game.Won() + game.bonuses.won + game.bonuses.WonByPicks();
+        if (game.phase == Bonus) toBeCountedUp = game.Won() + game.bonuses.won + game.bonuses.wonByPicks;
     }
 
     return Json::Object{{"balance", std::max<std::int64_t>(session.Credits() - toBeCountedUp, 0)},
@@ -131,7 +131,7 @@ Json Enter(Visit& visit) {
                         {"vbGameInfo", std::move(info)},
                         {"jackpotsProportional", JackpotsProportionalToJson()},
                         {"bonusType", TitleOf(session.Room()).bonus},
-                        {"additionalGameInfo", nullptr}};
+                        {"additionalGameInfo", AdditionalGameInfo(TitleOf(session.Room()))}};
 }
 
 Response Login(Call& call) {
@@ -259,7 +259,7 @@ Json EndBet(Visit& visit) {
                         {"balance", visit.session.Credits()},
                         {"pBalls", PhantomBalls(visit.call.server.Random(), game)},
                         {"nextBonus", game.phase == Bonus ? Json(game.bonuses.ids.front()) : Json()},
-                        {"additionalBonusInfo", nullptr}};
+                        {"additionalBonusInfo", game.phase == Bonus ? BonusInfo(game) : Json()}};
 }
 
 Json PlayBonus(Visit& visit) {

@@ -129,7 +129,7 @@ TEST_F(BingoRoutes, AJackpotPaysTheStakesShareAndIsFollowedByBothBonuses) {
     server.Control("next bonus [5]");
     const Json spin = Pick(1);
     EXPECT_EQ(spin.At("values"), Json(Json::Array{240}));
-    EXPECT_EQ(spin.At("nextBonus"), Json("Selection"));
+    EXPECT_EQ(spin.At("nextBonus"), Json("RandomSelection"));
     server.Control("next bonus [20, 0, 5]");
     Pick(2);
     EXPECT_TRUE(IsRefused(Pick(2)));

@@ -188,9 +188,9 @@ TEST_F(BingoDraw, TwoHundredGamesLeaveTheServersCreditsOnScreen) {
             Step(4);
             continue;
         }
-        // The player buys two balls at most, skips what can be skipped, and puts popups away.
+        // The player buys two balls at most, skips what can be skipped, plays the bonus games and puts popups away.
         const char* const next = isOffer && Sees("Slot1/Ball") ? "EndOfBet" : kButton;
-        const std::vector<const char*> targets{"SkipPrize", "Collect", next};
+        const std::vector<const char*> targets{"SkipPrize", "Collect", "BonusGame/Touch", next};
         const auto target = std::ranges::find_if(targets, [&](const char* each) { return CanTap(each); });
         if (target != targets.end()) Tap(*target);
         Wait(0.2);

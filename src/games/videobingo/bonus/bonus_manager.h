@@ -1,0 +1,49 @@
+#pragma once
+
+#include "games/videobingo/bonus/bonus_manager_model.h"
+#include "games/videobingo/bonus/bonus_signals.h"
+#include "games/videobingo/round/presentation/round_models.h"
+
+namespace plexo::games::videobingo {
+
+/// The bonus manager as the bonus games see it.
+class BonusManagerModel final : public Object, public IBonusManagerModel {
+public:
+    void SetCredits(Long credits) override { _updatedBalance->Fire(credits); }
+    void SetNextBonus(const std::string& bonus, bool isLastBonus, Int multiplicator,
+                      std::optional<GameInfoDomainLayerPoco> gameRestorationInfo,
+                      const Json& additionalGameInfo) override;
+    bool HasNextBonus() const override { return !_isLastBonus; }
+    void NextState() override;
+
+    /// By the running bonus so far.
+    void SetBonusWon(Long won) { _updatedGameTotalWon->Fire(won); }
+    /// What came with the id of the running bonus.
+    const Json& AdditionalInfo() const { return _additionalInfo; }
+    /// Only the first bonus after a login has any.
+    const std::optional<GameInfoDomainLayerPoco>& NextRestorationInfo() const { return _nextRestorationInfo; }
+    /// The last that the server has named, which may have been before an earlier bonus of the chain.
+    std::optional<Long> GetMiniJackpotValue() const { return _miniJackpotValue; }
+
+private:
+    enum class StateType { Waiting, NextBonus, Running };
+
+    void StartNextBonus();
+    void End();
+
+    Inject<IVideoBingoGameModel> _videoBingoGame;
+    Inject<EnabledBonusNotification> _enabledBonus;
+    Inject<UpdatedBalanceNotification> _updatedBalance;
+    Inject<UpdatedGameTotalWonNotification> _updatedGameTotalWon;
+    StateType _state = StateType::Waiting;
+    std::string _nextBonus;
+    bool _isLastBonus = false;
+    Json _additionalInfo;
+    std::optional<GameInfoDomainLayerPoco> _nextRestorationInfo;
+    std::optional<Long> _miniJackpotValue;
+};
+
+/// The card that the intro plays over: the first that has won a bonus game, or else the first of all.
+Int FirstBonusCard(const ICardsModel& cards);
+
+}  // namespace plexo::games::videobingo

@@ -1,0 +1,68 @@
+#include "games/videobingo/bonus/bonus_request.h"
+
+#include "platform/base/numbers.h"
+
+namespace plexo::games::videobingo {
+namespace {
+
+struct BaseBonusRequestDto {
+    Int bonusPosition = 0;
+
+    void Describe(JsonFields& fields) { fields("bonusPosition", bonusPosition); }
+};
+
+BaseBonusRequestDto ToDto(const BaseBonusRequestVo& request) {
+    return {request.selectedItem};
+}
+
+BaseBonusResponseVo ToVo(const BonusResponseDto& dto) {
+    return {MapBonusResponse(dto), dto.nextBonus, dto.additionalInfo};
+}
+
+}  // namespace
+
+void BonusRequestInteractor::Interact(const BaseBonusRequestVo& request) {
+    SendWithBody<BonusResponseDto>(request, ToDto, ToVo);
+}
+
+void BonusErrors::Report(std::string message) const {
+    _report->Fire({ReportErrorExceptionTypes::kVBGameError, std::move(message)});
+}
+
+void BonusErrors::Fail(const ResponseErrorVo& error) const {
+    Report(error.message);
+    _handleError->Fire({error, ErrorOrigin::General});
+}
+
+bool BonusErrors::Attempt(const std::function<void()>& step) const {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Fail({.message = error.what()});
+        return false;
+    }
+}
+
+void BonusSession::Send(Int item, Apply apply, std::function<void()> then) {
+    const GameRestRequestVo request(HttpRequestMethod::Post, _endPoints->VideoBingo().bonus, _user->GameSession(),
+                                    _user->GameOperation());
+    const auto onEnded = [this, apply, then](const BaseBonusResponseVo& answer) {
+        _user->SetGameSession(answer.gameSession);
+        _user->SetGameOperation(answer.gameOperation);
+        if (_errors.Attempt([&] { apply(answer); })) then();
+    };
+    _interactor.Call(this, {request, item}, onEnded, [this](const ResponseErrorVo& error) { _errors.Fail(error); });
+}
+
+void BonusSession::RecountTo(Long credits) {
+    _user->UpdateRecountValues(_user->StartRecountCredits(), credits);
+}
+
+void BonusSession::Settle(Long gameWon) {
+    const Long credits = CheckedAdd(_user->StartRecountCredits(), gameWon);
+    RecountTo(credits);
+    _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+}
+
+}  // namespace plexo::games::videobingo

@@ -1,0 +1,191 @@
+#include <deque>
+#include "engine/scene/installer.h"
+#include "foundation/exceptions.h"
+#include "games/videobingo/bonus/bonus_controllers.h"
+#include "games/videobingo/bonus/roulette/roulette_bonus.h"
+
+namespace plexo::games::videobingo {
+namespace {
+
+using enum RouletteBonusStateType;
+
+/// From the room's login.
+struct RouletteBonusAdditionalGameInformationPoco {
+    std::vector<RoulettePrizeDefinition> specialPrizes;
+
+    void Describe(JsonFields& fields) { fields("specialPrizes", specialPrizes); }
+};
+
+/// Comes with the bonus's id.
+struct RouletteBonusEndOfBetAdditionalInfoPoco {
+    Int numberOfSelectors = 0;
+    Int multiplier = 0;
+
+    void Describe(JsonFields& fields) {
+        fields("numberOfSelectors", numberOfSelectors);
+        fields("multiplier", multiplier);
+    }
+};
+
+class RouletteBonusModel final {
+public:
+    void Start(Long credits, std::vector<RoulettePrizeDefinition> prizes,
+               RouletteBonusEndOfBetAdditionalInfoPoco start) {
+        _prizes = std::move(prizes);
+        _view = {.bets = std::max(start.numberOfSelectors, 0), .multiplier = start.multiplier, .credits = credits};
+    }
+
+    /// Throws when there are none.
+    void SetSelectors(const std::vector<Int>& selectors) {
+        if (selectors.empty()) throw DtoToVoMapperException("The roulette's answer has no selectors");
+        _view.bets = static_cast<Int>(selectors.size());
+        _view.spinDegrees = _configuration->wheel.GetSpinDegrees(selectors.front());
+        for (const Long value : GetPrizeValues(selectors, _prizes)) {
+            _won.start = CheckedAdd(_won.start, value);
+            // One that has no selector to be shown at still counts.
+            if (_prizeValues.size() < selectors.size()) _prizeValues.push_back(value);
+        }
+        _won.end = CheckedMultiply(_won.start, _view.multiplier);
+    }
+
+    /// Each time that is Prize, it shows the next one.
+    void SetState(RouletteBonusStateType state) {
+        _view.state = state;
+        if (state == Prize) {
+            _view.prize = {_view.bets - static_cast<Int>(_prizeValues.size()), _prizeValues.front()};
+            _prizeValues.pop_front();
+        }
+        _updateState->Fire(_view);
+    }
+
+    bool HasPrizesToShow() const { return !_prizeValues.empty(); }
+    /// Before and after the multiplier.
+    const MultiplierViewValue& Won() const { return _won; }
+
+private:
+    Inject<VideoBingoRouletteBonusConfiguration> _configuration;
+    Inject<UpdateBonusStateNotification> _updateState;
+    std::vector<RoulettePrizeDefinition> _prizes;
+    std::deque<Long> _prizeValues;
+    RouletteViewValue _view;
+    MultiplierViewValue _won;
+};
+
+/// Every state lasts until a view reports that it has shown it.
+class RouletteBonusStateMachine final : public Object {
+public:
+    void Execute() {
+        switch (_state) {
+            case Undefined: _state = Intro; return EnterIntro();
+            case Intro: _state = Idle; return _model.SetState(Idle);
+            case Idle: _state = Spin; return EnterSpin();
+            case Spin:
+            case Prize:
+                _state = _model.HasPrizesToShow() ? Prize : Multiplier;
+                return _state == Prize ? _model.SetState(Prize) : _startMultiplier->Fire(_model.Won());
+            case Multiplier: _state = Summary; return EnterSummary();
+            case Summary: _state = Exit; return _dispose->Fire();
+            case Exit: return;
+        }
+    }
+
+private:
+    static constexpr Int kSelectedItem = 1;
+
+    void EnterIntro() {
+        const auto start = [this] {
+            auto room = FromJson<RouletteBonusAdditionalGameInformationPoco>(_round->AdditionalGameInformation());
+            _model.Start(_user->Credits(), std::move(room.specialPrizes),
+                         FromJson<RouletteBonusEndOfBetAdditionalInfoPoco>(_manager->AdditionalInfo()));
+        };
+        if (_errors.Attempt(start)) _startIntro->Fire(FirstBonusCard(*_cards));
+    }
+
+    void EnterSpin() {
+        _manager->NextState();
+        _session.Send(
+            kSelectedItem, [this](const BaseBonusResponseVo& answer) { OnAnswer(answer); },
+            [this] { _model.SetState(Spin); });
+    }
+
+    void OnAnswer(const BaseBonusResponseVo& answer) {
+        _model.SetSelectors(FromJson<std::vector<Int>>(answer.additionalInfo.At("selectors")));
+        _session.RecountTo(answer.credits);
+        if (!answer.isEndBonus) return;
+        _manager->SetNextBonus(answer.nextBonus, answer.isLastBonus, _cards->BonusMultiplier(), std::nullopt,
+                               answer.additionalInfo);
+    }
+
+    void EnterSummary() {
+        // Multiplied already, and by the roulette's own multiplier alone.
+        const Long bonusWon = _model.Won().end;
+        const Long total = CheckedAdd(_round->Won(), bonusWon);
+        _startSummary->Fire({.gameWon = _round->Won(), .bonusWon = bonusWon, .totalWon = total});
+        _round->SetWon(total);
+        _session.Settle(total);
+    }
+
+    RouletteBonusModel _model;
+    BonusSession _session;
+    BonusErrors _errors;
+    Inject<BonusManagerModel> _manager;
+    Inject<IVideoBingoGameModel> _round;
+    Inject<ICardsModel> _cards;
+    Inject<IUserModel> _user;
+    Inject<StartBonusIntroNotification> _startIntro;
+    Inject<StartRouletteBonusMultiplierNotification> _startMultiplier;
+    Inject<StartBonusSummaryNotification> _startSummary;
+    Inject<DisposeBonusNotification> _dispose;
+    RouletteBonusStateType _state = Undefined;
+};
+
+}  // namespace
+
+void RouletteSounds::Describe(Fields& fields) {
+    fields.Required("musicLoop", musicLoop);
+    fields.Required("tutorial", tutorial);
+    fields.Required("startSpin", startSpin);
+    fields.Required("spin", spin);
+    fields.Required("highlight", highlight);
+    fields.Required("prize", prize);
+    fields.Required("maxPrize", maxPrize);
+    fields.Required("addPrize", addPrize);
+    fields.Required("multiplier", multiplier);
+    fields.Required("multiplierMusic", multiplierMusic);
+}
+
+void VideoBingoRouletteBonusConfiguration::Describe(Fields& fields) {
+    VideoBingoBaseBonusConfiguration::Describe(fields);
+    fields.Optional("rotation", wheel.rotation);
+    fields.Optional("spins", wheel.spins);
+    fields.Required("divisions", wheel.divisions);
+    fields.Required("sounds", sounds);
+    fields.Required("spinner", spinner);
+    fields.Required("presenter", presenter);
+    fields.Required("multiplier", multiplier);
+    fields.Required("prizes", prizes);
+    fields.Optional("prizeDelay", prizeDelay);
+}
+
+class RouletteBonusInstaller final : public Installer {
+public:
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
+
+    void InstallBindings(Container& container) override {
+        container.BindInstance<VideoBingoBaseBonusConfiguration>(
+            std::make_shared<VideoBingoRouletteBonusConfiguration>(_configuration));
+        DeclareBonusSignals(container);
+        container.Declare<UpdateBonusStateNotification, StartRouletteBonusMultiplierNotification,
+                          RouletteBonusNextStateAction>();
+        container.BindHandler<BonusLoadedAction, RouletteBonusStateMachine>();
+        container.BindHandler<BonusIntroEndedAction, RouletteBonusStateMachine>();
+        container.BindHandler<RouletteBonusNextStateAction, RouletteBonusStateMachine>();
+        container.BindHandler<BonusSummaryEndedAction, RouletteBonusStateMachine>();
+    }
+
+private:
+    VideoBingoRouletteBonusConfiguration _configuration;
+};
+PLEXO_COMPONENT(RouletteBonusInstaller);
+
+}  // namespace plexo::games::videobingo

@@ -1,0 +1,206 @@
+#include "games/common/bets_model.h"
+#include "server/session/user_model.h"
+#include "tests/journeys/bingo/table_journey.h"
+
+namespace plexo::games::videobingo {
+namespace {
+
+using enum SceneName;
+
+class BingoBonus : public TableJourney {
+protected:
+    static constexpr char kBonusRequest[] = "vb/game/BonusRequest";
+
+    /// Up to the first thing that the bonus shows or asks for.
+    void Win(SceneName title, const std::string& outcome, const std::string& order, std::string_view first) {
+        EnterTitle(title);
+        Control("next bonus " + order);
+        Start(outcome);
+        Until(first);
+    }
+
+    /// A draw that completes the bonus pattern on the first two cards.
+    std::string BonusOnTwoCards() {
+        Json balls;
+        for (int card = 0; card < 2; ++card) {
+            for (int cell = 0; cell < 15; cell += 2) balls.Push(Amount(Cell(card, cell)));
+        }
+        return balls.Dump();
+    }
+
+    void Pick(std::string_view target) {
+        const std::size_t before = Picks();
+        TapWhenReady(target);
+        Until([&] { return Picks() > before; }, "the pick");
+    }
+
+    void Return(SceneName title) {
+        Quit();
+        EnterTitle(title);
+    }
+
+    void ExpectAllPaid() {
+        UntilState(RoundState::Idle);
+        EXPECT_FALSE(Sees("BonusGame"));
+        EXPECT_EQ(CreditsShown(), ServerCredits());
+        EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
+        EXPECT_EQ(LoopsPlaying(), 0);
+    }
+
+    std::size_t Picks() { return Requests(kBonusRequest).size(); }
+    Long LastPosition() { return LastBody(kBonusRequest).At("bonusPosition").AsInteger(); }
+    Long Bet() { return Get<IBetsModel>().CurrentBet(); }
+};
+
+TEST_F(BingoBonus, ASelectionOnTwoCardsIsRestoredAndPaysDouble) {
+    EnterTitle(Zolvani);
+    Control("next offer none");
+    Start(BonusOnTwoCards());
+    UntilState(RoundState::Bonus);
+    Until("BonusIntro");
+    Control("next bonus [25, 5, 0, 10, 0]");
+    Pick("Item5/Touch");
+    EXPECT_EQ(LastBody(kBonusRequest).Dump(), R"({"bonusPosition":5})");
+    Until("Item5/Chilli2");
+    EXPECT_FALSE(Sees("Host"));
+    Pick("Item2/Touch");
+    EXPECT_FALSE(Sees("Item5/Chilli2"));
+
+    Return(Zolvani);
+    UntilReady("Item0/Touch");
+    EXPECT_EQ(Amount("Item5"), 25 * Bet());
+    EXPECT_EQ(Amount("BonusWon"), 30 * Bet());
+    EXPECT_FALSE(CanTap("Item2/Touch"));
+
+    Pick("Item7/Touch");
+    Until("Item1/GhostExit");
+    EXPECT_EQ(Amount("Item0"), 10 * Bet());
+    Until("TotalWin");
+    EXPECT_EQ(Amount("Multiplicator"), 2);
+    EXPECT_EQ(Amount("BonusWin"), 60 * Bet());
+    ExpectAllPaid();
+}
+
+TEST_F(BingoBonus, QuorrinPicksTheLowestItemForAnIdlePlayer) {
+    Win(Quorrin, "Bonus", "[5, 10, 0, 15]", "Item0");
+    Pick("Item0/Touch");
+    Until([&] { return Amount("BonusWon") > 0; }, "the celebration");
+    EXPECT_FALSE(Sees("Item0/Won"));
+    Wait(30);
+    EXPECT_EQ(Picks(), 1);
+    Wait(3);
+    EXPECT_EQ(LastPosition(), 1);
+    Until("Item2/Fuse");
+    Until("Spectre");
+    ExpectAllPaid();
+}
+
+TEST_F(BingoBonus, LeavingTheRoomStopsTheBonus) {
+    Win(Zendara, "Bonus", "[5, 10, 0]", "Card0/BonusIntro");
+    Pick("Item3/Touch");
+    Until("Item3/PrizeBoard");
+    TapWhenReady("GamificationBar/Back");
+    UntilIn(VideoBingoWorld);
+    Wait(40);
+    EXPECT_EQ(Picks(), 1);
+}
+
+TEST_F(BingoBonus, TivolinaPicksByItsButtonOrUnseen) {
+    Win(Tivolina, "Bonus", "[5, 10, 0]", "Unwrap");
+    for (int pick = 0; pick < 3; ++pick) Pick("Unwrap");
+    Wait(1);
+    EXPECT_FALSE(CanTap("Unwrap"));
+    ExpectAllPaid();
+
+    Control("next bonus-game Slots");
+    Control("next bonus [5, 10, 0, 20]");
+    Start("Bonus");
+    Until("MixerIntro");
+    Wait(2.9);
+    UntilGone("MixerIntro", 0.2);
+    Until("MixerResume");
+    EXPECT_EQ(TextOf("Mixed"), std::to_string(15 * Bet()));
+    Wait(9.9);
+    UntilGone("MixerResume", 0.2);
+    ExpectAllPaid();
+}
+
+TEST_F(BingoBonus, ThePyramidIsClimbedAcrossALoginAndLostAtAnExit) {
+    Win(Corvatto, "Bonus", "[12, 2, 4, 8, 170]", "Laps");
+    EXPECT_FALSE(CanTap("Lap1/Box0/Touch"));
+    Pick("Lap0/Box4/Touch");
+    Pick("Lap1/Box0/Touch");
+    Return(Corvatto);
+    UntilReady("Lap2/Box1/Touch");
+    EXPECT_TRUE(Sees("Lap0/Box4/Wildcard"));
+    EXPECT_EQ(Amount("BonusWon"), 14 * Bet());
+    EXPECT_EQ(Amount("MiniJackpot"), 170 * Bet());
+    for (const char* box : {"Lap2/Box1/Touch", "Lap3/Box5/Touch", "Lap4/Box2/Touch"}) Pick(box);
+    Until("JackpotCount");
+    Until([&] { return Amount("JackpotCount") == 170 * Bet(); }, "the count");
+    ExpectAllPaid();
+
+    Control("next bonus [1, 0]");
+    Start("Bonus");
+    Pick("Lap0/Box0/Touch");
+    Until("Lap1/Mark");
+    EXPECT_TRUE(Sees(fmt::format("Lap1/Box{}/Crash", LastPosition())));
+    EXPECT_TRUE(Sees("Lap4/Box0/Face") && ImageOf("Lap4/Box0/Face").IsGrey());
+    ExpectAllPaid();
+}
+
+TEST_F(BingoBonus, MiniSlotsMultiplyTheMysteryPrizeAndStartTheNextBonus) {
+    Win(Corvatto, "Mystery", "[5]", "Card0/MiniSlot");
+    EXPECT_EQ(LastPosition(), 1);
+    Until("NewPrize");
+    EXPECT_EQ(Amount("CardPrize"), 6 * Bet());
+    EXPECT_EQ(Amount("NewPrize"), 30 * Bet());
+    ExpectAllPaid();
+
+    // The machine has no such face.
+    Control("next bonus [7]");
+    Control("next bonus [1, 0]");
+    Start("BASE30");
+    Pick("Lap0/Box0/Touch");
+    EXPECT_EQ(Amount("MiniJackpot"), 170 * Bet());
+    Pick("Lap1/Box0/Touch");
+    ExpectAllPaid();
+}
+
+TEST_F(BingoBonus, TheWheelStopsOnTheFirstSelectorAndIsFollowedByTheMiniSlots) {
+    Win(Marisola, "BASE30", "[3]", "Helm");
+    Return(Marisola);
+    Pick("Wheel");
+    EXPECT_FALSE(CanTap("Wheel"));
+    Until("MultiplierCount");
+    EXPECT_EQ(Picks(), 1);
+    EXPECT_FLOAT_EQ(Find("Disc").Rotation(), -(5 * 360 - 90));
+    EXPECT_EQ(Amount("Helm/Sum"), 15 + 5 + 5);
+    Until("TotalWin");
+    EXPECT_EQ(Amount("BonusWin"), 25 * Bet());
+    Until("MiniSlot");
+    ExpectAllPaid();
+
+    Control("next bonus-game Selection");
+    Control("next bonus [5]");
+    Start("Bonus");
+    Pick("Item11/Touch");
+    ExpectAllPaid();
+}
+
+TEST_F(BingoBonus, AFailedPickOrAnUnknownBonusEndsInTheErrorPopup) {
+    Win(Zolvani, "Bonus", "[0]", "Item0");
+    Control("fail vb/game/BonusRequest times 1 code ERR-9999");
+    Pick("Item0/Touch");
+    Until("PopUpGeneralError");
+
+    Return(Zolvani);
+    Pick("Item0/Touch");
+    ExpectAllPaid();
+    Control("next bonus-game Pyramidal");
+    Start("Bonus");
+    Until("PopUpGeneralError");
+}
+
+}  // namespace
+}  // namespace plexo::games::videobingo
