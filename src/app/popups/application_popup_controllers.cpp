@@ -48,13 +48,13 @@ private:
 class OpenWindowController final : public WindowController {
 public:
     void Execute(const ManagedDynamicObjectCreatorData& request) {
-        if (_settings && _settings->SettingsOpened()) _closeSettings->Fire();
+        if (_settings->SettingsOpened()) _closeSettings->Fire();
         _pauseGame->Fire(PauseAgent::WINDOW);
         ChangeWindows([&](Model& model) { model.OpenDynamicObject(request); });
     }
 
 private:
-    InjectOptional<lobby::IUserSettingsModel> _settings;
+    Inject<lobby::IUserSettingsModel> _settings;
     Inject<lobby::CloseUserSettingsAction> _closeSettings;
     Inject<PauseGameAction> _pauseGame;
 };
@@ -68,7 +68,7 @@ public:
 class OpenQueuedApplicationPopupFromFirstSceneController final : public AbstractPopupFirstSceneController {
 public:
     void Execute() override {
-        if (IsInitializingTheGame() && !(_dailyBonus && _dailyBonus->IsPinoraShowed())) {
+        if (IsInitializingTheGame() && !_dailyBonus->IsPinoraShowed()) {
             _model->ArePriorizedDelayedPopupsPending() ? _model->ShowDelayedPriorizedPopUp()
                                                        : _model->DispatchPopUpsIfNoOneIsActive();
         }
@@ -78,7 +78,7 @@ public:
 
 private:
     Inject<Model> _model;
-    InjectOptional<rewards::IDailyBonusModel> _dailyBonus;
+    Inject<rewards::IDailyBonusModel> _dailyBonus;
 };
 
 }  // namespace

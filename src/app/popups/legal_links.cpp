@@ -17,14 +17,14 @@ public:
 
 private:
     UrlType Page() const {
-        const LanguageType language = _settings ? _settings->Language() : LanguageType::en_US;
+        const LanguageType language = _settings->Language();
         if (language == LanguageType::es_ES) return kSpanish;
         return language == LanguageType::pt_BR ? kPortuguese : kEnglish;
     }
 
     Inject<IExternalUrlsModel> _urls;
     Inject<IUrlOpener> _opener;
-    InjectOptional<lobby::IUserSettingsModel> _settings;
+    Inject<lobby::IUserSettingsModel> _settings;
 };
 
 class TermsAndConditionsView final : public Component {

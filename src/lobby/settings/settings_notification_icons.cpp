@@ -51,16 +51,16 @@ class SetInsideSettingsIconsController final : public Object {
 public:
     void Execute() {
         *_model = {};
-        const InsideSettingsIconsPoco icons{.isPinoraPending = _dailyBonus && _dailyBonus->IsPending(),
-                                            .isNewEventNotSeen = _events && _events->IsNewEventNotSeen()};
+        const InsideSettingsIconsPoco icons{.isPinoraPending = _dailyBonus->IsPending(),
+                                            .isNewEventNotSeen = _events->IsNewEventNotSeen()};
         if (icons.isPinoraPending) _acknowledge->Fire("daily-bonus");
         _setIcons->Fire(icons);
     }
 
 private:
     Inject<SettingsNotificationIconModel> _model;
-    InjectOptional<rewards::IDailyBonusModel> _dailyBonus;
-    InjectOptional<events::IEventsModel> _events;
+    Inject<rewards::IDailyBonusModel> _dailyBonus;
+    Inject<events::IEventsModel> _events;
     Inject<push::SendAckAction> _acknowledge;
     Inject<SetInsideSettingsIconsNotification> _setIcons;
 };

@@ -55,9 +55,9 @@ private:
         _user->SetBalance(lobby.balanceResponse);
         _user->NotifyBalanceUpdate();
         if (lobby.userInfoResponse) SetLevel(lobby.userInfoResponse->gamificationInfoResponse);
-        if (_powerUps) _powerUps->RefreshPowerUp();
+        _powerUps->RefreshPowerUp();
         _userDetail->RefreshAvatarValuesOnGameBar();
-        if (_powerUps && lobby.powerUpResponse) _powerUps->SetActivePowerUp(*lobby.powerUpResponse);
+        if (lobby.powerUpResponse) _powerUps->SetActivePowerUp(*lobby.powerUpResponse);
         _guestRegistered->Fire();
         _firstWorldEntered->Fire();
         EndedHandler(lobby);
@@ -81,7 +81,7 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<IUserSettingsModel> _settings;
     Inject<rewards::ILevelUpModel> _levelUp;
-    InjectOptional<rewards::IPowerUpsModel> _powerUps;
+    Inject<rewards::IPowerUpsModel> _powerUps;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<rewards::EnqueueLevelUpPopupOnLobbyAction> _enqueueLevelUpPopup;
     Inject<account::SetPrizeForConnectAction> _setPrizeForConnect;
@@ -104,7 +104,7 @@ protected:
         _user->RefreshExperienceValues();
         _userDetail->RefreshAvatarValuesOnGameBar();
         _user->NotifyBalanceUpdate();
-        if (_powerUps) _powerUps->RefreshPowerUp();
+        _powerUps->RefreshPowerUp();
         EndedHandler(rooms);
     }
 
@@ -123,7 +123,7 @@ protected:
 private:
     Inject<IUserModel> _user;
     Inject<IUserSettingsModel> _settings;
-    InjectOptional<rewards::IPowerUpsModel> _powerUps;
+    Inject<rewards::IPowerUpsModel> _powerUps;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<DoAnErrorReportSignal> _report;
 };

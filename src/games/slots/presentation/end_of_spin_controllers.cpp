@@ -104,13 +104,13 @@ private:
     void GoOnWithBonus();
     void GoOnWithBaseGame(bool wasSkipped);
     /// The tutorial waits for a win, and then has the floor.
-    bool IsTutorialWin() const { return _recount->WonValue() > 0 && _tutorial && _tutorial->IsActive(); }
+    bool IsTutorialWin() const { return _recount->WonValue() > 0 && _tutorial->IsActive(); }
 
     Inject<SlotsRespinModel> _respin;
     Inject<SlotsFreeSpinsModel> _freePlays;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<IResourcesManager> _resources;
-    InjectOptional<lobby::ITutorialModel> _tutorial;
+    Inject<lobby::ITutorialModel> _tutorial;
     Inject<SlotsSpinAction> _spin;
     Inject<SlotsSpinBonusAction> _spinBonus;
     Inject<SlotsRespinTransitionAction> _respinTransition;

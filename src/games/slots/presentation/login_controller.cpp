@@ -45,7 +45,7 @@ private:
     Inject<events::IEventPopupInfoModel> _eventPopup;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<lobby::IUserSettingsModel> _settings;
-    InjectOptional<rewards::IPowerUpsModel> _powerUps;
+    Inject<rewards::IPowerUpsModel> _powerUps;
     Inject<SlotsStartBonusAction> _startBonus;
     Inject<SlotsSetEventsBetAction> _setEventsBet;
     Inject<SaveCurrentBetAction> _saveBet;
@@ -158,7 +158,7 @@ void SlotsRoomLoginController::DataLoaded() {
     _settings->RefreshDefaultSettings();
     _user->NotifyBalanceUpdate();
     _user->RefreshExperienceValues();
-    if (_powerUps) _powerUps->RefreshPowerUp();
+    _powerUps->RefreshPowerUp();
 
     _scenes->SetAnimationReady();
     _dequeuePopup->Fire();

@@ -69,7 +69,7 @@ void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
     _state->SetState(GameStates::Spinning);
     _baseGame->lastIdleSpin = spin;
 
-    if (_tutorial && _tutorial->IsActive() && _tutorial->PageNum() == 0) _pauseTutorial->Fire();
+    if (_tutorial->IsActive() && _tutorial->PageNum() == 0) _pauseTutorial->Fire();
     _trackFunnel->Fire({marketing::FreshInstallFunnelEventValue::kFirstSlotsPlay});
 }
 

@@ -36,7 +36,7 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<LastTouchClock> _lastTouch;
     Inject<SlotsFreeSpinsModel> _freePlays;
-    InjectOptional<lobby::ITutorialModel> _tutorial;
+    Inject<lobby::ITutorialModel> _tutorial;
     Inject<DisableUiAction> _disableUi;
     Inject<EnableUiAction> _enableUi;
     Inject<rewards::CollectCreditsTweenStopNotification> _stopCreditsCount;

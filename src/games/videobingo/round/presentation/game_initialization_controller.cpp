@@ -64,7 +64,7 @@ private:
     Inject<events::IEventPopupInfoModel> _eventPopup;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<lobby::IUserSettingsModel> _settings;
-    InjectOptional<rewards::IPowerUpsModel> _powerUps;
+    Inject<rewards::IPowerUpsModel> _powerUps;
     InjectOptional<IBonusManagerModel> _bonusManager;
     Inject<LoadSavedBetAction> _loadBet;
     Inject<ChangeCardsAction> _changeCards;
@@ -176,7 +176,7 @@ void GameInitializationController::RefreshSharedViews() {
     _settings->RefreshDefaultSettings();
     _user->NotifyBalanceUpdate();
     _user->RefreshExperienceValues();
-    if (_powerUps) _powerUps->RefreshPowerUp();
+    _powerUps->RefreshPowerUp();
     _userDetail->RefreshAvatarValuesOnGameBar();
 }
 
