@@ -6,6 +6,8 @@
 #include "engine/audio/audio_output.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/window.h"
+#include "platform/ads/test_ads.h"
+#include "platform/facebook/test_facebook.h"
 #include "platform/amqp/rabbit_factory.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/store/test_store.h"
@@ -59,7 +61,9 @@ int Main(int argc, char** argv) {
     RecordingAttribution attribution;
     RecordingAnalytics analytics;
     TestStore store(options.folders.data / "store.json");
-    Game game(options, {http, device, urlOpener, broker, attribution, analytics, store});
+    TestFacebook facebook(options.folders.data / "facebook.txt");
+    TestAds ads;
+    Game game(options, {http, device, urlOpener, broker, attribution, analytics, store, facebook, ads});
 
     Engine& engine = game.GetEngine();
     engine.Get<Screen>().SetSize(size.first, size.second);

@@ -131,6 +131,12 @@ const Feature kPowerUps([](Routes& routes) {
 
 }  // namespace
 
+std::int64_t CountPowerUps(Player player) {
+    std::int64_t count = 0;
+    for (const auto& [key, amount] : player.State("powerUps").AsObject()) count += amount.AsInteger();
+    return count;
+}
+
 Json PowerUpItem(std::string_view type, std::int64_t rarity) {
     const auto kind = std::ranges::find(kKinds, type, &Kind::type);
     if (kind == std::end(kKinds) || rarity < 1 || rarity > std::ssize(kDurations)) {

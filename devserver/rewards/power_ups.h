@@ -8,6 +8,9 @@ namespace plexo::devserver {
 /// Puts it into the inventory at once, so one that was won or bought can be used with or without a save.
 void GrantPowerUp(Player player, std::string_view type, std::int64_t rarity, std::int64_t amount = 1);
 
+/// How many are in the inventory, of all kinds.
+std::int64_t CountPowerUps(Player player);
+
 /// {"scope", "type", "rarity"}, with the rarity as a text.
 Json PowerUpItem(std::string_view type, std::int64_t rarity);
 

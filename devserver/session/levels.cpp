@@ -17,10 +17,6 @@ std::int64_t MaxBet(std::int64_t level, std::int64_t firstStep) {
     return kBetLadder.at(std::min(firstStep + (level + 1) / 3, std::ssize(kBetLadder) - 1));
 }
 
-void SetLevel(Player player, Level level) {
-    player.State(kLevelState).Set("number", level.number);
-}
-
 std::optional<Level> PendingLevel(Player player) {
     const Level level = LevelOf(player);
     if (level.number == kLastLevel || player.Wallet().xps < level.XpsToNext()) return std::nullopt;
@@ -93,6 +89,10 @@ std::int64_t Level::MaxBetVideoBingo() const {
 
 Balance Level::Reward() const {
     return {.credits = 2500 * number, .tickets = 10 + 5 * number, .vips = number};
+}
+
+void SetLevel(Player player, Level level) {
+    player.State(kLevelState).Set("number", level.number);
 }
 
 Level LevelOf(Player player) {

@@ -22,6 +22,7 @@ struct Level {
 };
 
 Level LevelOf(Player player);
+void SetLevel(Player player, Level level);
 
 /// The experience for `stake` credits played; `factor` is that of a power-up.
 void AwardExperience(Player player, std::int64_t stake, std::int64_t factor = 1);

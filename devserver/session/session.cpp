@@ -66,7 +66,15 @@ const Feature kSession([](Routes& routes) {
 Json LogIn(Call& call, Player player) {
     call.SignIn(player);
     if (const Json* const locale = call.Body().Find("locale")) player.State("session").Set("locale", *locale);
-    return Json::Object{{"deviceId", call.Body().At("deviceId")}, {"gdprInfo", player.State(kConsentState)}};
+    player.State("session").Set("deviceId", call.Body().At("deviceId"));
+
+    Json consent = call.server.Players().SharedState(kConsentState);
+    for (const auto& [policy, answer] : player.State(kConsentState).AsObject()) consent.Set(policy, answer);
+    return Json::Object{{"deviceId", call.Body().At("deviceId")}, {"gdprInfo", consent}};
+}
+
+std::string DeviceOf(Player player) {
+    return player.State("session").At("deviceId").AsString();
 }
 
 std::string Translated::For(Player player) const {

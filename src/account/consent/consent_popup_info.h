@@ -8,6 +8,13 @@ namespace plexo::account {
 struct ShowGDPRPopupInfoPoco {
     bool isAnonymous = true;
     GDPRInfoPoco gdprInfoPoco;
+
+    // A refusal is an answer too.
+    bool IsTarvoPolicyInformed() const { return gdprInfoPoco.tarvoPolicy != GDPRInfoPoco::StateType::NotInformed; }
+    bool IsPersonalInformationInformed() const {
+        return gdprInfoPoco.thirdPartyPolicy != GDPRInfoPoco::StateType::NotInformed ||
+               gdprInfoPoco.commercialMailingPolicy != GDPRInfoPoco::StateType::NotInformed;
+    }
 };
 
 }  // namespace plexo::account

@@ -21,6 +21,8 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
     services.BindReference(ports.attribution);
     services.BindReference(ports.analytics);
     services.BindReference(ports.store);
+    services.BindReference(ports.facebook);
+    services.BindReference(ports.ads);
     services.Bind<DeepLinks>();
     services.Bind<PushTokens>();
     services.Bind<marketing::MarketingTrackerCallbacks>();
@@ -29,6 +31,7 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
     loop.On(Phase::Receive).Add(this, [&http = ports.http, &clock = _engine.Get<Clock>()] {
         http.Poll(clock.RealTime());
     });
+    loop.On(Phase::Receive).Add(this, [&facebook = ports.facebook] { facebook.Poll(); });
     // A restart ends in a scene load, so this covers it too.
     _engine.Get<Scenes>().OnLoaded.Add(this, &Game::SavePreferences);
 }

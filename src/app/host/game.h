@@ -4,6 +4,8 @@
 
 #include "app/host/launch.h"
 #include "engine/engine.h"
+#include "platform/ads/rewarded_ads.h"
+#include "platform/facebook/facebook.h"
 #include "platform/amqp/amqp_connection.h"
 #include "platform/device/device.h"
 #include "platform/device/url_opener.h"
@@ -24,6 +26,8 @@ struct Ports {
     IAttribution& attribution;
     IAnalytics& analytics;
     IAppStore& store;
+    IFacebook& facebook;
+    IRewardedAds& ads;
 };
 
 /// One run of the game, from launch to exit. The same object runs in a window and headless.

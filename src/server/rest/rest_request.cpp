@@ -1,6 +1,7 @@
 #include "server/rest/rest_request.h"
 
 #include "foundation/exceptions.h"
+#include "platform/text/encoding.h"
 #include "server/rest/rest_configuration.h"
 
 namespace plexo::server {
@@ -15,6 +16,7 @@ HttpRequest RestRequest::ToHttpRequest() const {
     constexpr std::string_view kJson = "application/json; charset=UTF-8";
 
     HttpRequest request{.method = method, .url = url, .keepAlive = true};
+    if (!secretPathStep.empty()) request.url += "/" + PercentEncode(secretPathStep);
     request.headers.Add(kAccept, kJson);
     request.headers.Add(kContentType, kJson);
     for (const HttpHeader& header : headers) request.headers.Add(header.name, header.value);

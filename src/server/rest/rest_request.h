@@ -24,6 +24,8 @@ struct RestRequest {
     /// Only a POST carries it.
     std::string body;
     RestFlags flags;
+    /// As in RestRequestVo.
+    std::string secretPathStep;
 
     bool IsRefreshingToken() const;
     HttpRequest ToHttpRequest() const;

@@ -30,6 +30,8 @@ struct RestRequestVo {
     std::optional<WwwHeaders> commonHeaders;
     /// Sent after the common ones.
     WwwHeaders extraHeaders;
+    /// A credential that travels as the path's last step. It is added as the request leaves, so no log or error has it.
+    std::string secretPathStep;
 };
 
 /// Every answer in a game room gives the two values that the next request must carry.

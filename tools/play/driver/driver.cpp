@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "account/facebook/facebook_model.h"
 #include "engine/graphics/window.h"
 #include "platform/files/files.h"
 
@@ -54,18 +55,28 @@ Game& Driver::GetGame() {
     _game = std::make_unique<Game>(
         LaunchOptions{
             .folders = Folders::Under(_folder), .firstScene = _options.firstScene, .startTime = _server->Now()},
-        Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics, _store});
+        Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics, _store, _facebook, _ads});
     Engine& engine = _game->GetEngine();
     engine.Get<Screen>().SetSize(_options.width, _options.height);
     engine.Get<Loop>().OnFault.Add(this, [this](const std::string& fault) { _faults.push_back(fault); });
     engine.Get<Loop>().On(Phase::Receive).Add(this, [this] { _relay->Pump(); });
-    for (const char* flag : FirstTimeFlags::All()) {
-        IPreferences& preferences = engine.Get<IPreferences>();
-        if (_options.seasoned && !preferences.HasKey(flag)) preferences.SetInt(flag, 1);
-    }
-    if (_options.seasoned) _server->Control(R"(shared dailyBonus {"playedToday": true})");
+    if (_options.seasoned) Season(engine);
     _game->Start();
     return *_game;
+}
+
+void Driver::Season(Engine& engine) {
+    IPreferences& preferences = engine.Get<IPreferences>();
+    for (const char* flag : FirstTimeFlags::All()) {
+        if (!preferences.HasKey(flag)) preferences.SetInt(flag, 1);
+    }
+    _server->Control(R"(shared dailyBonus {"playedToday": true})");
+    _server->Control(R"(shared gdpr {"tarvoPolicy": true, "commercialMailingPolicy": false, "thirdPartyPolicy": false})");
+    // The game stores nothing that keeps the reminder away, and a restart makes the model anew.
+    Scenes& scenes = engine.Get<Scenes>();
+    scenes.OnLoaded.Add(this, [&scenes] {
+        scenes.Project().GetContainer().Resolve<account::IFacebookModel>().SetRemindPopupHasBeenShown(true);
+    });
 }
 
 void Driver::Quit() {

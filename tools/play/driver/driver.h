@@ -8,6 +8,8 @@
 #include "devserver/push/push_relay.h"
 #include "devserver/transport/in_process_client.h"
 #include "platform/store/test_store.h"
+#include "platform/ads/test_ads.h"
+#include "platform/facebook/test_facebook.h"
 #include "tools/play/driver/screen_reader.h"
 
 namespace plexo::play {
@@ -25,8 +27,8 @@ struct DriverOptions {
     /// Keeps the player's data and the server's accounts. Without it, all is gone with the driver.
     std::filesystem::path data;
     std::string firstScene = "Splash";
-    /// Starts as a player who has seen every tutorial, hint and first-time popup: see FirstTimeFlags. Today's
-    /// daily bonus has been played.
+    /// Starts as a player who has seen every tutorial, hint and first-time popup (see FirstTimeFlags), has played
+    /// today's daily bonus, has answered the consent popups and is not reminded to connect.
     bool seasoned = false;
 };
 
@@ -50,6 +52,8 @@ public:
     RecordingAttribution& Attribution() { return _attribution; }
     const RecordingAnalytics& Analytics() const { return _analytics; }
     TestStore& Store() { return _store; }
+    TestFacebook& Facebook() { return _facebook; }
+    TestAds& Ads() { return _ads; }
     const std::filesystem::path& DataFolder() const { return _folder; }
 
     Game& GetGame();
@@ -105,6 +109,7 @@ private:
     ScreenReader Read() { return ScreenReader(GetGame().GetEngine()); }
     Vec2 PointOf(std::string_view target, bool mustReact);
     void Settle();
+    void Season(Engine& engine);
 
     DriverOptions _options;
     std::filesystem::path _folder;
@@ -116,6 +121,8 @@ private:
     RecordingAttribution _attribution;
     RecordingAnalytics _analytics;
     TestStore _store{Folders::Under(_folder).data / "store.json"};
+    TestFacebook _facebook{Folders::Under(_folder).data / "facebook.txt"};
+    TestAds _ads;
     std::unique_ptr<devserver::InProcessClient> _http;
     std::unique_ptr<Game> _game;
     std::vector<std::string> _faults;

@@ -1,0 +1,302 @@
+// Preparing an ad, and playing and redeeming it, for the lobby and for the shop.
+#include <atomic>
+
+#include "account/ads/ad_interactors.h"
+#include "account/ads/ad_mob_configuration.h"
+#include "account/ads/ad_mob_model_impl.h"
+#include "app/configuration/deployment_settings.h"
+#include "app/popups/popup_signals.h"
+#include "app/sequences/sequence.h"
+#include "app/startup/steps.h"
+#include "app/ui_blocker/ui_blocker_model.h"
+#include "engine/scene/installer.h"
+#include "foundation/main_thread_dispatcher.h"
+#include "server/session/end_points.h"
+#include "server/session/user_model.h"
+
+namespace plexo::account {
+namespace {
+
+using ReportErrorExceptionTypes::kAdMobError;
+
+class AdStep : public SequentialController<> {
+protected:
+    void Report(const ResponseErrorVo& error) { _report->Fire({kAdMobError, error.message}); }
+    void ReportAndFail(const ResponseErrorVo& error) {
+        Report(error);
+        ErrorHandler(error);
+    }
+    void FailAsAborted() { ErrorHandler({.message = "[AdMob] The request was aborted"}); }
+
+    /// Hands the first event of a load or a showing over to the game's thread, and drops those that follow.
+    template <class Step>
+    IRewardedAds::Listener FirstEventTo(Step* step, void (Step::*handler)(const AdEvent&)) const {
+        return [step, handler, queue = _dispatcher->Instance(),
+                heard = std::make_shared<std::atomic_flag>()](const AdEvent& event) {
+            if (!heard->test_and_set()) queue->Enqueue([step, handler, event] { (step->*handler)(event); });
+        };
+    }
+
+    Inject<AdMobModel> _model;
+    Inject<AdMobConfiguration> _configuration;
+    Inject<IEndPointsModel> _endPoints;
+
+private:
+    Inject<MainThreadDispatcher> _dispatcher;
+    Inject<DoAnErrorReportSignal> _report;
+};
+
+class InitAdMobController final : public AdStep {
+    void Execute() override {
+        if (!_configuration->isActive) {
+            Log::Info("[AdMob] Is not activated");
+            return EndedHandler();
+        }
+        Log::Info("[AdMob] Initializing admob with appid: {}", _configuration->appId);
+        if (_configuration->appId.empty()) {
+            Log::Error("Init AdMob failed!");
+            return EndedHandler();
+        }
+        _start.Call(this, _configuration->appId, [this] { EndedHandler(); }, &InitAdMobController::ReportAndFail);
+    }
+
+    InitAdMobInteractor _start;
+};
+
+class GetAdMobConfigController final : public AdStep {
+    void Execute() override {
+        _getConfig.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().getAdsConfig},
+            [this](Int requiredLevel) {
+                _model->requiredLevel = requiredLevel;
+                EndedHandler();
+            },
+            &GetAdMobConfigController::ReportAndFail);
+    }
+
+    GetAdMobConfigInteractor _getConfig;
+};
+
+// The next two serve both request sequences. One that finds its request under way shares the answer.
+
+class GetMillisToNextAdController final : public AdStep {
+    void Execute() override {
+        if (_getWait.IsBusy()) return;
+        _getWait.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().millisToNextAdMob},
+            [this](Long milliseconds) {
+                Log::Info("[AdMob] Milliseconds to next ad: {})", milliseconds);
+                _model->SetWait(milliseconds);
+                _model->NotifyIfAdIsAvailable(AdEntry::GameBar);
+                EndedHandler();
+            },
+            [this](const ResponseErrorVo& error) {
+                Report(error);
+                EndedHandler();
+            },
+            &GetMillisToNextAdController::FailAsAborted);
+    }
+
+    GetMillisToNextAdInteractor _getWait;
+};
+
+class GetAdPrizeController final : public AdStep {
+    void Execute() override {
+        if (_getPrize.IsBusy()) return;
+        _getPrize.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().getAdPrize},
+            [this](Long prize) {
+                _model->adReward = prize;
+                EndedHandler();
+            },
+            &GetAdPrizeController::ReportAndFail, &GetAdPrizeController::FailAsAborted);
+    }
+
+    GetAdPrizeInteractor _getPrize;
+};
+
+template <AdEntry kEntry>
+class RequestAdController final : public AdStep {
+    void Execute() override {
+        if (_model->isAdLoaded) {
+            Log::Info("[AdMob] Ad is already loaded!");
+            return Announce();
+        }
+        if (_configuration->adUnitId.empty()) return ReportAndFail({.message = "Ad unit ID missing!"});
+        Log::Info("[AdMob] Requesting ad with adunit id: {}", _configuration->adUnitId);
+        _ads->Load(_configuration->adUnitId, FirstEventTo(this, &RequestAdController::OnLoadEnded));
+    }
+
+    void OnLoadEnded(const AdEvent& event) {
+        _model->isAdLoaded = event.kind == AdEvent::Kind::Loaded;
+        if (!_model->isAdLoaded) return ReportAndFail({.message = "[AdMob] Ad failed to load: " + event.message});
+        Log::Info("[AdMob] Ad loaded: {}", event.message);
+        Announce();
+    }
+
+    void Announce() {
+        _model->NotifyIfAdIsAvailable(kEntry);
+        EndedHandler();
+    }
+
+    Inject<IRewardedAds> _ads;
+};
+
+template <AdEntry kEntry>
+class RequestAdSequence final : public Sequence {
+    void Configure() override {
+        if (!_configuration->isActive) return;
+        Log::Info("Init request ad sequence");
+        if (_user->Level() < _model->RequiredLevel()) return Log::Info("[AdMob] User hasn't enough level to see ads!!");
+        StartsWith<GetMillisToNextAdController>();
+        Next<GetAdPrizeController>();
+        Next<RequestAdController<kEntry>>();
+    }
+
+    void EndedHandler() override { Log::Info("RequestAdSequence completed"); }
+
+    void ErrorHandler(const ResponseErrorVo& error) override {
+        _report->Fire({kAdMobError, error.message});
+        Log::Error("{}", error.message);
+    }
+
+    Inject<IUserModel> _user;
+    Inject<IAdMobModel> _model;
+    Inject<AdMobConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
+};
+
+class OpenAdController final : public AdStep {
+    void Execute() override {
+        _start.Call(
+            this,
+            {{HttpRequestMethod::Post, _endPoints->Common().startDisplayAd},
+             _configuration->appId,
+             _configuration->adUnitId},
+            [this](const std::string& adKey) {
+                _model->adKey = adKey;
+                _ads->Show(FirstEventTo(this, &OpenAdController::OnVideoEnded));
+            },
+            &OpenAdController::ReportAndFail, &OpenAdController::FailAsAborted);
+    }
+
+    void OnVideoEnded(const AdEvent& event) {
+        _model->isAdLoaded = false;
+        switch (event.kind) {
+            case AdEvent::Kind::Rewarded: return EndedHandler();
+            case AdEvent::Kind::Closed: return ErrorHandler({.message = "The ad was closed before get the reward"});
+            default: return ReportAndFail({.message = "[AdMob] Ad failed to show: " + event.message});
+        }
+    }
+
+    Inject<IRewardedAds> _ads;
+    OpenAdInteractor _start;
+};
+
+template <AdEntry kEntry>
+class RedeemAdController final : public AdStep {
+    void Execute() override {
+        _redeem.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().redeemAd, {_model->adKey}},
+            &RedeemAdController::OnRedeemed, [this](const ResponseErrorVo& error) { ErrorHandler(error); },
+            &RedeemAdController::FailAsAborted);
+    }
+
+    void OnRedeemed(const RedeemAdResponseVo& answer) {
+        constexpr bool kInShop = kEntry == AdEntry::Shop;
+        // In the lobby the credits count up when the popup closes.
+        if (kInShop) _user->SetCredits(answer.balance.credits);
+        _model->SetWait(answer.millisToSeeNext);
+        _openPopup->Fire({kInShop ? "AdMobPrizeShopPopup" : "AdMobPrizePopup", ModuleType::AdMob,
+                          DynamicObjectType::Priorized, DynamicObjectsConfiguration::kRedeemAdMob, answer});
+        EndedHandler();
+    }
+
+    Inject<IUserModel> _user;
+    Inject<OpenPriorizedPopupAction> _openPopup;
+    RedeemAdInteractor _redeem;
+};
+
+template <AdEntry kEntry>
+class OpenAndRedeemAdSequence final : public Sequence {
+    void Configure() override {
+        if (!_configuration->isActive) return;
+        _disableUi->Fire(true);
+        StartsWith<OpenAdController>();
+        Next<RedeemAdController<kEntry>>();
+    }
+
+    void EndedHandler() override {
+        Log::Info("OpenAndRedeemAdSequence completed");
+        CloseOffer();
+    }
+
+    void ErrorHandler(const ResponseErrorVo& error) override {
+        Log::Error("{}", error.message);
+        CloseOffer();
+    }
+
+    void CloseOffer() {
+        _model->ResetModel();
+        _model->NotifyAdClosed(kEntry);
+        _enableUi->Fire();
+    }
+
+    Inject<AdMobModel> _model;
+    Inject<AdMobConfiguration> _configuration;
+    Inject<DisableUiAction> _disableUi;
+    Inject<EnableUiAction> _enableUi;
+};
+
+class CloseAdController final : public Object {
+public:
+    void Execute() { _model->NotifyAdClosed(AdEntry::GameBar); }
+
+private:
+    Inject<AdMobModel> _model;
+};
+
+class DestroyAdAnimationImmediatelyController final : public Object {
+public:
+    void Execute() { _model->DestroyAdAnimation(); }
+
+private:
+    Inject<AdMobModel> _model;
+};
+
+std::shared_ptr<AdMobConfiguration> ReadConfiguration(Container& project) {
+    const DeploymentSettings& settings = project.Resolve<DeploymentSettings>();
+    const Json& ads = settings.services.At("ads");
+    const bool isLive = settings.environment.environment == EnvironmentType::Pro;
+    return std::make_shared<AdMobConfiguration>(AdMobConfiguration{
+        ads.At("isActive").AsBool(), ads.At("appId").AsString(), ads.At(isLive ? "adUnitId" : "testAdUnitId").AsString()});
+}
+
+class AdMobInstaller final : public Installer {
+    void InstallBindings(Container& container) override {
+        container.BindMethod<AdMobConfiguration>(ReadConfiguration);
+        container.Bind<AdMobModel, IAdMobModel>();
+        BindStep<InitAdMobController>(container, StartupStep::InitAdMob);
+        BindStep<GetAdMobConfigController>(container, StartupStep::GetAdMobConfig);
+
+        container.Bind<GetMillisToNextAdController>();
+        container.Bind<GetAdPrizeController>();
+        container.Bind<OpenAdController>();
+        BindEntry<AdEntry::GameBar, RequestAdAction, OpenAdAction>(container);
+        BindEntry<AdEntry::Shop, RequestAdShopAction, OpenAdShopAction>(container);
+        container.BindHandler<CloseAdAction, CloseAdController>();
+        container.BindHandler<DestroyAdAnimationImmediatelyAction, DestroyAdAnimationImmediatelyController>();
+    }
+
+    template <AdEntry kEntry, class RequestAction, class OpenAction>
+    static void BindEntry(Container& container) {
+        container.Bind<RequestAdController<kEntry>>();
+        container.Bind<RedeemAdController<kEntry>>();
+        container.BindHandler<RequestAction, RequestAdSequence<kEntry>>();
+        container.BindHandler<OpenAction, OpenAndRedeemAdSequence<kEntry>>();
+    }
+};
+PLEXO_COMPONENT(AdMobInstaller);
+
+}  // namespace
+}  // namespace plexo::account

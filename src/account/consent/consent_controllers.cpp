@@ -1,0 +1,127 @@
+// Asks for the consent that the server does not have yet, and sends the answers. Nothing is kept on the device.
+#include "account/consent/consent_signals.h"
+#include "app/popups/popup_signals.h"
+#include "app/startup/steps.h"
+#include "engine/scene/installer.h"
+#include "marketing/marketing_signals.h"
+#include "server/rest/rest_interactor.h"
+#include "server/session/end_points.h"
+#include "server/session/user_model.h"
+
+namespace plexo::account {
+namespace {
+
+struct SetTarvoPolicyRequestDto : RestRequestDto {
+    bool tarvoPolicy = true;
+
+    void Describe(JsonFields& fields) { fields("tarvoPolicy", tarvoPolicy); }
+};
+
+class SetTarvoPolicyInteractor final : public RestInteractor<RestRequestVo, NothingResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override {
+        SendWithBody<NothingRestResponseDto>(
+            request, [](const RestRequestVo&) { return SetTarvoPolicyRequestDto(); }, ToNothingVo);
+    }
+};
+
+struct ThirdPartyAcceptationRequestVo : RestRequestVo {
+    ThirdPartyAcceptationPoco answers;
+};
+
+struct ThirdPartyAcceptationRequestDto : RestRequestDto {
+    ThirdPartyAcceptationPoco answers;
+
+    void Describe(JsonFields& fields) {
+        fields("commercialMailingPolicy", answers.commercialPolicy);
+        fields("thirdPartyPolicy", answers.thirdParty);
+    }
+};
+
+class SetThirPartyPolicyInteractor final : public RestInteractor<ThirdPartyAcceptationRequestVo, NothingResponseVo> {
+public:
+    void Interact(const ThirdPartyAcceptationRequestVo& request) override {
+        SendWithBody<NothingRestResponseDto>(
+            request, [](const auto& vo) { return ThirdPartyAcceptationRequestDto{.answers = vo.answers}; }, ToNothingVo);
+    }
+};
+
+class ConsentPopups {
+public:
+    /// They wait for whatever is on the screen. Only a Facebook user has personal data to ask about.
+    void Queue(const ShowGDPRPopupInfoPoco& info) const {
+        if (!info.IsTarvoPolicyInformed()) Insert("TarvoPolicyPopup", DynamicObjectsConfiguration::kTarvoPolicyPopup);
+        if (!info.isAnonymous && !info.IsPersonalInformationInformed())
+            Insert("CommercialPolicyPopup", DynamicObjectsConfiguration::kCommercialPolicyPopup);
+    }
+
+private:
+    void Insert(const char* name, DynamicObjectOptions options) const {
+        _insertPopup->Fire({name, ModuleType::CommonApplication, DynamicObjectType::PriorizedDelayed, options});
+    }
+
+    Inject<InsertPopupAction> _insertPopup;
+};
+
+class ShowGDPRPopupOnInitializeApplicationController final : public SequentialController<ShowGDPRPopupInfoPoco> {
+    void Execute(const ShowGDPRPopupInfoPoco& info) override {
+        _popups.Queue(info);
+        EndedHandler();
+    }
+
+    ConsentPopups _popups;
+};
+
+class ShowGDPRPopupOnFacebookLoginController final : public Object {
+public:
+    void Execute(const ShowGDPRPopupInfoPoco& info) { _popups.Queue({false, info.gdprInfoPoco}); }
+
+private:
+    ConsentPopups _popups;
+};
+
+class AcceptTarvoPolicyController final : public Object {
+public:
+    void Execute() {
+        const auto failed = [this] { _user->TarvoPolicyGDPRError(); };
+        _send.Call(
+            this, {HttpRequestMethod::Post, _endPoints->Common().setTarvoGDPRPolicy},
+            [this] { _user->TarvoPolicyGDPRSetted(); }, failed, failed);
+    }
+
+private:
+    Inject<IUserModel> _user;
+    Inject<IEndPointsModel> _endPoints;
+    SetTarvoPolicyInteractor _send;
+};
+
+class ThirdPartyPolicyAccepteationController final : public Object {
+public:
+    void Execute(const ThirdPartyAcceptationPoco& answers) {
+        const auto failed = [this] { _user->ErrorOnThirdPartyAcceptation(); };
+        _send.Call(
+            this, {{HttpRequestMethod::Post, _endPoints->Common().setThirdPartyGDPR}, answers},
+            [this] { _user->ThirdPartyAccepted(); }, failed, failed);
+        _sendEvent->Fire({answers.commercialPolicy, answers.thirdParty});
+    }
+
+private:
+    Inject<IUserModel> _user;
+    Inject<IEndPointsModel> _endPoints;
+    Inject<marketing::SendGDPREventAction> _sendEvent;
+    SetThirPartyPolicyInteractor _send;
+};
+
+class ConsentInstaller final : public Installer {
+    void InstallBindings(Container& container) override {
+        BindStep<ShowGDPRPopupOnInitializeApplicationController>(container,
+                                                                 StartupStep::ShowGDPRPopupOnInitializeApplication);
+        container.BindHandler<ShowGDPRPopupOnFacebookLoginAction, ShowGDPRPopupOnFacebookLoginController>();
+        container.BindHandler<AcceptTarvoPoliciesAction, AcceptTarvoPolicyController>();
+        container.BindHandler<ThirdPartyPolicyAccepteationAction, ThirdPartyPolicyAccepteationController>();
+    }
+};
+PLEXO_COMPONENT(ConsentInstaller);
+
+}  // namespace
+}  // namespace plexo::account

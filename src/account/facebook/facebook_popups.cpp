@@ -1,0 +1,94 @@
+// What opens and closes the connect and merge popups.
+#include "account/facebook/facebook_popups.h"
+
+#include "account/facebook/facebook_bindings.h"
+#include "account/facebook/facebook_configuration.h"
+#include "account/facebook/facebook_signals.h"
+#include "app/popups/popup_models.h"
+
+namespace plexo::account {
+namespace {
+
+constexpr char kRewardPopup[] = "FacebookRewardPopup";
+constexpr char kErrorPopup[] = "PopupFacebookError";
+constexpr char kMergePopup[] = "MergeAccountPopup";
+
+class OpenFacebookRewardPopupController final : public Object, public IInitializable {
+public:
+    void Initialize() override { _stateChanged->Add(this, &OpenFacebookRewardPopupController::ReplaceWaitingPopup); }
+
+    void Execute(ConnectState state) {
+        if (state == ConnectState::Connect) {
+            if (_popups->ArePriorizedPopUpsPending() || _popups->WindowIsActive())
+                return _model->ResetTimeToShowRemindPopup();
+            _model->SetRemindPopupHasBeenShown(true);
+            _storage->SetBool(FacebookConfiguration::kFacebookRemindPopupShown, true);
+        }
+        Open({state, _model->ConnectReward()});
+    }
+
+private:
+    void Open(const FacebookConnectPoco& poco) {
+        _openPopup->Fire({kRewardPopup, ModuleType::SystemPopup, DynamicObjectType::Priorized,
+                          DynamicObjectsConfiguration::kFacebookRewardPopup, poco});
+        _model->SetFacebookRewardPopupInScene(true);
+    }
+
+    /// A popup that still waits its turn hears nothing. Left as it is, it would open on "connecting" and never close.
+    void ReplaceWaitingPopup(const FacebookConnectPoco& poco) {
+        bool wasWaiting = false;
+        for (const char* const name : {kRewardPopup, kErrorPopup}) {
+            const ManagedDynamicObjectCreatorData* const shown = _popups->CurrentPopup();
+            if (!_popups->IsSpecificPopupPending(name) || (shown && shown->prefabUrl == name)) continue;
+            _popups->WithdrawPopup(name);
+            wasWaiting = true;
+        }
+        if (wasWaiting && poco.state != ConnectState::Close) Open(poco);
+    }
+
+    Inject<IFacebookModel> _model;
+    Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<PlayerPrefStorageInteractor> _storage;
+    Inject<OpenPriorizedPopupAction> _openPopup;
+    Inject<PopupFacebookNotification> _stateChanged;
+};
+
+class ClosePopupFacebookController final : public Object {
+public:
+    void Execute() {
+        _model->SetFacebookRewardPopupInScene(false);
+        _model->SetConnectedFirstTime(false);
+        _model->SetState(ConnectState::Close);
+    }
+
+private:
+    Inject<IFacebookModel> _model;
+};
+
+class OpenFacebookMergePopupController final : public Object {
+public:
+    void Execute(const FacebookMergePoco& merge) {
+        _openPopup->Fire({kMergePopup, ModuleType::SystemPopup, DynamicObjectType::Priorized,
+                          DynamicObjectsConfiguration::kFacebookMergePopup, merge});
+    }
+
+private:
+    Inject<OpenPriorizedPopupAction> _openPopup;
+};
+
+}  // namespace
+
+void ConnectOffer::Queue(DynamicObjectType type) const {
+    _insertPopup->Fire({kErrorPopup, ModuleType::CommonApplication, type,
+                        DynamicObjectsConfiguration::kFacebookErrorPopup,
+                        FacebookConnectPoco{ConnectState::Connect, _model->ConnectReward()}});
+    _model->SetFacebookRewardPopupInScene(true);
+}
+
+void BindFacebookPopups(Container& project) {
+    project.BindHandler<OpenFacebookRewardPopupAction, OpenFacebookRewardPopupController>();
+    project.BindHandler<ClosePopupFacebookAction, ClosePopupFacebookController>();
+    project.BindHandler<OpenFacebookMergeAccountPopupAction, OpenFacebookMergePopupController>();
+}
+
+}  // namespace plexo::account

@@ -1,0 +1,85 @@
+#include "platform/facebook/test_facebook.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "platform/files/files.h"
+
+namespace plexo::platform {
+
+TestFacebook::TestFacebook(std::filesystem::path file) : _file(std::move(file)) {
+    std::istringstream words(TryReadFile(_file).value_or(""));
+    _login.assign(std::istream_iterator<std::string>(words), {});
+}
+
+void TestFacebook::Initialize(Done done) {
+    _initialized = true;
+    Answer(std::move(done));
+}
+
+std::optional<FacebookAccessToken> TestFacebook::AccessToken() const {
+    if (_login.empty()) return std::nullopt;
+    FacebookAccessToken access{.token = "test-token|" + _login.front(), .userId = _login.front()};
+    if (!_script.withholdsPermissions) access.grantedPermissions.assign(_login.begin() + 1, _login.end());
+    return access;
+}
+
+void TestFacebook::LogIn(const std::vector<std::string>& readPermissions, Done done) {
+    Cancel();
+    _askedPermissions = readPermissions;
+    _dialog = std::move(done);
+}
+
+void TestFacebook::RefreshAccessToken(Done done) {
+    Answer(std::move(done), {.error = _script.refreshError});
+}
+
+void TestFacebook::LogOut() {
+    _login.clear();
+    std::filesystem::remove(_file);
+}
+
+void TestFacebook::Query(const std::string& path, Done done) {
+    const auto user = _login.empty() ? _users.end() : std::ranges::find(_users, _login.front(), &User::id);
+    if (!_script.queryError.empty()) return Answer(std::move(done), {.error = _script.queryError});
+    if (user == _users.end() || !path.starts_with("/me")) return Answer(std::move(done), {.error = "Nothing is there"});
+
+    Answer(std::move(done),
+           {.answer = Json::Object{{"id", user->id},
+                                   {"first_name", user->firstName},
+                                   {"last_name", user->lastName},
+                                   {"name", user->firstName + " " + user->lastName},
+                                   {"email", user->id + "@mail.example"},
+                                   {"picture", Json::Object{{"data", Json::Object{{"url", user->pictureUrl}}}}}}});
+}
+
+void TestFacebook::Poll() {
+    // What these answers ask for is answered the next time.
+    for (std::size_t waiting = _answers.size(); waiting > 0; --waiting) {
+        const std::function<void()> answer = std::move(_answers.front());
+        _answers.pop_front();
+        answer();
+    }
+}
+
+void TestFacebook::Accept(const std::string& userId) {
+    if (!IsAsking()) return;
+    _login = _askedPermissions;
+    _login.insert(_login.begin(), userId);
+    ReplaceFile(_file, fmt::format("{}\n", fmt::join(_login, " ")));
+    Dismiss({});
+}
+
+void TestFacebook::Dismiss(FacebookResult result) {
+    if (IsAsking()) Answer(std::exchange(_dialog, nullptr), std::move(result));
+}
+
+void TestFacebook::Answer(Done done, FacebookResult result) {
+    _answers.emplace_back([done = std::move(done), result = std::move(result)] { done(result); });
+}
+
+}  // namespace plexo::platform
