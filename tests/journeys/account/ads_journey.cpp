@@ -1,0 +1,139 @@
+#include "account/ads/ad_mob_configuration.h"
+#include "account/ads/ad_signals.h"
+#include "rewards/bono4h/bono4h_signals.h"
+#include "tests/journeys/account/account_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using namespace account;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct AdsJourney : AccountJourney {
+    static constexpr Long kPrize = 2500;
+
+    /// With the four-hour bonus still to wait for, unless it is to be ready.
+    void Arrive(int level = 2, bool bonusIsReady = false) {
+        ReachLobby();
+        Control(fmt::format("level {}", level));
+        const Long readyAt = bonusIsReady ? 0 : ToUnixMilliseconds(Server().Now() + std::chrono::hours(1));
+        Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})", readyAt));
+        Relaunch();
+        ReachLobby();
+        Wait(1);
+    }
+
+    void Watch(std::string_view offer, std::string_view ending) {
+        TapWhenReady(offer);
+        TapWhenReady(ending);
+        Wait(1);
+    }
+
+    void Request() {
+        Get<RequestAdAction>().Fire();
+        Wait(1);
+    }
+};
+
+TEST_F(AdsJourney, AWatchedAdPaysWhenItsPopupClosesAndTheNextOneWaits) {
+    Arrive();
+    EXPECT_EQ(TextOf("WatchAd/Prize"), "2.5 K");
+    Tap("WatchAd");
+    Until("TestVideo");
+    UntilReady("AdMobPrizePopup/Collect");
+    EXPECT_EQ(BodyOf("StartDisplayAd").Dump(),
+              R"({"appId":"development","blockId":"rewarded-test","Headers":null,"Body":null})");
+    EXPECT_EQ(Requests("RedeemAd").at(0).request.path, "/api/RedeemAd/ad-1-1");
+    EXPECT_EQ(TextOf("AdMobPrizePopup/Amount"), "2,500");
+    EXPECT_EQ(User().Credits(), kStartCredits);
+
+    TapWhenReady("AdMobPrizePopup/Collect");
+    Wait(3);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "102,500");
+    Request();
+    EXPECT_FALSE(Sees("WatchAd"));
+
+    Wait(120);
+    EXPECT_FALSE(Sees("WatchAd")) << "nothing looks at the clock by itself";
+    Request();
+    EXPECT_TRUE(CanTap("WatchAd"));
+}
+
+TEST_F(AdsJourney, AnAdThatIsNotWatchedPaysNothingAndIsOfferedAgain) {
+    Arrive();
+    Watch("WatchAd", "CloseVideo");
+    Watch("WatchAd", "FailVideo");
+    Control("fail StartDisplayAd times 1 code ADS-0001");
+    TapWhenReady("WatchAd");
+    UntilReady("WatchAd");
+    EXPECT_THAT(Requests("RedeemAd"), IsEmpty());
+
+    Control("fail RedeemAd times 1 body {}");
+    Watch("WatchAd", "FinishVideo");
+    EXPECT_TRUE(CanTap("WatchAd"));
+    EXPECT_EQ(User().Credits(), kStartCredits);
+}
+
+TEST_F(AdsJourney, NothingIsOfferedBelowTheLevelOrWithoutAVideo) {
+    Arrive(1);
+    EXPECT_THAT(Requests("MillisToNextAdMob"), IsEmpty());
+
+    Ads().Scripted().hasNothingToLoad = true;
+    Arrive(2);
+    EXPECT_FALSE(Sees("WatchAd"));
+
+    Ads().Scripted() = {};
+    AdMobConfiguration& configuration = Get<AdMobConfiguration>();
+    const std::string unit = std::exchange(configuration.adUnitId, "");
+    Request();
+    EXPECT_FALSE(Sees("WatchAd"));
+
+    configuration.adUnitId = unit;
+    Request();
+    Request();
+    EXPECT_EQ(Find("AdEntry").Children().size(), 1u);
+}
+
+TEST_F(AdsJourney, NothingIsOfferedBeforeTheServerHasNamedTheWait) {
+    Control("fail MillisToNextAdMob code USR-0001");
+    Arrive();
+    EXPECT_THAT(Requests("GetAdPrize"), SizeIs(1));
+    EXPECT_FALSE(Sees("WatchAd"));
+}
+
+TEST_F(AdsJourney, TheOfferGivesWayToTheFourHourBonus) {
+    Arrive();
+    ASSERT_TRUE(Sees("WatchAd"));
+    Control("state intervalBonus clear");
+    Get<rewards::CheckIfAvaiableBono4HAction>().Fire();
+    Until("DiscoBall");
+    Request();
+    EXPECT_FALSE(Sees("WatchAd"));
+}
+
+TEST_F(AdsJourney, InTheShopTheCreditsChangeAtOnce) {
+    Arrive(2, true);
+    Tap("GamificationBar/Credits");
+    Watch("WatchShopAd", "FinishVideo");
+    EXPECT_EQ(User().Credits(), kStartCredits + kPrize);
+
+    TapWhenReady("AdMobPrizeShopPopup/Collect");
+    Until("CreditsCollect", 1);
+    EXPECT_FALSE(Sees("WatchShopAd"));
+}
+
+TEST_F(AdsJourney, StartUpStopsWhenTheServiceOrItsConfigurationFails) {
+    Ads().Scripted().failsToStart = true;
+    Until(kGeneralError);
+    EXPECT_THAT(Requests("GetAdsConfig"), IsEmpty());
+
+    Relaunch();
+    Ads().Scripted() = {};
+    Control("fail GetAdsConfig code USR-0001");
+    Until(kGeneralError);
+    EXPECT_THAT(Requests("lobby"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace plexo::test

@@ -1,0 +1,308 @@
+#include "account/facebook/facebook_signals.h"
+#include "app/popups/generic_popups.h"
+#include "app/popups/popup_signals.h"
+#include "engine/graphics/image.h"
+#include "engine/ui/toggle.h"
+#include "lobby/settings/settings_signals.h"
+#include "lobby/settings/user_settings_model.h"
+#include "server/storage/local_storage.h"
+#include "tests/journeys/account/account_journey.h"
+
+namespace plexo::test {
+namespace {
+
+using namespace account;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+struct FacebookJourney : AccountJourney {
+    std::string Stored(std::string_view key) { return Get<PlayerPrefStorageInteractor>().GetString(key); }
+    std::string ProfileName() { return Get<lobby::IUserSettingsModel>().FacebookUserInfo().value().facebookName; }
+    bool IsChosen(std::string_view account) { return Find(account).GetComponent<Toggle>()->IsOn(); }
+
+    void ReachMergeOffer() {
+        ReachLobby();
+        Connect("AsBruno");
+        Until("MergeAccountPopup");
+    }
+
+    void Keep(std::string_view account) {
+        TapWhenReady(account);
+        Tap("Confirm");
+    }
+
+    void ExpectLobbyWorks() {
+        Wait(1);
+        EXPECT_FALSE(Sees(kConnectPopup));
+        EXPECT_TRUE(CanTap("LinkFacebook"));
+        EXPECT_EQ(Broker().ConsumerCount(), 1u);
+
+        const Long credits = User().Credits() + 1;
+        Control(fmt::format("balance credits {}", credits));
+        Get<lobby::RefreshUserCreditsAction>().Fire();
+        Wait(0.5);
+        EXPECT_EQ(User().Credits(), credits);
+    }
+};
+
+TEST_F(FacebookJourney, TheReminderLeadsToAConnectThatPaysOnceAndLasts) {
+    StartUnasked();
+    Control(R"(shared gdpr {"tarvoPolicy": true, "thirdPartyPolicy": false})");
+    ReachLobby();
+    EXPECT_EQ(Facebook().Application(), 0);
+    EXPECT_EQ(TextOf("PrizeMark"), "+50 K");
+    Until(kConnectPopup, 200);
+    EXPECT_NEAR(Get<Clock>().Time(), 180, 1);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Offer/Reward/Amount"), "50,000");
+
+    Tap("Offer/Connect");
+    TapWhenReady("AsAna");
+    Until("Connected");
+    Wait(2.7);
+    EXPECT_EQ(TextOf("Connected/Reward"), "50,000");
+    UntilGone(kConnectPopup, 0.5);
+
+    EXPECT_EQ(Requests("LogInFacebook").at(0).request.path, "/api/LogInFacebook/test-token%7C1001");
+    EXPECT_EQ(BodyOf("FacebookLogin").At("token"), "test-token|1001");
+    EXPECT_THAT(Requests("FacebookRewardRedeem"), SizeIs(1));
+    EXPECT_EQ(User().Credits(), kStartCredits + kReward);
+    EXPECT_EQ(User().Tickets(), 120);
+    EXPECT_EQ(ProfileName(), "Ana Reyes");
+    EXPECT_EQ(Stored("FacebookUserId"), "1001");
+    EXPECT_THAT(Preferences().Dump(), Not(HasSubstr("test-token")));
+
+    Relaunch();
+    ReachLobby(SceneName::VideoBingoWorld);
+    EXPECT_THAT(Requests("FacebookLogin"), SizeIs(1));
+    EXPECT_THAT(Requests("login"), IsEmpty());
+    EXPECT_THAT(Requests("FacebookRewardRedeem"), IsEmpty());
+    EXPECT_TRUE(CanTap("LeaveFacebook"));
+    EXPECT_EQ(Tracked(R"("event":"FacebookLogin")"), 1) << "the login at start-up sends no event";
+}
+
+TEST_F(FacebookJourney, TheReminderWaitsAnotherWhileBehindAPopup) {
+    StartUnasked();
+    Control(R"(shared gdpr {"tarvoPolicy": true})");
+    ReachLobby();
+    Wait(170 - Get<Clock>().Time());
+    Get<OpenTwoButtonGenericPopupAction>().Fire({"HEY", "HEY", "", "BUTTON_YES", "BUTTON_NO"});
+    Wait(15);
+    Tap("Decline");
+    Until(kConnectPopup, 200);
+    EXPECT_NEAR(Get<Clock>().Time(), 360, 1);
+
+    TapWhenReady("Offer/Close");
+    EXPECT_FALSE(Sees(kConnectPopup));
+}
+
+TEST_F(FacebookJourney, AConnectThatDoesNotSucceedLeavesTheLobbyWorking) {
+    ReachLobby();
+    Connect("CancelLogin");
+    ExpectLobbyWorks();
+
+    Connect("FailLogin");
+    TapWhenReady("PopupFacebookError/Connect");
+    Facebook().Scripted().withholdsPermissions = true;
+    TapWhenReady("AsAna");
+    ExpectLobbyWorks();
+    EXPECT_FALSE(Facebook().AccessToken());
+    EXPECT_THAT(Requests("LogInFacebook"), IsEmpty());
+
+    Facebook().Scripted() = {};
+    Control("fail LogInFacebook times 1 code SOC-0010");
+    Connect("AsAna");
+    ExpectLobbyWorks();
+
+    for (const char* fault : {R"(LogInFacebook times 1 body {"canMerge": true})", "FacebookLogin times 1 code SOC-0099",
+                              "FacebookLogin times 1 body {}"}) {
+        SCOPED_TRACE(fault);
+        Control(std::string("fail ") + fault);
+        Tap("LinkFacebook");
+        ExpectLobbyWorks();
+        EXPECT_FALSE(IsLogged());
+    }
+
+    // The server has forgotten the link, so the login turns into one more connect.
+    Control("fail FacebookLogin times 1 code SOC-0011");
+    Tap("LinkFacebook");
+    Until("Connected");
+    EXPECT_EQ(Stored("FacebookUserId"), "1001");
+}
+
+TEST_F(FacebookJourney, TheAccessTokenIsInNoLog) {
+    ReachLobby();
+    Control("fail LogInFacebook times 1 drop");
+    Control("fail LogInFacebook times 1 silence");
+    Control("fail LogInFacebook times 1 status 502");
+
+    testing::internal::CaptureStderr();
+    Log::SetLevel(LogLevel::Debug);
+    Connect("AsAna");
+    UntilGone(kConnectPopup);
+    Log::SetLevel(LogLevel::Off);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, HasSubstr("api/LogInFacebook"));
+    EXPECT_THAT(log, Not(HasSubstr("test-token")));
+}
+
+TEST_F(FacebookJourney, AConnectPopupThatWaitsItsTurnFollowsTheFlow) {
+    ReachLobby();
+    Get<OpenTwoButtonGenericPopupAction>().Fire({"HEY", "HEY", "", "BUTTON_YES", "BUTTON_NO"});
+    Get<FacebookConnectAction>().Fire();
+    TapWhenReady("AsAna");
+    Wait(2);
+    if (Sees("Decline")) Tap("Decline");
+    UntilGone(kConnectPopup, 4);
+    EXPECT_EQ(User().Credits(), kStartCredits + kReward);
+}
+
+TEST_F(FacebookJourney, WithoutARewardOrAProfileTheConnectStillEnds) {
+    Control("fail FacebookReward code USR-0001");
+    ReachLobby();
+    Facebook().Users().front().pictureUrl = "file:///etc/hostname";
+    Control("heal");
+    Connect("AsAna");
+    Until("Connected");
+    EXPECT_FALSE(Sees("Connected/Reward"));
+    EXPECT_EQ(ProfileName(), "Player");
+    UntilReady("LeaveFacebook");
+}
+
+TEST_F(FacebookJourney, AFailureThatLeavesTheAccountInDoubtOffersARestart) {
+    for (const std::string key : {"FacebookRewardRedeem", "UserDetail", "lobby"}) {
+        SCOPED_TRACE(key);
+        ReachLobby();
+        Control("fail " + key + " times 1 code USR-0001");
+        Control("shared facebookRewarded clear");
+        Get<FacebookConnectAction>().Fire();
+        if (!IsLogged()) TapWhenReady("AsAna");
+        Until(kGeneralError);
+        Wait(0.5);
+        EXPECT_FALSE(IsBlocked());
+        if (key == "FacebookRewardRedeem") EXPECT_FALSE(Sees(kConnectPopup));
+        Relaunch();
+    }
+}
+
+TEST_F(FacebookJourney, KeepingTheCloudAccountSignsInToItAndConnectsAgain) {
+    ReachMergeOffer();
+    Wait(0.6);
+    EXPECT_TRUE(IsChosen("CloudAccount"));
+    EXPECT_EQ(TextOf("CloudAccount/Credits/Amount"), "840,000");
+    EXPECT_FLOAT_EQ(Find("CloudAccount/Tickets/Fill").GetComponent<Image>()->FillAmount(), 0.48f);
+    EXPECT_FLOAT_EQ(Find("CurrentAccount/Tickets/Fill").GetComponent<Image>()->FillAmount(), 0.8f);
+    EXPECT_EQ(Stored("FacebookToken"), "");
+
+    Server().ClearRequests();
+    Tap("Confirm");
+    UntilReady("LeaveFacebook");
+    EXPECT_EQ(BodyOf("MergeFacebookAccount").At("account"), "CLOUD_ACCOUNT");
+    for (const char* key : {"login", "LogInFacebook", "FacebookLogin"}) EXPECT_THAT(Requests(key), SizeIs(1)) << key;
+    EXPECT_EQ(User().Level(), 12);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "840,000");
+    EXPECT_EQ(Tracked(R"("call":"reset")"), 1);
+}
+
+TEST_F(FacebookJourney, KeepingTheCurrentAccountIsNotOverruledAndLasts) {
+    ReachMergeOffer();
+    Find("CurrentAccount").GetComponent<Toggle>()->SetOn(true);
+    Wait(1);
+    Tap("Confirm");
+    UntilReady("LeaveFacebook");
+    EXPECT_EQ(BodyOf("MergeFacebookAccount").At("account"), "CURRENT_ACCOUNT");
+    EXPECT_EQ(User().Level(), 1);
+
+    Relaunch();
+    ReachLobby();
+    EXPECT_TRUE(IsLogged());
+    EXPECT_EQ(User().Credits(), kStartCredits);
+}
+
+TEST_F(FacebookJourney, AMergeNeedsAChoiceCanBeDeclinedAndSaysWhenItFails) {
+    Control("facebook 1002 1");
+    ReachMergeOffer();
+    Wait(1);
+    Tap("Confirm");
+    Tap("MergeAccountPopup/Close");
+    EXPECT_THAT(Requests("MergeFacebookAccount"), IsEmpty());
+    ExpectLobbyWorks();
+
+    Control("fail MergeFacebookAccount code ERR-0003");
+    Tap("LinkFacebook");
+    Keep("CloudAccount");
+    Until(kGeneralError);
+    EXPECT_FALSE(Sees(kConnectPopup));
+}
+
+TEST_F(FacebookJourney, AnOfferAtStartUpCannotBeDismissedAndRestarts) {
+    ConnectAsAna();
+    Control("facebook 1001 30");
+    Relaunch();
+    UntilReady("Confirm");
+    Wait(1);
+    Tap("@20,400");
+    EXPECT_FALSE(Sees("MergeAccountPopup/Close"));
+
+    Keep("CurrentAccount");
+    UntilGone("WorldSwitch");
+    ReachLobby();
+    EXPECT_THAT(Requests("FacebookLogin"), SizeIs(2));
+    EXPECT_TRUE(CanTap("LeaveFacebook"));
+    EXPECT_EQ(User().Credits(), kStartCredits + kReward);
+}
+
+TEST_F(FacebookJourney, AStartUpLoginThatFailsFallsBackAndOffersToConnect) {
+    ConnectAsAna();
+    Relaunch();
+    Facebook().Scripted().refreshError = "expired";
+    TapWhenReady("CancelLogin");
+    UntilReady("PopupFacebookError/Connect");
+    EXPECT_THAT(Requests("login"), SizeIs(1));
+    EXPECT_EQ(Stored("FacebookToken"), "");
+}
+
+TEST_F(FacebookJourney, LoggingOutStartsAfreshAndTheNextUserIsTheOneStored) {
+    ConnectAsAna();
+    Tap("LeaveFacebook");
+    UntilReady("PopupFacebookError/Connect");
+    EXPECT_THAT(Requests("LogOutFacebook"), SizeIs(1));
+    EXPECT_EQ(Stored("FacebookToken"), "");
+    for (const char* key : {"FacebookUserId", "CountryIsSendedToServer"}) EXPECT_FALSE(Preferences().Find(key)) << key;
+    EXPECT_EQ(User().Credits(), kStartCredits);
+    Until([&] { return Broker().ConsumerCount() == 1; }, "the push channel");
+
+    Tap("PopupFacebookError/Connect");
+    TapWhenReady("AsCarla");
+    Until("Connected");
+    Wait(1);
+    EXPECT_EQ(Stored("FacebookToken"), "test-token|1003");
+    EXPECT_EQ(Get<IFacebookModel>().UserId(), "1003");
+    EXPECT_FALSE(Preferences().Find("SlotsTutorialSeen")) << "another newcomer is shown the tutorials";
+}
+
+TEST_F(FacebookJourney, AFailedLogoutKeepsTheLogin) {
+    ConnectAsAna();
+    Control("fail LogOutFacebook code USR-0001");
+    Tap("LeaveFacebook");
+    Until(kGeneralError);
+    Wait(1);
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_EQ(Broker().ConsumerCount(), 1u);
+    EXPECT_NE(Stored("FacebookToken"), "");
+}
+
+TEST_F(FacebookJourney, ATokenThatTheServerRejectsLogsOut) {
+    Control("fail LogInFacebook code SOC-0003");
+    ReachLobby();
+    Connect("AsAna");
+    UntilReady("PopupFacebookError/Connect");
+    EXPECT_FALSE(Facebook().AccessToken());
+    EXPECT_THAT(Requests("login"), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace plexo::test
