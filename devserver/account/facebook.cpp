@@ -149,7 +149,7 @@ Json ControlUser(Server& server, Arguments& arguments) {
 }
 
 const Feature kFacebook([](Routes& routes) {
-    routes.Get("LogInFacebook", Connect);
+    routes.Get("LogInFacebook", Connect).Confidential();
     routes.Post("FacebookLogin", FacebookLogin).Public();
     routes.Post("MergeFacebookAccount", Merge);
     routes.Get("LogOutFacebook", LogOut);

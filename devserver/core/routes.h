@@ -51,11 +51,14 @@ struct Route {
 
     /// Lets callers in who are not signed in.
     void Public() { isPublic = true; }
+    /// Its parameters are secrets, and stay out of the process's log.
+    void Confidential() { isConfidential = true; }
 
     std::string name;
     HttpMethod method;
     Handler handler;
     bool isPublic = false;
+    bool isConfidential = false;
 };
 
 struct Command {

@@ -155,7 +155,9 @@ void Server::Transact(const std::function<void()>& work) {
 }
 
 void Server::Record(LoggedRequest entry) {
-    Log::Info("{} {} {} {}", HttpMethodName(entry.request.method), entry.request.path, entry.status, entry.error);
+    const Route* const route = _routes.Find(entry.request.method, entry.request.path).route;
+    Log::Info("{} {} {} {}", HttpMethodName(entry.request.method),
+              route && route->isConfidential ? entry.route : entry.request.path, entry.status, entry.error);
     if (_log.size() == kLoggedRequests) _log.pop_front();
     _log.push_back(std::move(entry));
 }

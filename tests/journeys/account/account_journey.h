@@ -16,6 +16,8 @@ protected:
 
     /// A player who has seen the tutorials, but is asked for consent and reminded to connect.
     void StartUnasked() {
+        // The reminder is set going by the end of this hint.
+        GetGame().GetEngine().Get<IPreferences>().SetInt("GameChooserTutorialSeen", 0);
         Step();
         Quit();
         Options().seasoned = false;

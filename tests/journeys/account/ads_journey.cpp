@@ -38,7 +38,7 @@ struct AdsJourney : AccountJourney {
 
 TEST_F(AdsJourney, AWatchedAdPaysWhenItsPopupClosesAndTheNextOneWaits) {
     Arrive();
-    EXPECT_EQ(TextOf("WatchAd/Prize"), "2.5 K");
+    EXPECT_EQ(TextOf("WatchAd/Prize"), "2.50 K");
     Tap("WatchAd");
     Until("TestVideo");
     UntilReady("AdMobPrizePopup/Collect");

@@ -24,13 +24,12 @@ TEST_F(ConsentJourney, ThePolicyIsOfferedUntilTheServerHasTheAnswer) {
     EXPECT_FALSE(Sees("TarvoPolicyPopup"));
 }
 
-TEST_F(ConsentJourney, ANewcomerCanAcceptThePolicy) {
+TEST_F(ConsentJourney, ANewcomerAcceptsThePolicyBeforeTheTutorial) {
     Options().seasoned = false;
     TapWhenReady("TarvoPolicyPopup/PolicyLink");
     EXPECT_THAT(OpenedUrls(), SizeIs(1));
     TapWhenReady("AcceptPolicy");
-    UntilGone("TarvoPolicyPopup");
-    EXPECT_FALSE(IsBlocked());
+    UntilReady("WelcomePage/Next");
 }
 
 TEST_F(ConsentJourney, AFacebookUserIsAskedAtEveryLoginUntilEitherQuestionIsAnswered) {
