@@ -7,8 +7,8 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/window.h"
 #include "platform/ads/test_ads.h"
-#include "platform/facebook/test_facebook.h"
 #include "platform/amqp/rabbit_factory.h"
+#include "platform/facebook/test_facebook.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/store/test_store.h"
 

@@ -37,8 +37,9 @@ std::int64_t PrizeOf(Player player) {
 }
 
 Response Configuration(Call& call) {
-    return Json::Object{{"utcHourRefresh", 0}, {"refreshIntervalMinutes", 1440}, {"requiredLevel", RequiredLevel(call.server)},
-                        {"maxAds", 720},       {"minEffectiveMaxBet", 1},        {"creditFactor", 1.0}};
+    return Json::Object{
+        {"utcHourRefresh", 0}, {"refreshIntervalMinutes", 1440}, {"requiredLevel", RequiredLevel(call.server)},
+        {"maxAds", 720},       {"minEffectiveMaxBet", 1},        {"creditFactor", 1.0}};
 }
 
 Response Start(Call& call) {
@@ -71,7 +72,8 @@ Response Redeem(Call& call) {
 
 const Feature kAds([](Routes& routes) {
     routes.Get("GetAdsConfig", Configuration);
-    routes.Get("MillisToNextAdMob", [](Call& call) -> Response { return Json::Object{{"millisToNextAd", WaitLeft(call)}}; });
+    routes.Get("MillisToNextAdMob",
+               [](Call& call) -> Response { return Json::Object{{"millisToNextAd", WaitLeft(call)}}; });
     routes.Get("GetAdPrize", [](Call& call) -> Response { return Json::Object{{"prize", PrizeOf(call.Caller())}}; });
     routes.Post("StartDisplayAd", Start);
     routes.Get("RedeemAd", Redeem);

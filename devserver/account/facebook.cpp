@@ -84,7 +84,8 @@ Response Connect(Call& call) {
     if (!owned) Links(call.server).Set(user, player.Id());
     // A connect whose answer was lost must still lead to the reward.
     const bool isUnpaid = !call.server.Players().SharedState("facebookRewarded").Find(user);
-    Json answer = Json::Object{{"code", 0}, {"connected", !ownsAnother}, {"connectedFirstTime", !ownsAnother && isUnpaid}};
+    Json answer =
+        Json::Object{{"code", 0}, {"connected", !ownsAnother}, {"connectedFirstTime", !ownsAnother && isUnpaid}};
     DescribeAccounts(answer, player, ownsAnother ? owned : std::nullopt);
     call.SignIn(player);
     return answer;

@@ -12,8 +12,8 @@
 #include "devserver/push/push_relay.h"
 #include "devserver/transport/in_process_client.h"
 #include "platform/ads/test_ads.h"
-#include "platform/facebook/test_facebook.h"
 #include "platform/amqp/rabbit_factory.h"
+#include "platform/facebook/test_facebook.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/store/test_store.h"
@@ -103,8 +103,9 @@ TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
     TestStore store(folders.data / "store.json");
     TestFacebook facebook(data.Path() / "facebook.txt");
     TestAds ads;
-    auto game = std::make_unique<Game>(LaunchOptions{.folders = folders},
-                                       Ports{http, device, opener, rabbit, attribution, analytics, store, facebook, ads});
+    auto game =
+        std::make_unique<Game>(LaunchOptions{.folders = folders},
+                               Ports{http, device, opener, rabbit, attribution, analytics, store, facebook, ads});
     game->GetEngine().Get<Loop>().OnFault.Add(game.get(), [](const std::string& fault) { ADD_FAILURE() << fault; });
     game->Start();
 

@@ -268,8 +268,9 @@ std::shared_ptr<AdMobConfiguration> ReadConfiguration(Container& project) {
     const DeploymentSettings& settings = project.Resolve<DeploymentSettings>();
     const Json& ads = settings.services.At("ads");
     const bool isLive = settings.environment.environment == EnvironmentType::Pro;
-    return std::make_shared<AdMobConfiguration>(AdMobConfiguration{
-        ads.At("isActive").AsBool(), ads.At("appId").AsString(), ads.At(isLive ? "adUnitId" : "testAdUnitId").AsString()});
+    return std::make_shared<AdMobConfiguration>(
+        AdMobConfiguration{ads.At("isActive").AsBool(), ads.At("appId").AsString(),
+                           ads.At(isLive ? "adUnitId" : "testAdUnitId").AsString()});
 }
 
 class AdMobInstaller final : public Installer {

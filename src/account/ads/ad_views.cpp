@@ -44,7 +44,8 @@ private:
         Log::Info("[AdMob] ad is available notification recieved");
         if (!HasPackages() || _discoBall->IsActiveSelf() || _animationObject) return;
         Log::Info("[AdMob] instantiate gambar animation");
-        _animationObject = _creator->Create(SystemPopupCreatorData("AdMobAnimation", prize, ModuleType::AdMob), &GetNode());
+        _animationObject =
+            _creator->Create(SystemPopupCreatorData("AdMobAnimation", prize, ModuleType::AdMob), &GetNode());
     }
 
     void DestroyAnimationObjectIfExists() {

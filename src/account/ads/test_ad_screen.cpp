@@ -1,7 +1,7 @@
+#include "engine/scene/methods.h"
 #include "engine/ui/button.h"
 #include "platform/ads/test_ads.h"
 #include "plexo.h"
-#include "engine/scene/methods.h"
 
 namespace plexo::account {
 namespace {

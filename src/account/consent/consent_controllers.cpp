@@ -42,7 +42,8 @@ class SetThirPartyPolicyInteractor final : public RestInteractor<ThirdPartyAccep
 public:
     void Interact(const ThirdPartyAcceptationRequestVo& request) override {
         SendWithBody<NothingRestResponseDto>(
-            request, [](const auto& vo) { return ThirdPartyAcceptationRequestDto{.answers = vo.answers}; }, ToNothingVo);
+            request, [](const auto& vo) { return ThirdPartyAcceptationRequestDto{.answers = vo.answers}; },
+            ToNothingVo);
     }
 };
 

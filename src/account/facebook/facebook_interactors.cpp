@@ -71,8 +71,9 @@ FacebookLoginInteractor::FacebookLoginInteractor() {
 void FacebookLoginInteractor::SendAs(const InitFacebookServiceResponseVo& credentials,
                                      const FacebookLoginRestRequestVo& request) {
     const auto toDto = [&](const FacebookLoginRestRequestVo& login) {
-        return FacebookLoginRestRequestDto{
-            .token = credentials.accessToken, .device = {login.device, EnumName(login.locale)}, .country = login.country};
+        return FacebookLoginRestRequestDto{.token = credentials.accessToken,
+                                           .device = {login.device, EnumName(login.locale)},
+                                           .country = login.country};
     };
     SendWithBody<FacebookLoginResponseDto>(request, toDto, [credentials](const FacebookLoginResponseDto& dto) {
         const FacebookLoginResponseVo login = MapFacebookLoginResponse(dto);

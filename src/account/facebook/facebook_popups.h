@@ -5,7 +5,8 @@
 
 namespace plexo::account {
 
-/// The error variant of the connect popup, which a flow queues when it leaves the player unconnected. Hold it as a member.
+/// The error variant of the connect popup, which a flow queues when it leaves the player unconnected. Hold it as a
+/// member.
 class ConnectOffer {
 public:
     void Queue(DynamicObjectType type) const;

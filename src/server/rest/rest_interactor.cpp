@@ -30,7 +30,8 @@ RestLink::~RestLink() = default;
 void RestLink::Send(const RestRequestVo& request, RestFlags flags, const WriteBody& write, ReadAnswer read) {
     if (IsBusy()) return Log::Info("[RestService] Request already sent:\n{}", request.url);
 
-    RestRequest transport{.method = request.httpRequestMethod, .flags = flags, .secretPathStep = request.secretPathStep};
+    RestRequest transport{
+        .method = request.httpRequestMethod, .flags = flags, .secretPathStep = request.secretPathStep};
     _state->url = request.url;
     const bool mapped = TryMap([&] {
         _state->url = transport.url = request.GetUrlWithParams();

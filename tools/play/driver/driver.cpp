@@ -71,7 +71,8 @@ void Driver::Season(Engine& engine) {
         if (!preferences.HasKey(flag)) preferences.SetInt(flag, 1);
     }
     _server->Control(R"(shared dailyBonus {"playedToday": true})");
-    _server->Control(R"(shared gdpr {"tarvoPolicy": true, "commercialMailingPolicy": false, "thirdPartyPolicy": false})");
+    _server->Control(
+        R"(shared gdpr {"tarvoPolicy": true, "commercialMailingPolicy": false, "thirdPartyPolicy": false})");
     // The game stores nothing that keeps the reminder away, and a restart makes the model anew.
     Scenes& scenes = engine.Get<Scenes>();
     scenes.OnLoaded.Add(this, [&scenes] {

@@ -7,9 +7,9 @@
 #include "devserver/push/memory_broker.h"
 #include "devserver/push/push_relay.h"
 #include "devserver/transport/in_process_client.h"
-#include "platform/store/test_store.h"
 #include "platform/ads/test_ads.h"
 #include "platform/facebook/test_facebook.h"
+#include "platform/store/test_store.h"
 #include "tools/play/driver/screen_reader.h"
 
 namespace plexo::play {
