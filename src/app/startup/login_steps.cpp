@@ -35,7 +35,7 @@ class GetFacebookTokenController final : public SequentialController<> {
 class LoginSelectorController final : public StartupController<StoredFacebookToken> {
     void Execute(const StoredFacebookToken& token) override {
         _hasRetried = false;
-        if (!token.exists || !_facebookLogin) return LogInAnonymously();
+        if (!token.exists) return LogInAnonymously();
         _facebookLogin->OnEnded.Add(this, &LoginSelectorController::OnFacebookEnded);
         _facebookLogin->OnError.Add(this, &LoginSelectorController::OnFacebookError);
         _facebookLogin->Execute();
@@ -84,7 +84,7 @@ class LoginSelectorController final : public StartupController<StoredFacebookTok
         LogInAnonymously();
     }
 
-    InjectOptional<IFacebookStartupLogin> _facebookLogin{kFacebookStartupLoginId};
+    Inject<IFacebookStartupLogin> _facebookLogin{kFacebookStartupLoginId};
     Inject<AnonymousLoginInteractor> _anonymousLogin;
     Inject<PlayerPrefStorageInteractor> _storage;
     Inject<IEndPointsModel> _endPoints;

@@ -28,10 +28,10 @@ private:
 
 class GetUserLoggedIntoFacebookController final : public Object {
 public:
-    void Execute() { _answer->Fire(_facebook && _facebook->IsLogged()); }
+    void Execute() { _answer->Fire(_facebook->IsLogged()); }
 
 private:
-    InjectOptional<account::IFacebookModel> _facebook;
+    Inject<account::IFacebookModel> _facebook;
     Inject<account::UserLoggedIntoFacebookNotification> _answer;
 };
 

@@ -67,7 +67,7 @@ void RedeemLevelUpController::OnFailed(const ResponseErrorVo& error) {
 void RedeemLevelUpController::RequestAd(Long level) {
     const SceneType scene = CurrentSceneType();
     const bool inRoom = scene == SceneType::SlotsGame || scene == SceneType::VideobingoGame;
-    if (_ads && level >= _ads->RequiredLevel() && !inRoom) _requestAd->Fire();
+    if (level >= _ads->RequiredLevel() && !inRoom) _requestAd->Fire();
 }
 
 }  // namespace plexo::rewards

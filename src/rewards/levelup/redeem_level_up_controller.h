@@ -56,7 +56,7 @@ private:
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<IScenesManager> _scenes;
     Inject<ScenesPropertiesConfiguration> _sceneProperties;
-    InjectOptional<account::IAdMobModel> _ads;
+    Inject<account::IAdMobModel> _ads;
     Inject<EnableUiAction> _enableUi;
     Inject<DoAnErrorReportSignal> _report;
     Inject<events::RefreshEventInfoAction> _refreshEventInfo;
