@@ -127,4 +127,18 @@ Route::Handler InSession(GameKind kind, GameSession::Handler handler) {
     };
 }
 
+void GameSession::Pay(std::int64_t credits) const {
+    _player.Earn({.credits = credits});
+    RecordWin(_player, credits);
+}
+
+std::int64_t TotalWon(Player player) {
+    const Json* const total = player.State("winnings").Find("total");
+    return total ? total->AsInteger() : 0;
+}
+
+void RecordWin(Player player, std::int64_t credits) {
+    player.State("winnings").Set("total", TotalWon(player) + credits);
+}
+
 }  // namespace plexo::devserver

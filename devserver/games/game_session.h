@@ -40,7 +40,7 @@ public:
     std::int64_t PlaceBet(std::int64_t bet, std::int64_t multiplier) const;
     /// Takes credits that are played, and awards their experience. Too few are the ApiError "USR-0005".
     void Charge(std::int64_t credits) const;
-    void Pay(std::int64_t credits) const { _player.Earn({.credits = credits}); }
+    void Pay(std::int64_t credits) const;
     std::int64_t Credits() const { return _player.Wallet().credits; }
     /// "gamificationData", with any pending level-up. Ask once the wallet has been settled.
     Json Gamification() const { return GamificationData(_player); }
@@ -63,5 +63,9 @@ std::optional<std::int64_t> TakeLastStake(Player player, std::string_view room);
 /// A route that runs only for the open session's next operation, and answers with the one after. Another session gets
 /// "SLT-0005" or "VBO-0005", and another operation "SLT-0003" or "VBO-0004". A route that throws uses up nothing.
 Route::Handler InSession(GameKind kind, GameSession::Handler handler);
+
+/// All that the games have ever paid the player, for the leaderboard.
+std::int64_t TotalWon(Player player);
+void RecordWin(Player player, std::int64_t credits);
 
 }  // namespace plexo::devserver
