@@ -1,0 +1,297 @@
+#include "social/friends_zone_model.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Friends : Journey {
+    void OpenPanel() {
+        ReachLobby();
+        Tap("SocialButton");
+        UntilReady("InviteFriends");
+        Wait(0.5);
+    }
+
+    void OpenInviteWindow() {
+        TapWhenReady("InviteFriends");
+        UntilReady("FilterBlocked");
+        Wait(0.5);
+    }
+
+    void Choose(const char* nick, const char* entry) {
+        TapWhenReady(nick);
+        TapWhenReady(entry);
+    }
+
+    void Filter(const char* toggle) {
+        Tap(toggle);
+        Wait(0.3);
+    }
+
+    Json LastBody(const char* key) { return Json::Parse(Requests(key).at(Requests(key).size() - 1).request.body); }
+    std::size_t FriendsOnServer() { return Control("state friends").At("ids").AsArray().size(); }
+};
+
+TEST_F(Friends, TheLeaderboardOpensOnThePlayerAndSortsByTheLastPick) {
+    OpenPanel();
+    EXPECT_EQ(LastBody("FriendsList"), Json::Parse(R"({"sorter": "level", "initialPosition": 1, "sizePage": 20})"));
+    EXPECT_EQ(Requests("CountPendingInvitations").size(), 1);
+    EXPECT_EQ(TextOf("FriendsCount"), "7 FRIENDS");
+    EXPECT_THAT(TextOf("FriendsList"), HasSubstr("9 YOU LEVEL 1"));
+
+    Tap("SortBALANCE");
+    Wait(0.6);
+    EXPECT_FALSE(Sees("YOU")) << "the rows spin";
+    Tap("SortWON");
+    Wait(0.9);
+    EXPECT_EQ(Requests("FriendsList").size(), 1);
+    Wait(0.8);
+    ASSERT_EQ(Requests("FriendsList").size(), 2);
+    EXPECT_EQ(LastBody("FriendsList").At("sorter"), Json("won"));
+
+    Drag("FriendsList", {600, 0}, 0.5);
+    Wait(1.5);
+    EXPECT_THAT(TextOf("FriendsList"), HasSubstr("1 Marina 15.8 M")) << "also in rows that were out of sight";
+}
+
+TEST_F(Friends, OneMenuIsOpenAtATimeAndFitsItsRow) {
+    OpenPanel();
+    Tap("Hopper");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("FriendMenu"), "PROFILE GIFT BLOCK");
+    Tap("Plexo");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("FriendMenu"), "PROFILE");
+    Tap("YOU");
+    Wait(0.5);
+    EXPECT_FALSE(Sees("FriendMenu"));
+
+    Tap("Hopper");
+    Drag("Tiago", {50, 0}, 1);
+    Wait(1);
+    EXPECT_FALSE(Sees("FriendMenu"));
+
+    const float outOfSight = Find("YOU").WorldPosition().x;
+    Tap("@1050,520");
+    Wait(0.5);
+    EXPECT_LT(Find("YOU").WorldPosition().x, outOfSight - 0.5f) << "a cut row is scrolled in";
+}
+
+TEST_F(Friends, LateAndFailedListsLeaveThePanelUsable) {
+    Control("fail FriendsList times 1 delay 2");
+    Control("fail CountPendingInvitations times 1 delay 2");
+    OpenPanel();
+    Tap("HideFriends");
+    Wait(3);
+    EXPECT_FALSE(Sees("FriendsContent"));
+
+    Control("fail FriendsList times 1 code ERR-0003");
+    Tap("SocialButton");
+    Until("ListFailed");
+    EXPECT_FALSE(Sees("LoadingFriends") || Sees("Counting"));
+    TapWhenReady("SortWON");
+    Until("YOU");
+    EXPECT_FALSE(Sees("ListFailed"));
+
+    Control(R"(fail FriendsList times 1 body {"friends": 7})");
+    Tap("SortLEVEL");
+    UntilGone("YOU");
+    Until("YOU", 2);
+}
+
+TEST_F(Friends, AButtonOfTheBarSendsThePanelAwayFirst) {
+    OpenPanel();
+    Tap("InventoryButton");
+    Step(3);
+    EXPECT_TRUE(Requests("PowerUpInventory").empty());
+    Until([&] { return !Requests("PowerUpInventory").empty(); }, "the inventory", 5);
+    EXPECT_FALSE(Sees("FriendsContent") || Get<social::IFriendsZoneModel>().IsShowed());
+}
+
+TEST_F(Friends, ALonePlayerIsPointedAtInvitingUntilSomebodyInvitesThem) {
+    ReachLobby();
+    Control(R"(state friends {"ids": []})");
+    Control("push friendship {}");
+    Until("SocialBadge");
+    OpenPanel();
+    EXPECT_FALSE(Sees("SocialBadge") || Sees("PendingAlert"));
+    EXPECT_TRUE(Sees("Finger") && Sees("NoFriends"));
+
+    Control("invitation Ace");
+    Until("PendingAlert");
+    EXPECT_FALSE(Sees("Finger"));
+    EXPECT_EQ(TextOf("FriendsCount"), "0 FRIEND");
+}
+
+TEST_F(Friends, AnsweredInvitationsReloadTheLeaderboardOnceAndOnlyAfterAnAccept) {
+    OpenPanel();
+    Tap("PendingAlert");
+    Control("fail RespontInvitation times 1 code ERR-0003");
+    TapWhenReady("Accept");
+    Wait(0.5);
+    EXPECT_EQ(LastBody("PendingFriendInvitations"), Json::Parse(R"({"initialPosition": 0, "sizePage": 20})"));
+    Tap("Deny");
+    Wait(0.5);
+    Tap("PendingInvitationsWindow/Close");
+    TapWhenReady("PendingAlert");
+    EXPECT_EQ(Requests("FriendsList").size(), 1) << "the failed accept does not count";
+
+    for (const char* answer : {"Accept", "Deny"}) {
+        TapWhenReady(answer);
+        Wait(0.5);
+    }
+    EXPECT_EQ(LastBody("RespontInvitation").At("responses").At(0).At("response"), Json("DENY"));
+    EXPECT_TRUE(Sees("No requests are waiting."));
+    Tap("PendingInvitationsWindow/Close");
+    Wait(1);
+    EXPECT_EQ(Requests("FriendsList").size(), 2);
+    EXPECT_EQ(TextOf("FriendsCount"), "8 FRIENDS");
+    EXPECT_FALSE(Sees("PendingAlert"));
+}
+
+TEST_F(Friends, UsersFoundByNickAreInvitedOnceTheServerAgrees) {
+    OpenPanel();
+    OpenInviteWindow();
+    EXPECT_EQ(LastBody("SearchFriendsToInvite").At("filterType"), Json("suggested"));
+    Filter("FilterLevel");
+    EXPECT_TRUE(Sees("Leo") && !Sees("Ace"));
+    Tap("Leo");
+    Tap("ShowSend");
+    Tap("ShowInvite");
+    EXPECT_FALSE(CanTap("Invite")) << "a change of tab clears the ticks";
+    EXPECT_EQ(Requests("SearchFriendsToInvite").size(), 2);
+
+    Tap("SearchBox");
+    Type("ER");
+    Press(Key::Enter);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Users"), "Merlin Whiskers");
+    Tap("Merlin");
+    Tap("Whiskers");
+    Control("fail InviteUsers times 1 code ERR-0003");
+    Tap("Invite");
+    Wait(1);
+    EXPECT_FALSE(Sees("InvitedFriendsNotice"));
+
+    Control("fail InviteUsers times 1 delay 1");
+    Tap("Invite");
+    Tap("Merlin");
+    Tap("Invite");
+    Until("InvitedFriendsNotice");
+    Wait(0.5);
+    EXPECT_EQ(Requests("InviteUsers").size(), 2);
+    EXPECT_EQ(LastBody("InviteUsers").At("userIds").AsArray().size(), 2);
+    EXPECT_EQ(TextOf("InvitedFriendsNotice"), "You have invited 2 FRIENDS");
+    EXPECT_FALSE(Sees("SendAndInviteWindow"));
+    UntilGone("InvitedFriendsNotice", 5);
+    Wait(20);
+    EXPECT_EQ(FriendsOnServer(), 9);
+}
+
+TEST_F(Friends, ASlowSearchNeverFillsALaterOnesList) {
+    OpenPanel();
+    OpenInviteWindow();
+    Control("fail SearchFriendsToInvite times 1 delay 2");
+    Filter("FilterLevel");
+    Filter("FilterBlocked");
+    Wait(3);
+    EXPECT_TRUE(Sees("Nobody") && Sees("Unblock"));
+
+    Control("fail SearchFriendsToInvite times 1 code ERR-0003");
+    Filter("FilterLevel");
+    EXPECT_TRUE(Sees("Unblock") && !Sees("Loader"));
+    Filter("FilterLevel");
+    EXPECT_TRUE(Sees("Invite") && Sees("Leo"));
+}
+
+TEST_F(Friends, AProfileIsTheLastOneAskedForAndIsReportedOnce) {
+    OpenPanel();
+    Control("fail FriendDetail times 1 delay 3");
+    Choose("Tiago", "ViewProfile");
+    TapWhenReady("FriendProfileWindow/Close");
+    Choose("Hopper", "ViewProfile");
+    Wait(4);
+    EXPECT_EQ(TextOf("FriendProfileWindow/Data"), "Hopper LEVEL 8 96/100 82,500 300 REPORT NICK");
+
+    Tap("Report");
+    TapWhenReady("Decline");
+    TapWhenReady("Report");
+    EXPECT_TRUE(Requests("ReportUser").empty());
+    TapWhenReady("Accept");
+    EXPECT_FALSE(Sees("Report"));
+    Wait(0.5);
+    EXPECT_THAT(Requests("ReportUser").at(0).request.path, testing::EndsWith("/Hopper"));
+
+    for (const char* unreportable : {"Hopper", "Plexo"}) {
+        TapWhenReady("FriendProfileWindow/Close");
+        Choose(unreportable, "ViewProfile");
+        Until("FriendCredits");
+        EXPECT_FALSE(Sees("Report")) << unreportable;
+    }
+}
+
+TEST_F(Friends, OddNicksAndPicturesAreShownAndSentAsTheyAre) {
+    Control(R"(fail FriendsList body {"friends": [{"id": 5000000000, "nick": "<size=9>a%20/b", "currentAvatar": "cat",)"
+            R"( "currentSkin": "", "currentFrame": "lost", "type": "odd"}, {"id": 3, "nick": "Ghost", "currentAvatar": "lost"}]})");
+    Control(R"(fail FriendDetail times 1 body {"nick": "Odd", "currentAvatar": "lost", "balance": {"xps": 5}})");
+    Control(R"(fail CanReportNick body {"canReportNick": true})");
+    OpenPanel();
+    Choose("<size=9>a%20/b", "ViewProfile");
+    Until("100/100");
+    EXPECT_THAT(Requests("CanReportNick").at(0).request.path, testing::EndsWith("/5000000000/%3Csize%3D9%3Ea%2520%2Fb"));
+
+    TapWhenReady("FriendProfileWindow/Close");
+    Control(R"(fail FriendDetail body {"nick": "No balance"})");
+    Choose("Ghost", "ViewProfile");
+    Until("FriendProfileWindow/Failure");
+    EXPECT_EQ(Requests("CanReportNick").size(), 1);
+}
+
+TEST_F(Friends, ABlockedFriendLeavesTheLeaderboardUntilUnblocked) {
+    OpenPanel();
+    Choose("Hopper", "Block");
+    Until("Block Hopper?");
+    TapWhenReady("Accept");
+    Until("BlockedFriendNotice");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("BlockedFriendNotice"), "You have blocked Hopper");
+    EXPECT_THAT(TextOf("FriendsList"), Not(HasSubstr("Hopper")));
+    EXPECT_EQ(FriendsOnServer(), 6);
+
+    UntilGone("BlockedFriendNotice");
+    OpenInviteWindow();
+    Filter("FilterBlocked");
+    EXPECT_FALSE(CanTap("Unblock") || Sees("Invite"));
+    Tap("Hopper");
+    Tap("Unblock");
+    Until("1 FRIEND");
+    EXPECT_EQ(Control("state friends").At("blocked"), Json(Json::Array()));
+}
+
+TEST_F(Friends, AFriendGetsOneGiftADayAndReturnsIt) {
+    OpenPanel();
+    Choose("Hopper", "SendGift");
+    Until("GiftSentToNotice");
+    UntilGone("GiftSentToNotice");
+    Choose("Hopper", "SendGift");
+    Until("GiftAlreadySentNotice");
+    EXPECT_EQ(Requests("FriendsList").size(), 1);
+
+    const auto giftsReceived = [&] {
+        return std::ranges::count_if(Server().Outbox(), [&](const devserver::Push& push) {
+            return push.type == "gift-received" && push.playerId == Server().CurrentPlayer()->Id();
+        });
+    };
+    const auto before = giftsReceived();
+    Control("clock advance 86400");
+    Wait(2);
+    EXPECT_GT(giftsReceived(), before);
+    Choose("Hopper", "SendGift");
+    Until("GiftSentToNotice");
+}
+
+}  // namespace
+}  // namespace plexo::test
