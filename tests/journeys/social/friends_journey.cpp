@@ -1,3 +1,4 @@
+#include "engine/graphics/image.h"
 #include "social/friends_zone_model.h"
 #include "tests/journeys/journey.h"
 
@@ -54,7 +55,7 @@ TEST_F(Friends, TheLeaderboardOpensOnThePlayerAndSortsByTheLastPick) {
 
     Drag("FriendsList", {600, 0}, 0.5);
     Wait(1.5);
-    EXPECT_THAT(TextOf("FriendsList"), HasSubstr("1 Marina 15.8 M")) << "also in rows that were out of sight";
+    EXPECT_THAT(TextOf("FriendsList"), HasSubstr("1 Marina 15.80 M")) << "also in rows that were out of sight";
 }
 
 TEST_F(Friends, OneMenuIsOpenAtATimeAndFitsItsRow) {
@@ -161,7 +162,7 @@ TEST_F(Friends, UsersFoundByNickAreInvitedOnceTheServerAgrees) {
     Tap("Leo");
     Tap("ShowSend");
     Tap("ShowInvite");
-    EXPECT_FALSE(CanTap("Invite")) << "a change of tab clears the ticks";
+    EXPECT_FALSE(CanTap("InviteTab/Invite")) << "a change of tab clears the ticks";
     EXPECT_EQ(Requests("SearchFriendsToInvite").size(), 2);
 
     Tap("SearchBox");
@@ -204,7 +205,7 @@ TEST_F(Friends, ASlowSearchNeverFillsALaterOnesList) {
     Filter("FilterLevel");
     EXPECT_TRUE(Sees("Unblock") && !Sees("Loader"));
     Filter("FilterLevel");
-    EXPECT_TRUE(Sees("Invite") && Sees("Leo"));
+    EXPECT_TRUE(Sees("InviteTab/Invite") && Sees("Leo"));
 }
 
 TEST_F(Friends, AProfileIsTheLastOneAskedForAndIsReportedOnce) {
@@ -248,6 +249,7 @@ TEST_F(Friends, OddNicksAndPicturesAreShownAndSentAsTheyAre) {
     Choose("Ghost", "ViewProfile");
     Until("FriendProfileWindow/Failure");
     EXPECT_EQ(Requests("CanReportNick").size(), 1);
+    EXPECT_THAT(TakeFaults(), testing::Each(HasSubstr("Minilost"))) << "the list only logs a picture that it lacks";
 }
 
 TEST_F(Friends, ABlockedFriendLeavesTheLeaderboardUntilUnblocked) {
@@ -264,7 +266,8 @@ TEST_F(Friends, ABlockedFriendLeavesTheLeaderboardUntilUnblocked) {
     UntilGone("BlockedFriendNotice");
     OpenInviteWindow();
     Filter("FilterBlocked");
-    EXPECT_FALSE(CanTap("Unblock") || Sees("Invite"));
+    EXPECT_FALSE(CanTap("Unblock") || Sees("InviteTab/Invite"));
+    EXPECT_TRUE(Find("Users/Avatar").GetComponent<Image>()->IsGrey());
     Tap("Hopper");
     Tap("Unblock");
     Until("1 FRIEND");
