@@ -274,6 +274,30 @@ TEST_F(Friends, ABlockedFriendLeavesTheLeaderboardUntilUnblocked) {
     EXPECT_EQ(Control("state friends").At("blocked"), Json(Json::Array()));
 }
 
+TEST_F(Friends, GiftsGoToAllTickedFriendsInOneRequest) {
+    ReachLobby();
+    TapWhenReady("GiftsButton");
+    UntilReady("SendGifts");
+    Wait(0.7);
+    Tap("SendGifts");
+    UntilReady("SelectAll");
+    Wait(0.5);
+    EXPECT_TRUE(Requests("SearchFriendsToInvite").empty());
+    Tap("SelectAll");
+    Tap("Marina");
+    Tap("SendTab/Send");
+    Until("6 GIFTS");
+    ASSERT_EQ(Requests("SendGifts").size(), 1);
+    EXPECT_EQ(LastBody("SendGifts").At("friendsIds").AsArray().size(), 6);
+    EXPECT_FALSE(Sees("SendAndInviteWindow"));
+
+    UntilGone("GiftsSentNotice");
+    OpenPanel();
+    OpenInviteWindow();
+    Filter("ShowSend");
+    EXPECT_EQ(TextOf("FriendsToGift"), "Marina");
+}
+
 TEST_F(Friends, AFriendGetsOneGiftADayAndReturnsIt) {
     OpenPanel();
     Choose("Hopper", "SendGift");

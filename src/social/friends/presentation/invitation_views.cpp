@@ -5,7 +5,7 @@
 #include "push/push_signals.h"
 #include "social/friends/friends_zone_configuration.h"
 #include "social/friends/invite_item_row_cell.h"
-#include "social/friends/presentation/friends_notice_view.h"
+#include "social/social_notice_view.h"
 #include "social/gifts/send_gifts_window_mediator.h"
 
 namespace plexo::social {
@@ -141,7 +141,7 @@ private:
     Inject<EnableInviteButtonNotification> _enableButtons;
     Inject<DisableInviteButtonNotification> _disableButtons;
     Inject<ShowNumberOfUsersInvitedNotification> _invited;
-    FromCommonAssetBundles<FriendsNoticeView> _notices;
+    FromCommonAssetBundles<SocialNoticeView> _notices;
     ScrollRectActivator _scrollActivator;
     std::vector<FilterToggle> _filters;
     Handle<SearchFriendsView> _searchBox;

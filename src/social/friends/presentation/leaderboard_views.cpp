@@ -6,7 +6,7 @@
 #include "managers/scroll/scroll_rect_activator.h"
 #include "social/friends/friends_zone_configuration.h"
 #include "social/friends/invite_item_row_cell.h"
-#include "social/friends/presentation/friends_notice_view.h"
+#include "social/social_notice_view.h"
 #include "social/gifts/gift_notices.h"
 
 namespace plexo::social {
@@ -200,7 +200,7 @@ private:
     Inject<ShowSendGiftErrorNotification> _giftFailed;
     Inject<ShowBlockedFriendNotification> _blocked;
     GiftNotices _giftNotices;
-    FromCommonAssetBundles<FriendsNoticeView> _notices;
+    FromCommonAssetBundles<SocialNoticeView> _notices;
     ScrollRectActivator _scrollActivator;
     Handle<DynamicScrollManager> _list;
     Handle<Node> _loader;

@@ -5,11 +5,12 @@
 #include "engine/scene/methods.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picker.h"
+#include "engine/text/text.h"
+#include "foundation/dynamic_mono.h"
 #include "foundation/view_factory.h"
 #include "push/presentation/acknowledgeable.h"
 #include "server/session/user_signals.h"
 #include "social/friends/friends_zone_configuration.h"
-#include "social/friends/presentation/friends_notice_view.h"
 #include "social/friends_zone_model.h"
 #include "social/friends_zone_signals.h"
 
@@ -261,8 +262,6 @@ private:
     RoutineHandle _refresh;
 };
 PLEXO_COMPONENT(LeaderboardFilterPickerMediator);
-
-PLEXO_COMPONENT(FriendsNoticeView);
 
 }  // namespace
 }  // namespace plexo::social
