@@ -199,12 +199,12 @@ private:
 class GoToWorldController final : public Object {
 public:
     void Execute(SceneName world) {
-        if (_friendsZone && _friendsZone->IsShowed()) _friendsZone->ToggleVisibility();
+        if (_friendsZone->IsShowed()) _friendsZone->ToggleVisibility();
         _loadScene->Fire(world);
     }
 
 private:
-    InjectOptional<social::IFriendsZoneModel> _friendsZone;
+    Inject<social::IFriendsZoneModel> _friendsZone;
     Inject<LoadSceneAction> _loadScene;
 };
 

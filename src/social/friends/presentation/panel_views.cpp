@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "foundation/dynamic_mono.h"
 #include "foundation/view_factory.h"
+#include "managers/sound/sound.h"
 #include "push/presentation/acknowledgeable.h"
 #include "server/session/user_signals.h"
 #include "social/friends/friends_zone_configuration.h"
@@ -43,6 +44,7 @@ public:
         fields.Required("animator", _animator);
         fields.Required("content", _content);
         fields.Required("closeButtons", _closeButtons);
+        fields.Required("slideSound", _slideSound);
     }
 
 private:
@@ -58,18 +60,24 @@ private:
 
     void Open() {
         _disableUi->Fire(false);
-        _animator->SetTrigger("ShowFriends");
+        Slide("ShowFriends");
         _contents.Create(_configuration->friendsContent, _content);
     }
 
     void Close() {
         _disableUi->Fire(false);
         _hideMenu->Fire();
-        _animator->SetTrigger("HideFriends");
+        Slide("HideFriends");
+    }
+
+    void Slide(const char* trigger) {
+        _animator->SetTrigger(trigger);
+        _sounds->PlayOnce(_slideSound);
     }
 
     Inject<IFriendsZoneModel> _model;
     Inject<FriendsZoneConfiguration> _configuration;
+    Inject<ISoundManagerForViews> _sounds;
     Inject<DisableUiAction> _disableUi;
     Inject<ToggleFriendsZoneVisibilityAction> _toggle;
     Inject<HideFriendMenuAction> _hideMenu;
@@ -81,6 +89,7 @@ private:
     Handle<Animator> _animator;
     Handle<Node> _content;
     std::vector<Handle<Button>> _closeButtons;
+    Asset<Sound> _slideSound;
 };
 PLEXO_COMPONENT(FriendsZoneView);
 
