@@ -89,7 +89,8 @@ Response FriendDetail(Call& call) {
 /// Each player reports another once, and only by the nick that they go by.
 Response CanReportNick(Call& call) {
     const Player other = Other(call, call.IntegerParam(0));
-    return Json::Object{{"canReportNick", NickOf(other) == call.Param(1) && !Circle::Reported(call.Caller()).Has(other)}};
+    return Json::Object{
+        {"canReportNick", NickOf(other) == call.Param(1) && !Circle::Reported(call.Caller()).Has(other)}};
 }
 
 Response ReportUser(Call& call) {
@@ -140,7 +141,8 @@ Response SearchFriendsToInvite(Call& call) {
         {"proximity", [&](Player user) { return user.Id() % 2 == player.Id() % 2; }},
         {"fav-games", [&](Player user) { return user.Id() % 3 == player.Id() % 3; }},
         {"locale", [&](Player user) { return locale(user) == locale(player); }},
-        {"level", [&](Player user) { return std::abs(LevelOf(user).number - LevelOf(player).number) <= kSimilarLevels; }},
+        {"level",
+         [&](Player user) { return std::abs(LevelOf(user).number - LevelOf(player).number) <= kSimilarLevels; }},
     };
     return Found(call, filters.at(filter));
 }
@@ -197,7 +199,8 @@ Response SendGifts(Call& call) {
         const Player receiver = Other(call, id.AsInteger());
         if (!Circle::Friends(player).Has(receiver)) throw ApiError(kNotFriends);
         if (!MayGift(call.server, player, receiver)) throw ApiError(kGiftAlreadySent);
-        player.State(kGiftsSentState).Set(std::to_string(receiver.Id()), platform::ToUnixMilliseconds(call.server.Now()));
+        player.State(kGiftsSentState)
+            .Set(std::to_string(receiver.Id()), platform::ToUnixMilliseconds(call.server.Now()));
         GiveGift(call.server, player, receiver);
         ReturnGiftLater(call.server, receiver, player);
     }

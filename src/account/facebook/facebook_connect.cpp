@@ -28,7 +28,7 @@ public:
 
     void Execute() {
         if (_connect.IsBusy()) return;
-        if (_friendsZone && _friendsZone->IsShowed()) _friendsZone->ToggleVisibility();
+        if (_friendsZone->IsShowed()) _friendsZone->ToggleVisibility();
         _disableUi->Fire(false);
         Log::Info("Facebook connect controller send");
         if (_model->FacebookRewardPopupInScene()) {
@@ -96,7 +96,7 @@ private:
     Inject<IUserModel> _user;
     Inject<IEndPointsModel> _endPoints;
     Inject<PlayerPrefStorageInteractor> _storage;
-    InjectOptional<social::IFriendsZoneModel> _friendsZone;
+    Inject<social::IFriendsZoneModel> _friendsZone;
     Inject<DisableUiAction> _disableUi;
     Inject<EnableUiAction> _enableUi;
     Inject<DoAnErrorReportSignal> _report;

@@ -17,7 +17,7 @@ class LogOutFacebookController final : public Object {
 public:
     void Execute() {
         if (_logOut.IsBusy()) return;
-        if (_friendsZone && _friendsZone->IsShowed()) _friendsZone->ToggleVisibility();
+        if (_friendsZone->IsShowed()) _friendsZone->ToggleVisibility();
         _blocker->SetEnabled(true);
         _disconnectBroker->Fire();
         _logOut.Call(this, {HttpRequestMethod::Get, _endPoints->Common().logOutFacebook},
@@ -49,7 +49,7 @@ private:
     Inject<IUiBlockerModel> _blocker;
     Inject<lobby::IUserSettingsModel> _settings;
     Inject<rewards::IPowerUpsModel> _powerUps;
-    InjectOptional<social::IFriendsZoneModel> _friendsZone;
+    Inject<social::IFriendsZoneModel> _friendsZone;
     Inject<ShowGeneralErrorPopupAction> _showGeneralError;
     Inject<DoAnErrorReportSignal> _report;
     Inject<AnonymousLoginOnLogoutFacebookAction> _logInAnonymously;

@@ -235,14 +235,16 @@ TEST_F(Friends, AProfileIsTheLastOneAskedForAndIsReportedOnce) {
 }
 
 TEST_F(Friends, OddNicksAndPicturesAreShownAndSentAsTheyAre) {
-    Control(R"(fail FriendsList body {"friends": [{"id": 5000000000, "nick": "<size=9>a%20/b", "currentAvatar": "cat",)"
-            R"( "currentSkin": "", "currentFrame": "lost", "type": "odd"}, {"id": 3, "nick": "Ghost", "currentAvatar": "lost"}]})");
+    Control(
+        R"(fail FriendsList body {"friends": [{"id": 5000000000, "nick": "<size=9>a%20/b", "currentAvatar": "cat",)"
+        R"( "currentSkin": "", "currentFrame": "lost", "type": "odd"}, {"id": 3, "nick": "Ghost", "currentAvatar": "lost"}]})");
     Control(R"(fail FriendDetail times 1 body {"nick": "Odd", "currentAvatar": "lost", "balance": {"xps": 5}})");
     Control(R"(fail CanReportNick body {"canReportNick": true})");
     OpenPanel();
     Choose("<size=9>a%20/b", "ViewProfile");
     Until("100/100");
-    EXPECT_THAT(Requests("CanReportNick").at(0).request.path, testing::EndsWith("/5000000000/%3Csize%3D9%3Ea%2520%2Fb"));
+    EXPECT_THAT(Requests("CanReportNick").at(0).request.path,
+                testing::EndsWith("/5000000000/%3Csize%3D9%3Ea%2520%2Fb"));
 
     TapWhenReady("FriendProfileWindow/Close");
     Control(R"(fail FriendDetail body {"nick": "No balance"})");

@@ -5,8 +5,8 @@
 #include "push/push_signals.h"
 #include "social/friends/friends_zone_configuration.h"
 #include "social/friends/invite_item_row_cell.h"
-#include "social/social_notice_view.h"
 #include "social/gifts/send_gifts_window_mediator.h"
+#include "social/social_notice_view.h"
 
 namespace plexo::social {
 namespace {

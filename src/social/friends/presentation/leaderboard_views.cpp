@@ -6,8 +6,8 @@
 #include "managers/scroll/scroll_rect_activator.h"
 #include "social/friends/friends_zone_configuration.h"
 #include "social/friends/invite_item_row_cell.h"
-#include "social/social_notice_view.h"
 #include "social/gifts/gift_notices.h"
+#include "social/social_notice_view.h"
 
 namespace plexo::social {
 namespace {
@@ -183,10 +183,11 @@ private:
         const auto toggleMenu = [row, item = row->GetData()] {
             if (row && row->GetData() == item) row->ToggleMenu();
         };
-        _list->GetScroller().JumpToDataIndex(row->User().index, {.scrollerOffset = x > 0 ? kRightOffset : kLeftOffset,
-                                                                 .tweenType = TweenType::EaseOutSine,
-                                                                 .tweenTime = beyond * kJumpSecondsPerUnit + kJumpSeconds,
-                                                                 .jumpComplete = toggleMenu});
+        _list->GetScroller().JumpToDataIndex(row->User().index,
+                                             {.scrollerOffset = x > 0 ? kRightOffset : kLeftOffset,
+                                              .tweenType = TweenType::EaseOutSine,
+                                              .tweenTime = beyond * kJumpSecondsPerUnit + kJumpSeconds,
+                                              .jumpComplete = toggleMenu});
     }
 
     Inject<FriendsZoneConfiguration> _configuration;

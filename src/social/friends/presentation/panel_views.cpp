@@ -3,9 +3,9 @@
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/methods.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picker.h"
-#include "engine/text/text.h"
 #include "foundation/dynamic_mono.h"
 #include "foundation/view_factory.h"
 #include "managers/sound/sound.h"
@@ -247,7 +247,8 @@ private:
 
     void OnSelected(const Handle<Node>& item) {
         _hideMenu->Fire();
-        const Handle<FilterPickerItemView> previous = std::exchange(_current, item->GetComponent<FilterPickerItemView>());
+        const Handle<FilterPickerItemView> previous =
+            std::exchange(_current, item->GetComponent<FilterPickerItemView>());
         // The first list is the content's to ask for.
         if (previous) {
             previous->SetSelected(false);
