@@ -57,6 +57,23 @@ TEST_F(PushJourney, MessagesAreHeldDuringAChangeOfSceneAndAcknowledgedOneByOne) 
     EXPECT_THAT(heard, ElementsAre("FriendInvitationAckNotification", "InventoryAckNotification"));
 }
 
+TEST_F(PushJourney, AnInvitationDuringAChangeOfSceneMarksTheSocialButtonUntilItIsPressed) {
+    ReachLobby();
+    Control(R"(fail PendingMessages body {"notifications": []})");
+    Get<LoadSceneAction>().Fire(SceneName::VideoBingoWorld);
+    Step(5);
+    Control("push friendship");
+    Wait(0.2);
+    EXPECT_FALSE(Sees("SocialBadge"));
+    UntilIn(SceneName::VideoBingoWorld);
+    Until("SocialBadge", 5);
+
+    TapWhenReady("SocialButton");
+    Wait(1);
+    EXPECT_THAT(Paths("MessageBrokerAck"), ElementsAre("friendship"));
+    EXPECT_FALSE(Sees("SocialBadge"));
+}
+
 TEST_F(PushJourney, MissedMessagesAreFetchedByTypeUntilTheyAreAcknowledged) {
     ReachLobby();
     Quit();
