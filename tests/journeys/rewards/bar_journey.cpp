@@ -4,6 +4,7 @@
 #include "rewards/levelup/level_up_model.h"
 #include "rewards/powerups/power_up_signals.h"
 #include "server/session/user_model.h"
+#include "social/friends_zone_model.h"
 #include "social/friends_zone_signals.h"
 #include "tests/journeys/journey.h"
 
@@ -75,14 +76,19 @@ TEST_F(BarJourney, TheLastButtonPressedWaitsForTheFriendsZoneToGo) {
     ReachLobby();
     std::vector<std::string> fired;
     Get<social::ToggleFriendsZoneVisibilityAction>().Add(this, [&] { fired.push_back("toggle"); });
-    Get<OpenPowerUpsInventoryAction>().Add(this, [&] { fired.push_back("inventory"); });
     Get<lobby::OpenUserSettingsAction>().Add(this, [&] { fired.push_back("settings"); });
 
-    Get<social::ShowFriendsZoneNotification>().Fire();
-    Get<GamificationBarView>().Press(SignalContainer(Handle(Get<OpenPowerUpsInventoryAction>())));
+    Tap("SocialButton");
+    EXPECT_FALSE(CanTap("SettingsButton")) << "the panel holds the input while it slides in";
+    UntilReady("SettingsButton");
     Tap("SettingsButton");
-    for (int time = 0; time < 2; ++time) Get<social::HideFriendsZoneAnimationEndedNotification>().Fire();
+    EXPECT_THAT(fired, testing::ElementsAre("toggle", "toggle"));
+    EXPECT_FALSE(Get<social::IFriendsZoneModel>().IsShowed());
+    EXPECT_FALSE(CanTap("SocialButton")) << "and while it slides out";
+
+    Until("SettingsPanel");
     EXPECT_THAT(fired, testing::ElementsAre("toggle", "toggle", "settings"));
+    UntilGone("FriendsSheet");
 }
 
 TEST_F(BarJourney, ALevelWonAtBingoIsRedeemedInItsRoom) {
