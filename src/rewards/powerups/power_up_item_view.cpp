@@ -34,9 +34,12 @@ void PowerUpItemView::Show(const PowerUpItemPresentationPoco& poco) {
     ShowOnly(_types, poco.typeIndex);
     ShowOnly(_levels, poco.levelIndex);
     ShowOnly(_scopes, poco.scopeIndex);
-    if (_levelText) _levelText->SetText(_texts->GetText(poco.levelTextTag));
-    if (_title) _title->SetText(_texts->GetText(poco.titleTag));
-    if (_description) _description->SetText(_texts->GetText(poco.descriptionTag));
+    const auto show = [this](const Handle<Text>& text, const std::string& tag) {
+        if (text) text->SetText(tag.empty() ? "" : _texts->GetText(tag));
+    };
+    show(_levelText, poco.levelTextTag);
+    show(_title, poco.titleTag);
+    show(_description, poco.descriptionTag);
 }
 
 }  // namespace plexo::rewards

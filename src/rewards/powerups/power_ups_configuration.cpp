@@ -14,6 +14,13 @@ std::optional<std::size_t> IndexOf(const std::vector<Entry>& entries, std::strin
     return static_cast<std::size_t>(found - entries.begin());
 }
 
+/// A level that a scope says nothing of is shown without the words.
+std::string TextOfLevel(const std::vector<std::string>& texts, std::size_t level, const PowerUpItemData& item) {
+    if (level < texts.size()) return texts[level];
+    Log::Error("The power-ups of scope {} have no texts for rarity {}", item.scope, item.rarity);
+    return "";
+}
+
 }  // namespace
 
 void PowerUpTypeConfiguration::Describe(Fields& fields) {
@@ -50,8 +57,8 @@ std::optional<PowerUpItemPresentationPoco> PowerUpsConfiguration::Present(const 
                                "_powerUpPopupConfigurationMap");
     if (!type || !level || !scope) return std::nullopt;
     const PowerUpPopupConfiguration& popup = popups[*scope];
-    return {
-        {item, *type, *scope, *level, levels[*level].textTag, popup.titles.at(*level), popup.descriptions.at(*level)}};
+    return {{item, *type, *scope, *level, levels[*level].textTag, TextOfLevel(popup.titles, *level, item),
+             TextOfLevel(popup.descriptions, *level, item)}};
 }
 
 }  // namespace plexo::rewards

@@ -168,8 +168,10 @@ private:
 }  // namespace
 
 float DirEvaUserProfilePoco::GetNormalizedXp(bool isDoubleXp) const {
-    if (nextLevelXpsValue <= 0) return kMinExperienceFillAmount;
-    const float part = std::clamp(static_cast<float>(xps) / static_cast<float>(nextLevelXpsValue), 0.0f, 1.0f);
+    // No points to go: a full bar, or an empty one rather than one that is not a number.
+    const float part = nextLevelXpsValue <= 0
+                           ? (xps > 0 ? 1.0f : 0.0f)
+                           : std::clamp(static_cast<float>(xps) / static_cast<float>(nextLevelXpsValue), 0.0f, 1.0f);
     return kMinExperienceFillAmount + part * (isDoubleXp ? kMaxExperienceFillAmountDoubleXp : kMaxExperienceFillAmount);
 }
 
