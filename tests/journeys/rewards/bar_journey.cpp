@@ -104,6 +104,17 @@ TEST_F(BarJourney, ALevelWonAtBingoIsRedeemedInItsRoom) {
     EXPECT_EQ(Get<IUserModel>().Level(), 2);
     EXPECT_GT(Get<IUserModel>().MaxBetVideoBingo(), highest);
     EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
+
+    // Without the room list the level is applied all the same, and no game is announced.
+    Control("level almost");
+    Control("fail lobbyWorld times 1 code ERR-0003");
+    Control("next bingo lose");
+    TapWhenReady("MainButton");
+    TapWhenReady("LevelUpPopup/Collect");
+    UntilReady("MainButton");
+    EXPECT_EQ(Get<IUserModel>().Level(), 3);
+    EXPECT_FALSE(Sees("NewGameAvailablePopup"));
+    EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
 }
 
 struct LevelUpJourney : BarJourney {
