@@ -6,6 +6,7 @@
 #include "app/texts/text_manager.h"
 #include "engine/input/input.h"
 #include "engine/packages/packages.h"
+#include "engine/scene/installer.h"
 #include "engine/ui/button.h"
 #include "foundation/culture.h"
 #include "foundation/errors/error_signals.h"
@@ -13,6 +14,7 @@
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/scenes/scenes_manager.h"
 #include "platform/json/json_mapping.h"
+#include "rewards/levelup/level_up_model.h"
 
 namespace plexo::devtools {
 namespace {
@@ -26,7 +28,7 @@ struct TranslationsFile {
     void Describe(JsonFields& fields) { fields("translations", translations); }
 };
 
-/// Each button runs the trial of its name. The keys: A a priorized popup, B two dispatchable ones, C the dispatch.
+/// Each button runs the trial of its name. The keys: A a priorized popup, B two level-ups, C the dispatch.
 class PopupMangerTest final : public Component {
 public:
     void Describe(Fields& fields) override { fields.Required("buttons", _buttons); }
@@ -47,7 +49,7 @@ private:
 
     void LoadWhatStartUpWould() {
         const LanguageType language = _culture->Language();
-        for (const ModuleType module : {ModuleType::SystemPopup, ModuleType::CommonApplication}) {
+        for (const ModuleType module : {ModuleType::SystemPopup, ModuleType::CommonApplication, ModuleType::LevelUp}) {
             _bundles->LoadAssetBundlesToCommonPackage(module, language);
         }
         const auto file =
@@ -115,7 +117,11 @@ private:
     }
 
     void LevelUps(int first, int count) {
-        for (int level = first; level < first + count; ++level) Insert(Dispatchable, fmt::format("Level {}", level));
+        for (Long level = first; level < first + count; ++level) {
+            _insertPopup->Fire({"LevelUpPopup", ModuleType::LevelUp, Dispatchable,
+                                DynamicObjectOptions{.locked = false, .unloadUnusedAssetsOnDestroy = true},
+                                rewards::LevelUpPopupPresentationPoco{level, level, level, level, true}});
+        }
     }
     void FreePlay() { Insert(Priorized, "Free play"); }
     void Insert(DynamicObjectType type, const std::string& text) { _insertPopup->Fire(Request(type, text)); }
@@ -145,6 +151,24 @@ private:
     Handle<DynamicGameObject> _notice;
 };
 PLEXO_COMPONENT(PopupMangerTest);
+
+/// A level-up popup closes as it would once the server had paid it.
+class CloseRedeemedLevelUpController final {
+public:
+    void Execute() { _popups->ClosePopupDelay(); }
+
+private:
+    Inject<IApplicationDynamicObjectsModel> _popups;
+};
+
+/// The window actions are the project's, so they are not bound again here.
+class PopupManagerTestInstaller final : public Installer {
+public:
+    void InstallBindings(Container& container) override {
+        container.BindHandler<rewards::RedeemLevelUpAction, CloseRedeemedLevelUpController>();
+    }
+};
+PLEXO_COMPONENT(PopupManagerTestInstaller);
 
 }  // namespace
 }  // namespace plexo::devtools

@@ -54,11 +54,13 @@ inline constexpr Entry kShopWindow                       {0,      true,   true, 
 inline constexpr Entry kSkyluneResultsWhileAwayPopup     {0,      false,  false,  false};
 inline constexpr Entry kSlotsFreePlayPowerup             {2,      true,   false,  false};
 inline constexpr Entry kSlotsPaytableWindow              {0,      false,  false,  true};
+inline constexpr Entry kSupportConfirmationPopup         {3,      true,   false,  false};
 inline constexpr Entry kSupportPopup                     {3,      true,   false,  false};
 inline constexpr Entry kTarvoPolicyPopup                 {0,      true,   true,   false};
 inline constexpr Entry kTwoButtonGenericPopup            {1,      false,  false,  false};
 inline constexpr Entry kUnlockGamePopup                  {0,      false,  false,  false};
 inline constexpr Entry kUpdateAppPopup                   {1,      false,  false,  false};
+inline constexpr Entry kUserZoneExitWithoutShow          {0,      false,  false,  false};
 inline constexpr Entry kUserZoneSuggestionsPopup         {0,      false,  false,  false};
 inline constexpr Entry kUserZoneUnlockPopup              {0,      false,  false,  false};
 inline constexpr Entry kUserZoneWindow                   {0,      true,   true,   true};

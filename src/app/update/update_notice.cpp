@@ -17,7 +17,10 @@ namespace {
 class UpdateAppPopupController final : public Object {
 public:
     void Execute(const GeneralOneButtonPoco& poco) {
-        _systemPopups->OpenPopup(SystemPopupCreatorData(PopUpConfiguration::kUpdateAppPopUp, poco));
+        SystemPopupCreatorData request(PopUpConfiguration::kUpdateAppPopUp, poco);
+        request.options.unloadUnusedAssetsOnDestroy =
+            DynamicObjectsConfiguration::kUpdateAppPopup.unloadUnusedAssetsOnDestroy;
+        _systemPopups->OpenPopup(request);
     }
 
 private:

@@ -28,10 +28,11 @@ TEST_F(PopupJourney, QueuedPopupsComeOneAtATimeAndCoverWhatIsBehind) {
     EXPECT_TRUE(CanTap("Terms")) << "the dispatchable popups wait for another dispatch";
 
     Type("c");
-    for (const int level : {0, 1, 2, 1000, 1001}) {
-        Until(fmt::format("Level {}", level), 1);
-        TapWhenReady("Close");
+    for (const std::string level : {"0", "1", "2", "1000", "1001"}) {
+        Until([&] { return Sees("LevelUpPopup/Level") && TextOf("LevelUpPopup/Level") == level; }, "level " + level, 1);
+        TapWhenReady("Collect");
     }
+    UntilGone("LevelUpPopup", 1);
     EXPECT_TRUE(CanTap("Terms"));
 }
 
