@@ -37,14 +37,17 @@ ApplicationConfigurationResponseVo MapApplicationConfiguration(const Application
 
 void ApplyApplicationConfiguration(const ApplicationConfigurationPoco& file, IHttpClient& http,
                                    RestConfiguration& rest) {
-    http.SetPoolSettings({.maxConnectionsPerServer = std::clamp(file.rest.maxConnectionPerServer, 1, 255),
-                          .keepAlive = file.rest.keepAliveDefaultValue,
-                          .maxIdleSeconds = file.rest.maxConnectionIdleTime / 1000.0});
-
-    // A missing key reads as 0, which would fail every request, flood the server or extract nothing.
-    const auto replace = [](Int& setting, Int value) {
+    // A missing key reads as 0, which would fail every request, flood the server, extract nothing or open no
+    // connection, so only a positive value replaces a setting.
+    const auto replace = [](auto& setting, Int value) {
         if (value > 0) setting = value;
     };
+    // The count is an 8-bit one.
+    HttpPoolSettings pool{.keepAlive = file.rest.keepAliveDefaultValue,
+                          .maxIdleSeconds = file.rest.maxConnectionIdleTime / 1000.0};
+    replace(pool.maxConnectionsPerServer, std::min<Int>(file.rest.maxConnectionPerServer, 255));
+    http.SetPoolSettings(pool);
+
     replace(rest.retryTimeoutTime, file.rest.appRetryTimeout);
     replace(rest.retryIntervalTime, file.rest.appRetryIntervalTime);
     replace(rest.unzipBufferSize, file.gameDownload.zipBufferSize);

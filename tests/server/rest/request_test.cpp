@@ -103,7 +103,7 @@ TEST_F(ConfigurationStepTest, MissingKeysKeepTheDefaults) {
     EXPECT_EQ(Get<RestConfiguration>().retryTimeoutTime, 20);
     EXPECT_EQ(Get<RestConfiguration>().retryIntervalTime, 5);
     EXPECT_EQ(Get<RestConfiguration>().unzipBufferSize, 262144);
-    EXPECT_EQ(http->PoolSettings().maxConnectionsPerServer, 1);
+    EXPECT_EQ(http->PoolSettings().maxConnectionsPerServer, HttpPoolSettings{}.maxConnectionsPerServer);
 }
 
 TEST_F(ConfigurationStepTest, LaterRequestsFollowTheFile) {
