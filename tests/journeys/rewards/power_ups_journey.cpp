@@ -1,3 +1,4 @@
+#include "app/popups/popup_models.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/power_up_signals.h"
 #include "server/session/user_model.h"
@@ -92,7 +93,7 @@ TEST_F(PowerUps, OneThatIsUnknownHidesNeitherThePrizesCreditsNorTheRestOfTheInve
     EXPECT_FALSE(Sees("Double XP"));
 }
 
-TEST_F(PowerUps, ASaveIsNotLostBehindASlowOne) {
+TEST_F(PowerUps, ASaveIsNotLostBehindASlowOneNorUnseenWhenRefused) {
     ReachLobby();
     Control("power-up xp 1");
     Control("power-up sales 2");
@@ -102,6 +103,10 @@ TEST_F(PowerUps, ASaveIsNotLostBehindASlowOne) {
     Wait(4);
     ASSERT_EQ(Requests("SavePowerUp").size(), 2);
     EXPECT_EQ(Json::Parse(Requests("SavePowerUp").back().request.body).At("powerUp").At("type"), "sales");
+
+    Control("fail SavePowerUp times 1 code ERR-0003");
+    Get<rewards::SavePowerUpAction>().Fire({"common", "xp", "1"});
+    Until([this] { return Get<ISystemPopupModel>().SystemPopupOpen(); }, "the refusal shown", 5);
 }
 
 TEST_F(PowerUps, ASecondOneReplacesTheFirstOnlyIfThePlayerInsistsAndEndsByItself) {
