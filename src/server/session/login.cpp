@@ -61,6 +61,7 @@ void GDPRInfoDataPoco::Describe(JsonFields& fields) {
 }
 
 void AnonymousLoginResponseDto::Describe(JsonFields& fields) {
+    fields("deviceId", deviceId);
     fields("gdprInfo", gdprInfo);
 }
 
@@ -83,7 +84,8 @@ LoginResponseVo MapLoginResponse(const AnonymousLoginResponseDto& dto) {
     const auto token = dto.headers.find(RestHeadersConfiguration::kAuthorization);
     const auto& [tarvo, commercialMailing, thirdParty] = dto.gdprInfo;
     return {token != dto.headers.end() ? token->second : "",
-            {ConvertToState(tarvo), ConvertToState(commercialMailing), ConvertToState(thirdParty)}};
+            {ConvertToState(tarvo), ConvertToState(commercialMailing), ConvertToState(thirdParty)},
+            dto.deviceId};
 }
 
 FacebookLoginResponseVo MapFacebookLoginResponse(const FacebookLoginResponseDto& dto) {

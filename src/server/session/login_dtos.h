@@ -34,6 +34,7 @@ struct GDPRInfoDataPoco {
 };
 
 struct AnonymousLoginResponseDto : RestResponseDto {
+    std::string deviceId;
     GDPRInfoDataPoco gdprInfo;
 
     void Describe(JsonFields& fields);

@@ -18,6 +18,8 @@ struct GDPRInfoPoco {
 struct LoginResponseVo {
     std::string bearerToken;
     GDPRInfoPoco gdprInfoPoco;
+    /// The id under which the server keeps the player's device.
+    std::string deviceId;
 };
 
 /// One side of a merge offer.

@@ -106,6 +106,7 @@ TEST_F(SessionTest, ALoginNamesTheDeviceAndBringsTheTokenAndConsent) {
 
     EXPECT_THAT(login.bearerToken, StartsWith("Bearer "));
     EXPECT_EQ(login.gdprInfoPoco, (GDPRInfoPoco{Accepted, Decline, NotInformed}));
+    EXPECT_EQ(login.deviceId, device.Facts().id);
     EXPECT_EQ(Json::Parse(LastRequest("login").body), Json::Parse(R"({"device": "Desktop",
         "deviceId": "00000000000000000000000000000001", "manufacturerDeviceId": "00000000000000000000000000000001",
         "locale": "es_ES", "oldManufacturerDeviceId": "", "platform": "ANDROID", "track": "track", "userAgent": "agent",
