@@ -106,6 +106,18 @@ TEST_F(DailyBonus, APaidBallThatIsLeftAfterAReloadIsNotSoldAgain) {
     EXPECT_EQ(Total(), "25,000");
 }
 
+TEST_F(DailyBonus, APremiumShotBoughtInALaterGameKeepsThatGamesBoard) {
+    Open(R"({"accumulatedPlays": 1})");
+    Shoot("P", "StockShot");
+    EXPECT_FALSE(Total().empty());
+    Tap("PlayAgain");
+    UntilReady("FireShot");
+    Tap("FireShot");
+    TapWhenReady("Pay");
+    UntilReady("Shooter");
+    EXPECT_TRUE(Sees("Closed0")) << "the hole that the last game's ball went into";
+}
+
 TEST_F(DailyBonus, APushMarksTheOpenMenusEntryAndItsPressAcknowledges) {
     ReachLobby();
     Tap("SettingsButton");
