@@ -138,12 +138,19 @@ TEST_F(RestServiceTest, ARequestOutlivesItsSenderAndStillHidesItsCircle) {
     EXPECT_EQ(log, (Texts{"circle", "no circle", "expired"}));
 }
 
-TEST_F(RestServiceTest, AListenerThatThrowsOpensTheGeneralErrorPopup) {
+TEST_F(RestServiceTest, AListenerThatThrowsOpensTheGeneralErrorPopupAndLogsTheUrlNotTheAnswer) {
     bet->OnEnded.Add(this, [] { throw std::runtime_error("no such symbol"); });
     Send();
-    AnswerLast("{}");
+    testing::internal::CaptureStderr();
+    Log::SetLevel(LogLevel::Debug);
+    AnswerLast(R"({"balance": 0, "password": "hunter2"})");
+    Log::SetLevel(LogLevel::Off);
+    const std::string written = testing::internal::GetCapturedStderr();
+
     EXPECT_EQ(log, (Texts{"ended 0", "popup"}));
     EXPECT_EQ(TakeFaults().size(), 1u);
+    EXPECT_THAT(written, HasSubstr(kUrl));
+    EXPECT_THAT(written, testing::Not(HasSubstr("hunter2")));
 }
 
 TEST_F(RestServiceTest, AnAnswerKeepsItsTextAndJoinsRepeatedHeaders) {
