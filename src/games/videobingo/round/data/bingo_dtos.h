@@ -282,10 +282,12 @@ struct GetJackpotsInRoomResponseDto : RestResponseDto {
 
 struct GetJackpotValueResponseDto : RestResponseDto {
     std::string jackpotName;
+    Int jackpotId = 0;
     Long value = 0;
 
     void Describe(JsonFields& fields) {
         fields("jackpotName", jackpotName);
+        fields("jackpotId", jackpotId);
         fields("value", value);
     }
 };

@@ -199,7 +199,7 @@ void GetJackpotsInRoomInteractor::Interact(const RestRequestVo& request) {
 
 void GetJackpotValueInteractor::Interact(const RestRequestVo& request) {
     const auto toVo = [](const GetJackpotValueResponseDto& dto) {
-        return JackpotValueResponseVo{dto.jackpotName, dto.value};
+        return JackpotValueResponseVo{dto.jackpotName, dto.value, dto.jackpotId};
     };
     Send<GetJackpotValueResponseDto>(request, toVo, {.showsDisconectionPopups = false});
 }

@@ -100,6 +100,7 @@ using JackpotProportionals = std::map<std::string, JackpotProportionalDomainLaye
 struct JackpotValueResponseVo {
     std::string jackpotName;
     Long value = 0;
+    Int jackpotId = 0;
 };
 
 struct JackpotsInRoomResponseVo {
