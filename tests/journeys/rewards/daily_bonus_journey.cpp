@@ -55,6 +55,16 @@ TEST_F(DailyBonus, AFreeShotOpensTheGameAtTheStartAndThenCountsDown) {
     EXPECT_TRUE(Requests("DailyBonusAccumPlay").empty());
 }
 
+TEST_F(DailyBonus, AGameWhosePackageIsStillOnItsWayHoldsNoPopupBack) {
+    Control("fail /resources/OnDemand/DailyBonus silence");
+    ReachLobby();
+    Control(R"(state dailyBonus {"nextPlayAt": 0})");
+    Control("level up");
+    Quit();
+    UntilReady("LevelUpPopup/Collect");
+    EXPECT_FALSE(Sees("DailyBonus"));
+}
+
 TEST_F(DailyBonus, StockedShotsDoubleALitLetterAndEarnTheStar) {
     Open(R"({"accumulatedPlays": 3, "lit": 15})");
     Shoot("P", "StockShot");
