@@ -103,6 +103,9 @@ TEST_F(StartupJourney, AMaintenanceAnswerEndsInAQuietSceneWithASupportButton) {
     Server().ClearRequests();
     Wait(30);
     EXPECT_THAT(Requests("*"), IsEmpty());
+    // The scenery peeks in above the blocked input, and answers a tap.
+    UntilReady("Crane", 8);
+    Tap("Crane");
 }
 
 }  // namespace
