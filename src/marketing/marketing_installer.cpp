@@ -105,6 +105,7 @@ class MarketingInstaller final : public Installer {
         BindProfileUseCases(container);
         BindPurchaseUseCases(container);
         BindFeatureUseCases(container);
+        BindAnalyticsUserProperties(container);
         BindStep<MarketingAttributionInitializerController>(container, StartupStep::MarketingAttributionInitializer);
         BindStep<ReadFirstOpenController>(container, StartupStep::ReadFirstOpen);
         BindStep<WriteFirstOpenController>(container, StartupStep::WriteFirstOpen);

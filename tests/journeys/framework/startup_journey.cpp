@@ -1,4 +1,5 @@
 #include "app/application_model.h"
+#include "app/startup/steps.h"
 #include "managers/scenes/scene_signals.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
@@ -34,6 +35,31 @@ TEST_F(StartupJourney, AFirstLaunchShowsTheLoaderAndEndsInTheLobbyAndTheNextIsTh
     DeviceSettings().id = "another";
     ReachLobby();
     EXPECT_EQ(LoginBody(1).At("deviceId"), LoginBody(0).At("deviceId"));
+}
+
+/// How many controllers each place of a sequence has, from 0 to `last`.
+template <class Place>
+std::vector<std::size_t> ControllersPerPlace(const std::vector<Handle<StepBinding<Place>>>& bindings, Place last) {
+    std::vector<std::size_t> counts(static_cast<std::size_t>(last) + 1);
+    for (const auto& binding : bindings) ++counts.at(static_cast<std::size_t>(binding->step));
+    return counts;
+}
+
+struct SequencePlaces : Object {
+    InjectAll<StepBinding<StartupStep>> startup;
+    InjectAll<StepBinding<FirstSceneStep>> firstScene;
+};
+
+TEST_F(StartupJourney, ANewcomerReachesTheLobbyThroughEveryStepOfBothSequences) {
+    Options().seasoned = false;
+    ReachLobby();
+    EXPECT_TRUE(HasStarted());
+
+    const auto places = SceneContainer().Create<SequencePlaces>();
+    const std::vector<std::size_t> one(35, 1);
+    EXPECT_EQ(ControllersPerPlace(*places->startup, StartupStep::GetAdMobConfig), one);
+    EXPECT_EQ(ControllersPerPlace(*places->firstScene, FirstSceneStep::GetGameChooserTutorialDisplayed),
+              std::vector<std::size_t>(13, 1));
 }
 
 TEST_F(StartupJourney, ConfigurationFilesFallBackToThePackedCopies) {
