@@ -91,6 +91,11 @@ Player Accounts::Create() {
     return player;
 }
 
+// The account at `id` stays behind, with no device and no balance, so that the numbering goes on from there.
+void Accounts::NumberNewAccountsAfter(std::int64_t id) {
+    _database.Run("INSERT OR IGNORE INTO accounts (id) VALUES (?)", {id});
+}
+
 Player Accounts::ForDevice(std::string_view deviceId) {
     if (const std::optional<Player> known = FindByDevice(deviceId)) return *known;
     const Player player = Create();

@@ -64,6 +64,8 @@ public:
 
     /// An account with no device, such as a made-up friend's.
     Player Create();
+    /// Accounts made from now on have larger ids, as on a server with many players.
+    void NumberNewAccountsAfter(std::int64_t id);
     /// The device's account, made when there is none.
     Player ForDevice(std::string_view deviceId);
     /// From now on the device signs in to this account.

@@ -22,6 +22,9 @@ Json Help(Server& server, Arguments&) {
 Json ChoosePlayer(Server& server, Arguments& arguments) {
     if (arguments.Take("device")) {
         server.SetCurrentPlayer(server.Players().ForDevice(arguments.Word()));
+    } else if (arguments.Take("after")) {
+        server.Players().NumberNewAccountsAfter(arguments.Integer());
+        return {};
     } else if (!arguments.AtEnd()) {
         const std::optional<Player> player = server.Players().Find(arguments.Integer());
         if (!player) throw ControlError("There is no such player");
@@ -148,7 +151,7 @@ Json ListRequests(Server& server, Arguments& arguments) {
 
 const Feature kControls([](Routes& routes) {
     routes.Control("help", Help);
-    routes.Control("player [ID | device DEVICE]", ChoosePlayer);
+    routes.Control("player [ID | device DEVICE | after ID]", ChoosePlayer);
     routes.Control("balance [credits N] [tickets N] [xps N] [vips N]", SetBalance);
     routes.Control("expire", ExpireTokens);
     routes.Control("state FEATURE [OBJECT | clear]", SetPlayerState);

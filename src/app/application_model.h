@@ -19,8 +19,14 @@ public:
     /// All zeros until start-up has read the file.
     virtual const ApplicationConfigurationPoco& Configuration() const = 0;
     virtual void SetConfiguration(const ApplicationConfigurationPoco& configuration) = 0;
+    /// The file's switch. Start-up's own check reads the file as it arrives instead.
+    virtual bool IsMaintenance() const = 0;
 
+    /// None until the server has named it.
+    virtual const std::optional<Version>& LatestVersion() const = 0;
     virtual void SetLatestVersion(Version version) = 0;
+    /// The lobby's notice has been made in this run.
+    virtual bool UpdateAppNotificationInstantiated() const = 0;
     virtual void MarkUpdateAppNotificationInstantiated() = 0;
     virtual void NotifyUpdateAppAvailableIfNeeded() = 0;
     virtual void NotifyUpdateAppNotificationAlreadyInstantiated() = 0;
@@ -40,7 +46,11 @@ public:
         _configuration = configuration;
     }
 
+    bool IsMaintenance() const override { return _configuration.general.isMaintenance; }
+
+    const std::optional<Version>& LatestVersion() const override { return _latestVersion; }
     void SetLatestVersion(Version version) override { _latestVersion = std::move(version); }
+    bool UpdateAppNotificationInstantiated() const override { return _updateAppNotificationInstantiated; }
     void MarkUpdateAppNotificationInstantiated() override { _updateAppNotificationInstantiated = true; }
     void NotifyUpdateAppAvailableIfNeeded() override {
         if (_latestVersion && Version::Installed() < *_latestVersion) _updateAppAvailable->Fire();

@@ -65,6 +65,7 @@ private:
 };
 
 class ShowGDPRPopupOnInitializeApplicationController final : public SequentialController<ShowGDPRPopupInfoPoco> {
+public:
     void Execute(const ShowGDPRPopupInfoPoco& info) override {
         _popups.Queue(info);
         EndedHandler();
@@ -117,6 +118,8 @@ class ConsentInstaller final : public Installer {
     void InstallBindings(Container& container) override {
         BindStep<ShowGDPRPopupOnInitializeApplicationController>(container,
                                                                  StartupStep::ShowGDPRPopupOnInitializeApplication);
+        container
+            .BindHandler<ShowGDPRPopupOninitializeApplicationAction, ShowGDPRPopupOnInitializeApplicationController>();
         container.BindHandler<ShowGDPRPopupOnFacebookLoginAction, ShowGDPRPopupOnFacebookLoginController>();
         container.BindHandler<AcceptTarvoPoliciesAction, AcceptTarvoPolicyController>();
         container.BindHandler<ThirdPartyPolicyAccepteationAction, ThirdPartyPolicyAccepteationController>();

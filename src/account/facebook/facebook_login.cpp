@@ -78,7 +78,7 @@ public:
     void Adopt(const userzone::UserZoneInfoPoco& profile) const {
         constexpr Long kLevelOfAPractisedPlayer = 2;
 
-        if (_storage->GetInt(GlobalConstants::PlayerPrefsKeys::kUserId, -1) == profile.id) return;
+        if (_storage->GetLong(GlobalConstants::PlayerPrefsKeys::kUserId, -1) == profile.id) return;
         if (_facebook->ConnectedFirstTime()) return StartOver();
         if (profile.level < kLevelOfAPractisedPlayer) return;
         for (const auto& tutorial : _tutorials->tutorialsConfig) _storage->SetInt(tutorial.tutorialSeenKey, 1);

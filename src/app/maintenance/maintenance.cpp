@@ -81,17 +81,24 @@ class MaintenanceView final : public Component {
 };
 PLEXO_COMPONENT(MaintenanceView);
 
-/// Opens the support page of the player's language, without saying who the player is.
+class MaintenancePopupSubmitController final : public Object {
+public:
+    void Execute() { _opener->Open(_urls->Get(SupportUrlOf(_settings->Language()))); }
+
+private:
+    Inject<IUrlOpener> _opener;
+    Inject<IExternalUrlsModel> _urls;
+    Inject<lobby::IUserSettingsModel> _settings;
+};
+
 class SupportButtonMaintenanceView final : public Component {
     void Describe(Fields& fields) override { fields.Required("button", _button); }
 
     void Start() override {
-        _button->OnClick.Add(this, [this] { _opener->Open(_urls->Get(SupportUrlOf(_settings->Language()))); });
+        _button->OnClick.Add(this, [this] { _openSupport->Fire(); });
     }
 
-    Inject<IUrlOpener> _opener;
-    Inject<IExternalUrlsModel> _urls;
-    Inject<lobby::IUserSettingsModel> _settings;
+    Inject<OpenSupportURLWithoutUserDataAction> _openSupport;
     Handle<Button> _button;
 };
 PLEXO_COMPONENT(SupportButtonMaintenanceView);
@@ -100,6 +107,7 @@ PLEXO_COMPONENT(SupportButtonMaintenanceView);
 
 void BindMaintenance(Container& container) {
     container.BindHandler<OpenMaintenanceSceneAction, MaintenanceMessageBrokerController>();
+    container.BindHandler<OpenSupportURLWithoutUserDataAction, MaintenancePopupSubmitController>();
     container.Bind<MaintenanceNotificationListenerView>();
 }
 

@@ -2,12 +2,22 @@
 #include "app/loading/random_text_helper.h"
 #include "app/startup/startup_bindings.h"
 #include "app/startup/steps.h"
+#include "app/system_actions.h"
 #include "engine/input/input.h"
 #include "engine/scene/installer.h"
 #include "managers/input/input_interpreter.h"
+#include "server/session/user_model.h"
 
 namespace plexo::app {
 namespace {
+
+class CleanNotificationsController final : public Object {
+public:
+    void Execute() { _user->CleanNotifications(); }
+
+private:
+    Inject<IUserModel> _user;
+};
 
 class AppInstaller final : public Installer {
     void Describe(Fields& fields) override { fields.Required("tips", _tips); }
@@ -22,6 +32,7 @@ class AppInstaller final : public Installer {
         BindLoginSteps(container);
         BindMaintenance(container);
         BindUpdateNotice(container);
+        container.BindHandler<CleanNotificationsAction, CleanNotificationsController>();
     }
 
     Inject<Input> _input;

@@ -32,7 +32,7 @@ class GetEndpointsController final : public StartupController<> {
 
     void OnRead(const EndPointsResponseDto& list) {
         _endPoints->SetEndPoints(MapEndPoints(list, _configuration->serverUrl));
-        EndedHandler();
+        EndedHandler(list);
     }
 
     GetJsonDataInteractor<EndPointsResponseDto, EndPointsResponseDto, Checked> _interactor;

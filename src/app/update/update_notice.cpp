@@ -36,6 +36,21 @@ private:
     Inject<DeploymentSettings> _deployment;
 };
 
+/// Calls one operation of the application model.
+template <auto Operation>
+class ApplicationModelController final : public Object {
+public:
+    void Execute() { ((*_application).*Operation)(); }
+
+private:
+    Inject<IApplicationModel> _application;
+};
+using CheckLatestVersionController = ApplicationModelController<&IApplicationModel::NotifyUpdateAppAvailableIfNeeded>;
+using CheckUpdateAppNotificationAlreadyInstantiatedController =
+    ApplicationModelController<&IApplicationModel::NotifyUpdateAppNotificationAlreadyInstantiated>;
+using UpdateAppNotificationInstantiatedController =
+    ApplicationModelController<&IApplicationModel::MarkUpdateAppNotificationInstantiated>;
+
 struct UpdateAppNotificationConfiguration : AbDynamicSceneInfo {
     Int secondsInitialAnimation = 4;
 
@@ -57,7 +72,7 @@ class UpdateAppPopUpView final : public DynamicMono<Bool, UpdateAppNotificationC
     void OnInitialize() override {
         _open->OnClick.Add(this, [this] { _animator->SetTrigger("Open"); });
         _close->OnClick.Add(this, [this] { _animator->SetTrigger("Close"); });
-        _update->OnClick.Add(this, [this] { _goToAppStore->Fire(); });
+        _update->OnClick.Add(this, [this] { _openAppStore->Fire(); });
         if (Params()) StartRoutine(OpenForAMoment());
     }
 
@@ -68,7 +83,7 @@ class UpdateAppPopUpView final : public DynamicMono<Bool, UpdateAppNotificationC
         _animator->SetTrigger("Close");
     }
 
-    Inject<GoToAppStoreAction> _goToAppStore;
+    Inject<OpenAppStoreAction> _openAppStore;
     Handle<Button> _open;
     Handle<Button> _close;
     Handle<Button> _update;
@@ -81,11 +96,11 @@ class UpdateAppNotificationInstantiator final : public Component {
     void Describe(Fields& fields) override { fields.Required("notice", _notice); }
 
     void Start() override {
-        _transitionEnded->Add(this, [this] { _application->NotifyUpdateAppAvailableIfNeeded(); });
+        _transitionEnded->Add(this, [this] { _checkLatestVersion->Fire(); });
     }
 
     void OnEnable() override {
-        _updateAvailable->Add(this, [this] { _application->NotifyUpdateAppNotificationAlreadyInstantiated(); });
+        _updateAvailable->Add(this, [this] { _checkAlreadyInstantiated->Fire(); });
         _alreadyInstantiated->Add(this, &UpdateAppNotificationInstantiator::CreateNotice);
     }
 
@@ -96,10 +111,12 @@ class UpdateAppNotificationInstantiator final : public Component {
 
     void CreateNotice(Bool shownBefore) {
         _factory.Create(!shownBefore, _notice, GetNode());
-        _application->MarkUpdateAppNotificationInstantiated();
+        _instantiated->Fire();
     }
 
-    Inject<IApplicationModel> _application;
+    Inject<CheckLatestVersionAction> _checkLatestVersion;
+    Inject<CheckUpdateAppNotificationAlreadyInstantiatedAction> _checkAlreadyInstantiated;
+    Inject<UpdateAppNotificationInstantiatedAction> _instantiated;
     Inject<TransitionSceneFullyUnloadedNotification> _transitionEnded;
     Inject<UpdateAppAvailableNotification> _updateAvailable;
     Inject<UpdateAppNotificationAlreadyInstantiatedNotification> _alreadyInstantiated;
@@ -113,6 +130,11 @@ PLEXO_COMPONENT(UpdateAppNotificationInstantiator);
 void BindUpdateNotice(Container& container) {
     container.BindHandler<OpenUpdateAppPopupAction, UpdateAppPopupController>();
     container.BindHandler<GoToAppStoreAction, GoToAppStoreController>();
+    container.BindHandler<OpenAppStoreAction, GoToAppStoreController>();
+    container.BindHandler<CheckLatestVersionAction, CheckLatestVersionController>();
+    container.BindHandler<CheckUpdateAppNotificationAlreadyInstantiatedAction,
+                          CheckUpdateAppNotificationAlreadyInstantiatedController>();
+    container.BindHandler<UpdateAppNotificationInstantiatedAction, UpdateAppNotificationInstantiatedController>();
 }
 
 }  // namespace plexo::app

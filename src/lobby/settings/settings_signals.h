@@ -5,6 +5,10 @@
 
 namespace plexo::lobby {
 
+/// Reads the stored settings, as start-up's step does; it is that step.
+struct InitializeUserSettingsAction : Signal<> {};
+/// Merges the extra translations over the loaded ones, as start-up's step does; it is that step.
+struct GetTranslationsAction : Signal<> {};
 struct SaveSettingsAction : Signal<UserSettings> {};
 struct UserSettingsUpdatedNotification : Signal<UserSettings> {};
 struct LanguageSettingNotification : Signal<LanguageType> {};

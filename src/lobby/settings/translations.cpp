@@ -6,6 +6,7 @@
 #include "foundation/exceptions.h"
 #include "foundation/global_constants.h"
 #include "lobby/settings/settings_bindings.h"
+#include "lobby/settings/settings_signals.h"
 #include "lobby/settings/user_settings_model.h"
 #include "platform/text/strings.h"
 
@@ -116,6 +117,7 @@ private:
 void BindTranslations(Container& container) {
     BindStep<LoadTranslationsController>(container, StartupStep::LoadTranslations);
     BindStep<GetTranslationsController>(container, StartupStep::GetTranslations);
+    container.BindHandler<GetTranslationsAction, GetTranslationsController>();
 }
 
 }  // namespace plexo::lobby

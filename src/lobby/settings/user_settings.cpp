@@ -175,6 +175,7 @@ void BindUserSettings(Container& container) {
     container.Bind<UserSettingsModel, IUserSettingsModel>();
     BindStep<GetUserSettingsController>(container, StartupStep::GetUserSettings);
     BindStep<SetUserSettingsController>(container, StartupStep::SetUserSettings);
+    container.BindHandler<InitializeUserSettingsAction, GetUserSettingsController>();
     container.BindHandler<SaveSettingsAction, SaveUserSettingsController>();
 }
 

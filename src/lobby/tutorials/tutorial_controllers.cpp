@@ -20,8 +20,9 @@ public:
     void Execute() override {
         using GlobalConstants::PlayerPrefsKeys::kUserId;
 
-        if (_storage->GetInt(kUserId, kNobody) == kNobody) {
-            _storage->SetInt(kUserId, static_cast<Int>(_user->UserId()));
+        // The whole id: the Facebook login compares all of it to tell another player.
+        if (_storage->GetLong(kUserId, kNobody) == kNobody) {
+            _storage->SetLong(kUserId, _user->UserId());
             if (_user->Level() > GlobalConstants::kLevelToSeeTutorial) {
                 for (const auto& entry : _configuration->tutorialsConfig)
                     _storage->SetBool(entry.tutorialSeenKey, true);
@@ -31,7 +32,7 @@ public:
     }
 
 private:
-    static constexpr Int kNobody = -1;
+    static constexpr Long kNobody = -1;
 
     Inject<userzone::IUserDetailModel> _user;
     Inject<TutorialsConfiguration> _configuration;

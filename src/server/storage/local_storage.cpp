@@ -36,6 +36,10 @@ Int PlayerPrefStorageInteractor::GetInt(std::string_view key, Int fallback) cons
     return ReadInt(*_preferences, key, fallback);
 }
 
+Long PlayerPrefStorageInteractor::GetLong(std::string_view key, Long fallback) const {
+    return _preferences->GetInt(key, fallback);
+}
+
 Float PlayerPrefStorageInteractor::GetFloat(std::string_view key, Float fallback) const {
     return _preferences->GetFloat(key, fallback);
 }
@@ -56,6 +60,10 @@ std::string PlayerPrefStorageInteractor::GetString(std::string_view key, std::st
 }
 
 StorageError PlayerPrefStorageInteractor::SetInt(std::string_view key, Int value) {
+    return Write(key, [&] { _preferences->SetInt(key, value); });
+}
+
+StorageError PlayerPrefStorageInteractor::SetLong(std::string_view key, Long value) {
     return Write(key, [&] { _preferences->SetInt(key, value); });
 }
 

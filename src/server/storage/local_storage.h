@@ -18,12 +18,15 @@ public:
     static constexpr char kFacebookTokenKey[] = "FacebookToken";
 
     Int GetInt(std::string_view key, Int fallback = 0) const;
+    /// The same integer setting, all 64 bits of it: for identifiers of the server.
+    Long GetLong(std::string_view key, Long fallback = 0) const;
     Float GetFloat(std::string_view key, Float fallback = 0) const;
     /// Only a stored 1 is true.
     bool GetBool(std::string_view key, bool fallback = false) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
     StorageError SetInt(std::string_view key, Int value);
+    StorageError SetLong(std::string_view key, Long value);
     StorageError SetFloat(std::string_view key, Float value);
     StorageError SetBool(std::string_view key, bool value) { return SetInt(key, value); }
     StorageError SetString(std::string_view key, std::string_view value);

@@ -1,7 +1,9 @@
 #include "app/application_model.h"
 #include "app/startup/steps.h"
+#include "app/system_actions.h"
 #include "managers/scenes/scene_signals.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "tests/journeys/journey.h"
 
 namespace plexo::test {
@@ -60,6 +62,23 @@ TEST_F(StartupJourney, ANewcomerReachesTheLobbyThroughEveryStepOfBothSequences) 
     EXPECT_EQ(ControllersPerPlace(*places->startup, StartupStep::GetAdMobConfig), one);
     EXPECT_EQ(ControllersPerPlace(*places->firstScene, FirstSceneStep::GetGameChooserTutorialDisplayed),
               std::vector<std::size_t>(13, 1));
+}
+
+TEST_F(StartupJourney, TheFirstPlayerOfTheInstallationIsRememberedByTheWholeId) {
+    constexpr std::int64_t kBeyond32Bits = (std::int64_t{1} << 32) + 41;
+    Control(fmt::format("player after {}", kBeyond32Bits));
+    ReachLobby();
+    ASSERT_EQ(Server().CurrentPlayer()->Id(), kBeyond32Bits + 1);
+    EXPECT_EQ(Preferences().At("FirstUserId"), kBeyond32Bits + 1);
+}
+
+TEST_F(StartupJourney, AnActionThatOnlyATestFiresStillReachesItsController) {
+    ReachLobby();
+    const auto listener = SceneContainer().Create<Object>();
+    int cleaned = 0;
+    Get<CleanNotificationsNotification>().Add(listener.get(), [&] { ++cleaned; });
+    Get<CleanNotificationsAction>().Fire();
+    EXPECT_EQ(cleaned, 1);
 }
 
 TEST_F(StartupJourney, ConfigurationFilesFallBackToThePackedCopies) {
