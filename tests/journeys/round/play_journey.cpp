@@ -173,6 +173,19 @@ TEST_F(BingoPlay, ClosingStillPlacesTheWildBall) {
     EXPECT_EQ(shown->credits, ServerCredits());
 }
 
+TEST_F(BingoPlay, TheRoomsOwnNamesForTheHighestBetAndForASkip) {
+    Fire<VideoBingoSetMaxBetAction>();
+    EXPECT_EQ(Bet(), InRoom<IBetsModel>().GetMaxBetAllowed());
+    EXPECT_EQ(shown->paytable.front(), 1500 * Bet());
+
+    Start("Line");
+    RunTo(Animation);
+    Fire<CancelAnimationAction>();
+    EXPECT_NE(State(), Animation);
+    EXPECT_EQ(Run(), Idle);
+    EXPECT_THAT(Requests(kPlay), SizeIs(1)) << "a skip starts no game";
+}
+
 TEST_F(BingoPlay, NewCardsCostNothing) {
     Play("Line");
     const Int firstNumbers[] = {shown->cards[0].cells[7].number, shown->cards[1].cells[7].number};

@@ -112,6 +112,7 @@ private:
 void BindIdleControllers(Container& container) {
     container.BindHandler<SetBetAction, VideoBingoSetBetController>();
     container.BindHandler<SetMaxBetAction, VideoBingoSetMaxBetController>();
+    container.BindHandler<VideoBingoSetMaxBetAction, VideoBingoSetMaxBetController>();
     container.BindHandler<events::EventSetBetValueAction, VideoBingoSetBetValueController>();
     container.BindHandler<OpenBetAction, VideoBingoOpenBetController>();
     container.BindHandler<SetInteractablePlayButtonAction, VideoBingoSetInteractablePlayButtonController>();

@@ -169,6 +169,7 @@ private:
 
 void BindPlayControllers(Container& container) {
     container.BindHandler<PlayButtonClickedAction, PlayButtonClickedController>();
+    container.BindHandler<CancelAnimationAction, PlayButtonClickedController>();
     container.BindHandler<PlayRequestAction, PlayController>();
     container.BindHandler<UpdateAutoPlayButtonStateAction, VideoBingoUpdateAutoPlayController>();
     container.BindHandler<rewards::SetLevelUpDataAction, VideoBingoSetLevelUpDataController>();

@@ -15,6 +15,10 @@ inline constexpr Int kNextFreeSlot = -1;
 struct RoomLoginAction : Signal<SceneName> {};
 /// Plays, or skips what is being shown.
 struct PlayButtonClickedAction : Signal<> {};
+/// The same as a play press. Nothing on the table fires it.
+struct CancelAnimationAction : Signal<> {};
+/// The same as the bet bar's maximum. Nothing on the table fires it.
+struct VideoBingoSetMaxBetAction : Signal<> {};
 struct ChangeCardsAction : Signal<> {};
 struct BuyExtraButtonClickedAction : Signal<Int> {};
 struct EndExtraGameAction : Signal<> {};
