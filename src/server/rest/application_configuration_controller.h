@@ -6,6 +6,9 @@
 
 namespace plexo::server {
 
+/// Reads the configuration file again. Start-up runs the step itself, so nothing fires it.
+struct GetApplicationConfigurationAction : Signal<> {};
+
 /// The start-up step that reads the application's configuration file and applies it. Its result is the file's value,
 /// for the maintenance check. When it fails, the sequence opens the general error popup.
 class ApplicationConfigurationController final : public SequentialController<> {

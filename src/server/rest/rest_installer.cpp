@@ -13,6 +13,7 @@ void InstallRest(Container& container) {
     container.Bind<RestConfiguration>();
     container.Bind<HeadersInfo>();
     container.Bind<RestServiceManager, IRestServiceManager>();
+    container.BindHandler<GetApplicationConfigurationAction, ApplicationConfigurationController>();
     BindStep<ApplicationConfigurationController>(container, StartupStep::ApplicationConfiguration);
 }
 

@@ -81,8 +81,10 @@ protected:
         });
     }
 
-    void Serve(std::string file) {
-        Get<ApplicationConfigurationController>().Execute();
+    /// Start-up runs the step itself; the action does the same.
+    void Serve(std::string file, bool byAction = false) {
+        byAction ? Get<GetApplicationConfigurationAction>().Fire()
+                 : Get<ApplicationConfigurationController>().Execute();
         Step(2);
         AnswerLast(std::move(file));
         Step();
@@ -109,7 +111,8 @@ TEST_F(ConfigurationStepTest, MissingKeysKeepTheDefaults) {
 TEST_F(ConfigurationStepTest, LaterRequestsFollowTheFile) {
     Serve(R"({"General": {"LeaderboardPageSize": 25}, "GameDownload": {"ZipBufferSize": 64},
               "Rest": {"AppRetryTimeout": 30, "AppRetryIntervalTime": 12, "MaxConnectionPerServer": 300,
-                       "MaxConnectionIdleTime": 1500}})");
+                       "MaxConnectionIdleTime": 1500}})",
+          true);
     EXPECT_EQ(Get<IApplicationModel>().Configuration().general.leaderboardPageSize, 25);
     EXPECT_EQ(Get<RestConfiguration>().unzipBufferSize, 64);
     EXPECT_EQ(http->PoolSettings().maxConnectionsPerServer, 255);
