@@ -37,6 +37,13 @@ public:
 
 protected:
     void InstantiateDynamicObject(const DynamicGameObjectCreatorData& request) {
+        if (_view) {
+            Log::Error(
+                "WindowInstantiator Error: InstantiatePopup window has been called and there is still a window "
+                "present.Current prefab opened {}  Prefab pending to be instantiated: {}",
+                _view->GetNode().Name(), request.prefabUrl);
+            if (ReplacesTheHeldView()) DeinstantiateDynamicObject();
+        }
         const int change = ++_changes;
         _opens->Fire();
         const Handle<DynamicGameObject> view = _creator->Create(request, GetNode());
@@ -55,6 +62,7 @@ protected:
 
     void DeinstantiateDynamicObject() {
         ++_changes;
+        if (!_view) Log::Error("WindowInstantiator Error: Deintantiate window is called and there isnt any window");
         _blocker->GetNode().SetActive(false);
         if (const Handle<DynamicGameObject> view = std::exchange(_view, nullptr)) {
             view->Close();
@@ -68,6 +76,8 @@ protected:
 private:
     /// As a rule the template says where its view is drawn.
     virtual void Sort(Canvas&) const {}
+    /// Whether a build that finds a view still held removes it first, rather than leave it to whoever built it.
+    virtual bool ReplacesTheHeldView() const { return false; }
 
     Inject<IDynamicGameObjectCreator> _creator;
     Inject<IResourcesManager> _resources;
@@ -95,6 +105,8 @@ PLEXO_COMPONENT(ApplicationPopupInstantiator);
 
 class SystemPopupInstantiator final : public Instantiator<OpenSystemPopupNotification, CloseSystemPopupNotification> {
     static constexpr int kAboveUiBlocker = 10;
+
+    bool ReplacesTheHeldView() const override { return true; }
 
     // The UI blocker is up during all of start-up, which is when most of these appear.
     void Sort(Canvas& canvas) const override {

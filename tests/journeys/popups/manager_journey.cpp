@@ -96,6 +96,15 @@ TEST_F(PopupJourney, TheSystemSlotSortsAboveTheBlockerAndForgetsWhatItCannotShow
     EXPECT_THROW(slot.OpenPopup({PopUpConfiguration::kPopUpInfoPrefabName, 42}), DynamicGameObjectExeption);
     EXPECT_FALSE(slot.SystemPopupOpen());
     EXPECT_TRUE(CanTap("Terms"));
+
+    // A build that finds a view still in the slot takes that view away first.
+    Fire<OpenSystemPopupNotification>(
+        SystemPopupCreatorData(PopUpConfiguration::kPopUpInfoPrefabName, InfoPopupPoco{"HEY", "HEY"}));
+    Fire<OpenSystemPopupNotification>(SystemPopupCreatorData(PopUpConfiguration::kGenericMessagePrefabName,
+                                                             GeneralMessagePopupPoco{"HEY", "HEY", "BUTTON_OK"}));
+    Step();
+    EXPECT_FALSE(Sees(PopUpConfiguration::kPopUpInfoPrefabName));
+    EXPECT_TRUE(Sees(PopUpConfiguration::kGenericMessagePrefabName));
 }
 
 TEST_F(PopupJourney, TheUpdatePopupLeadsToTheStoreOnceATapAndStays) {
