@@ -35,6 +35,20 @@ TEST(EndPoints, ThePackedListFillsEveryUrlOfTheCatalogue) {
     EXPECT_EQ(catalogue.videoBingo.play, "api/vb/game/PlayRequest");
 }
 
+TEST_F(SessionTest, TheDevelopmentServerAnswersEveryEndpointThatTheGameCalls) {
+    // Listed, but called by nothing in the game.
+    const std::set<std::string> unread = {"users", "bundles", "AvailableProductsRequest", "IOSpurchaseRequest",
+                                          "SupportForm", "avatars", "user/info", "MinVersion", "UnblockUser",
+                                          "LobbyVersion", "EventsResults", "EventsRedeem",
+                                          "vb/game/DiceBonusCancelRequest", "OpenAllGifts",
+                                          // The push relay answers it, where one runs.
+                                          "MessageBrokerConfiguration"};
+    const EndPointsResponseDto list = PackedEndPoints();
+    for (const auto& entry : *list.endpoints) {
+        if (!unread.contains(entry->key)) EXPECT_TRUE(server.Routing().Has(entry->key)) << entry->key;
+    }
+}
+
 TEST(EndPoints, KeysAreExactAndUrlsJoinedAsTheyAre) {
     const EndPointsResponseVo catalogue = MapList(R"({"endpoints": [{"key": "lobby", "url": "first"},
         {"key": "lobby", "url": "/last"}, {"key": "Lobby", "url": "wrong"}, {"url": "keyless"}, {"key": "login"}]})");
