@@ -6,6 +6,9 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/audio/sound.h"
 #include "engine/graphics/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "foundation/exceptions.h"
 #include "managers/assetbundles/resources_manager.h"
 #include "managers/components/helps_picker_scroll_rect.h"
@@ -97,6 +100,29 @@ TEST_F(ComponentsTest, ACellReactsToACleanTapOnly) {
     Tap({400, 0});
     Run(1);
     EXPECT_EQ(card.Scale().x, 1.25f);
+}
+
+TEST_F(ComponentsTest, TheConsentButtonIsLitOnlyWhileBothQuestionsAreYes) {
+    Node& popup = MakeCanvas(R"(
+- {name: Send, size: [300, 100], components: [Image, Button],
+   children: [{name: Label, components: [Text]}]}
+- {name: First, position: [-300, 200], size: 100, components: [Image, Toggle]}
+- {name: Second, position: [300, 200], size: 100, components: [Image, Toggle: {on: true}]}
+- {name: Rule, components: [ChangeColorBtnGDPR: {button: Send, text: Send/Label, toggle1: First, toggle2: Second}]}
+)");
+    Step();
+    const Image& button = *popup.Find("Send")->GetComponent<Image>();
+    const Text& label = *popup.Find("Send/Label")->GetComponent<Text>();
+    const Color grey{0.7f, 0.7f, 0.7f};
+    EXPECT_EQ(button.GetColor(), grey);
+    EXPECT_EQ(label.GetColor(), grey);
+
+    popup.Find("First")->GetComponent<Toggle>()->SetOn(true);
+    EXPECT_EQ(button.GetColor(), Color());
+    EXPECT_EQ(label.GetColor(), Color());
+    popup.Find("Second")->GetComponent<Toggle>()->SetOn(false);
+    EXPECT_EQ(button.GetColor(), grey);
+    EXPECT_TRUE(popup.Find("Send")->GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(ComponentsTest, LayoutsFollowTheScreensShape) {
