@@ -1,0 +1,41 @@
+#include "app/popups/generic_popups.h"
+#include "engine/graphics/graphic.h"
+#include "foundation/scenes_properties.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+struct Screen {
+    int width;
+    int height;
+    /// Of the headline of the title's big show, which each shape of screen has a template for.
+    float headlineWidth;
+};
+
+struct ScreenJourney : Journey, testing::WithParamInterface<Screen> {};
+
+TEST_P(ScreenJourney, ARoomMakesItsViewsFromTheTemplatesOfTheScreensShapeAndTintsItsPopups) {
+    Options().width = GetParam().width;
+    Options().height = GetParam().height;
+    Control("balance credits 90000 tickets 1000");
+    EnterTitle(SceneName::Vantorel);
+
+    Control("next slots feature");
+    TapWhenReady("PlayButton");
+    Until("Starfall");
+    EXPECT_FLOAT_EQ(Find("Starfall/Headline/Title").Size().x, GetParam().headlineWidth);
+
+    UntilReady("PlayButton");
+    Get<OpenOneButtonGenericPopupAction>().Fire({"GENERAL_ERROR_TITLE", "SEND_SUPPORT_ERROR", "BUTTON_OK"});
+    UntilReady("SystemPopUpGeneralOneButton/Ok");
+    const Color scene = Get<ScenesPropertiesConfiguration>().GetColorFromScene(SceneName::Vantorel);
+    EXPECT_EQ(Find("SystemPopUpGeneralOneButton/Rim").GetComponent<Graphic>()->GetColor(), scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenJourney,
+                         testing::Values(Screen{1280, 720, 1400}, Screen{1440, 960, 1200}, Screen{1024, 768, 1040}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
+}  // namespace plexo::test
