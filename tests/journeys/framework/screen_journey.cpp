@@ -37,5 +37,19 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenJourney,
                          testing::Values(Screen{1280, 720, 1400}, Screen{1440, 960, 1200}, Screen{1024, 768, 1040}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
+struct LanguageJourney : Journey, testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LanguageJourney, TheBarShortensTheBalanceInThePlayersLanguage) {
+    Options().language = GetParam().first;
+    Control("balance credits 12345678");
+    ReachLobby();
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageJourney,
+                         testing::Values(std::pair{"en", "12.34 M"}, std::pair{"es", "12,34 M"},
+                                         std::pair{"pt", "12,34 M"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 }  // namespace
 }  // namespace plexo::test
