@@ -90,6 +90,13 @@ TEST_F(StartupJourney, ConfigurationFilesFallBackToThePackedCopies) {
     EXPECT_TRUE(HasStarted());
 }
 
+TEST_F(StartupJourney, WithTheResourceServerDownItStartsFromThePackedFiles) {
+    Control("fail /resources status 503");
+    ReachLobby();
+    EXPECT_TRUE(HasStarted());
+    EXPECT_THAT(Requests("login"), SizeIs(1));
+}
+
 TEST_F(StartupJourney, TheMaintenanceSwitchStopsItUnderAPopupWithNoButton) {
     Control(
         R"(fail /resources/Application.json body {"General": {"Maintenance": true}, "Rest": {}, "GameDownload": {}})");
