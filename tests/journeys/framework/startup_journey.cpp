@@ -160,5 +160,34 @@ TEST_F(StartupJourney, AMaintenanceAnswerEndsInAQuietSceneWithASupportButton) {
     Tap("Crane");
 }
 
+struct FailingStep {
+    const char* route;
+    /// Else the step is reported and start-up goes on.
+    bool stops;
+};
+
+struct FailingStepJourney : StartupJourney, testing::WithParamInterface<FailingStep> {};
+
+TEST_P(FailingStepJourney, TakesItsRoad) {
+    Control(fmt::format("fail {} times 1 code USR-0099", GetParam().route));
+    if (!GetParam().stops) {
+        ReachLobby();
+        return;
+    }
+    Until("PopUpGeneralError");
+    Wait(25);
+    EXPECT_FALSE(HasStarted());
+    EXPECT_THAT(Requests("lobby"), IsEmpty());
+    TapWhenReady("PopUpGeneralError/Ok");
+    ReachLobby();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailingStepJourney,
+                         testing::Values(FailingStep{"GetClientVersion", true}, FailingStep{"UserDetail", true},
+                                         FailingStep{"AllAvailableProductsRequest", true},
+                                         FailingStep{"GetInformativePromosInfo", true},
+                                         FailingStep{"DailyBonusLogin", false}, FailingStep{"GetExchangeRates", false}),
+                         [](const auto& info) { return std::string(info.param.route); });
+
 }  // namespace
 }  // namespace plexo::test
