@@ -1,0 +1,142 @@
+#include "app/popups/popup_configuration.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tweens.h"
+#include "engine/graphics/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/toggle.h"
+#include "managers/assetbundles/quality_helper.h"
+#include "managers/scroll/dynamic_scroll_manager.h"
+#include "platform/files/files.h"
+#include "tests/journeys/shop/shop_journey.h"
+
+namespace plexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::Not;
+
+using PackagesJourney = Journey;
+
+TEST_F(PackagesJourney, AModulePackageThatCannotBeOpenedStopsStartUpInThePackagelessPopup) {
+    // The download folder comes first, so these stand for the packed copies.
+    for (const char* variant : {"sd", "hd"}) {
+        const fs::path file = DataFolder() / "AssetBundles/Modules/LevelUp" / fmt::format("assets.{}", variant);
+        fs::create_directories(file.parent_path());
+        ReplaceFile(file, "not a package");
+    }
+    Until("GeneralErrorNoAssetBundles");
+    Wait(1);
+    EXPECT_TRUE(Sees("GeneralErrorNoAssetBundles"));
+    EXPECT_NE(Get<IScenesManager>().GetCurrentScene(), SceneName::SlotsWorld);
+    EXPECT_TRUE(Requests("lobby").empty());
+}
+
+TEST_F(PackagesJourney, AStalledSecondZipShowsTheIconThenTheRetryWhichFetchesOnlyIt) {
+    ReachLobby();
+    const std::string quality = Get<managers::QualityHelper>().IsHdDevice() ? "hd" : "sd";
+    const std::string loaderZip = fmt::format("/resources/Games/{}/VantorelLoader.zip", quality);
+    const std::string gameZip = fmt::format("/resources/Games/{}/Vantorel.zip", quality);
+    Control(fmt::format("fail {} times 1 stall 500", gameZip));
+
+    Tap("Vantorel");
+    Until("GameDownloadWindow");
+    Until(PopUpConfiguration::kDisconnectionIconPrefabName, 30);
+    EXPECT_FALSE(Sees(PopUpConfiguration::kRetryPopupPrefabName));
+    Until(PopUpConfiguration::kRetryPopupPrefabName, 30);
+    EXPECT_FALSE(Sees(PopUpConfiguration::kDisconnectionIconPrefabName));
+    EXPECT_EQ(Requests(loaderZip).size(), 1);
+
+    TapWhenReady("RetryPopUp/Ok");
+    UntilIn(SceneName::Vantorel);
+    EXPECT_EQ(Requests(loaderZip).size(), 1);
+    EXPECT_EQ(Requests(gameZip).size(), 2);
+}
+
+TEST_F(PackagesJourney, ACardAnswersATapButNotThroughAPopup) {
+    EnterTitle(SceneName::Zolvani);
+    const auto quiet = [this] { return !Get<Tweens>().IsAnyPlaying(); };
+    Node& card = Find("Card3");
+    Until(quiet, "a moment with no tween");
+    Tap("@1065,500");
+    Wait(0.4);
+    EXPECT_GT(card.Scale().x, 1.1f);
+    Wait(3);
+    EXPECT_EQ(card.Scale().x, 1);
+
+    Tap("HelpButton");
+    UntilReady("PagePicker");
+    Until(quiet, "a moment with no tween");
+    Tap("@1065,500");
+    Wait(0.4);
+    EXPECT_EQ(card.Scale().x, 1);
+}
+
+using ListsJourney = Journey;
+
+TEST_F(ListsJourney, AFlungListRestsOnARowWithOnlyTheRowsInSightAliveAndEachShowsItsOwnPictures) {
+    ReachLobby();
+    // With no friends every resident of the server is someone to invite.
+    Control(R"(state friends {"ids": []})");
+    TapWhenReady("SocialButton");
+    TapWhenReady("InviteFriends");
+    UntilReady("FilterBlocked");
+    Wait(1);
+    const auto& scroller = *Find("Users").GetComponent<managers::DynamicScroll>();
+    ASSERT_GT(scroller.NumberOfCells(), 5) << "a list longer than its window";
+    const std::string firstNick = TextOf("Users/Container/User/Nick");
+
+    Drag("Users", {0, -500}, 0.12);
+    Wait(2);
+    EXPECT_FALSE(scroller.IsTweening());
+    EXPECT_LT(scroller.ActiveCellViews().size(), scroller.NumberOfCells());
+    const float position = scroller.ScrollPosition();
+    const int row = scroller.GetCellViewIndexAtPosition(position);
+    EXPECT_GT(row, 0);
+    EXPECT_NEAR(position, scroller.GetScrollPositionForCellViewIndex(row, managers::CellViewPosition::Before), 0.5f);
+
+    auto& packages = Get<managers::IAssetBundleManager>();
+    Handle<managers::DynamicScrollRowCell> picked;
+    for (const Handle<managers::ScrollerCellView>& view : scroller.ActiveCellViews()) {
+        for (const auto& slot : view.As<managers::DynamicScrollCell>()->RowCellViews()) {
+            const managers::CellItem& item = slot->GetData();
+            if (!item) continue;
+            const Asset<Sprite> own = packages.GetAssetFromCommonAssetBundle<Sprite>(item->assetBundleType,
+                                                                                     item->moduleType, item->imageName);
+            ASSERT_TRUE(own) << item->imageName;
+            EXPECT_EQ(slot->GetNode().Find("Photo/Avatar")->GetComponent<Image>()->GetSprite(), own) << item->imageName;
+            if (!picked && view->DataIndex() == row + 1) picked = slot;
+        }
+    }
+    ASSERT_TRUE(picked);
+    const std::string nick = picked->GetNode().Find("Nick")->GetComponent<Text>()->GetText();
+    EXPECT_NE(nick, firstNick);
+    Tap(nick);
+    Wait(0.3);
+    EXPECT_TRUE(picked->GetNode().Find("CheckBox")->GetComponent<Toggle>()->IsOn());
+}
+
+class ShopShinesJourney : public ShopJourney {};
+
+TEST_F(ShopShinesJourney, EachTileGlintsOneShineAtATimeAndTheirTurnsChange) {
+    ReachLobby();
+    OpenShop();
+    const Node& list = Find("ShopContent");
+    std::map<std::string, std::set<std::string>> used;
+    for (int frame = 0; frame < 600; ++frame, Step()) {
+        for (const char* tile : {"Offer0", "Pack1", "Pack6"}) {
+            int glinting = 0;
+            for (int shine = 0; shine < 3; ++shine) {
+                const std::string name = fmt::format("Shines/Shine{}", shine);
+                if (!list.Find(fmt::format("{}/{}", tile, name))->GetComponent<Animator>()->IsEnabled()) continue;
+                ++glinting;
+                used[tile].insert(name);
+            }
+            ASSERT_LE(glinting, 1) << tile;
+        }
+    }
+    for (const char* tile : {"Offer0", "Pack1", "Pack6"}) EXPECT_GE(used[tile].size(), 2) << tile;
+}
+
+}  // namespace
+}  // namespace plexo::test
