@@ -2,9 +2,11 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/graphics/image.h"
+#include "engine/packages/packages.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "managers/assetbundles/quality_helper.h"
+#include "managers/scenes/scene_signals.h"
 #include "managers/scroll/dynamic_scroll_manager.h"
 #include "platform/files/files.h"
 #include "tests/journeys/shop/shop_journey.h"
@@ -30,6 +32,27 @@ TEST_F(PackagesJourney, AModulePackageThatCannotBeOpenedStopsStartUpInThePackage
     EXPECT_TRUE(Sees("GeneralErrorNoAssetBundles"));
     EXPECT_NE(Get<IScenesManager>().GetCurrentScene(), SceneName::SlotsWorld);
     EXPECT_TRUE(Requests("lobby").empty());
+}
+
+TEST_F(PackagesJourney, StartUpFillsTheBarAndAWeakDeviceGetsTheStandardPackages) {
+    for (const int memory : {512, 4096}) {
+        DeviceSettings().memoryMegabytes = memory;
+        std::vector<float> shown;
+        Get<LoadingPercentageUpdatedNotification>().Add(this, [&](float percentage) { shown.push_back(percentage); });
+        ReachLobby();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << "the bar never goes back";
+        EXPECT_EQ(shown.back(), 100);
+
+        const bool isHd = memory > 1024;
+        EXPECT_EQ(Get<managers::QualityHelper>().IsHdDevice(), isHd);
+        auto& packages = Get<Packages>();
+        for (const char* name : {"Modules/CommonApplication/assets", "Scenes/SlotsWorld/assets"}) {
+            EXPECT_TRUE(packages.FindOpen(fmt::format("{}.{}", name, isHd ? "hd" : "sd"))) << name;
+            EXPECT_FALSE(packages.FindOpen(fmt::format("{}.{}", name, isHd ? "sd" : "hd"))) << name;
+        }
+        Quit();
+    }
 }
 
 TEST_F(PackagesJourney, AStalledSecondZipShowsTheIconThenTheRetryWhichFetchesOnlyIt) {
