@@ -56,6 +56,8 @@ void SelectionItemBonusView::Play(const ItemViewValue& value, Callback callback)
 
 void SelectionItemBonusView::CancelAnimation() {
     if (!std::exchange(_playingWinAnimation, false)) return;
+    // The chain of the reveal must never go on, nor call back.
+    for (const auto& animation : {_selectedAnimation, _winAnimation}) animation->OnAnimationEvent.RemoveAll(this);
     for (const auto& animation : {_idleAnimation, _selectedAnimation, _winAnimation}) {
         animation->GetNode().SetActive(false);
     }
