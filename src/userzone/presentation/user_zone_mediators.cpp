@@ -35,6 +35,7 @@ private:
     }
 
     void OnClosePopup() override {
+        Log::Info("SendCloseUserZoneEventToUserZoneView");
         if (!_content) return;
         _sounds.PlayButton();
         _exit->Fire({.closeUserZone = true});
