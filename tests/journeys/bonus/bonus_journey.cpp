@@ -190,11 +190,13 @@ TEST_F(BingoBonus, TheWheelStopsOnTheFirstSelectorAndIsFollowedByTheMiniSlots) {
 
 TEST_F(BingoBonus, AFailedPickOrAnUnknownBonusEndsInTheErrorPopup) {
     Win(Zolvani, "Bonus", "[0]", "Item0");
-    Control("fail vb/game/BonusRequest times 1 code ERR-9999");
-    Pick("Item0/Touch");
-    Until("PopUpGeneralError");
-
-    Return(Zolvani);
+    // A refusal, and an answer that has neither the session nor a value.
+    for (const char* fault : {"code ERR-9999", R"(status 200 body {"values": []})"}) {
+        Control(std::string("fail vb/game/BonusRequest times 1 ") + fault);
+        Pick("Item0/Touch");
+        Until("PopUpGeneralError");
+        Return(Zolvani);
+    }
     Pick("Item0/Touch");
     ExpectAllPaid();
     Control("next bonus-game Pyramidal");

@@ -22,7 +22,9 @@ void BonusManagerModel::NextState() {
     switch (_state) {
         case StateType::Waiting: return StartNextBonus();
         case StateType::NextBonus: _state = StateType::Running; return;
-        case StateType::Running: return _isLastBonus ? End() : StartNextBonus();
+        case StateType::Running:
+            Log::Debug("BonusManagerModel IsLastBonus: {}", _isLastBonus ? "True" : "False");
+            return _isLastBonus ? End() : StartNextBonus();
     }
 }
 

@@ -84,6 +84,7 @@ private:
 
     void OnAnimationEvent(const std::string& event) {
         const MiniSlotsAnimationConfig& config = Configuration();
+        Log::Debug("Animator reached: {}", event);
         if (event == "Exit") {
             StartRoutine(CallAfter(config.resumeEndDelay, [this] { OnEnd.Fire(); }));
         } else if (event == "Resume") {

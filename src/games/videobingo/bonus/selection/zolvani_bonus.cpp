@@ -64,7 +64,10 @@ class ZolvaniBonusSelectionMediator final : public BonusSelectionMediator {
         SetChefActive(true);
     }
 
-    void SetChefActive(bool active) { dynamic_cast<ZolvaniBonusBackgroundView&>(Background()).SetChefActive(active); }
+    void SetChefActive(bool active) {
+        Log::Debug("{}", active ? "<color=green>Setting chef true</color>" : "<color=red>Setting chef false</color>");
+        dynamic_cast<ZolvaniBonusBackgroundView&>(Background()).SetChefActive(active);
+    }
 };
 PLEXO_COMPONENT(ZolvaniBonusSelectionMediator);
 
