@@ -189,5 +189,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailingStepJourney,
                                          FailingStep{"DailyBonusLogin", false}, FailingStep{"GetExchangeRates", false}),
                          [](const auto& info) { return std::string(info.param.route); });
 
+// The lobby waits behind the loader for these; a failure must not leave it waiting there.
+struct FirstSceneStepJourney : StartupJourney, testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstSceneStepJourney, FailingShowsTheErrorPopupWhoseCloseStartsAfresh) {
+    Control(fmt::format("fail {} times 1 code USR-0099", GetParam()));
+    Until("PopUpGeneralError");
+    EXPECT_TRUE(HasStarted());
+    TapWhenReady("PopUpGeneralError/Ok");
+    ReachLobby();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FirstSceneStepJourney, testing::Values("lobby", "lobbyWorld"));
+
 }  // namespace
 }  // namespace plexo::test
