@@ -23,6 +23,7 @@ template <char Name>
 struct Worker : SequentialController<Result> {
     void Execute(const Result& given) override {
         trace->push_back(fmt::format("{}{}", Name, given.value));
+        if (fails) return ErrorHandler({.message = fmt::format("{} failed", Name)});
         if (!waits) EndedHandler(result);
     }
     using SequentialController::EndedHandler;
@@ -30,6 +31,7 @@ struct Worker : SequentialController<Result> {
 
     Inject<Trace> trace;
     bool waits = false;
+    bool fails = false;
     std::any result;
 };
 
@@ -38,6 +40,15 @@ struct Job : Sequence {
     void EndedHandler() override { trace->push_back("ended"); }
     void ErrorHandler(const ResponseErrorVo& error) override { trace->push_back(error.message); }
     void OnSequenceProgress(float progress) override { trace->push_back(fmt::format("{:.0f}%", progress * 100)); }
+
+    Inject<Trace> trace;
+};
+
+struct Idle : Sequence {
+    void Configure() override {}
+    void EndedHandler() override { trace->push_back("ended"); }
+    void ErrorHandler(const ResponseErrorVo&) override {}
+    void OnSequenceProgress(float) override { trace->push_back("progress"); }
 
     Inject<Trace> trace;
 };
@@ -76,6 +87,21 @@ TEST_F(SequenceTest, TheFirstFailureStopsItAndARunCanBeginAnew) {
     a.EndedHandler();
     b.EndedHandler();
     EXPECT_THAT(trace, ElementsAre("a1", "b1", "a1", "b1", "33%", "67%", "c1", "100%", "ended"));
+}
+
+TEST_F(SequenceTest, WithNoStepItEndsAtOnceAndAFailureInsideExecuteLeavesTheRestOfTheStepHeard) {
+    Bound<Idle>().Execute();
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("ended"));
+
+    a.fails = true;
+    b.waits = true;
+    job.Execute();
+    b.EndedHandler();
+    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("a1", "a failed", "b1", "33%"));
+
+    job.Execute();
+    b.ErrorHandler({.message = "b failed"});
+    EXPECT_THAT(trace, ElementsAre("a1", "a failed", "b1", "b failed"));
 }
 
 TEST(Version, ComparesByNumberAndAMissingPartIsTheLowest) {
