@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/graphics/image.h"
 #include "engine/packages/packages.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "managers/assetbundles/quality_helper.h"
@@ -143,7 +144,10 @@ class ShopShinesJourney : public ShopJourney {};
 
 TEST_F(ShopShinesJourney, EachTileGlintsOneShineAtATimeAndTheirTurnsChange) {
     ReachLobby();
+    const Node& world = *Get<Scenes>().Active();
+    EXPECT_TRUE(world.Find("World/Backdrop")->IsActiveSelf());
     OpenShop();
+    EXPECT_FALSE(world.Find("World/Backdrop")->IsActiveSelf()) << "hidden behind the full-screen window";
     const Node& list = Find("ShopContent");
     std::map<std::string, std::set<std::string>> used;
     for (int frame = 0; frame < 600; ++frame, Step()) {
@@ -159,6 +163,23 @@ TEST_F(ShopShinesJourney, EachTileGlintsOneShineAtATimeAndTheirTurnsChange) {
         }
     }
     for (const char* tile : {"Offer0", "Pack1", "Pack6"}) EXPECT_GE(used[tile].size(), 2) << tile;
+
+    Tap("ShopWindow/Close");
+    UntilGone("ShopWindow");
+    EXPECT_TRUE(world.Find("World/Backdrop")->IsActiveSelf());
+}
+
+TEST_F(PackagesJourney, TheNextRequestTellsHowLongThePlayerHasBeenIdle) {
+    ReachLobby();
+    Drag("GameList", {0, 20}, 0.1);
+    Wait(2.5);
+    Control("requests clear");
+    Control("push refresh-informative-promos");
+    Until([this] { return !Requests("*").empty(); }, "a request");
+    const std::optional<std::string> idle = Requests("*").at(0).request.headers.Find("milliseconds-since-last-touch");
+    ASSERT_TRUE(idle);
+    EXPECT_GE(std::stoi(*idle), 2500);
+    EXPECT_LT(std::stoi(*idle), 4500);
 }
 
 }  // namespace
