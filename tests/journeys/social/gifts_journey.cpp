@@ -253,6 +253,22 @@ TEST_F(GiftsJourney, PurchasesFromAnEarlierRunAreEachShown) {
     EXPECT_EQ(TextOf("GiftsBadge"), "0");
 }
 
+TEST_F(GiftsJourney, MoreMultipliersThanRowsFillTheRowsThereAre) {
+    ReachLobby();
+    Json::Array gifts;
+    for (const int multiplier : {7, 2, 5, 3, 4}) {
+        gifts.push_back(Json::Object{{"type", "plus"}, {"content", Json::Object{{"creditsMultiplier", multiplier}}}});
+    }
+    const Json answer = Json::Object{
+        {"giftContainers", Json::Array()}, {"balance", Json::Object{{"credits", 1}}}, {"gifts", std::move(gifts)}};
+    Get<shop::ConsumePendingOpenAllGiftsAction>().Fire({.purchase = {.content = answer}});
+    UntilSettled("AllAccept");
+    EXPECT_EQ(TextOf("Opened"), "You opened 5 gifts");
+    EXPECT_EQ(TextOf("Multipliers"), "1 x2 1 x3 1 x4 1 x5");
+    Collect("AllAccept");
+    EXPECT_FALSE(Get<ISystemPopupModel>().SystemPopupOpen());
+}
+
 TEST_F(GiftsJourney, APromotionMayLeadHereBeforeThePackagesHaveCome) {
     Control("fail /resources/OnDemand/GiftZone delay 12");
     ReachLobby();
