@@ -61,6 +61,10 @@ class EventsModel final : public Object, public IEventsModel {
 public:
     bool ActiveEvent() const override { return _activeEvent; }
     void SetActiveEvent(bool active) override { _activeEvent = active; }
+    BetSizeType CurrentBetSizeType() const override { return _currentBetSizeType; }
+    void SetCurrentBetSizeType(BetSizeType tier) override { _currentBetSizeType = tier; }
+    BetSizeType PreviousBetSizeType() const override { return _previousBetSizeType; }
+    void SetPreviousBetSizeType(BetSizeType tier) override { _previousBetSizeType = tier; }
     const lobby::RoomsResponseVo& EventGames() const override { return _eventGames; }
     void SetEventGames(lobby::RoomsResponseVo games) override { _eventGames = std::move(games); }
     bool PreventBet() const override { return _preventBet; }
@@ -87,6 +91,8 @@ private:
     lobby::RoomsResponseVo _eventGames;
     std::vector<SignalContainer> _delayedEnds;
     int _shows = 0;
+    BetSizeType _currentBetSizeType = BetSizeType::High;
+    BetSizeType _previousBetSizeType = BetSizeType::High;
     bool _activeEvent = false;
     bool _preventBet = false;
     bool _isNewEventNotSeen = false;

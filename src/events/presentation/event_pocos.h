@@ -56,6 +56,8 @@ struct EventInfoPoco {
 struct EventLauncherData {
     Long minBet = 0;
     bool activeEvent = false;
+    /// The tier chosen in the popup, or NoSize for none.
+    BetSizeType betSizeType = BetSizeType::High;
     std::string world;
     SceneName gameName = SceneName::Splash;
 };

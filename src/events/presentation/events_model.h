@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/domain/event_records.h"
 #include "foundation/signal_container.h"
 #include "lobby/worlds/rooms.h"
 
@@ -11,6 +12,12 @@ public:
     /// The room is being played as part of its event.
     virtual bool ActiveEvent() const = 0;
     virtual void SetActiveEvent(bool active) = 0;
+
+    /// The tier of the last launch, and of the one before it.
+    virtual BetSizeType CurrentBetSizeType() const = 0;
+    virtual void SetCurrentBetSizeType(BetSizeType tier) = 0;
+    virtual BetSizeType PreviousBetSizeType() const = 0;
+    virtual void SetPreviousBetSizeType(BetSizeType tier) = 0;
 
     /// The rooms that carry an event.
     virtual const lobby::RoomsResponseVo& EventGames() const = 0;

@@ -28,8 +28,11 @@ namespace {
 class LoadGameController final : public Object {
 public:
     void Execute(const LoadGamePoco& launch) {
-        _events->SetActiveEvent(launch.eventLauncherData.activeEvent);
-        _eventInfo->SetInitialBet(launch.eventLauncherData.minBet);
+        const events::EventLauncherData& event = launch.eventLauncherData;
+        _events->SetActiveEvent(event.activeEvent);
+        _events->SetPreviousBetSizeType(_events->CurrentBetSizeType());
+        _events->SetCurrentBetSizeType(event.betSizeType);
+        _eventInfo->SetInitialBet(event.minBet);
         _collect->Call(
             this, {EnumName(launch.transitionSceneName), EnumName(launch.gameSceneName)},
             [this, launch](const AssetBundleDataList& missing) { Launch(launch, missing); },

@@ -150,6 +150,7 @@ TEST_F(EventsInTheLobby, AnEventThatEndsUnderThePopupIsEnteredAsAPlainRoom) {
     TapWhenReady("HighBet");
     TapWhenReady("EventEndPopup/Ok");
     EXPECT_EQ(LoginBet(), 100);
+    EXPECT_EQ(Get<events::IEventsModel>().CurrentBetSizeType(), events::BetSizeType::NoSize);
     EXPECT_FALSE(Sees("EventMarker"));
     UntilReady("HelpButton");
     EXPECT_FALSE(IsPaused());

@@ -1,4 +1,5 @@
 #include "engine/graphics/groups.h"
+#include "events/presentation/events_model.h"
 #include "games/common/room_signals.h"
 #include "marketing/live_event_size.h"
 #include "tests/journeys/events/event_journey.h"
@@ -41,6 +42,7 @@ TEST_F(EventsInARoom, ATierOfTheEventRowIsPlayedWithItsMarker) {
     UntilReady("MarkerInfo");
     EXPECT_EQ(LoginBet(), 500);
     EXPECT_EQ(Stake(), 500);
+    EXPECT_EQ(Get<events::IEventsModel>().CurrentBetSizeType(), events::BetSizeType::Medium);
     EXPECT_EQ(TextOf("MarkerSize"), "S");
     EXPECT_EQ(Get<marketing::ILiveEventSize>().GetSkyluneSize(), "S");
     EXPECT_FALSE(Blinks());
@@ -71,6 +73,13 @@ TEST_F(EventsInARoom, ATierOfTheEventRowIsPlayedWithItsMarker) {
     TapWhenReady("GamificationBar/Back");
     UntilIn(SceneName::SlotsWorld);
     EXPECT_EQ(Requests("EventsLogout").size(), 1);
+
+    // The next launch keeps the tier of this one as the previous.
+    OpenPopup();
+    TapWhenReady("PlayWithoutEvent");
+    UntilIn(SceneName::Quelmora);
+    EXPECT_EQ(Get<events::IEventsModel>().CurrentBetSizeType(), events::BetSizeType::NoSize);
+    EXPECT_EQ(Get<events::IEventsModel>().PreviousBetSizeType(), events::BetSizeType::Medium);
 }
 
 TEST_F(EventsInARoom, RevealsPauseTheGameTakeTurnsAndHoldEveryEndBack) {

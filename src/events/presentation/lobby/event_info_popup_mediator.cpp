@@ -17,6 +17,7 @@ namespace {
 
 /// One of the three bets that the popup offers.
 struct BetTier {
+    BetSizeType type;
     Handle<Button> button;
     Handle<Text> amount;
     Handle<Node> padlock;
@@ -70,9 +71,9 @@ private:
 
     void AddButtonListeners() {
         for (const BetTier* tier : {&_high, &_medium, &_low}) {
-            tier->button->OnClick.Add(this, [this, tier] { LaunchGame(tier->bet); });
+            tier->button->OnClick.Add(this, [this, tier] { LaunchGame(tier->bet, tier->type); });
         }
-        _playWithoutEvent->OnClick.Add(this, [this] { LaunchGame(_info.noEventMaxBet); });
+        _playWithoutEvent->OnClick.Add(this, [this] { LaunchGame(_info.noEventMaxBet, BetSizeType::NoSize); });
         _buyGame->OnClick.Add(this, &EventInfoPopupMediator::BuyGame);
         _previousSize->OnClick.Add(this, [this] { _showPreviousSize->Fire(); });
         _nextSize->OnClick.Add(this, [this] { _showNextSize->Fire(); });
@@ -127,7 +128,7 @@ private:
         _openUnlockPopup->Fire({_sceneProperties->GetScenePropertiesByName(_info.launchInfoPoco.sceneName).roomName});
     }
 
-    void LaunchGame(Long bet) {
+    void LaunchGame(Long bet, BetSizeType tier) {
         const auto [game, loader] = _info.launchInfoPoco;
         _markSeen->Fire();
         if (_info.eventsWindowVisible) _closeWindow->Fire();
@@ -136,8 +137,11 @@ private:
             return ClosePopup();
         }
 
-        if (_hasEnded) bet = _info.noEventMaxBet;
-        const lobby::LoadGamePoco launch{game, loader, {bet, !_hasEnded, _info.world, game}};
+        if (_hasEnded) {
+            bet = _info.noEventMaxBet;
+            tier = BetSizeType::NoSize;
+        }
+        const lobby::LoadGamePoco launch{game, loader, {bet, !_hasEnded, tier, _info.world, game}};
         _logIn->Fire({_info.eventName, bet});
         _cleanAllPopups->Fire();
         _info.gamePrice == 0 && !_info.unlocked ? _unlockAndLoad->Fire(launch) : _load->Fire(launch);
@@ -166,9 +170,9 @@ private:
 
     Handle<Animator> _animator;
     PrizeCounters _prizes;
-    BetTier _high;
-    BetTier _medium;
-    BetTier _low;
+    BetTier _high{BetSizeType::High};
+    BetTier _medium{BetSizeType::Medium};
+    BetTier _low{BetSizeType::Low};
     Handle<Button> _playWithoutEvent;
     Handle<Text> _noEventBet;
     Handle<Button> _buyGame;
