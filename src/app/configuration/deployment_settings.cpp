@@ -87,6 +87,7 @@ InitializeApplicationConfiguration EnvironmentConfiguration::Choose() const {
 void DeploymentSettings::Describe(JsonFields& fields) {
     environment.Describe(fields);
     fields("packageId", packageId);
+    fields("storeWebHost", storeWebHost);
     fields("installReferrer", installReferrer);
     fields("supportPassPhrase", supportPassPhrase);
     fields("services", services);

@@ -55,6 +55,8 @@ struct EnvironmentConfiguration {
 struct DeploymentSettings {
     EnvironmentConfiguration environment;
     std::string packageId;
+    /// Where the store shows an application's page on the web, with no slash at the end.
+    std::string storeWebHost;
     std::string installReferrer;
     std::string supportPassPhrase;
     /// The ids and keys of outside services, each read by its own feature.

@@ -1,6 +1,6 @@
+#include "app/configuration/deployment_settings.h"
 #include "app/popups/dynamic_game_object.h"
 #include "app/ui_blocker/ui_blocker_model.h"
-#include "app/update/update_signals.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/image.h"
 #include "engine/ui/button.h"
@@ -8,6 +8,7 @@
 #include "lobby/rating/rating_signals.h"
 #include "lobby/support/support_signals.h"
 #include "marketing/marketing_signals.h"
+#include "platform/device/url_opener.h"
 
 namespace plexo::lobby {
 namespace {
@@ -79,7 +80,7 @@ private:
     void OnHidden() override {
         if (!_rating) return;
         if (*_rating < _configuration->minimumScoreToNotShowPopupAgain) return _showLowRate->Fire();
-        _goToStore->Fire();
+        _opener->Open(fmt::format("{}/store/apps/details?id={}", _deployment->storeWebHost, _deployment->packageId));
     }
 
     void OnDeInstanciated() override {
@@ -94,7 +95,8 @@ private:
     Inject<ShowLowRatePopupAction> _showLowRate;
     Inject<DisableUiAction> _disableUi;
     Inject<EnableUiAction> _enableUi;
-    Inject<GoToAppStoreAction> _goToStore;
+    Inject<IUrlOpener> _opener;
+    Inject<app::DeploymentSettings> _deployment;
 
     Handle<Button> _later;
     std::vector<Handle<Button>> _never;

@@ -57,7 +57,7 @@ TEST_F(RatingJourney, LaterWaitsThreeLaunchesAndTheBackgroundMeansNever) {
 TEST_F(RatingJourney, FourStarsOpenTheStoreAndEndTheAsking) {
     ASSERT_TRUE(BigWinAsks());
     Answer("Star4");
-    EXPECT_THAT(OpenedUrls(), ElementsAre("market://details?id=example.plexo"));
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://play.google.com/store/apps/details?id=example.plexo"));
     EXPECT_FALSE(BigWinAsks());
 }
 
