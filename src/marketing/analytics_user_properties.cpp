@@ -1,51 +1,51 @@
-// The start-up step that tells the analytics service who the player is and how they signed in. The properties of the
-// player's profile proper travel with the profile use cases; this road only takes the identity and ends.
+// The start-up step that hands the analytics side the player's id and how they signed in. The profile proper travels
+// with the profile use cases once the player is identified; this road only has to take the request and end, so its
+// service answers at once and sends nothing anywhere.
+#include "marketing/analytics_user_properties.h"
 #include "account/facebook/facebook_model.h"
 #include "app/startup/steps.h"
+#include "engine/scene/installer.h"
 #include "marketing/base_send_event_use_case.h"
 #include "server/rest/event_service.h"
 #include "server/rest/interactor.h"
 
 namespace plexo::marketing {
+
+SetAnalyticsUserPropertiesRequestVo::SetAnalyticsUserPropertiesRequestVo(std::string userId, bool facebookLogin)
+    : userId(std::move(userId)), loginMethod(facebookLogin ? "Facebook" : "Anonymous") {}
+
+void SetAnalyticsUserPropertiesService::Send(const SetAnalyticsUserPropertiesRequestDto&) {
+    if (OnEnded.HasListeners()) OnEnded.Fire({});
+}
+
+void SetAnalyticsUserPropertiesService::Abort() {
+    Log::Error("Aborting the analytics user properties is not implemented");
+}
+
+void SetAnalyticsUserPropertiesInteractor::Interact(const SetAnalyticsUserPropertiesRequestVo& request) {
+    _analyticsEventService->OnEnded.Add(this, &SetAnalyticsUserPropertiesInteractor::SetAnalyticsUserPropertiesEnded);
+    _analyticsEventService->OnError.Add(this, &SetAnalyticsUserPropertiesInteractor::SetAnalyticsUserPropertiesError);
+    _analyticsEventService->Send({request.userId, request.loginMethod});
+}
+
+void SetAnalyticsUserPropertiesInteractor::RemoveHandlers() {
+    _analyticsEventService->OnEnded.Remove(this,
+                                           &SetAnalyticsUserPropertiesInteractor::SetAnalyticsUserPropertiesEnded);
+    _analyticsEventService->OnError.Remove(this,
+                                           &SetAnalyticsUserPropertiesInteractor::SetAnalyticsUserPropertiesError);
+}
+
+void SetAnalyticsUserPropertiesInteractor::SetAnalyticsUserPropertiesEnded(const NothingResponseVo&) {
+    RemoveHandlers();
+    EndedHandler({});
+}
+
+void SetAnalyticsUserPropertiesInteractor::SetAnalyticsUserPropertiesError(const ResponseErrorDto& error) {
+    RemoveHandlers();
+    ErrorHandler(error);
+}
+
 namespace {
-
-struct SetAnalyticsUserPropertiesRequestVo {
-    SetAnalyticsUserPropertiesRequestVo(std::string userId, bool facebookLogin)
-        : userId(std::move(userId)), loginMethod(facebookLogin ? "Facebook" : "Anonymous") {}
-
-    std::string userId;
-    std::string loginMethod;
-};
-
-struct SetAnalyticsUserPropertiesRequestDto {
-    std::string userId;
-    std::string loginMethod;
-};
-
-/// The analytics service takes these once it knows the player, which the profile use cases see to; so the answer
-/// comes at once.
-class SetAnalyticsUserPropertiesService final
-    : public EventService<SetAnalyticsUserPropertiesRequestDto, NothingResponseVo> {
-    void DoSend(const SetAnalyticsUserPropertiesRequestDto& request) override {
-        Log::Info("Analytics user properties: user {}, login {}", request.userId, request.loginMethod);
-        OnEnded.Fire({});
-    }
-};
-
-class SetAnalyticsUserPropertiesInteractor final
-    : public Interactor<SetAnalyticsUserPropertiesRequestVo, NothingResponseVo> {
-public:
-    SetAnalyticsUserPropertiesInteractor() {
-        Relay(_service, [](const NothingResponseVo&) { return NothingResponseVo{}; });
-    }
-
-    void Interact(const SetAnalyticsUserPropertiesRequestVo& request) override {
-        _service.Send({request.userId, request.loginMethod});
-    }
-
-private:
-    SetAnalyticsUserPropertiesService _service;
-};
 
 /// Does not wait for the answer: nothing of start-up depends on it.
 class SetAnalyticsUserPropertiesController final : public app::SequentialController<> {
@@ -59,11 +59,22 @@ class SetAnalyticsUserPropertiesController final : public app::SequentialControl
     Inject<account::IFacebookModel> _facebook;
 };
 
+/// The analytics start-up step and the fresh-install funnels.
+class AnalyticsInstaller final : public Installer {
+    void InstallBindings(Container& container) override {
+        InstallAnalyticsBase(container);
+        InstallFunnels(container);
+    }
+
+    static void InstallAnalyticsBase(Container& container) {
+        container.Bind<SetAnalyticsUserPropertiesInteractor>();
+        container.Bind<SetAnalyticsUserPropertiesService>().Transient();
+        app::BindStep<SetAnalyticsUserPropertiesController>(container, app::StartupStep::SetAnalyticsUserProperties);
+    }
+
+    static void InstallFunnels(Container& container) { BindFunnels(container); }
+};
+PLEXO_COMPONENT(AnalyticsInstaller);
+
 }  // namespace
-
-void BindAnalyticsUserProperties(Container& container) {
-    container.Bind<SetAnalyticsUserPropertiesInteractor>();
-    app::BindStep<SetAnalyticsUserPropertiesController>(container, app::StartupStep::SetAnalyticsUserProperties);
-}
-
 }  // namespace plexo::marketing

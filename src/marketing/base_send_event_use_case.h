@@ -62,6 +62,6 @@ void BindPlayUseCases(Container& container);
 void BindProfileUseCases(Container& container);
 void BindPurchaseUseCases(Container& container);
 void BindFeatureUseCases(Container& container);
-void BindAnalyticsUserProperties(Container& container);
+void BindFunnels(Container& container);
 
 }  // namespace plexo::marketing

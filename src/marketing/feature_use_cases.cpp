@@ -87,17 +87,25 @@ class FeatureUseCases final : public BaseSendEventUseCase {
     std::optional<std::string> _initialAvatar;
 };
 
-class TrackFreshInsallFunnelsUseCase final : public Object {
+/// Remembers on the device which first-time steps have been taken.
+class PersistencyForFunnelEvents final : public IPersistencyForFunnelEvents {
 public:
-    void Execute(const FunnelEvent& step) {
-        if (step.name.empty() || step.name == FreshInstallFunnelEventValue::kWrongFunnel) {
-            return Log::Warning("Track Fresh Install Funnel has wrong name");
-        }
-        if (_storage->GetInt(step.name) == 0) _storage->SetInt(step.name, 1);
-    }
+    void Save(const std::string& eventName) override { _storage->SetInt(eventName, 1); }
+    bool IsSaved(const std::string& eventName) const override { return _storage->GetInt(eventName) != 0; }
 
 private:
     Inject<PlayerPrefStorageInteractor> _storage;
+};
+
+class TrackFreshInsallFunnelsUseCase final : public Object {
+public:
+    void Execute(const FunnelEvent& step) {
+        if (step.IsWrong()) return Log::Warning("Track Fresh Install Funnel has wrong name");
+        if (!_persistencyForFunnelEvents->IsSaved(step.name)) _persistencyForFunnelEvents->Save(step.name);
+    }
+
+private:
+    Inject<IPersistencyForFunnelEvents> _persistencyForFunnelEvents;
 };
 
 }  // namespace
@@ -105,7 +113,11 @@ private:
 void BindFeatureUseCases(Container& container) {
     container.Bind<UnlockUseCases>();
     container.Bind<FeatureUseCases>();
+}
+
+void BindFunnels(Container& container) {
     container.BindHandler<TrackFreshInstallEventAction, TrackFreshInsallFunnelsUseCase>();
+    container.Bind<PersistencyForFunnelEvents, IPersistencyForFunnelEvents>();
 }
 
 }  // namespace plexo::marketing

@@ -6,7 +6,21 @@ namespace plexo::marketing {
 
 /// A step that a new player takes. It is remembered on the device, under its name, and sent nowhere.
 struct FunnelEvent {
+    /// Without a name it is the wrong funnel.
+    FunnelEvent(std::string name = {});
+
+    bool IsWrong() const;
+
     std::string name;
+};
+
+class IPersistencyForFunnelEvents {
+public:
+    virtual void Save(const std::string& eventName) = 0;
+    virtual bool IsSaved(const std::string& eventName) const = 0;
+
+protected:
+    ~IPersistencyForFunnelEvents() = default;
 };
 
 struct TrackFreshInstallEventAction : Signal<FunnelEvent> {};
@@ -16,6 +30,7 @@ inline constexpr char kTutorialWelcome[] = "TUTORIAL_WELCOME";
 inline constexpr char kTutorialChangeNick[] = "TUTORIAL_NAME";
 inline constexpr char kTutorialEvents[] = "TUTORIAL_EVENTS";
 inline constexpr char kTutorialChooseWorlds[] = "TUTORIAL_CHOOSE_WORLDS";
+inline constexpr char kFirstAccessToLobby[] = "FIRST_ACCESS_TO_LOBBY";
 inline constexpr char kFirstAccessToDownloadGame[] = "FIRST_ACCESS_TO_DOWNLOAD_GAME";
 inline constexpr char kFirstAccessToVbWorld[] = "FIRST_ACCESS_TO_VB_WORLD";
 inline constexpr char kFirstAccessToVbGame[] = "FIRST_ACCESS_TO_VB_GAME";
@@ -36,5 +51,12 @@ inline constexpr char kFirstVbPlay[] = "FIRST_VB_PLAY";
 inline constexpr char kFirstLevelupRedeem[] = "FIRST_LEVELUP_REDEEM";
 inline constexpr char kWrongFunnel[] = "WRONG_FUNNEL";
 }  // namespace FreshInstallFunnelEventValue
+
+inline FunnelEvent::FunnelEvent(std::string name)
+    : name(name.empty() ? FreshInstallFunnelEventValue::kWrongFunnel : std::move(name)) {}
+
+inline bool FunnelEvent::IsWrong() const {
+    return name == FreshInstallFunnelEventValue::kWrongFunnel;
+}
 
 }  // namespace plexo::marketing

@@ -105,7 +105,6 @@ class MarketingInstaller final : public Installer {
         BindProfileUseCases(container);
         BindPurchaseUseCases(container);
         BindFeatureUseCases(container);
-        BindAnalyticsUserProperties(container);
         BindStep<MarketingAttributionInitializerController>(container, StartupStep::MarketingAttributionInitializer);
         BindStep<ReadFirstOpenController>(container, StartupStep::ReadFirstOpen);
         BindStep<WriteFirstOpenController>(container, StartupStep::WriteFirstOpen);

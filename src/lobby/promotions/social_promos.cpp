@@ -70,8 +70,11 @@ public:
     Event<> OnAnswered;
 
     void Execute() {
+        // What follows a "#" is the link's fragment, never a part of the key that the server knows.
+        const std::string key = _model->socialPromoKey.substr(0, _model->socialPromoKey.find('#'));
+        if (key.empty()) return Show("SocialPromoError", "SOCIAL_PROMO_ERROR");
         _redeem.Call(
-            this, {HttpRequestMethod::Get, _endPoints->Common().socialPromoRedeem, {_model->socialPromoKey}},
+            this, {HttpRequestMethod::Get, _endPoints->Common().socialPromoRedeem, {key}},
             [this](const RedeemSocialPromoResponseVo& gift) {
                 Log::Info("Show Social Promo redeem popup prize {}", gift.prize);
                 Show("SocialPromoRedeem", gift);

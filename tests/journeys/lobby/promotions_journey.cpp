@@ -102,6 +102,8 @@ TEST_F(PromotionsJourney, AGiftLinkPaysOnceWhereverItIsOpened) {
     collect(101'000);
 
     for (const auto& [key, text] : {std::pair{"START", "You have already collected this gift."},
+                                    {"START#top", "You have already collected this gift."},
+                                    {"#top", "We couldn't open this gift. Please try again later."},
                                     {"OLD", "This gift has expired."},
                                     {"..", "We couldn't open this gift. Please try again later."}}) {
         OpenLink(std::string("plexo://gift?promoKey=") + key);

@@ -1,3 +1,5 @@
+#include "games/slots/presentation/slots_models.h"
+#include "marketing/analytics_user_properties.h"
 #include "marketing/marketing_signals.h"
 #include "tests/journeys/journey.h"
 
@@ -101,6 +103,93 @@ TEST_F(MarketingJourney, AnEmailIsOnlySentWithConsent) {
     Get<SendFacebookLoginEventAction>().Fire(user);
     EXPECT_EQ(Profile("$email"), "");
     EXPECT_EQ(Profile("Email"), "");
+}
+
+TEST_F(MarketingJourney, AWorldARoomAndBackOpenAndCloseTheirSessions) {
+    Control("balance credits 90000 tickets 1000");
+    UntilReady("Quelmora");
+    Control("level 30");
+    TapWhenReady("Quelmora");
+    if (Sees("UnlockItemPopup")) {
+        TapWhenReady("Unlock");
+        TapWhenReady("Quelmora");
+    }
+    UntilReady("HelpButton");
+    for (const char* outcome : {"win", "lose"}) {
+        Control(std::string("next slots ") + outcome);
+        const auto inState = [&](games::slots::GameStates state) {
+            return [&, state] { return Get<games::slots::ISlotsGameStateModel>().State() == state; };
+        };
+        TapWhenReady("PlayButton");
+        Until(inState(games::slots::GameStates::Spinning), "the spin");
+        Until(inState(games::slots::GameStates::Idle), "the end of the spin", 400);
+    }
+    TapWhenReady("GamificationBar/Back");
+    UntilReady("Quelmora");
+
+    // What each kind of event said of its sessions, in the order the attribution service heard them.
+    std::vector<std::string> order;
+    for (const Json& call : Calls(Attribution(), "track")) {
+        const std::string event = call.At("event").AsString();
+        if (event == "WorldEnter" || event == "WorldExit" || event == "GameEnter" || event == "GamePlay" ||
+            event == "GameWon" || event == "GameExit")
+            order.push_back(event);
+    }
+    EXPECT_THAT(order, ElementsAre("WorldEnter", "GameEnter", "GamePlay", "GameWon", "GamePlay", "WorldExit",
+                                   "GameExit", "WorldEnter"));
+
+    const std::vector<Json> worlds = Sent(Attribution(), "WorldEnter", "WorldSid");
+    EXPECT_NE(worlds.at(0), worlds.at(1)) << "a fresh world session";
+    EXPECT_EQ(Sent(Attribution(), "WorldExit", "WorldSid").at(0), worlds.at(0));
+    EXPECT_EQ(Sent(Attribution(), "GameExit", "GameSid"), Sent(Attribution(), "GameEnter", "GameSid"));
+    EXPECT_THAT(Sent(Attribution(), "WorldEnter", "GameSid").back(), Json()) << "the game session is closed";
+    const std::vector<Json> plays = Sent(Attribution(), "GamePlay", "PlayId");
+    EXPECT_NE(plays.at(0), plays.at(1));
+    EXPECT_EQ(Sent(Attribution(), "GameWon", "PlayId").at(0), plays.at(0));
+    EXPECT_THAT(Sent(Analytics(), "GamePlay", "PlayId"), testing::ContainerEq(plays));
+    EXPECT_THAT(Sent(Attribution(), "GameEnter", "SkyluneSize"), ElementsAre("NoSize"));
+
+    // Each service numbers its own events.
+    for (const CallRecord* service :
+         {static_cast<const CallRecord*>(&Attribution()), static_cast<const CallRecord*>(&Analytics())}) {
+        std::int64_t sequence = 0;
+        for (const Json& call : Calls(*service, "track")) {
+            const Json number = call.At("properties").At("EventSequenceNumber");
+            EXPECT_EQ(number.IsString() ? std::stoll(number.AsString()) : number.AsInteger(), ++sequence);
+        }
+    }
+}
+
+TEST_F(MarketingJourney, TheUserPropertiesStepEndsAtOnceAndSendsNothing) {
+    ReachLobby();
+    EXPECT_EQ(SetAnalyticsUserPropertiesRequestVo("7", true).loginMethod, "Facebook");
+    EXPECT_EQ(SetAnalyticsUserPropertiesRequestVo("7", false).loginMethod, "Anonymous");
+
+    auto& interactor = Get<SetAnalyticsUserPropertiesInteractor>();
+    const std::size_t attribution = Attribution().Calls().size();
+    const std::size_t analytics = Analytics().Calls().size();
+    int ended = 0;
+    interactor.OnEnded.Add(&interactor, [&ended](const NothingResponseVo&) { ++ended; });
+    for (int time = 1; time <= 2; ++time) {
+        interactor.Interact({"7", false});
+        EXPECT_EQ(ended, time) << "before Interact returns";
+    }
+    EXPECT_EQ(Attribution().Calls().size(), attribution);
+    EXPECT_EQ(Analytics().Calls().size(), analytics);
+}
+
+TEST_F(MarketingJourney, FreshInstallStepsAreStoredOnceAndSentNowhere) {
+    ReachLobby();
+    const std::size_t analytics = Analytics().Calls().size();
+    auto& track = Get<TrackFreshInstallEventAction>();
+    track.Fire({FreshInstallFunnelEventValue::kTutorialChangeNick});
+    track.Fire({FreshInstallFunnelEventValue::kTutorialChangeNick});
+    track.Fire({""});
+    track.Fire({FreshInstallFunnelEventValue::kWrongFunnel});
+    EXPECT_EQ(Preferences().At("TUTORIAL_NAME"), 1);
+    EXPECT_EQ(Preferences().Find("WRONG_FUNNEL"), nullptr);
+    EXPECT_EQ(Preferences().Find(""), nullptr);
+    EXPECT_EQ(Analytics().Calls().size(), analytics);
 }
 
 }  // namespace
