@@ -248,6 +248,14 @@ class OpenAndRedeemAdSequence final : public Sequence {
     Inject<EnableUiAction> _enableUi;
 };
 
+class CheckIfAdIsAvailableController final : public Object {
+public:
+    void Execute() { _model->NotifyIfAdIsAvailable(AdEntry::GameBar); }
+
+private:
+    Inject<AdMobModel> _model;
+};
+
 class CloseAdController final : public Object {
 public:
     void Execute() { _model->NotifyAdClosed(AdEntry::GameBar); }
@@ -285,6 +293,7 @@ class AdMobInstaller final : public Installer {
         container.Bind<OpenAdController>();
         BindEntry<AdEntry::GameBar, RequestAdAction, OpenAdAction>(container);
         BindEntry<AdEntry::Shop, RequestAdShopAction, OpenAdShopAction>(container);
+        container.BindHandler<CheckAdAvailabilityAction, CheckIfAdIsAvailableController>();
         container.BindHandler<CloseAdAction, CloseAdController>();
         container.BindHandler<DestroyAdAnimationImmediatelyAction, DestroyAdAnimationImmediatelyController>();
     }

@@ -11,6 +11,8 @@ struct RequestAdShopAction : Signal<> {};
 /// Plays the ad on offer and collects its prize.
 struct OpenAdAction : Signal<> {};
 struct OpenAdShopAction : Signal<> {};
+/// Offers the lobby's ad again if it is still available.
+struct CheckAdAvailabilityAction : Signal<> {};
 /// Withdraws the lobby's offer.
 struct CloseAdAction : Signal<> {};
 struct DestroyAdAnimationImmediatelyAction : Signal<> {};

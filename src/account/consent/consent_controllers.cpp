@@ -3,6 +3,7 @@
 #include "app/popups/popup_signals.h"
 #include "app/startup/steps.h"
 #include "engine/scene/installer.h"
+#include "foundation/error_report.h"
 #include "marketing/marketing_signals.h"
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"
@@ -66,11 +67,20 @@ private:
 
 class ShowGDPRPopupOnInitializeApplicationController final : public SequentialController<ShowGDPRPopupInfoPoco> {
 public:
+    /// The questions can wait for another login, the start cannot.
     void Execute(const ShowGDPRPopupInfoPoco& info) override {
-        _popups.Queue(info);
+        try {
+            _popups.Queue(info);
+        } catch (const std::exception& error) {
+            _report->Fire(
+                {ReportErrorExceptionTypes::kInitializeApplicationError,
+                 fmt::format("INIT_APP: There is a problem when inserting a GDPR popus,  exception message: {}",
+                             error.what())});
+        }
         EndedHandler();
     }
 
+    Inject<DoAnErrorReportSignal> _report;
     ConsentPopups _popups;
 };
 

@@ -56,6 +56,11 @@ TEST_F(AdsJourney, AWatchedAdPaysWhenItsPopupClosesAndTheNextOneWaits) {
 
     Wait(120);
     EXPECT_FALSE(Sees("WatchAd")) << "nothing looks at the clock by itself";
+    const std::size_t asked = Requests("MillisToNextAdMob").size();
+    Get<CheckAdAvailabilityAction>().Fire();
+    Wait(1);
+    EXPECT_TRUE(CanTap("WatchAd")) << "the loaded video is offered once asked";
+    EXPECT_THAT(Requests("MillisToNextAdMob"), SizeIs(asked));
     Request();
     EXPECT_TRUE(CanTap("WatchAd"));
 }
