@@ -57,6 +57,15 @@ Json MessageBrokerResponseVo::InfoObject() const {
     return (info.IsString() ? Json::Parse(info.AsString()) : info).AsObject();
 }
 
+void MessageBrokerConnectionConfigurationVo::Describe(JsonFields& fields) {
+    fields("host", host);
+    fields("port", port);
+    fields("virtualHost", virtualHost);
+    fields("queueName", queueName);
+    fields("userName", userName);
+    fields("password", password);
+}
+
 void JackpotWonMessageBrokerInfo::Describe(JsonFields& fields) {
     fields("nick", nick);
     fields("currentAvatar", currentAvatar);

@@ -57,6 +57,18 @@ private:
     Json InfoObject() const;
 };
 
+/// How to reach the player's queue. It holds a password: never log or store it.
+struct MessageBrokerConnectionConfigurationVo {
+    std::string host;
+    Int port = 0;
+    std::string virtualHost;
+    std::string queueName;
+    std::string userName;
+    std::string password;
+
+    void Describe(JsonFields& fields);
+};
+
 struct NewLoginMessageBrokerInfo {
     std::string deviceName;
 

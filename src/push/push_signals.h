@@ -54,6 +54,9 @@ struct FriendInvitationAckNotification : Signal<> {};
 
 class IMessageBrokerModel {
 public:
+    /// How the last channel that came up reached the player's queue; none before that.
+    virtual const std::optional<MessageBrokerConnectionConfigurationVo>& Configuration() const = 0;
+    virtual void SetConfiguration(MessageBrokerConnectionConfigurationVo configuration) = 0;
     /// Fires the message's notifications, now or when the running change of scene has ended.
     virtual void Fire(const MessageBrokerResponseVo& message) = 0;
     virtual void Ack(MessageBrokerType type) = 0;

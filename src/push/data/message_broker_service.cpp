@@ -2,17 +2,11 @@
 
 namespace plexo::push {
 
-void MessageBrokerConnectionConfigurationVo::Describe(JsonFields& fields) {
-    fields("host", host);
-    fields("port", port);
-    fields("virtualHost", virtualHost);
-    fields("queueName", queueName);
-    fields("userName", userName);
-    fields("password", password);
-}
-
 void MessageBrokerService::OnInjected() {
     _client->OnDisconnected.Add(this, &MessageBrokerService::OnLost);
+    _client->OnSubscribed.Add(this, [this](const AmqpSource& source) {
+        if (_configuration && source.queueName == _configuration->queueName) OnSubscribed.Fire(*_configuration);
+    });
     _client->OnConnectionError.Add(this, [this](const std::string& error) {
         _report->Fire(
             {ReportErrorExceptionTypes::kRabbitMQError, fmt::format("AMPQ Connection Error, exception: {0}", error)});
@@ -23,6 +17,7 @@ void MessageBrokerService::Connect(const MessageBrokerConnectionConfigurationVo&
     Log::Info("CONNECT");
     _lossReport.Stop();
     _lastConnectTime = _clock->RealTime();
+    _configuration = configuration;
     _client->ConnectToHost({.host = configuration.host,
                             .amqpPort = configuration.port,
                             .webPort = 17521,
@@ -36,6 +31,7 @@ void MessageBrokerService::Connect(const MessageBrokerConnectionConfigurationVo&
 
 void MessageBrokerService::Disconnect() {
     Log::Info("MSG_BRK Disconnect !!!");
+    if (!_configuration) Log::Warning("Disconnect called already before calling connect");
     _lossReport.Stop();
     _client->UnsubscribeAll();
     _client->DisconnectFromHost();

@@ -9,22 +9,12 @@
 
 namespace plexo::push {
 
-/// How to reach the player's queue. It holds a password: never log or store it.
-struct MessageBrokerConnectionConfigurationVo {
-    std::string host;
-    Int port = 0;
-    std::string virtualHost;
-    std::string queueName;
-    std::string userName;
-    std::string password;
-
-    void Describe(JsonFields& fields);
-};
-
 /// The channel: connects, subscribes to the player's queue and turns what arrives into messages.
 class MessageBrokerService final : public Object {
 public:
     Event<MessageBrokerResponseVo> OnMessage;
+    /// The broker has confirmed the subscription to the queue of this configuration.
+    Event<MessageBrokerConnectionConfigurationVo> OnSubscribed;
     /// The channel is down and has to be opened anew. Not raised for a Disconnect that was asked for.
     Event<> OnDisconnected;
 
@@ -43,6 +33,8 @@ private:
     Inject<ICoroutineManager> _coroutines;
     Inject<RestConfiguration> _rest;
     Inject<DoAnErrorReportSignal> _report;
+    /// Of the channel being opened or open; none before the first Connect.
+    std::optional<MessageBrokerConnectionConfigurationVo> _configuration;
     double _lastConnectTime = 0;
     RoutineHandle _lossReport;
 };

@@ -24,6 +24,12 @@ public:
     }
 
 private:
+    void OnInjected() override {
+        _service->OnSubscribed.Add(this, [this](const MessageBrokerConnectionConfigurationVo& configuration) {
+            _model->SetConfiguration(configuration);
+        });
+    }
+
     void Fetch() {
         _retry.Stop();
         if (_configuration.IsBusy()) return;
@@ -46,6 +52,7 @@ private:
 
     GetMessageBrokerConfigurationInteractor _configuration;
     Inject<MessageBrokerService> _service;
+    Inject<IMessageBrokerModel> _model;
     Inject<IEndPointsModel> _endPoints;
     Inject<RestConfiguration> _rest;
     Inject<Routines> _routines;

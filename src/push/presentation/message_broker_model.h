@@ -7,6 +7,12 @@ namespace plexo::push {
 
 class MessageBrokerModel final : public Object, public IMessageBrokerModel, public IInitializable {
 public:
+    const std::optional<MessageBrokerConnectionConfigurationVo>& Configuration() const override {
+        return _configuration;
+    }
+    void SetConfiguration(MessageBrokerConnectionConfigurationVo configuration) override {
+        _configuration = std::move(configuration);
+    }
     void Fire(const MessageBrokerResponseVo& message) override;
     void Ack(MessageBrokerType type) override;
 
@@ -25,6 +31,7 @@ private:
     Inject<Container> _container;
     Inject<StartLoadingSceneNotification> _startLoading;
     Inject<TransitionSceneFullyUnloadedNotification> _transitionEnded;
+    std::optional<MessageBrokerConnectionConfigurationVo> _configuration;
     bool _paused = false;
     std::vector<MessageBrokerResponseVo> _pending;
 };

@@ -31,8 +31,12 @@ struct PushJourney : Journey {
 TEST_F(PushJourney, StartUpDoesNotWaitForTheChannel) {
     Control("fail MessageBrokerConfiguration times 1 delay 4");
     ReachLobby();
+    EXPECT_FALSE(Get<IMessageBrokerModel>().Configuration()) << "kept only once the channel is up";
     Wait(5);
     EXPECT_EQ(Broker().ConsumerCount(), 1u);
+    const auto& configuration = Get<IMessageBrokerModel>().Configuration();
+    ASSERT_TRUE(configuration);
+    EXPECT_THAT(configuration->queueName, testing::StartsWith("player."));
 }
 
 TEST_F(PushJourney, MessagesAreHeldDuringAChangeOfSceneAndAcknowledgedOneByOne) {
