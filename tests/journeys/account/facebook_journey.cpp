@@ -274,6 +274,10 @@ TEST_F(FacebookJourney, LoggingOutStartsAfreshAndTheNextUserIsTheOneStored) {
     for (const char* key : {"FacebookUserId", "CountryIsSendedToServer"}) EXPECT_FALSE(Preferences().Find(key)) << key;
     EXPECT_EQ(User().Credits(), kStartCredits);
     Until([&] { return Broker().ConsumerCount() == 1; }, "the push channel");
+    Until("GiftsBadge");
+    const std::string gifts = std::to_string(std::stoi(TextOf("GiftsBadge")) + 1);
+    Control("push gift-received");
+    Until([&] { return TextOf("GiftsBadge") == gifts; }, "a push to the new account", 5);
 
     Tap("PopupFacebookError/Connect");
     TapWhenReady("AsCarla");
