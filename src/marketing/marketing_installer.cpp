@@ -10,24 +10,13 @@
 
 namespace plexo::marketing {
 
-std::optional<std::string> FindLinkParameter(std::string_view link, std::string_view name) {
-    for (std::size_t mark = link.find_first_of("?&"); mark != link.npos;) {
-        const std::size_t next = link.find_first_of("?&", mark + 1);
-        const std::string_view parameter = link.substr(mark + 1, next == link.npos ? next : next - mark - 1);
-        if (parameter.size() > name.size() + 1 && parameter.starts_with(name) && parameter[name.size()] == '=') {
-            return std::string(parameter.substr(name.size() + 1));
-        }
-        mark = next;
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 /// Starts the attribution service beside the rest of start-up. Links reach the game through it from then on.
 class MarketingAttributionInitializerController final : public StartupController<> {
     void Execute() override {
         EndedHandler();
+        _callbacks->doAnErrorReportSignal = _reportError.ToHandle();
         try {
             _attribution->Start(Options());
         } catch (const std::exception& error) {
@@ -36,7 +25,10 @@ class MarketingAttributionInitializerController final : public StartupController
             Report("error initializing marketing: " + message);
             return;
         }
-        _links->Listen(this, [this](const std::string& link) { OnSocialPromoReceived(link); });
+        // On the desktop the links that the service would deliver come from the command line and the player.
+        _links->Listen(this, [callbacks = _callbacks.ToHandle()](const std::string& link) {
+            if (callbacks) callbacks->didReceiveDeferredConversionData(link);
+        });
     }
 
     AttributionOptions Options() const {
@@ -46,15 +38,9 @@ class MarketingAttributionInitializerController final : public StartupController
                                    .logLevel = settings.logLevel};
         for (std::size_t i = 0; i < options.appSecret.size(); ++i) options.appSecret[i] = settings.appSecret.at(i);
         options.onAttributionChanged = [callbacks = _callbacks.ToHandle()](const AttributionSource& source) {
-            if (callbacks) callbacks->OnAttributionChanged.Fire(source);
+            if (callbacks) callbacks->didAttributionChange(source);
         };
         return options;
-    }
-
-    void OnSocialPromoReceived(const std::string& link) {
-        if (const auto key = FindLinkParameter(link, "promoKey")) return _promoKeyReceived->Fire(*key);
-        _reportError->Fire({ReportErrorExceptionTypes::kAttributionError,
-                            "Error deserializing parameters from marketingLinkDto: MarketingLinkJson: " + link});
     }
 
     static constexpr bool kIsDebugBuild = __has_feature(address_sanitizer);
@@ -64,7 +50,6 @@ class MarketingAttributionInitializerController final : public StartupController
     Inject<InitializeApplicationConfiguration> _application;
     Inject<MarketingTrackerCallbacks> _callbacks;
     Inject<DeepLinks> _links;
-    Inject<SocialPromoKeyReceivedNotification> _promoKeyReceived;
     Inject<DoAnErrorReportSignal> _reportError;
 };
 
@@ -98,6 +83,8 @@ class MarketingInstaller final : public Installer {
             ReadJson(project.Resolve<DeploymentSettings>().services.At("attribution"), deployed->attribution);
             return deployed;
         });
+        container.Bind<MarketingSocialOneLinkReceivedService>();
+        container.Bind<MarketingSocialPromoReceivedInteractor>();
         container.Bind<SessionDataManager>();
         container.Bind<DataEventSender>();
         container.Bind<SendUserData>();

@@ -146,7 +146,4 @@ struct SendPopupReviewStoresEndEventAction : Signal<Int> {};
 struct SendPowerUpEndedEventAction : Signal<> {};
 struct SendGDPREventAction : Signal<GDPREvent> {};
 
-/// A link has brought the key of a social promo, exactly as it was written there.
-struct SocialPromoKeyReceivedNotification : Signal<std::string> {};
-
 }  // namespace plexo::marketing

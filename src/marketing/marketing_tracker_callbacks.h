@@ -1,19 +1,105 @@
 #pragma once
 
+#include <map>
+
+#include "foundation/error_report.h"
 #include "platform/tracking/tracking.h"
 #include "plexo.h"
+#include "server/rest/event_service.h"
+#include "server/rest/interactor.h"
 
 namespace plexo::marketing {
 
-/// Where the attribution service's answers arrive. It is bound above the project, and so outlives a restart.
-class MarketingTrackerCallbacks final : public Object {
-public:
-    Event<AttributionSource> OnAttributionChanged;
-    /// Carries a promo's key across the restart that a link opened in a room leads to.
-    std::string pendingPromoKeyToBeRedeemed;
+/// A link that the attribution service opened the game with, as it delivered it.
+struct MarketingLinkDto {
+    std::string marketingLinkJson;
+
+    std::string ToString() const { return "MarketingLinkJson: " + marketingLinkJson; }
 };
 
-/// The undecoded value of a link's first parameter of that name; nothing when it is missing or empty.
-std::optional<std::string> FindLinkParameter(std::string_view link, std::string_view name);
+/// Where the installation came from; a value the service did not give is empty.
+struct MarketingAttributionChangedDto {
+    std::string network;
+    std::string campaign;
+    std::string adgroup;
+    std::string creative;
+
+    std::string ToString() const {
+        return "Network: " + network + ", Campaign: " + campaign + ", Adgroup: " + adgroup + ", Creative: " + creative;
+    }
+};
+
+/// Where the attribution service's answers arrive. It is bound above the project, and so outlives a restart; each
+/// project hands it its error reports again when it starts the service.
+class MarketingTrackerCallbacks final : public Object {
+public:
+    Event<MarketingLinkDto> OnPromoReceived;
+    Event<MarketingAttributionChangedDto> OnAttributionChanged;
+    /// Carries a promo's key across the restart that a link opened in a room leads to.
+    std::string pendingPromoKeyToBeRedeemed;
+    Handle<DoAnErrorReportSignal> doAnErrorReportSignal;
+
+    // What the service calls, each with one text.
+    void didReceiveDeferredConversionData(const std::string& conversionData);
+    void didReceiveConversionData(const std::string& conversionData);
+    void didAttributionChange(const AttributionSource& attribution);
+    void didReceiveConversionDataWithError(const std::string& error);
+    void onAppOpenAttributionFailure(const std::string& error);
+    void didFinishValidateReceipt(const std::string& validateResult);
+    void didFinishValidateReceiptWithError(const std::string& error);
+    void onAppOpenAttribution(const std::string& openAttributionResult);
+    void onInAppBillingSuccess();
+    void onInAppBillingFailure(const std::string& error);
+    void onInviteLinkGenerated(const std::string& link);
+
+private:
+    void OnPromoReceivedHandler(const MarketingLinkDto& link);
+    void OnAttributionChangedHandler(const MarketingAttributionChangedDto& attribution);
+    void Report(const std::string& message);
+};
+
+struct PromoKeyResponseDto {
+    std::string promoKey;
+};
+
+struct SocialPromoKeyResponseVo {
+    std::string promoKey;
+};
+
+/// The names and undecoded values of a link's query; a name given twice keeps its first value.
+std::map<std::string, std::string> ParseQueryString(const std::string& url);
+
+/// Finds the social promo's key in each link that the attribution service delivers.
+class MarketingSocialOneLinkReceivedService final : public EventService<Nothing, PromoKeyResponseDto>,
+                                                    public IInitializable,
+                                                    public IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+protected:
+    void DoSend(const Nothing&) override;
+
+private:
+    void OnSocialPromoReceived(const MarketingLinkDto& link);
+
+    Inject<MarketingTrackerCallbacks> _marketingTrackerCallbacks;
+    Inject<DoAnErrorReportSignal> _doAnErrorReportSignal;
+};
+
+/// Driven by its service alone: it raises each key that a link brings.
+class MarketingSocialPromoReceivedInteractor final : public Interactor<Nothing, SocialPromoKeyResponseVo>,
+                                                     public IInitializable,
+                                                     public IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override;
+    void Interact(const Nothing&) override;
+
+private:
+    void RequestEnded(const PromoKeyResponseDto& dto);
+
+    Inject<MarketingSocialOneLinkReceivedService> _marketingSocialPromoReceivedService;
+};
 
 }  // namespace plexo::marketing

@@ -41,7 +41,7 @@ class ProfileUseCases final : public BaseSendEventUseCase {
             [this] { Set({{Authentication, _configuration->anonymousAuthentication}}); });
         On<SendFacebookLoginEventAction>([this](const FacebookLoginEvent& user) { SendFacebookLogin(user); });
 
-        _callbacks->OnAttributionChanged.Add(this, [this](const AttributionSource& source) {
+        _callbacks->OnAttributionChanged.Add(this, [this](const MarketingAttributionChangedDto& source) {
             Set({{AttributionNetwork, source.network},
                  {AttributionCampaign, source.campaign},
                  {AttributionAdgroup, source.adgroup},

@@ -27,7 +27,18 @@ TEST(Marketing, ThePromoKeyOfALink) {
         {"x?promoKey=&a=b", std::nullopt},
         {"x?PromoKey=a&mypromoKey=b&promoKeys=c", std::nullopt},
         {"promoKey=a", std::nullopt}};
-    for (const auto& [link, key] : cases) EXPECT_EQ(FindLinkParameter(link, "promoKey"), key) << link;
+    for (const auto& [link, key] : cases) {
+        const auto parameters = ParseQueryString(link);
+        const auto found = parameters.find("promoKey");
+        EXPECT_EQ(found == parameters.end() ? std::nullopt : std::optional(found->second), key) << link;
+    }
+    EXPECT_EQ(ParseQueryString("x?a.b=1&c=2=3&-d=4"), (std::map<std::string, std::string>{{"a.b", "1"}, {"c", "2=3"}}));
+}
+
+TEST(Marketing, TheTextFormsOfTheCallbacksRecords) {
+    EXPECT_EQ(MarketingLinkDto{"x?a=b"}.ToString(), "MarketingLinkJson: x?a=b");
+    EXPECT_EQ((MarketingAttributionChangedDto{"Ads", "", "g", "c"}.ToString()),
+              "Network: Ads, Campaign: , Adgroup: g, Creative: c");
 }
 
 using EditorTools = EngineTest;

@@ -99,7 +99,10 @@ private:
 
 class SocialPromoCallbackController final : public Object, public IInitializable {
     void Initialize() override {
-        _keyReceived->Add(this, &SocialPromoCallbackController::OnSocialPromoReceived);
+        _promoReceived->OnEnded.Add(
+            this, [this](const marketing::SocialPromoKeyResponseVo& promo) { OnSocialPromoReceived(promo.promoKey); });
+        _promoReceived->OnError.Add(
+            this, [](const ResponseErrorVo& error) { Log::Error("Social promo link: {}", error.message); });
         if (const std::string key = _callbacks->pendingPromoKeyToBeRedeemed; !key.empty()) OnSocialPromoReceived(key);
     }
 
@@ -129,7 +132,7 @@ class SocialPromoCallbackController final : public Object, public IInitializable
         _restart->Fire();
     }
 
-    Inject<marketing::SocialPromoKeyReceivedNotification> _keyReceived;
+    Inject<marketing::MarketingSocialPromoReceivedInteractor> _promoReceived;
     Inject<marketing::MarketingTrackerCallbacks> _callbacks;
     Inject<SocialPromosModel> _model;
     Inject<IScenesManager> _scenes;
