@@ -51,6 +51,23 @@ void SpoilCrcs(std::string& archive) {
     for (; (at = archive.find("PK\1\2", at)) < closing; ++at) archive[at + kCrcField] ^= 1;
 }
 
+/// Numbers become texts, texts numbers, and flags texts; nulls, arrays and objects keep theirs.
+Json Retyped(const Json& value) {
+    if (value.IsArray()) {
+        Json copy = Json::Array();
+        for (const Json& item : value.AsArray()) copy.Push(Retyped(item));
+        return copy;
+    }
+    if (value.IsObject()) {
+        Json copy = Json::Object();
+        for (const auto& [key, member] : value.AsObject()) copy.Set(key, Retyped(member));
+        return copy;
+    }
+    if (value.IsString()) return std::int64_t{7};
+    if (value.IsNumber() || value.IsBool()) return value.Dump();
+    return value;
+}
+
 }  // namespace
 
 Fault Fault::Parse(Arguments& arguments) {
@@ -71,6 +88,10 @@ Fault Fault::Parse(Arguments& arguments) {
             fault.handled = true;
         } else if (arguments.Take("badcrc")) {
             fault.badCrc = true;
+        } else if (arguments.Take("retype")) {
+            fault.retype = true;
+        } else if (arguments.Take("halve")) {
+            fault.halve = true;
         } else if (!ParseDelivery(arguments, fault.delivery)) {
             throw ControlError(fmt::format("Unknown fault \"{}\"", arguments.Word()));
         }
@@ -89,6 +110,14 @@ Reply Fault::Spoil(Response response) const {
         for (const auto& [name, value] : answer->headers) response.headers.Set(name, value);
     }
     if (badCrc) SpoilCrcs(response.body);
+    if (retype) {
+        // What is not JSON is let through as it is.
+        try {
+            response.body = Retyped(Json::Parse(response.body)).Dump();
+        } catch (const platform::JsonError&) {
+        }
+    }
+    if (halve) response.body.resize(response.body.size() / 2);
     return {std::move(response), delivery};
 }
 

@@ -23,6 +23,10 @@ struct Fault {
     /// The route runs although its answer is replaced or never sent.
     bool handled = false;
     bool badCrc = false;
+    /// The route's JSON answer keeps its shape, but every number, text and flag in it changes type.
+    bool retype = false;
+    /// Only the first half of the answer's body is sent, as though it were the whole.
+    bool halve = false;
     Delivery delivery;
 
     /// Reads what follows "fail".

@@ -121,6 +121,18 @@ TEST_F(DevServer, FaultsTakeTheirTurnsAndRunTheRouteOnlyWhenAsked) {
     EXPECT_THAT(statuses, testing::ElementsAre(200, 400, 0, 0, 503, 200));
 }
 
+TEST_F(DevServer, AnAnswerCanLoseItsTypesOrItsSecondHalfWhileTheRouteRuns) {
+    SignIn();
+    server->Control("balance credits 100");
+    server->Control("next coin true");
+    server->Control("next coin true");
+    server->Control("fail CoinToss times 1 retype");
+    EXPECT_EQ(Get("/api/CoinToss/10").body, R"({"credits":"110","tickets":"100","xps":"1","vips":"0"})");
+    server->Control("fail CoinToss times 1 halve");
+    EXPECT_EQ(Get("/api/CoinToss/10").body, R"({"credits":120,"tickets)");
+    EXPECT_EQ(Credits(), 120);
+}
+
 TEST_F(DevServer, AMistakenCommandIsRefusedWithItsUsage) {
     for (const char* line : {"dance", "fail Tos drop", "fail CoinToss", "fail * delay -1", "balance gems 1",
                              "next coin {bad", "clock set soon", "seed 1 2", "push hello"}) {
