@@ -87,6 +87,8 @@ std::shared_ptr<Package> AssetBundleManager::Open(const std::string& fileName, s
         return _packages->OpenFile(path);
     } catch (const ContentError&) {
         RaiseError(fmt::format("Can't load {}loading {}", path.string(), owner), std::current_exception());
+        // A damaged download goes with the rest of its game's folder, so that the next launch fetches it again.
+        if (path == downloaded) fs::remove_all(DownloadFolder(*_folders) / *fs::path(fileName).begin(), ignored);
         return nullptr;
     }
 }

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "managers/assetbundles/package_folders.h"
+#include "platform/files/files.h"
 #include "platform/json/json_mapping.h"
 
 namespace plexo::managers {
@@ -81,7 +82,9 @@ AssetBundleDataList CollectAssetBundlesToDownloadFacadeInteractor::Outdated(cons
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string& name = _names.at(i);
         const std::string& version = _quality->IsHdDevice() ? records[i].versionHd : records[i].versionSd;
-        if (version != _storage->GetString(VersionKey(name))) outdated.push_back(records[i]);
+        // A game's archive unpacks into a folder of its name; without it the stored version promises nothing.
+        const bool unpacked = IsPlainFileName(name) && std::filesystem::is_directory(DownloadFolder(*_folders) / name);
+        if (version != _storage->GetString(VersionKey(name)) || !unpacked) outdated.push_back(records[i]);
     }
     return outdated;
 }

@@ -43,6 +43,7 @@ private:
     Inject<IAssetBundleManager> _manager;
     Inject<QualityHelper> _quality;
     Inject<PlayerPrefStorageInteractor> _storage;
+    Inject<Folders> _folders;
     GetAssetBundleDataService _data;
     AssetBundleNames _names;
 };

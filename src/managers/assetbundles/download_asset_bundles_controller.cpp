@@ -37,6 +37,10 @@ void DownloadAssetBundlesController::DownloadNext() {
     // All of this comes first, because the download may fail inside the call.
     _initialTime = _clock->Time();
     _targetZipFiles.push_back(zip.assetBundleName);
+    // Until the new files are all in place, the old version is not installed either: an installation cut short
+    // must be made again.
+    _storage->Delete(VersionKey(zip.assetBundleName));
+    _storage->Save();
     UpdateTimeOut();
     _download->Interact({.path = std::move(url),
                          .destination = DownloadFolder(*_folders),

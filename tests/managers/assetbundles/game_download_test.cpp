@@ -97,8 +97,15 @@ TEST_F(GameDownloadTest, OnlyTheDevicesQualityCountsAndModulesAreNeverCollected)
                 R"({"A": {"AssetBundleName": "A", "VersionHd": "1", "VersionSd": "2"},
                     "B": {"AssetBundleName": "B", "VersionHd": "1.0", "VersionSd": "1"},
                     "Shop": {"AssetBundleName": "Shop", "VersionHd": "1"}})");
-    for (const char* key : {"AVERSION", "BVERSION"}) preferences.SetString(key, "1");
+    for (const char* name : {"A", "B"}) {
+        preferences.SetString(std::string(name) + "VERSION", "1");
+        std::filesystem::create_directories(folders.data / "AssetBundles" / name);
+    }
     EXPECT_THAT(Collect({"Shop", "B", "A"}), ElementsAre("B"));
+
+    // A stored version promises nothing once the game's folder is gone.
+    std::filesystem::remove_all(folders.data / "AssetBundles" / "A");
+    EXPECT_THAT(Collect({"B", "A"}), ElementsAre("B", "A"));
 }
 
 TEST_F(GameDownloadTest, AnUnreadableListIsAnError) {
