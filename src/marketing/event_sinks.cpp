@@ -90,6 +90,13 @@ void SendUserData::AndroidSetDeviceToken(std::string token) {
     _analytics->Flush();
 }
 
+void SendUserData::IosSetDeviceToken(std::vector<std::uint8_t> token) {
+    _iosDeviceToken = std::move(token);
+    if (!_hasBeenIdentified || _iosDeviceToken.empty()) return;
+    _analytics->SetPushDeviceToken(_iosDeviceToken);
+    _analytics->Flush();
+}
+
 void SendUserData::SetHasBeenIdentified(bool identified) {
     _hasBeenIdentified = identified;
     if (identified) {

@@ -41,6 +41,7 @@ class SendUserData final {
 public:
     void SetUserData(DataProperties properties);
     void AndroidSetDeviceToken(std::string token);
+    void IosSetDeviceToken(std::vector<std::uint8_t> token);
     void SetHasBeenIdentified(bool identified);
 
 private:
@@ -49,6 +50,7 @@ private:
     bool _hasBeenIdentified = false;
     std::vector<DataProperties> _dataProperties;
     std::string _androidDeviceToken;
+    std::vector<std::uint8_t> _iosDeviceToken;
 };
 
 }  // namespace plexo::marketing

@@ -69,6 +69,17 @@ struct SetUserNumberOfFriendsDataAction : Signal<Int> {};
 struct SendAnonymousLoginUserDataAction : Signal<> {};
 struct SendFacebookLoginEventAction : Signal<FacebookLoginEvent> {};
 
+/// A push token as the system handed it over; a desktop has the Android kind.
+struct DeviceTokenPoco {
+    std::string androidDeviceToken;
+    std::vector<std::uint8_t> iosDeviceToken;
+};
+
+/// A new token: it goes to the profile and is kept for the next runs.
+struct SetDeviceTokenAction : Signal<DeviceTokenPoco> {};
+/// Sends the token kept from an earlier run.
+struct GetDeviceTokenFromPlayerPrefsAction : Signal<> {};
+
 // Unlocks.
 
 struct UnlockEvent {

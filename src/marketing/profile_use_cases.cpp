@@ -86,30 +86,60 @@ class ProfileUseCases final : public BaseSendEventUseCase {
     Inject<MarketingTrackerCallbacks> _callbacks;
 };
 
-/// Passes the device's push token to both services, and keeps it for the runs in which the system sends none.
+/// Keeps the Android token for the runs in which the system sends none.
+class SetDeviceTokenUseCase final : public Object {
+public:
+    void Execute(const DeviceTokenPoco& token) {
+        if (!token.androidDeviceToken.empty()) {
+            _sendUserData->AndroidSetDeviceToken(token.androidDeviceToken);
+            _storage->SetString(GlobalConstants::PlayerPrefsKeys::kAndroidDeviceToken, token.androidDeviceToken);
+        } else if (!token.iosDeviceToken.empty()) {
+            _sendUserData->IosSetDeviceToken(token.iosDeviceToken);
+        }
+    }
+
+private:
+    Inject<SendUserData> _sendUserData;
+    Inject<PlayerPrefStorageInteractor> _storage;
+};
+
+class GetDeviceTokenFromPlayerPrefsUseCase final : public Object {
+public:
+    void Execute() {
+        const std::string token = _storage->GetString(GlobalConstants::PlayerPrefsKeys::kAndroidDeviceToken);
+        if (!token.empty()) _sendUserData->AndroidSetDeviceToken(token);
+    }
+
+private:
+    Inject<SendUserData> _sendUserData;
+    Inject<PlayerPrefStorageInteractor> _storage;
+};
+
+/// Where the system hands over the device's push token. Each project starts it anew, and it then replays the token
+/// kept from an earlier run.
 class NotificationRegistration final : public Object, public IInitializable {
     void Initialize() override {
-        _sendUserData->AndroidSetDeviceToken(
-            _storage->GetString(GlobalConstants::PlayerPrefsKeys::kAndroidDeviceToken));
+        _getDeviceTokenFromPlayerPrefsAction->Fire();
         _pushTokens->Listen(this, [this](const std::string& token) { ReceivePushToken(token); });
     }
 
     void ReceivePushToken(const std::string& token) {
         _attribution->SetPushToken(token);
-        _sendUserData->AndroidSetDeviceToken(token);
-        _storage->SetString(GlobalConstants::PlayerPrefsKeys::kAndroidDeviceToken, token);
+        _setDeviceTokenAction->Fire({token, {}});
     }
 
     Inject<PushTokens> _pushTokens;
     Inject<IAttribution> _attribution;
-    Inject<SendUserData> _sendUserData;
-    Inject<PlayerPrefStorageInteractor> _storage;
+    Inject<SetDeviceTokenAction> _setDeviceTokenAction;
+    Inject<GetDeviceTokenFromPlayerPrefsAction> _getDeviceTokenFromPlayerPrefsAction;
 };
 
 }  // namespace
 
 void BindProfileUseCases(Container& container) {
     container.Bind<ProfileUseCases>();
+    container.BindHandler<SetDeviceTokenAction, SetDeviceTokenUseCase>();
+    container.BindHandler<GetDeviceTokenFromPlayerPrefsAction, GetDeviceTokenFromPlayerPrefsUseCase>();
     container.Bind<NotificationRegistration>();
 }
 

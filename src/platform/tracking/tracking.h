@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/json/json.h"
 
@@ -61,6 +62,8 @@ public:
     virtual void Set(const Json& properties) = 0;
     virtual void Union(const std::string& list, const std::string& item) = 0;
     virtual void TrackCharge(double dollars) = 0;
+    /// The address at which an iPhone receives notifications.
+    virtual void SetPushDeviceToken(const std::vector<std::uint8_t>& token) = 0;
 };
 
 /// The latest calls, oldest first, each as {"call": name, ...}.
@@ -101,6 +104,9 @@ public:
         Record("union", {{"list", list}, {"item", item}});
     }
     void TrackCharge(double dollars) override { Record("charge", {{"dollars", dollars}}); }
+    void SetPushDeviceToken(const std::vector<std::uint8_t>& token) override {
+        Record("pushDeviceToken", {{"bytes", static_cast<std::int64_t>(token.size())}});
+    }
 };
 
 }  // namespace plexo::platform

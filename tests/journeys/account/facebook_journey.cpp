@@ -205,6 +205,18 @@ TEST_F(FacebookJourney, KeepingTheCloudAccountSignsInToItAndConnectsAgain) {
     EXPECT_EQ(User().Level(), 12);
     EXPECT_EQ(TextOf("GamificationBar/Credits"), "840,000");
     EXPECT_EQ(Tracked(R"("call":"reset")"), 1);
+    // The other account's profile begins anew: a reset, then that account's identity, then one login pair.
+    const auto& calls = Analytics().Calls();
+    const auto reset = std::ranges::find_if(calls, [](const Json& call) { return call.At("call") == "reset"; });
+    const auto identify =
+        std::find_if(reset, calls.end(), [](const Json& call) { return call.At("call") == "identify"; });
+    ASSERT_NE(identify, calls.end());
+    EXPECT_NE(identify->At("userId"), calls.front().At("userId"));
+    EXPECT_EQ(Tracked(R"("event":"FacebookLogin")"), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  Attribution().Calls(),
+                  [](const Json& call) { return call.Dump().find(R"("event":"FacebookLogin")") != std::string::npos; }),
+              1);
 }
 
 TEST_F(FacebookJourney, KeepingTheCurrentAccountIsNotOverruledAndLasts) {

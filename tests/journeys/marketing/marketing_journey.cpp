@@ -49,7 +49,11 @@ TEST_F(MarketingJourney, AnalyticsWaitsForTheUserAndTheFirstSessionIsTheFirstRun
     EXPECT_EQ(Profile("Authentication"), "Anonymous");
     EXPECT_EQ(Profile("Platform"), "ANDROID");
 
+    Get<SetDeviceTokenAction>().Fire({"", {1, 2, 3}});
+    EXPECT_EQ(Calls(Analytics(), "pushDeviceToken").size(), 1u);
+    EXPECT_EQ(Preferences().Find("AndroidDeviceToken"), nullptr) << "only an Android token is kept";
     Execute("token phone-1");
+    EXPECT_EQ(Preferences().At("AndroidDeviceToken"), "phone-1");
     Attribution().ChangeAttribution({.network = "Ads", .campaign = "Summer"});
     EXPECT_EQ(Profile("AttributionCampaign"), "Summer");
 
