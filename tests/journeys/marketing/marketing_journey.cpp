@@ -96,9 +96,24 @@ TEST_F(MarketingJourney, AnEventThatCannotBeBuiltCostsOnlyItself) {
 
 TEST_F(MarketingJourney, AnEmailIsOnlySentWithConsent) {
     ReachLobby();
-    FacebookLoginEvent user{
-        .facebookId = "7", .email = "ana@mail.example", .birthday = "02/30", .hasMailingConsent = true};
+    FacebookLoginEvent user{.facebookId = "7010",
+                            .name = "Ana Ruiz",
+                            .firstName = "Ana",
+                            .lastName = "Ruiz",
+                            .email = "ana@mail.example",
+                            .birthday = "02/30",
+                            .hasMailingConsent = true};
+    Log::SetLevel(LogLevel::Info);
+    testing::internal::CaptureStderr();
     Get<SendFacebookLoginEventAction>().Fire(user);
+    Execute("token phone-secret");
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetLevel(LogLevel::Off);
+    EXPECT_THAT(log, testing::HasSubstr("MARKETING EVENT_NAME: "));
+    for (const char* secret : {"7010", "Ana", "Ruiz", "ana@mail.example", "phone-secret"}) {
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret))) << "the log is no place for it";
+    }
+
     EXPECT_EQ(Profile("$email"), "ana@mail.example");
     EXPECT_EQ(Profile("Gender"), "null");
     EXPECT_EQ(Profile("Age"), "");
