@@ -85,6 +85,18 @@ TEST_F(MarketingJourney, PurchasesThatStartWhileTheRatesAreAwaitedAreEachReporte
     EXPECT_NEAR(Calls(Analytics(), "charge").at(0).At("dollars").AsNumber(), 10, 0.001);
 }
 
+TEST_F(MarketingJourney, ARateOfNothingLeavesThePriceInDollarsUnknown) {
+    Control(R"(fail GetExchangeRates times 2 status 200 body {"rates": {"EUR": 0, "BRL": 5}})");
+    ReachLobby();
+    Get<SetInitPurchaseEventAction>().Fire({"Pack", "large", 11, "BRL"});
+    Get<SetInitPurchaseEventAction>().Fire({"Pack", "small", 9, "EUR"});
+    Wait(1);
+    Get<SendSuccessfulPurchaseEventAction>().Fire();
+    EXPECT_THAT(Sent(Attribution(), "PurchaseStart", "PurchaseAmountUsd"), ElementsAre("2.2", "0"));
+    EXPECT_THAT(Sent(Analytics(), "PurchaseConfirmed", "PurchaseAmountUsd"), ElementsAre(0.0));
+    EXPECT_EQ(Calls(Analytics(), "charge").at(0).At("dollars"), 0.0);
+}
+
 TEST_F(MarketingJourney, AnEventThatCannotBeBuiltCostsOnlyItself) {
     ReachLobby();
     Get<SendSuccessfulPurchaseEventAction>().Fire();
