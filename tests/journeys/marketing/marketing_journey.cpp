@@ -1,4 +1,7 @@
+#include "app/popups/popup_signals.h"
+#include "engine/ui/button.h"
 #include "games/slots/presentation/slots_models.h"
+#include "lobby/rating/rating_signals.h"
 #include "marketing/analytics_user_properties.h"
 #include "marketing/marketing_signals.h"
 #include "tests/journeys/journey.h"
@@ -189,6 +192,68 @@ TEST_F(MarketingJourney, AWorldARoomAndBackOpenAndCloseTheirSessions) {
             EXPECT_EQ(number.IsString() ? std::stoll(number.AsString()) : number.AsInteger(), ++sequence);
         }
     }
+}
+
+TEST_F(MarketingJourney, TheShopABannerAGameUnlockAGiftAndARatingAreEachReported) {
+    Control(R"(shared promotions {"ids": ["Megapacks"]})");
+    ReachLobby();
+
+    TapWhenReady("GamificationBar/Credits");
+    UntilReady("CreditsTab");
+    EXPECT_THAT(Sent(Attribution(), "StoreEnter", "PriorObjectName"), ElementsAre("Icon_Credits"));
+    EXPECT_THAT(Sent(Analytics(), "StoreEnter", "PriorObjectName"), ElementsAre("Icon_Credits"));
+    TapWhenReady("ShopWindow/Close");
+    UntilGone("ShopWindow");
+    EXPECT_EQ(Calls(Attribution(), "track", "StoreExit").size(), 1u);
+
+    TapWhenReady("Banner0");
+    UntilReady("SEE OFFERS");
+    Find("PromotionPopup/Dim").GetComponent<Button>()->OnClick.Fire();
+    UntilGone("PromotionPopup");
+    EXPECT_EQ(Calls(Analytics(), "track", "InAppBannerOpen").size(), 1u);
+    EXPECT_THAT(Sent(Analytics(), "PopUpBannerCloseCancel", "AdvertButtonAction"), testing::SizeIs(1));
+
+    TapWhenReady("Brastelle");
+    TapWhenReady("NotNow");
+    UntilGone("UnlockItemPopup");
+    EXPECT_EQ(Calls(Analytics(), "track", "PopupUnlockGameClosedCancel").size(), 1u);
+    TapWhenReady("Brastelle");
+    TapWhenReady("Unlock");
+    Until([&] { return !Calls(Attribution(), "track", "GameUnlock").empty(); }, "the unlock");
+    EXPECT_EQ(Calls(Analytics(), "track", "PopupUnlockGameOpen").size(), 2u);
+    EXPECT_THAT(Sent(Attribution(), "GameUnlock", "UnlockedGame"), ElementsAre("Brastelle_Base"));
+    EXPECT_THAT(Sent(Attribution(), "GameUnlock", "FirstUnlockedGame"), ElementsAre("1"));
+    EXPECT_THAT(Sent(Analytics(), "PopupUnlockGameClosedYes", "ItemId"), ElementsAre("Brastelle_Base"));
+    EXPECT_THAT(Sent(Analytics(), "GameUnlock", "FirstUnlockedGame"), ElementsAre(1));
+    UntilReady("Solmarra");
+    const std::string price = TextOf("Solmarra/Price");
+    TapWhenReady("Solmarra");
+    TapWhenReady("Unlock");
+    UntilReady("PopUpNoCredits/Decline");
+    EXPECT_THAT(Sent(Attribution(), "UserNoTicketsToUnlock", "ItemId"), ElementsAre("Solmarra_Base"));
+    EXPECT_THAT(Sent(Analytics(), "UserNoTicketsToUnlock", "ItemPrice"), ElementsAre(std::stoll(price)));
+    Tap("PopUpNoCredits/Decline");
+    UntilGone("PopUpNoCredits");
+
+    TapWhenReady("GiftsButton");
+    UntilReady("GiftsHelp");
+    Wait(0.5);
+    Control(R"(next gift {"credits": 1000})");
+    TapWhenReady("Slot2");
+    Until([&] { return !Calls(Analytics(), "track", "GiftPlusOpen").empty(); }, "the gift");
+    EXPECT_THAT(Sent(Analytics(), "GiftPlusOpen", "GiftPosition"), ElementsAre(2));
+    EXPECT_THAT(Calls(Analytics(), "track", "PopupGiftsOpen"), testing::SizeIs(1));
+    Quit();
+
+    ReachLobby();
+    GetGame().GetEngine().Get<IPreferences>().SetInt("RateAppDontShowAgain", 0);
+    Get<lobby::ShowRateAppPopupAction>().Fire();
+    Get<DequeueApplicationPopupAction>().Fire();
+    UntilReady("RateAppPopup");
+    Tap("Star4");
+    UntilGone("RateAppPopup");
+    EXPECT_THAT(Sent(Analytics(), "PopupReviewStoresEnd", "TotalStars"), ElementsAre(4));
+    EXPECT_EQ(Calls(Analytics(), "track", "PopupReviewStoresStart").size(), 1u);
 }
 
 TEST_F(MarketingJourney, TheUserPropertiesStepEndsAtOnceAndSendsNothing) {
