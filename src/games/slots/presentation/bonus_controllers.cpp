@@ -19,8 +19,7 @@ public:
                                           urls.bonusReels,
                                           urls.bonusPrizeTable,
                                           urls.bonusReelsWindow};
-        _start.Call(this, request, &SlotsStartBonusController::OnStarted,
-                    [this](const ResponseErrorVo& error) { ReportError(error.message, error); });
+        _start.Call(this, request, &SlotsStartBonusController::OnStarted, &SlotsStartBonusController::ReportError);
     }
 
 private:
@@ -144,7 +143,7 @@ void SlotsSpinBonusController::OnSpun(const SlotsBonusResponseVo& answer) {
 }
 
 void SlotsSpinBonusController::OnFailed(const ResponseErrorVo& error) {
-    ReportError(fmt::format("On BonusRequest Server Error {}", error.ToString()), error);
+    ReportErrorAs(fmt::format("On BonusRequest Server Error {}", error.ToString()), error);
 }
 
 void BindBonusControllers(Container& container) {

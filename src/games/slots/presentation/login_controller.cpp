@@ -1,21 +1,17 @@
 #include "app/popups/popup_signals.h"
 #include "events/domain/event_interactors.h"
 #include "events/presentation/event_info_model.h"
-#include "events/presentation/event_popup_info_model.h"
 #include "events/presentation/event_signals.h"
 #include "events/presentation/events_model.h"
-#include "foundation/scenes_properties.h"
+#include "games/common/room_entry.h"
 #include "games/common/room_signals.h"
 #include "games/slots/domain/slots_interactors.h"
 #include "games/slots/presentation/slots_controller.h"
-#include "lobby/settings/user_settings_model.h"
 #include "lobby/tutorials/tutorial_signals.h"
 #include "managers/scenes/scenes_manager.h"
 #include "marketing/marketing_signals.h"
-#include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/free_play.h"
 #include "server/session/end_points.h"
-#include "userzone/user_detail_model.h"
 
 namespace plexo::games::slots {
 namespace {
@@ -36,23 +32,18 @@ private:
 
     DoSlotsRoomLoginInteractor _login;
     events::DoEventInfoInteractor _getEventInfo;
+    RoomEntry _entry;
     Inject<IEndPointsModel> _endPoints;
     Inject<IScenesManager> _scenes;
-    Inject<ScenesPropertiesConfiguration> _sceneProperties;
     Inject<SlotsFreeSpinsModel> _freePlays;
     Inject<events::IEventsModel> _events;
     Inject<events::IEventInfoModel> _eventInfo;
-    Inject<events::IEventPopupInfoModel> _eventPopup;
-    Inject<userzone::IUserDetailModel> _userDetail;
-    Inject<lobby::IUserSettingsModel> _settings;
-    Inject<rewards::IPowerUpsModel> _powerUps;
     Inject<SlotsStartBonusAction> _startBonus;
     Inject<SlotsSetEventsBetAction> _setEventsBet;
     Inject<SaveCurrentBetAction> _saveBet;
     Inject<LoadSavedBetAction> _loadBet;
     Inject<DequeueApplicationPopupAction> _dequeuePopup;
     Inject<rewards::EnqueueFreePlayPopupAction> _enqueueFreePlayPopup;
-    Inject<events::OpenEventEndedPopUpAction> _openEventEnded;
     Inject<lobby::PauseTutorialAction> _pauseTutorial;
     Inject<lobby::ActivateTutorialIfNotSeenAction> _activateTutorial;
     Inject<marketing::SendGameEnterEventAction> _sendGameEnter;
@@ -64,9 +55,7 @@ void SlotsRoomLoginController::Execute() {
     _eventInfo->Reset();
     _state->SetState(GameStates::Request);
 
-    const SceneName scene = _scenes->GetTargetScene();
-    const std::string& room = _sceneProperties->GetScenePropertiesByName(scene).roomName;
-    if (room.empty()) Log::Warning("The room of {} is not set in the scene properties", EnumName(scene));
+    const std::string& room = _entry.RoomName(_scenes->GetTargetScene());
     _login.Call(this, {{HttpRequestMethod::Post, _endPoints->Slots().login}, _user->BearerToken(), room},
                 &SlotsRoomLoginController::OnLoggedIn, &SlotsRoomLoginController::OnFailed);
 }
@@ -96,7 +85,7 @@ void SlotsRoomLoginController::OnLoggedIn(const RoomLoginResponseVo& answer) {
 }
 
 void SlotsRoomLoginController::OnFailed(const ResponseErrorVo& error) {
-    ReportError(fmt::format("Slots Room Login Error {}", error.ToString()), error);
+    ReportErrorAs(fmt::format("Slots Room Login Error {}", error.ToString()), error);
 }
 
 void SlotsRoomLoginController::RestoreGame(const SlotsGameInfoDomainLayerPoco& game) {
@@ -128,16 +117,12 @@ void SlotsRoomLoginController::RequestEventInfo() {
         _events->SetActiveEvent(false);
         DataLoaded();
     };
-    _getEventInfo.Call(this, {HttpRequestMethod::Get, _endPoints->Common().events.eventsInfo, {_eventPopup->Name()}},
-                       &SlotsRoomLoginController::OnEventInfo, goOnWithout);
+    _getEventInfo.Call(this, _entry.EventInfoRequest(), &SlotsRoomLoginController::OnEventInfo, goOnWithout);
 }
 
 void SlotsRoomLoginController::OnEventInfo(const events::EventInfoResponseVo& info) {
-    _eventInfo->Initialize(info);
     _bets->SetHasPendingEventsBet(true);
-    _bets->UpdateBetItemsWithSizes(_eventInfo->PrizesInfo());
-    _eventInfo->InstantiateAndOpenEventMarker();
-    _eventInfo->SetEventWorld(SceneName::SlotsWorld);
+    _entry.ShowEvent(info, SceneName::SlotsWorld);
     if (!_keepsRestoredBet) _setEventsBet->Fire();
     DataLoaded();
 }
@@ -149,16 +134,8 @@ void SlotsRoomLoginController::DataLoaded() {
     } else {
         _loadBet->Fire();
     }
-    if (_eventPopup->EventEndedWhilePopupOpened()) {
-        _openEventEnded->Fire();
-        _eventPopup->SetEventEndedWhilePopupOpened(false);
-    }
-
-    _userDetail->RefreshAvatarValuesOnGameBar();
-    _settings->RefreshDefaultSettings();
-    _user->NotifyBalanceUpdate();
-    _user->RefreshExperienceValues();
-    _powerUps->RefreshPowerUp();
+    _entry.OpenEventEndedPopupIfDue();
+    _entry.RefreshSharedViews();
 
     _scenes->SetAnimationReady();
     _dequeuePopup->Fire();

@@ -4,20 +4,6 @@
 
 namespace plexo::games::slots {
 
-GameRestRequestVo SlotsController::GameRequest(std::string url) const {
-    return {HttpRequestMethod::Post, std::move(url), _user->GameSession(), _user->GameOperation()};
-}
-
-void SlotsController::KeepSession(const GameResponseVo& answer) {
-    _user->SetGameOperation(answer.gameOperation);
-    _user->SetGameSession(answer.gameSession);
-}
-
-void SlotsController::ReportError(std::string message, const ResponseErrorVo& error) {
-    _report->Fire({ReportErrorExceptionTypes::kSlotGameError, std::move(message)});
-    _handleError->Fire({error, ErrorOrigin::General});
-}
-
 std::optional<ResponseErrorVo> SlotsController::TryOnReels(const std::function<void()>& step) {
     try {
         step();

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "foundation/error_report.h"
-#include "foundation/errors/server_errors.h"
 #include "games/common/bets_model.h"
+#include "games/common/room_controller.h"
 #include "games/slots/presentation/bonus_models.h"
 #include "games/slots/presentation/display_models.h"
 #include "games/slots/presentation/slots_models.h"
-#include "server/session/user_model.h"
 
 namespace plexo::games::slots {
 
 /// What every step of a slot room's flow works on.
-class SlotsController : public Object {
+class SlotsController : public RoomController {
 protected:
-    GameRestRequestVo GameRequest(std::string url) const;
-    void KeepSession(const GameResponseVo& answer);
-    /// Records the failure, and lets the central handling decide what the player sees.
-    void ReportError(std::string message, const ResponseErrorVo& error);
+    SlotsController() : RoomController(ReportErrorExceptionTypes::kSlotGameError) {}
+
     /// Runs a step that gives the reels an answer. Returns the error when that does not fit their strips.
     static std::optional<ResponseErrorVo> TryOnReels(const std::function<void()>& step);
 
@@ -26,7 +22,6 @@ protected:
     void ShowRestoredSpin(const SpinResultPoco& spin);
 
     Inject<SlotsGeneralGameConfiguration> _configuration;
-    Inject<IUserModel> _user;
     Inject<IBetsModel> _bets;
     Inject<ISlotsGameStateModel> _state;
     Inject<ISlotsGameModeModel> _mode;
@@ -40,8 +35,6 @@ protected:
 
 private:
     Inject<IMarkPrizesModel> _restoredPrizes{kRestoreMarkPrizesModel};
-    Inject<DoAnErrorReportSignal> _report;
-    Inject<HandleServerErrorAction> _handleError;
 };
 
 // Each binds the controllers of its file.

@@ -92,7 +92,7 @@ void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
 void SlotsSpinController::OnFailed(const ResponseErrorVo& error) {
     // First, so that a block which the error's handling sets is not lifted here.
     ReturnToRest();
-    ReportError(fmt::format("Error on slot spin request {}", error.ToString()), error);
+    ReportErrorAs(fmt::format("Error on slot spin request {}", error.ToString()), error);
 }
 
 void SlotsSpinController::ReturnToRest() {

@@ -1,17 +1,13 @@
 #include "app/popups/generic_popups.h"
 #include "events/domain/event_interactors.h"
-#include "events/presentation/event_popup_info_model.h"
 #include "events/presentation/event_signals.h"
 #include "foundation/error_codes.h"
-#include "foundation/scenes_properties.h"
+#include "games/common/room_entry.h"
 #include "games/videobingo/round/presentation/round_controller.h"
-#include "lobby/settings/user_settings_model.h"
 #include "lobby/tutorials/tutorial_signals.h"
 #include "managers/scenes/scenes_manager.h"
 #include "marketing/marketing_signals.h"
 #include "rewards/levelup/level_up_model.h"
-#include "rewards/powerups/domain/power_ups_model.h"
-#include "userzone/user_detail_model.h"
 
 namespace plexo::games::videobingo {
 namespace {
@@ -52,25 +48,19 @@ private:
     void LoadBet(const GameInfoDomainLayerPoco& game);
     void LoadExtraBalls(const GameInfoDomainLayerPoco& game);
     void PrepareBonus(const GameInfoDomainLayerPoco& game);
-    void RefreshSharedViews();
     void OnEventInfo(const events::EventInfoResponseVo& info);
     void GoOnWithoutEvent();
 
     DoGameInitializationFacadeInteractor _initialize;
     events::DoEventInfoInteractor _getEventInfo;
     PreventNewBetController _preventNewBet;
+    RoomEntry _entry;
     Inject<IScenesManager> _scenes;
-    Inject<ScenesPropertiesConfiguration> _sceneProperties;
-    Inject<events::IEventPopupInfoModel> _eventPopup;
-    Inject<userzone::IUserDetailModel> _userDetail;
-    Inject<lobby::IUserSettingsModel> _settings;
-    Inject<rewards::IPowerUpsModel> _powerUps;
     InjectOptional<IBonusManagerModel> _bonusManager;
     Inject<LoadSavedBetAction> _loadBet;
     Inject<ChangeCardsAction> _changeCards;
     Inject<UpdateCreditsVideoBingoNotification> _showCredits;
     Inject<rewards::EnqueueLevelUpPopupAction> _enqueueLevelUp;
-    Inject<events::OpenEventEndedPopUpAction> _openEventEnded;
     Inject<lobby::ActivateTutorialIfNotSeenAction> _activateTutorial;
     Inject<lobby::PauseAndGoToPreviousTutorialPageAction> _holdTutorialBack;
     Inject<marketing::SendGameEnterEventAction> _sendGameEnter;
@@ -82,8 +72,7 @@ private:
 
 void GameInitializationController::Execute(SceneName scene) {
     _eventInfo->Reset();
-    const std::string& room = _sceneProperties->GetScenePropertiesByName(scene).roomName;
-    if (room.empty()) Log::Warning("The room of {} is not set in the scene properties", EnumName(scene));
+    const std::string& room = _entry.RoomName(scene);
 
     const VideoBingoEndPointsPoco& urls = EndPoints();
     _initialize.Call(this,
@@ -107,18 +96,13 @@ void GameInitializationController::OnLoggedIn(const RoomLoginResponseVo& answer)
     }
     _round->NextState();
     _enqueueLevelUp->Fire();
-    RefreshSharedViews();
+    _entry.RefreshSharedViews();
 
     if (_events->ActiveEvent()) {
-        const RestRequestVo request(HttpRequestMethod::Get, _endPoints->Common().events.eventsInfo,
-                                    {_eventPopup->Name()});
-        return _getEventInfo.Call(this, request, &GameInitializationController::OnEventInfo,
+        return _getEventInfo.Call(this, _entry.EventInfoRequest(), &GameInitializationController::OnEventInfo,
                                   &GameInitializationController::GoOnWithoutEvent);
     }
-    if (_eventPopup->EventEndedWhilePopupOpened()) {
-        _openEventEnded->Fire();
-        _eventPopup->SetEventEndedWhilePopupOpened(false);
-    }
+    _entry.OpenEventEndedPopupIfDue();
     if (_hasToChangeCards) _changeCards->Fire();
     _isToBeAnnounced = true;
 }
@@ -172,20 +156,9 @@ void GameInitializationController::PrepareBonus(const GameInfoDomainLayerPoco& g
                                 game.restoreBonusAdditionalInfo);
 }
 
-void GameInitializationController::RefreshSharedViews() {
-    _settings->RefreshDefaultSettings();
-    _user->NotifyBalanceUpdate();
-    _user->RefreshExperienceValues();
-    _powerUps->RefreshPowerUp();
-    _userDetail->RefreshAvatarValuesOnGameBar();
-}
-
 void GameInitializationController::OnEventInfo(const events::EventInfoResponseVo& info) {
     _isToBeAnnounced = true;
-    _eventInfo->Initialize(info);
-    _bets->UpdateBetItemsWithSizes(_eventInfo->PrizesInfo());
-    _eventInfo->InstantiateAndOpenEventMarker();
-    _eventInfo->SetEventWorld(SceneName::VideoBingoWorld);
+    _entry.ShowEvent(info, SceneName::VideoBingoWorld);
     if (_round->PreventNewBetFromEvent()) return _preventNewBet.Execute();
 
     if (_events->ActiveEvent()) {

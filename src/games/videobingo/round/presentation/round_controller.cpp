@@ -5,20 +5,6 @@
 
 namespace plexo::games::videobingo {
 
-GameRestRequestVo RoundController::GameRequest(std::string url) const {
-    return {HttpRequestMethod::Post, std::move(url), _user->GameSession(), _user->GameOperation()};
-}
-
-void RoundController::KeepSession(const GameResponseVo& answer) {
-    _user->SetGameOperation(answer.gameOperation);
-    _user->SetGameSession(answer.gameSession);
-}
-
-void RoundController::ReportErrorAs(std::string message, const ResponseErrorVo& error) {
-    _report->Fire({ReportErrorExceptionTypes::kVBGameError, std::move(message)});
-    HandleError(error);
-}
-
 void RoundController::ShowExperience(const GamificationInfoDomainLayerPoco& gamification) {
     _user->SetExperienceValues(gamification.balance.xps, _user->XpsToNextLevel(), gamification.level);
     _user->AnimateExperienceBar();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/ui/ui_blocker.h"
-#include "foundation/error_report.h"
-#include "foundation/errors/server_errors.h"
+#include "games/common/room_controller.h"
 #include "games/videobingo/round/domain/bingo_interactors.h"
 #include "games/videobingo/round/presentation/game_model.h"
 #include "games/videobingo/round/presentation/jackpot_model.h"
@@ -11,20 +10,15 @@
 namespace plexo::games::videobingo {
 
 /// What every step of a video bingo room's flow works on.
-class RoundController : public Object {
+class RoundController : public RoomController {
 protected:
+    RoundController() : RoomController(ReportErrorExceptionTypes::kVBGameError) {}
+
     bool IsIn(RoundState state) const { return _round->State() == state; }
 
     const VideoBingoEndPointsPoco& EndPoints() const { return _endPoints->VideoBingo(); }
-    GameRestRequestVo GameRequest(std::string url) const;
-    void KeepSession(const GameResponseVo& answer);
     void BlockTouches() { _blocker->DisableUi(IBlockingUiHelper::kLoaderNotVisible); }
     void UnblockTouches() { _blocker->EnableUi(); }
-    /// Lets the central handling decide what the player sees.
-    void HandleError(const ResponseErrorVo& error) { _handleError->Fire({error, ErrorOrigin::General}); }
-    /// The same for a failure that the round cannot go on from, which is recorded too.
-    void ReportError(const ResponseErrorVo& error) { ReportErrorAs(error.message, error); }
-    void ReportErrorAs(std::string message, const ResponseErrorVo& error);
 
     void ShowExperience(const GamificationInfoDomainLayerPoco& gamification);
     void ShowPaytableAmounts();
@@ -40,7 +34,6 @@ protected:
     Inject<PrizeDefinitionsModel> _definitions;
     Inject<JackpotModel> _jackpots;
     Inject<IBetsModel> _bets;
-    Inject<IUserModel> _user;
     Inject<IEndPointsModel> _endPoints;
     Inject<events::IEventsModel> _events;
     Inject<events::IEventInfoModel> _eventInfo;
@@ -49,8 +42,6 @@ protected:
 private:
     Inject<PaytableModel> _paytable;
     Inject<IBlockingUiHelper> _blocker;
-    Inject<DoAnErrorReportSignal> _report;
-    Inject<HandleServerErrorAction> _handleError;
 };
 
 /// For an action that ends one state. In any other it has come too late, and does nothing.
