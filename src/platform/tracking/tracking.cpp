@@ -1,5 +1,8 @@
 #include "platform/tracking/tracking.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace plexo::platform {
 
 void CallRecord::Record(const char* call, Json::Object arguments) {
@@ -11,6 +14,7 @@ void CallRecord::Record(const char* call, Json::Object arguments) {
 }
 
 void RecordingAttribution::Start(AttributionOptions options) {
+    if (auto reason = std::exchange(_startFailure, std::nullopt)) throw std::runtime_error(*reason);
     Record("start", {{"environment", options.production ? "production" : "sandbox"}, {"logLevel", options.logLevel}});
     _onAttributionChanged = std::move(options.onAttributionChanged);
 }

@@ -86,9 +86,12 @@ public:
 
     /// Plays the service's part.
     void ChangeAttribution(const AttributionSource& source) const;
+    /// The next start throws this.
+    void FailStart(std::string reason) { _startFailure = std::move(reason); }
 
 private:
     std::function<void(const AttributionSource&)> _onAttributionChanged;
+    std::optional<std::string> _startFailure;
 };
 
 class RecordingAnalytics final : public IAnalytics, public CallRecord {

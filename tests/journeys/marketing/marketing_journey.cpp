@@ -69,6 +69,19 @@ TEST_F(MarketingJourney, AnalyticsWaitsForTheUserAndTheFirstSessionIsTheFirstRun
     EXPECT_EQ(Calls(Analytics(), "union").size(), 2u) << "the stored token is sent again";
 }
 
+TEST_F(MarketingJourney, AnAttributionServiceThatDoesNotStartIsReportedAndTheGameGoesOn) {
+    Attribution().FailStart("no network");
+    Log::SetLevel(LogLevel::Info);
+    testing::internal::CaptureStderr();
+    ReachLobby();
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetLevel(LogLevel::Off);
+    EXPECT_THAT(log, testing::HasSubstr("INIT_APP: Error initializing the app, error initializing marketing: The "
+                                        "attribution service did not start: no network"));
+    EXPECT_THAT(Calls(Attribution(), "start"), IsEmpty());
+    EXPECT_FALSE(Calls(Attribution(), "track").empty()) << "events are still sent";
+}
+
 TEST_F(MarketingJourney, PurchasesThatStartWhileTheRatesAreAwaitedAreEachReportedOnceInDollars) {
     Control("fail GetExchangeRates times 1 code USR-0001");
     ReachLobby();
