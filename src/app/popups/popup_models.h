@@ -53,7 +53,8 @@ public:
     virtual bool RestartPopupOpen() const = 0;
     virtual void SetRestartPopupOpen(bool open) = 0;
 
-    /// A popup that replaces another is built in a later frame.
+    /// A popup that replaces another is built in a later frame. The general error popup leaves the restart popup of a
+    /// time-out in its place.
     virtual void OpenPopup(const SystemPopupCreatorData& request) = 0;
     /// Needs no package and no translations. Its button restarts the application.
     virtual void OpenGeneralErrorNoAssetBundles() = 0;

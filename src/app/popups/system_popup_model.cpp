@@ -14,12 +14,22 @@ using namespace PopUpConfiguration;
 constexpr std::string_view kOnlyWaysOn[] = {kPopUpGeneralErrorPrefabName, kUpdateAppPopUp,      kPopUpGeneralNonButton,
                                             kPopUpMaintenancePrefab,      kPopUpNewLoginPrefab, kRetryPopupPrefabName};
 
+/// A request that times out gets the restart popup, and then its sender's error road asks for the general error
+/// popup as well. Both restart the game; the player keeps the one that tells what went wrong.
+bool GivesWayToTheRestartPopup(const ISystemPopupModel& slot, const SystemPopupCreatorData& request) {
+    return request.prefabUrl == kPopUpGeneralErrorPrefabName && slot.Holds(kDisconnectionErrorPopupName);
+}
+
 class SystemSystemPopupModel final : public Object, public ISystemPopupModel {
 public:
     bool RestartPopupOpen() const override { return _restartPopupOpen; }
     void SetRestartPopupOpen(bool open) override { _restartPopupOpen = open; }
 
     void OpenPopup(const SystemPopupCreatorData& request) override {
+        if (GivesWayToTheRestartPopup(*this, request)) {
+            Log::Info("The general error popup gives way to the restart popup");
+            return;
+        }
         Clean();
         _current = std::make_shared<const SystemPopupCreatorData>(request);
         _tasks->ExecuteTaskInmediately(SignalContainer(Handle(&_buildDue), _current), true);
@@ -83,7 +93,8 @@ private:
 class OpenSystemPopupController final {
 public:
     void Execute(const SystemPopupCreatorData& request) {
-        if (request.prefabUrl == kPopUpGeneralErrorPrefabName) _model->SetRestartPopupOpen(true);
+        if (request.prefabUrl == kPopUpGeneralErrorPrefabName && !GivesWayToTheRestartPopup(*_model, request))
+            _model->SetRestartPopupOpen(true);
         _model->OpenPopup(request);
     }
 

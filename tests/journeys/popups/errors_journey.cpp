@@ -104,6 +104,31 @@ TEST_F(ErrorsJourney, ASilentServerBringsTheIconThenTheRestartPopup) {
     Until("Splash", 1);
 }
 
+TEST_F(ErrorsJourney, TheRestartPopupOfATimeOutStaysWhateverTheSenderAsksForThen) {
+    std::optional<ResponseErrorVo> failure;
+    Send("silence");
+    request->OnError.Add(this, [&](const ResponseErrorVo& error) { failure = error; });
+    Until([&] { return failure.has_value(); }, "the time-out", 21);
+    const std::function<void()> asks[] = {
+        [&] { Fire<HandleServerErrorAction>(HandleServerErrorPoco{*failure, ErrorOrigin::General}); },
+        [&] { Fire<ShowGeneralErrorPopupAction>(); },
+        [&] { Fire<OpenSystemPopupAction>(GeneralErrorPopup(kPopUpGeneralErrorMessageId)); },
+        [&] { Get<ISystemPopupModel>().OpenPopup(GeneralErrorPopup()); },
+    };
+    for (std::size_t ask = 0; ask < std::size(asks); ++ask) {
+        asks[ask]();
+        Wait(1);
+        EXPECT_TRUE(Sees("Connection lost")) << ask;
+        EXPECT_FALSE(Sees(kPopUpGeneralErrorPrefabName)) << ask;
+    }
+    EXPECT_FALSE(Get<ISystemPopupModel>().RestartPopupOpen());
+    // Any other popup still takes the slot, and the general error popup may then replace it.
+    Fire<OpenInfoPopupAction>();
+    Fire<ShowGeneralErrorPopupAction>();
+    UntilReady(std::string(kPopUpGeneralErrorPrefabName) + "/Ok", 1);
+    EXPECT_TRUE(Restarts([&] { Tap(std::string(kPopUpGeneralErrorPrefabName) + "/Ok"); }));
+}
+
 TEST_F(ErrorsJourney, AnAnswerTakesTheIconAway) {
     Send("times 2 silence");
     Until("Wifi", 9);

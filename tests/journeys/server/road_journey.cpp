@@ -148,9 +148,16 @@ TEST_F(RoadJourney, ASpinThatGetsNoAnswerEndsInTheRestartPopup) {
     EXPECT_NEAR(now() - sentAt, 8, 0.3) << "three seconds after the first copy that got no answer";
     Until([&] { return Get<IRestServiceManager>().ShowingRestartPopup(); }, "the time-out", 13);
     EXPECT_NEAR(now() - sentAt, 20, 0.3);
+    // The spin's own error road hears of the same time-out: it must not put another popup in its place.
+    Wait(1);
     UntilReady("Restart", 1);
-    EXPECT_TRUE(Sees("We can't reach the casino right now. Check your connection and try again."));
+    EXPECT_TRUE(Sees(kDisconnectionErrorPopupName));
+    const std::string shown = TextOf(kDisconnectionErrorPopupName);
+    EXPECT_THAT(shown, HasSubstr("Connection lost"));
+    EXPECT_THAT(shown, HasSubstr("We can't reach the casino right now. Check your connection and try again."));
+    EXPECT_FALSE(Sees(kPopUpGeneralErrorPrefabName));
     EXPECT_FALSE(Sees(kDisconnectionIconPrefabName));
+    EXPECT_EQ(State(), GameStates::Idle) << "the room has let go of the spin";
 
     const auto copies = Requests("SpinRequest");
     ASSERT_THAT(copies, SizeIs(4));
