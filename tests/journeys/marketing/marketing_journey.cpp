@@ -4,6 +4,7 @@
 #include "lobby/rating/rating_signals.h"
 #include "marketing/analytics_user_properties.h"
 #include "marketing/marketing_signals.h"
+#include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
 namespace plexo::test {
@@ -67,6 +68,33 @@ TEST_F(MarketingJourney, AnalyticsWaitsForTheUserAndTheFirstSessionIsTheFirstRun
     EXPECT_EQ(Calls(Attribution(), "track", "GuestRegister").size(), 1u);
     EXPECT_EQ(Calls(Attribution(), "pushToken").size(), 1u);
     EXPECT_EQ(Calls(Analytics(), "union").size(), 2u) << "the stored token is sent again";
+}
+
+TEST_F(MarketingJourney, TheLowBalanceFlagsGoOnlyWhenTheyHold) {
+    ReachLobby();
+    struct Case {
+        Long credits, tickets;
+        std::vector<std::string> flags;
+    };
+    const Case cases[] = {{100'000, 100, {}},
+                          {99'999, 99, {"TicketsLt100", "CreditsLt100000"}},
+                          {500, 0, {"TicketsLt100", "TicketsLeq0", "CreditsLt100000", "CreditsLeq500"}},
+                          {501, -1, {"CreditsLt100000"}}};
+    for (const Case& balance : cases) {
+        Get<IUserModel>().SetCredits(balance.credits);
+        Get<IUserModel>().SetTickets(balance.tickets);
+        Get<SendMarketingEventAction>().Fire(EventsTokens::StoreExit);
+        const Json sent = Calls(Attribution(), "track", "StoreExit").back().At("properties");
+        std::vector<std::string> flags;
+        for (const char* flag : {"TicketsLt100", "TicketsLeq0", "CreditsLt100000", "CreditsLeq500"}) {
+            if (const Json* value = sent.Find(flag)) {
+                EXPECT_EQ(*value, "1");
+                flags.push_back(flag);
+            }
+        }
+        EXPECT_EQ(flags, balance.flags) << balance.credits << " " << balance.tickets;
+        EXPECT_EQ(sent.At("Tickets"), std::to_string(balance.tickets));
+    }
 }
 
 TEST_F(MarketingJourney, AnAttributionServiceThatDoesNotStartIsReportedAndTheGameGoesOn) {
