@@ -10,7 +10,7 @@ template <class View, class... Contracts>
 class ActorInstaller : public Installer {
 public:
     void InstallBindings(Container& container) final {
-        container.BindReference<Contracts...>(*GetNode().template GetComponent<View>());
+        container.BindReference<View, Contracts...>(*GetNode().template GetComponent<View>());
         OptionalInstalls(container);
     }
 

@@ -36,7 +36,11 @@ private:
     Inject<Container> _container;
 };
 
-struct PlayView final : Component {
+struct IPlayView {
+    virtual ~IPlayView() = default;
+};
+
+struct PlayView final : Component, IPlayView {
     Inject<Play> play;
 };
 PLEXO_COMPONENT(PlayView);
@@ -45,6 +49,11 @@ class PlayInstaller final : public ActorInstaller<PlayView> {
     void OptionalInstalls(Container& container) override { container.Bind<Play>(); }
 };
 PLEXO_COMPONENT(PlayInstaller);
+
+class PlayContractInstaller final : public ActorInstaller<PlayView, IPlayView> {
+    void OptionalInstalls(Container& container) override { container.Bind<Play>(); }
+};
+PLEXO_COMPONENT(PlayContractInstaller);
 
 using StateMachineTest = test::EngineTest;
 
@@ -60,6 +69,13 @@ TEST_F(StateMachineTest, RunsAFreshStateForEachStepAndIgnoresThoseItHasLeft) {
     play.states.at(2)->NextState();
     EXPECT_EQ(play.State(), Act::Exit);
     EXPECT_EQ(play.states.size(), 4);
+}
+
+TEST_F(StateMachineTest, AnActorIsBoundAsItselfAndAsEachOfItsContracts) {
+    Node& actor = Make("components: [PlayContractInstaller, PlayView]");
+    PlayView& view = *actor.GetComponent<PlayView>();
+    EXPECT_EQ(&actor.GetContainer().Resolve<PlayView>(), &view);
+    EXPECT_EQ(&actor.GetContainer().Resolve<IPlayView>(), static_cast<IPlayView*>(&view));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ enum class GameStates {
     /// The reels have been told to stop at once.
     Fastplay,
     Recount,
+    /// Nothing enters it; it keeps the values of those after it.
+    MarkingPrize,
     BonusSpinning,
     /// Between two free spins.
     BonusIdle,

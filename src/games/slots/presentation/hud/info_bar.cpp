@@ -99,14 +99,14 @@ private:
 struct SlotsLinePrizesTextInfoController final : PrizeTextController {
     void Execute(Int index) const {
         const ObtainedLinePrizes& prizes = Marks().GetMarkPrizesPoco().markLinePrize.obtainedLinePrizes;
-        if (index < std::ssize(prizes)) _info->SetLinePrize(prizes[index].lineId, prizes[index].value);
+        if (index >= 0 && index < std::ssize(prizes)) _info->SetLinePrize(prizes[index].lineId, prizes[index].value);
     }
 };
 
 struct SlotsScatterPrizesTextInfoController final : PrizeTextController {
     void Execute(Int index) const {
         const ObtainedScatterPrizes& prizes = Marks().GetObtainedScatterPrizes();
-        if (index < std::ssize(prizes))
+        if (index >= 0 && index < std::ssize(prizes))
             _info->SetScatterPrizes(std::ssize(prizes[index].occurrences), prizes[index].won);
     }
 };

@@ -1,6 +1,7 @@
 #include <deque>
 #include "engine/scene/installer.h"
 #include "foundation/exceptions.h"
+#include "games/common/state_machine.h"
 #include "games/videobingo/bonus/bonus_controllers.h"
 #include "games/videobingo/bonus/roulette/roulette_bonus.h"
 
@@ -27,7 +28,8 @@ struct RouletteBonusEndOfBetAdditionalInfoPoco {
     }
 };
 
-class RouletteBonusModel final {
+/// What the states of one bonus share.
+class RouletteBonusModel final : public Object {
 public:
     void Start(Long credits, std::vector<RoulettePrizeDefinition> prizes,
                RouletteBonusEndOfBetAdditionalInfoPoco start) {
@@ -71,72 +73,132 @@ private:
     MultiplierViewValue _won;
 };
 
-/// Every state lasts until a view reports that it has shown it.
-class RouletteBonusStateMachine final : public Object {
+/// Each is made afresh when it is entered, and stays until a view reports that it has been shown.
+template <RouletteBonusStateType kType>
+class RouletteBonusState : public AbstractState<RouletteBonusStateType> {
 public:
-    void Execute() {
-        switch (_state) {
-            case Undefined: _state = Intro; return EnterIntro();
-            case Intro: _state = Idle; return _model.SetState(Idle);
-            case Idle: _state = Spin; return EnterSpin();
-            case Spin:
-            case Prize:
-                _state = _model.HasPrizesToShow() ? Prize : Multiplier;
-                return _state == Prize ? _model.SetState(Prize) : _startMultiplier->Fire(_model.Won());
-            case Multiplier: _state = Summary; return EnterSummary();
-            case Summary: _state = Exit; return _dispose->Fire();
-            case Exit: return;
-        }
-    }
+    RouletteBonusState() : AbstractState(kType) {}
 
-private:
-    static constexpr Int kSelectedItem = 1;
+protected:
+    Inject<RouletteBonusModel> _model;
+};
 
-    void EnterIntro() {
+class RouletteBonusUndefinedState final : public RouletteBonusState<Undefined> {
+    void Execute() override {}
+};
+
+class RouletteBonusIntroState final : public RouletteBonusState<Intro> {
+    void Execute() override {
         const auto start = [this] {
             auto room = FromJson<RouletteBonusAdditionalGameInformationPoco>(_round->AdditionalGameInformation());
-            _model.Start(_user->Credits(), std::move(room.specialPrizes),
-                         FromJson<RouletteBonusEndOfBetAdditionalInfoPoco>(_manager->AdditionalInfo()));
+            _model->Start(_user->Credits(), std::move(room.specialPrizes),
+                          FromJson<RouletteBonusEndOfBetAdditionalInfoPoco>(_manager->AdditionalInfo()));
         };
         if (_errors.Attempt(start)) _startIntro->Fire(FirstBonusCard(*_cards));
     }
 
-    void EnterSpin() {
-        _manager->NextState();
-        _session.Send(
-            kSelectedItem, [this](const BaseBonusResponseVo& answer) { OnAnswer(answer); },
-            [this] { _model.SetState(Spin); });
-    }
-
-    void OnAnswer(const BaseBonusResponseVo& answer) {
-        _model.SetSelectors(FromJson<std::vector<Int>>(answer.additionalInfo.At("selectors")));
-        _session.RecountTo(answer.credits);
-        if (!answer.isEndBonus) return;
-        _manager->SetNextBonus(answer.nextBonus, answer.isLastBonus, _cards->BonusMultiplier(), std::nullopt,
-                               answer.additionalInfo);
-    }
-
-    void EnterSummary() {
-        // Multiplied already, and by the roulette's own multiplier alone.
-        const Long bonusWon = _model.Won().end;
-        const Long total = CheckedAdd(_round->Won(), bonusWon);
-        _startSummary->Fire({.gameWon = _round->Won(), .bonusWon = bonusWon, .totalWon = total});
-        _round->SetWon(total);
-        _session.Settle(total);
-    }
-
-    RouletteBonusModel _model;
-    BonusSession _session;
     BonusErrors _errors;
     Inject<BonusManagerModel> _manager;
     Inject<IVideoBingoGameModel> _round;
     Inject<ICardsModel> _cards;
     Inject<IUserModel> _user;
     Inject<StartBonusIntroNotification> _startIntro;
+};
+
+class RouletteBonusIdleState final : public RouletteBonusState<Idle> {
+    void Execute() override { _model->SetState(Idle); }
+};
+
+/// The wheel turns once the answer has come.
+class RouletteBonusSpinState final : public RouletteBonusState<Spin> {
+    static constexpr Int kSelectedItem = 1;
+
+    void Execute() override {
+        _manager->NextState();
+        _session.Send(
+            kSelectedItem, [this](const BaseBonusResponseVo& answer) { OnAnswer(answer); },
+            [this] { _model->SetState(Spin); });
+    }
+
+    void OnAnswer(const BaseBonusResponseVo& answer) {
+        _model->SetSelectors(FromJson<std::vector<Int>>(answer.additionalInfo.At("selectors")));
+        _session.RecountTo(answer.credits);
+        if (!answer.isEndBonus) return;
+        _manager->SetNextBonus(answer.nextBonus, answer.isLastBonus, _cards->BonusMultiplier(), std::nullopt,
+                               answer.additionalInfo);
+    }
+
+    BonusSession _session;
+    Inject<BonusManagerModel> _manager;
+    Inject<ICardsModel> _cards;
+};
+
+class RouletteBonusPrizeState final : public RouletteBonusState<Prize> {
+    void Execute() override { _model->SetState(Prize); }
+};
+
+class RouletteBonusMultiplierState final : public RouletteBonusState<Multiplier> {
+    void Execute() override { _startMultiplier->Fire(_model->Won()); }
+
     Inject<StartRouletteBonusMultiplierNotification> _startMultiplier;
+};
+
+class RouletteBonusSummaryState final : public RouletteBonusState<Summary> {
+    void Execute() override {
+        // Multiplied already, and by the roulette's own multiplier alone.
+        const Long bonusWon = _model->Won().end;
+        const Long total = CheckedAdd(_round->Won(), bonusWon);
+        _startSummary->Fire({.gameWon = _round->Won(), .bonusWon = bonusWon, .totalWon = total});
+        _round->SetWon(total);
+        _session.Settle(total);
+    }
+
+    BonusSession _session;
+    Inject<IVideoBingoGameModel> _round;
     Inject<StartBonusSummaryNotification> _startSummary;
+};
+
+class RouletteBonusExitState final : public RouletteBonusState<Exit> {
+    void Execute() override { _dispose->Fire(); }
+
     Inject<DisposeBonusNotification> _dispose;
-    RouletteBonusStateType _state = Undefined;
+};
+
+/// Handles the four actions that say that the current state has been shown, whichever of them comes.
+class RouletteBonusStateMachine final : public AbstractStateMachine<RouletteBonusStateType> {
+public:
+    void Execute() { NextState(); }
+
+private:
+    std::shared_ptr<AbstractState<RouletteBonusStateType>> CreateState(RouletteBonusStateType type) override {
+        switch (type) {
+            case Undefined: return _container->Create<RouletteBonusUndefinedState>();
+            case Intro: return _container->Create<RouletteBonusIntroState>();
+            case Idle: return _container->Create<RouletteBonusIdleState>();
+            case Spin: return _container->Create<RouletteBonusSpinState>();
+            case Prize: return _container->Create<RouletteBonusPrizeState>();
+            case Multiplier: return _container->Create<RouletteBonusMultiplierState>();
+            case Summary: return _container->Create<RouletteBonusSummaryState>();
+            case Exit: return _container->Create<RouletteBonusExitState>();
+        }
+        throw std::out_of_range(fmt::format("StateFactory couldn't resolve {}", static_cast<int>(type)));
+    }
+
+    void NextState() override {
+        switch (State()) {
+            case Undefined: return GoToState(Intro);
+            case Intro: return GoToState(Idle);
+            case Idle: return GoToState(Spin);
+            case Spin:
+            case Prize: return GoToState(_model->HasPrizesToShow() ? Prize : Multiplier);
+            case Multiplier: return GoToState(Summary);
+            case Summary: return GoToState(Exit);
+            case Exit: return;
+        }
+    }
+
+    Inject<Container> _container;
+    Inject<RouletteBonusModel> _model;
 };
 
 }  // namespace
@@ -177,6 +239,7 @@ public:
         DeclareBonusSignals(container);
         container.Declare<UpdateBonusStateNotification, StartRouletteBonusMultiplierNotification,
                           RouletteBonusNextStateAction>();
+        container.Bind<RouletteBonusModel>();
         container.BindHandler<BonusLoadedAction, RouletteBonusStateMachine>();
         container.BindHandler<BonusIntroEndedAction, RouletteBonusStateMachine>();
         container.BindHandler<RouletteBonusNextStateAction, RouletteBonusStateMachine>();
