@@ -5,6 +5,7 @@
 #include "engine/ui/picker.h"
 #include "foundation/dynamic_mono.h"
 #include "foundation/view_factory.h"
+#include "games/common/help_model.h"
 #include "games/common/room_bindings.h"
 #include "games/common/room_signals.h"
 #include "lobby/settings/settings_signals.h"
@@ -128,44 +129,63 @@ private:
     Handle<HelpMediator> _window;
 };
 
+class HelpModel final : public Object, public IHelpModel {
+public:
+    Int PageNum() const override { return _pageNum; }
+
+    void SetPageNum(Int page) override {
+        _pageNum = page;
+        _pageSet->Fire(page);
+    }
+
+    void IsVisible(bool visible) override { visible ? _shown->Fire() : _hidden->Fire(); }
+
+private:
+    Inject<ShowHelpNotification> _shown;
+    Inject<HideHelpNotification> _hidden;
+    Inject<OnSetHelpPageNotification> _pageSet;
+    Int _pageNum = 0;
+};
+
 class OpenHelpController final {
 public:
     void Execute() {
         _pause->Fire(PauseAgent::HELP);
         _closeSettings->Fire();
-        _shown->Fire();
+        _help->IsVisible(true);
     }
 
 private:
     Inject<PauseGameAction> _pause;
     Inject<lobby::CloseUserSettingsAction> _closeSettings;
-    Inject<ShowHelpNotification> _shown;
+    Inject<IHelpModel> _help;
 };
 
 class CloseHelpController final {
 public:
     void Execute() {
         _resume->Fire(PauseAgent::HELP);
-        _hidden->Fire();
+        _help->IsVisible(false);
     }
 
 private:
     Inject<ResumeGameAction> _resume;
-    Inject<HideHelpNotification> _hidden;
+    Inject<IHelpModel> _help;
 };
 
 class SetHelpPageController final {
 public:
-    void Execute(Int page) { _pageSet->Fire(page); }
+    void Execute(Int page) { _help->SetPageNum(page); }
 
 private:
-    Inject<OnSetHelpPageNotification> _pageSet;
+    Inject<IHelpModel> _help;
 };
 
 }  // namespace
 
 void BindHelp(Container& room, const AssetBundleSceneInfo& window) {
     room.BindValue(HelpAssetBundleInfo{window});
+    room.Bind<HelpModel, IHelpModel>();
     room.Bind<BaseHelpMediator>();
     room.BindHandler<ShowHelpAction, OpenHelpController>();
     room.BindHandler<HideHelpAction, CloseHelpController>();

@@ -3,6 +3,7 @@
 #include "foundation/view_factory.h"
 #include "games/common/bets_model.h"
 #include "games/common/full_screen_prize.h"
+#include "games/common/help_model.h"
 #include "tests/journeys/journey.h"
 
 namespace plexo::games {
@@ -82,6 +83,7 @@ TEST_F(RoomJourney, TheHelpPausesTheGameAndOpensOnlyOnce) {
     EXPECT_FALSE(CanTap("PreviousPage"));
 
     Tap("Dot1");
+    EXPECT_EQ(Get<IHelpModel>().PageNum(), 1);
     EXPECT_FALSE(Sees("Dot0/Lit"));
     Until("Dot1/Lit", 2);
     Drag("PagePicker", {400, 0});
