@@ -46,12 +46,4 @@ struct AspectRatioConfiguration {
     const Template& Pick(Container& container) const;
 };
 
-/// Binds the T of the template for this screen, whose `Construct` receives the arguments.
-template <class T, class... Contracts, class... Args>
-Binder BindForAspectRatio(Container& container, AspectRatioConfiguration configuration, Args... args) {
-    return container.BindProvider<T, Contracts...>([=](Container& owner, const auto& publish) {
-        publish(Instantiate<T>(owner, configuration.Pick(owner), configuration.parent.Get(), args...).Peek(), nullptr);
-    });
-}
-
 }  // namespace plexo::foundation

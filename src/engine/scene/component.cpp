@@ -31,11 +31,6 @@ detail::ComponentFactory detail::FindComponentFactory(std::string_view name) {
     return place->second;
 }
 
-std::vector<std::string> RegisteredComponents() {
-    const auto names = Factories() | std::views::keys;
-    return {names.begin(), names.end()};
-}
-
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {

@@ -90,9 +90,6 @@ ComponentFactory FindComponentFactory(std::string_view name);
 
 }  // namespace detail
 
-/// The names of all components that content may use.
-std::vector<std::string> RegisteredComponents();
-
 }  // namespace plexo::engine
 
 #define PLEXO_JOIN_TOKENS(a, b) a##b

@@ -29,12 +29,4 @@ Binder BindOnNewNode(Container& container) {
     });
 }
 
-/// Binds the T of a template that the container instantiates when it is first needed.
-template <class T, class... Contracts>
-Binder BindFromTemplate(Container& container, Asset<Template> source) {
-    return container.BindProvider<T, Contracts...>([source](Container& owner, const detail::Publish& publish) {
-        publish(Instantiate<T>(owner, *source).Peek(), nullptr);
-    });
-}
-
 }  // namespace plexo::engine
