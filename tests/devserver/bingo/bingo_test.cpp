@@ -1,15 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "devserver/bingo/outcomes.h"
+#include "tests/devserver/game_routes.h"
 
 namespace plexo::devserver::bingo {
 namespace {
 
 using testing::ElementsAre;
-
-std::int64_t Number(const Json& json, std::string_view key) {
-    return json.At(key).AsInteger();
-}
 
 /// The first card holds 1 to 15, row after row.
 Cards CardsInOrder() {
@@ -65,22 +62,11 @@ TEST(BingoOutcomes, EveryPrizeCanBeOrderedForAnyBall) {
     }
 }
 
-class BingoRoutes : public testing::Test {
+class BingoRoutes : public GameRoutes {
 protected:
     BingoRoutes() {
-        headers.Set("authorization", server.Players().IssueToken(player));
         Enter();
         Post("CardRequest");
-    }
-
-    Json Post(const std::string& key, const Json& body = Json::Object{}) {
-        const Response response =
-            server.Handle({.method = HttpMethod::Post, .path = "/api/" + key, .headers = headers, .body = body.Dump()})
-                .response;
-        for (const char* name : {"game-session", "game-operation"}) {
-            if (const auto value = response.headers.Find(name)) headers.Set(name, std::string(*value));
-        }
-        return Json::Parse(response.body);
     }
 
     Json Enter() { return Post("VBLoginRequest", Json::Object{{"roomName", "tivolina"}}); }
@@ -93,10 +79,6 @@ protected:
     Json EndBet() { return Post("vb/game/EndOfBetMessage"); }
     static bool IsRefused(const Json& answer) { return answer.Find("errorCode") != nullptr; }
     std::int64_t Gain() const { return player.Wallet().credits - 100'000; }
-
-    Server server;
-    Player player = server.Players().Create();
-    HttpHeaders headers;
 };
 
 TEST_F(BingoRoutes, RequestsOutOfTurnAreRefusedAndCostNothing) {

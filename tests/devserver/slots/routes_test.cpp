@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "devserver/core/server.h"
 #include "devserver/slots/titles.h"
+#include "tests/devserver/game_routes.h"
 
 namespace plexo::devserver::slots {
 namespace {
@@ -9,24 +9,8 @@ namespace {
 constexpr std::int64_t kBet = 2;
 constexpr std::int64_t kStake = 50 * kBet;
 
-std::int64_t Number(const Json& json, std::string_view key) {
-    return json.At(key).AsInteger();
-}
-
-class SlotRoutes : public testing::Test {
+class SlotRoutes : public GameRoutes {
 protected:
-    SlotRoutes() { headers.Set("authorization", server.Players().IssueToken(player)); }
-
-    Json Post(const std::string& key, const Json& body = Json::Object{}) {
-        const Response response =
-            server.Handle({.method = HttpMethod::Post, .path = "/api/" + key, .headers = headers, .body = body.Dump()})
-                .response;
-        for (const char* name : {"game-session", "game-operation"}) {
-            if (const auto value = response.headers.Find(name)) headers.Set(name, std::string(*value));
-        }
-        return Json::Parse(response.body);
-    }
-
     Json Enter(const std::string& title) {
         return Post("SlotLoginRequest", Json::Object{{"roomName", title + "_Base"}});
     }
@@ -47,10 +31,6 @@ protected:
         }
         return sum;
     }
-
-    Server server;
-    Player player = server.Players().Create();
-    HttpHeaders headers;
 };
 
 TEST_F(SlotRoutes, AnswersMatchTheStripsAndTheWalletAddsUp) {
