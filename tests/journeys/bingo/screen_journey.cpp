@@ -1,0 +1,59 @@
+#include "tests/journeys/bingo/table_journey.h"
+
+namespace plexo::games::videobingo {
+namespace {
+
+struct Shape {
+    int width;
+    int height;
+    /// The frame of the ball chute that this shape shows, and the one it hides.
+    const char* rails;
+    const char* hidden;
+    /// How many balls share the first row.
+    int firstRow;
+};
+
+struct BingoScreen : TableJourney, testing::WithParamInterface<Shape> {
+    void SetUp() override {
+        Options().width = GetParam().width;
+        Options().height = GetParam().height;
+        TableJourney::SetUp();
+    }
+};
+
+TEST_P(BingoScreen, TheTableTakesTheLayoutOfTheScreensShape) {
+    const Shape& shape = GetParam();
+    EnterTitle(SceneName::Zolvani);
+    EXPECT_TRUE(Sees(std::string("Canal/") + shape.rails));
+    EXPECT_FALSE(Sees(std::string("Canal/") + shape.hidden));
+
+    // Until the extra balls' chute is up beside a full ball chute.
+    Start("near");
+    UntilOffer();
+    Rect balls = Find("Canal/Ball0").WorldRect();
+    const float firstRowY = balls.Centre().y;
+    int firstRow = 0;
+    for (int ball = 0; ball < 30; ++ball) {
+        const Rect area = Find(fmt::format("Canal/Ball{}", ball)).WorldRect();
+        if (std::abs(area.Centre().y - firstRowY) < area.Size().y / 4) ++firstRow;
+        balls = {{std::min(balls.min.x, area.min.x), std::min(balls.min.y, area.min.y)},
+                 {std::max(balls.max.x, area.max.x), std::max(balls.max.y, area.max.y)}};
+    }
+    EXPECT_EQ(firstRow, shape.firstRow);
+
+    // Nothing of the chute lies under the drum, the extra balls' chute or the cards.
+    for (const char* other : {"BigBallPlace/Socket", "CanalExtra", "Card0", "Card1", "Card2", "Card3"}) {
+        EXPECT_TRUE(balls.Intersection(Find(other).WorldRect()).IsEmpty()) << other;
+    }
+    const Rect screen = Find("Table").WorldRect();
+    EXPECT_TRUE(screen.Contains(Find("CanalExtra").WorldRect().min));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BingoScreen,
+                         testing::Values(Shape{1280, 720, "OneRiel", "TwoRiel", 10},
+                                         Shape{1024, 768, "TwoRiel", "OneRiel", 5},
+                                         Shape{1560, 720, "OneRiel", "TwoRiel", 10}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
+}  // namespace plexo::games::videobingo
