@@ -1,5 +1,7 @@
 #include "engine/graphics/painter.h"
 
+#include <cmath>
+
 #include "engine/core/loop.h"
 #include "engine/graphics/graphic.h"
 
@@ -7,7 +9,7 @@ namespace plexo::engine {
 namespace {
 
 Uint8 ToByte(float channel) {
-    return channel > 0 ? static_cast<Uint8>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<Uint8>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void Painter::Begin(const StagedGraphic& staged) {
     _tint.a *= staged.alpha;
     _additive = false;
 
-    const auto nearest = [](float value) { return static_cast<int>(value + 0.5f); };
+    const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = nearest(staged.clip.min.x);
     const int top = nearest(_screenSize.y - staged.clip.max.y);
     UseClip({left, top, nearest(staged.clip.max.x) - left, nearest(_screenSize.y - staged.clip.min.y) - top});

@@ -113,7 +113,8 @@ void DownloadAndSaveRemoteFileService::Discard() {
     _call.reset();
     std::exchange(_extraction, {}).Stop();
     _file = std::ofstream();
-    RemoveDownloadedFile();
+    // Whatever stops the download reports its own failure; a file that would not go is logged.
+    std::ignore = RemoveDownloadedFile();
 }
 
 std::error_code DownloadAndSaveRemoteFileService::RemoveDownloadedFile() {

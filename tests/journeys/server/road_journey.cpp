@@ -131,7 +131,7 @@ TEST_F(RoadJourney, TheCountryOfTheFirstServiceThatKnowsItIsKeptForTheNextStart)
 }
 
 TEST_F(RoadJourney, ASpinThatGetsNoAnswerEndsInTheRestartPopup) {
-    SlotFlow::SetUp();
+    SlotFlow::SetUp();  // NOLINT(bugprone-parent-virtual-call): the suite's own set-up does nothing
     Enter();
     Control("fail SpinRequest silence");
     TapWhenReady(kPlay);
@@ -171,7 +171,7 @@ TEST_F(RoadJourney, ASpinThatGetsNoAnswerEndsInTheRestartPopup) {
 }
 
 TEST_F(RoadJourney, ASpinAnsweredBeforeTheTimeOutTakesTheIconAwayAndIsChargedOnce) {
-    SlotFlow::SetUp();
+    SlotFlow::SetUp();  // NOLINT(bugprone-parent-virtual-call): the suite's own set-up does nothing
     Enter();
     const Long before = ServerCredits();
     Control("fail SpinRequest times 1 delay 9.5");
