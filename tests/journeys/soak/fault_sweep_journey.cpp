@@ -94,6 +94,9 @@ protected:
             } catch (const play::PlayError& error) {
                 if (attempt == 3) throw play::PlayError(fmt::format("{} never came about: {}", what, error.what()));
                 PlayOn();
+                // A screen that takes input but lacks what the player came for, such as a lobby without its games,
+                // is left the way a player leaves it.
+                if (attempt == 2) Quit();
             }
         }
     }
