@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bench/probe/draw_probe.h"
+#include "bench/report.h"
 #include "engine/engine.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/window.h"
@@ -33,10 +34,11 @@ Template MakeTemplate(std::string_view json) {
 
 Asset<Sprite> MakeBall(int number) {
     constexpr int kSide = 96;
+    constexpr double kRadius = kSide / 2.0;
     Bitmap ball(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            const bool inside = std::hypot(x - kSide / 2, y - kSide / 2) < kSide / 2 - 1;
+            const bool inside = std::hypot(x - kRadius, y - kRadius) < kRadius - 1;
             if (inside) ball.At(x, y) = {static_cast<std::uint8_t>(20 * number), 120, 220, 255};
         }
     }
@@ -110,10 +112,9 @@ void Run() {
 
     fmt::print("{} nodes, {} animated sprites, {} changing labels: {} quads in {} batches\n", kNodes, kSprites, kLabels,
                recording.quads, recording.batches);
-    fmt::print("Update and draw submission: median {:.2f} ms, 99th percentile {:.2f} ms (at most 2)\n",
-               submission.Percentile(50), submission.Percentile(99));
-    fmt::print("Whole frame: median {:.2f} ms, {:.2f} times a bare SDL loop's {:.2f} ms (at most 1.5)\n",
-               whole.Percentile(50), whole.Percentile(50) / bare.Percentile(50), bare.Percentile(50));
+    Report("Update and draw submission, 99th percentile", submission.Percentile(99), "ms", 2);
+    Report(fmt::format("Whole frame over a bare SDL loop's {:.2f} ms, median", bare.Percentile(50)),
+           whole.Percentile(50) / bare.Percentile(50), "x", 1.5);
 }
 
 }  // namespace
@@ -121,4 +122,5 @@ void Run() {
 
 int main() {
     plexo::bench::Run();
+    return plexo::bench::missedAGoal ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
+
 extern "C" decltype(SDL_RenderGeometry) __real_SDL_RenderGeometry;
 extern "C" decltype(SDL_RenderPresent) __real_SDL_RenderPresent;
 
@@ -65,6 +67,21 @@ Recording DrawRecordedFrame() {
     }
     Finish(probe.renderer);
     return recording;
+}
+
+void ShowBareWindow(int width, int height) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_Window* const window = SDL_CreateWindow("Bare", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    SDL_Renderer* const renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!renderer) throw std::runtime_error(SDL_GetError());
+    SDL_RenderClear(renderer);
+    Finish(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace plexo::bench

@@ -21,4 +21,7 @@ void RecordNextFrame();
 /// A bare SDL frame: clears, draws the recorded batches and shows them.
 Recording DrawRecordedFrame();
 
+/// Opens a bare SDL window of this size without a display, shows a frame in it, and closes it again.
+void ShowBareWindow(int width, int height);
+
 }  // namespace plexo::bench

@@ -1,0 +1,224 @@
+// Times the whole game, drawn offscreen, against the development server in the same process: the start, autoplay in
+// a slot and a bingo room against a bare SDL loop that draws the same quads, the frames that open a room or a window,
+// and memory. Each figure is printed beside its goal; a miss makes the exit status 1.
+#include <fmt/format.h>
+
+#include <fstream>
+#include <thread>
+
+#include "app/ui_blocker/ui_blocker_model.h"
+#include "bench/probe/draw_probe.h"
+#include "bench/report.h"
+#include "engine/graphics/window.h"
+#include "managers/scenes/scenes_manager.h"
+#include "tools/play/driver/driver.h"
+
+namespace plexo::bench {
+namespace {
+
+using play::Driver;
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+/// In megabytes, from the kernel's account of this process: "VmRSS" now, or "VmHWM" at its peak.
+double Memory(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    throw std::runtime_error(fmt::format("No {} in /proc/self/status", field));
+}
+
+double Milliseconds(Stopwatch::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+class Timings {
+public:
+    void Add(double milliseconds) { _times.push_back(milliseconds); }
+    double Percentile(std::size_t percent) {
+        if (_times.empty()) return 0;
+        std::ranges::sort(_times);
+        return _times.at(std::min(_times.size() - 1, _times.size() * percent / 100));
+    }
+    double Max() { return Percentile(100); }
+
+private:
+    std::vector<double> _times;
+};
+
+/// A player who has seen every first-time popup, with a window that draws but shows nothing.
+class Player : public Driver {
+public:
+    Player() {
+        Options().seasoned = true;
+        Options().width = kWidth;
+        Options().height = kHeight;
+    }
+
+    void OpenWindow() { GetGame().GetEngine().Get<Window>().Open({.offscreen = true}); }
+
+    bool InLobby() {
+        return Get<IScenesManager>().GetCurrentScene() == SceneName::SlotsWorld &&
+               !Get<IUiBlockerModel>().IsEnabled() && CanTap("Quelmora");
+    }
+
+    bool In(SceneName room) {
+        return Get<IScenesManager>().GetCurrentScene() == room && !Get<IUiBlockerModel>().IsEnabled() &&
+               CanTap("HelpButton");
+    }
+
+    /// Steps one frame at a time until the condition holds, and gives the longest frame.
+    double LongestFrameUntil(const std::function<bool()>& condition, std::string_view what) {
+        Timings frames;
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame > 60 * kPatience) throw play::PlayError(fmt::format("No {} after {} s", what, kPatience));
+            const Stopwatch::time_point start = Stopwatch::now();
+            Step();
+            frames.Add(Milliseconds(Stopwatch::now() - start));
+        }
+        return frames.Max();
+    }
+};
+
+/// The virtual clock gives the time that the start's own animations and waits take; the real one, what it costs.
+void MeasureTheStart() {
+    double authored = 0;
+    {
+        Player player;
+        player.GetGame();
+        for (int frame = 0; !player.InLobby(); ++frame) {
+            if (frame > 60 * Driver::kPatience) throw play::PlayError("The lobby never came, on the virtual clock");
+            player.Step();
+            authored += kFrameSeconds;
+        }
+    }
+
+    Player player;
+    const Stopwatch::time_point launch = Stopwatch::now();
+    player.GetGame();
+    player.OpenWindow();
+    Stopwatch::time_point last = Stopwatch::now();
+    player.GetGame().Step(Milliseconds(last - launch) / 1000);
+    const double firstFrame = Milliseconds(SubmittedAt() - launch) / 1000;
+    for (Stopwatch::time_point next = last; !player.InLobby();) {
+        if (Stopwatch::now() - launch > std::chrono::seconds(60)) throw play::PlayError("The lobby never came");
+        const Stopwatch::time_point now = Stopwatch::now();
+        player.GetGame().Step(Milliseconds(now - std::exchange(last, now)) / 1000);
+        next = std::max(next + std::chrono::microseconds(16'667), Stopwatch::now());
+        std::this_thread::sleep_until(next);
+    }
+    const double lobby = Milliseconds(Stopwatch::now() - launch) / 1000;
+
+    Report("First frame after the launch", firstFrame, "s", 0.5);
+    Report(fmt::format("A usable lobby, beyond the {:.2f} s of its authored animations", authored), lobby - authored,
+           "s", 1);
+}
+
+/// Frames of autoplay, turn about with the bare SDL loop drawing the same quads.
+void MeasureAutoplay(Player& player, std::string_view title) {
+    constexpr int kRounds = 20;
+    constexpr int kFramesPerRound = 60;
+    Timings submission, whole, bare;
+    Recording recording;
+    for (int frame = 0; frame < kRounds * kFramesPerRound; ++frame) {
+        if (frame % kFramesPerRound == 0) {
+            RecordNextFrame();
+            player.Step();
+        }
+        const Stopwatch::time_point start = Stopwatch::now();
+        player.Step();
+        const Stopwatch::time_point shown = Stopwatch::now();
+        recording = DrawRecordedFrame();
+        bare.Add(Milliseconds(Stopwatch::now() - shown));
+        submission.Add(Milliseconds(SubmittedAt() - start));
+        whole.Add(Milliseconds(shown - start));
+    }
+    fmt::print("{} in autoplay: {} quads in {} batches\n", title, recording.quads, recording.batches);
+    Report(fmt::format("{}: update and draw submission, 99th percentile", title), submission.Percentile(99), "ms", 2);
+    Report(fmt::format("{}: whole frame over a bare SDL loop's {:.2f} ms, median", title, bare.Percentile(50)),
+           whole.Percentile(50) / bare.Percentile(50), "x", 1.5);
+}
+
+void MeasureThePlay(Player& player, double before) {
+    player.GetGame();
+    player.OpenWindow();
+    player.Until([&] { return player.InLobby(); }, "the lobby");
+    player.Server().Control("balance credits 100000000");
+
+    Timings rooms, windows;
+    const auto enter = [&](SceneName room) {
+        player.Tap(EnumName(room));
+        rooms.Add(player.LongestFrameUntil([&] { return player.In(room); }, "room"));
+    };
+    const auto leave = [&] {
+        player.Tap("GamificationBar/Back");
+        rooms.Add(player.LongestFrameUntil([&] { return player.InLobby(); }, "lobby"));
+    };
+
+    enter(SceneName::Quelmora);
+    player.Tap("HelpButton");
+    windows.Add(player.LongestFrameUntil([&] { return player.CanTap("NextPage"); }, "help window"));
+    player.Wait(1);
+    player.Tap("Help/Panel/Close");
+    player.UntilGone("Help/Panel");
+    // A long press starts autoplay, and the button that it brings stops it.
+    player.Hold("PlayButton", 1.5);
+    player.Until([&] { return player.CanTap("AutoButton"); }, "autoplay");
+    MeasureAutoplay(player, "Slot");
+    player.TapWhenReady("AutoButton");
+    player.Wait(15);
+    leave();
+
+    player.TapWhenReady("GoToVideoBingoWorld");
+    player.Until([&] { return player.CanTap("Zolvani"); }, "the bingo world");
+    enter(SceneName::Zolvani);
+    player.Hold("MainButton", 1.5);
+    player.Until([&] { return player.CanTap("StopAuto"); }, "autoplay");
+    MeasureAutoplay(player, "Bingo");
+    // Autoplay rests by itself when a ball is offered.
+    player.Until(
+        [&] {
+            if (player.CanTap("StopAuto")) player.Tap("StopAuto");
+            return player.CanTap("GamificationBar/Back");
+        },
+        "the end of autoplay");
+    player.Tap("GamificationBar/Back");
+    player.TapWhenReady("GoToSlotsWorld");
+    player.Until([&] { return player.InLobby(); }, "the lobby");
+
+    double tenth = 0;
+    for (int change = 1; change <= 100; ++change) {
+        enter(SceneName::Quelmora);
+        leave();
+        if (change == 10) tenth = Memory("VmRSS");
+    }
+    const double hundredth = Memory("VmRSS");
+
+    Report("Longest frame while a room opens", rooms.Max(), "ms", 100);
+    Report("Longest frame while a window opens", windows.Max(), "ms", 100);
+    Report(fmt::format("Peak memory above a bare SDL window and the server, {:.0f} MB", before),
+           Memory("VmHWM") - before, "MB", 100);
+    Report(fmt::format("Growth from the 10th room change ({:.0f} MB) to the 100th", tenth),
+           100 * (hundredth - tenth) / tenth, "%", 2);
+}
+
+}  // namespace
+}  // namespace plexo::bench
+
+int main() try {
+    using namespace plexo::bench;
+    ShowBareWindow(kWidth, kHeight);
+    {
+        // The development server shares the process, and is no part of the game's memory.
+        Player player;
+        MeasureThePlay(player, Memory("VmHWM"));
+    }
+    MeasureTheStart();
+    return missedAGoal ? 1 : 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "plexo-bench-game: {}\n", error.what());
+    return 2;
+}
