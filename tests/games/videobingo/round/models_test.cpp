@@ -91,6 +91,11 @@ TEST_F(BingoCards, TheMagnifierAlwaysFindsAFreeCell) {
     EXPECT_EQ(cards->GetMagnifierPlacement(0), 2);
 }
 
+TEST_F(BingoCards, ADemonstrationTakesThePatternsNumbersFromACardThatExists) {
+    for (const auto& [card, numbers] : {std::pair{2, std::vector<Int>{7, 9}}, {0, {1, 3}}, {4, {1, 3}}, {-1, {1, 3}}})
+        EXPECT_EQ(cards->NumbersOf({1, 0, 1}, card), numbers) << card;
+}
+
 using BingoModels = test::EngineTest;
 
 TEST_F(BingoModels, AJackpotShowsTheShareOfTheStake) {

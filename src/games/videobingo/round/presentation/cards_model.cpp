@@ -64,6 +64,10 @@ void CardsModel::UpdateCardsTapping(bool enabled) {
 }
 
 std::vector<Int> CardsModel::NumbersOf(const CellPattern& pattern, Int cardIndex) const {
+    if (cardIndex < 0 || cardIndex >= std::ssize(_cards)) {
+        Log::Warning("Card index {} is out of range. Resseting it to 0", cardIndex);
+        cardIndex = 0;
+    }
     std::vector<Int> numbers;
     for (const CellViewValue& cell : _cards.at(cardIndex).cells) {
         if (Needs(pattern, cell)) numbers.push_back(cell.number);
