@@ -1,3 +1,6 @@
+#include "app/popups/dynamic_objects_configuration.h"
+#include "app/popups/popup_signals.h"
+#include "engine/graphics/image.h"
 #include "events/presentation/event_info_model.h"
 #include "events/presentation/events_model.h"
 #include "lobby/launch/launch_signals.h"
@@ -124,6 +127,25 @@ TEST_F(Launching, ADownloadIsCancelledThenFinishedAndNeverRepeated) {
     UntilLoading(SceneName::Vantorel);
     EXPECT_EQ(Downloads("VantorelLoader"), 3);
     EXPECT_EQ(Downloads("Vantorel"), 1);
+}
+
+TEST_F(Launching, AWindowWithNothingLeftToFetchLoadsAtOnceAndAnEmptyDownloadCountsAsDone) {
+    // The kind's common packages can arrive while the loader picture is on its way.
+    const LoadScenesData change{SceneName::SlotsWorld, SceneName::QuelmoraLoader, SceneName::Quelmora,
+                                LanguageType::en_US};
+    Get<OpenWindowAction>().Fire({"GameDownloadWindow", ModuleType::CommonApplication, DynamicObjectType::Window,
+                                  DynamicObjectsConfiguration::kGameDownloadWindow,
+                                  DownloadGameWindowPoco{{}, true, true, ModuleType::SlotsGame, change}});
+    UntilLoading(SceneName::Quelmora);
+
+    Quit();
+    ReachLobby();
+    Control("fail /resources/Games rate 20000");
+    Tap("Vantorel");
+    UntilReady("CancelDownload");
+    Get<UpdateDownloadProgressNotification>().Fire({0, 0});
+    EXPECT_EQ(Find("Fill").GetComponent<Image>()->FillAmount(), 1);
+    EXPECT_FALSE(CanTap("CancelDownload"));
 }
 
 TEST_F(Launching, AMissingLoaderPictureEndsInTheErrorPopup) {
