@@ -11,6 +11,8 @@ struct Shape {
     const char* hidden;
     /// How many balls share the first row.
     int firstRow;
+    /// Whether a fixed paytable starts half tucked away, and a tap moves it.
+    bool isPhone;
 };
 
 struct BingoScreen : TableJourney, testing::WithParamInterface<Shape> {
@@ -49,10 +51,33 @@ TEST_P(BingoScreen, TheTableTakesTheLayoutOfTheScreensShape) {
     EXPECT_TRUE(screen.Contains(Find("CanalExtra").WorldRect().min));
 }
 
+TEST_P(BingoScreen, AFixedPaytableSlidesOnPhonesAndTheLogoFindsRoom) {
+    const Shape& shape = GetParam();
+    EnterTitle(SceneName::Zendara);
+    EXPECT_EQ(Sees("Machine/Stage/Logo"), shape.rails == std::string("OneRiel"));
+    EXPECT_EQ(Sees("Header/Logo"), shape.rails == std::string("TwoRiel"));
+
+    // How far the strip stands above where it is shown in full.
+    const auto raised = [&] {
+        return Find("Paytable/Strip").WorldRect().Centre().y - Find("PaytablePlace").WorldPosition().y;
+    };
+    const float height = Find("Paytable/Strip").WorldRect().Size().y;
+    Wait(1);
+    EXPECT_NEAR(raised(), shape.isPhone ? height / 2 : 0, height / 100);
+
+    // Taps in the middle of a slide only turn it round: it always comes to rest at one of its two places.
+    for (const double pause : {0.3, 0.4, 1.5, 0.2, 1.5}) {
+        Tap("Paytable/Strip");
+        Wait(pause);
+    }
+    Wait(1.5);
+    EXPECT_NEAR(raised(), 0, height / 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BingoScreen,
-                         testing::Values(Shape{1280, 720, "OneRiel", "TwoRiel", 10},
-                                         Shape{1024, 768, "TwoRiel", "OneRiel", 5},
-                                         Shape{1560, 720, "OneRiel", "TwoRiel", 10}),
+                         testing::Values(Shape{1280, 720, "OneRiel", "TwoRiel", 10, true},
+                                         Shape{1024, 768, "TwoRiel", "OneRiel", 5, false},
+                                         Shape{1560, 720, "OneRiel", "TwoRiel", 10, true}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
