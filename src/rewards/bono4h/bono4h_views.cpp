@@ -30,15 +30,34 @@ public:
 
 private:
     void Awake() override {
+        Hide();
         _show->Add(this, &Bono4HDiscoBallView::Show);
-        _hide->Add(this, [this] { _ball->GetNode().SetActive(false); });
+        _hide->Add(this, &Bono4HDiscoBallView::Hide);
         _touched->Add(this, [this] { _ball->SetTrigger("PressdiscoBall"); });
     }
 
+    void OnDestroy() override { ReleaseSound(); }
+
     void Show() {
-        _sounds->PlayOnce(_sound);
+        ReleaseSound();
+        _playing = _sounds->Create(_sound, SoundType::Fx, false);
+        _playing->Play();
         _ball->GetNode().SetActive(true);
+        _ball->SetEnabled(true);
         _closeAd->Fire();
+    }
+
+    /// A countdown runs again: the ball stands still and its sound is let go.
+    void Hide() {
+        _ball->GetNode().SetActive(false);
+        _ball->SetEnabled(false);
+        ReleaseSound();
+    }
+
+    void ReleaseSound() {
+        if (!_playing) return;
+        _playing->Dispose();
+        _playing = nullptr;
     }
 
     Inject<ShowBono4HButtonNotification> _show;
@@ -48,6 +67,7 @@ private:
     Inject<ISoundManagerForViews> _sounds;
     Handle<Animator> _ball;
     Asset<Sound> _sound;
+    SoundPtr _playing;
 };
 PLEXO_COMPONENT(Bono4HDiscoBallView);
 

@@ -110,7 +110,12 @@ class ShowDailyBonusController final : public AbstractPopupFirstSceneController 
             _model->NotifyPendingDailyBonus();
         } else if (IsInitializingTheGame() && _model->Login()) {
             const bool isFree = _model->IsFreePlayAvailable();
-            if (isFree || _model->Login()->unreedemedPlay) _model->SetPinoraShowed(_instantiator->OpenIfReady());
+            // Only a free shot holds the queued popups back until the window closes; the result of an uncollected
+            // shot shows beside them. When the package is missing nothing opens, and nothing is held back.
+            if (_model->Login()->unreedemedPlay)
+                _instantiator->OpenIfReady();
+            else if (isFree)
+                _model->SetPinoraShowed(_instantiator->OpenIfReady());
             if (isFree) _sendEvent->Fire(marketing::EventsNames::PinoraReady);
         }
         EndedHandler();

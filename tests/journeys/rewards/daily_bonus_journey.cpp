@@ -1,3 +1,4 @@
+#include "rewards/daily_bonus/daily_bonus_model.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -6,6 +7,7 @@ namespace {
 
 struct DailyBonus : Journey {
     Long Credits() { return Get<IUserModel>().Credits(); }
+    bool HoldsPopupsBack() { return Get<rewards::IDailyBonusModel>().IsPinoraShowed(); }
 
     void Open(const char* board, const char* firstButton = "StockShot") {
         ReachLobby();
@@ -34,6 +36,7 @@ TEST_F(DailyBonus, AFreeShotOpensTheGameAtTheStartAndThenCountsDown) {
     Get<IPreferences>().SetInt("hasSeenDailyBonusTutorial", 0);
     Quit();
     TapWhenReady("DailyBonusTutorial/Ok");
+    EXPECT_TRUE(HoldsPopupsBack());
     Shoot("E", "FreeShot");
     EXPECT_FALSE(Sees("DailyBonus/Close") || CanTap("StockShot"));
     Until("Hit2");
@@ -99,10 +102,13 @@ TEST_F(DailyBonus, APremiumShotIsAskedForOnceAndItsPrizeOutlastsAQuit) {
     EXPECT_EQ(Total(), "25,000");
     EXPECT_EQ(Requests("DailyBonusPlay").size(), 1);
 
+    Control("level up");
     Quit();
     EXPECT_EQ(Total(), "25,000");
+    EXPECT_FALSE(HoldsPopupsBack()) << "an uncollected shot holds no popup back";
     Tap("DailyBonusResult/Collect");
-    UntilReady("DiscoBall");
+    UntilReady("LevelUpPopup/Collect");
+    EXPECT_FALSE(Sees("DailyBonus/Close"));
     EXPECT_EQ(Credits(), 125'000);
 }
 

@@ -1,3 +1,5 @@
+#include "engine/ui/button.h"
+#include "rewards/moffi/presentation/moffi_bonus.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -47,6 +49,30 @@ TEST_F(CatchBonus, ACatchPaysInEveryKindOfSceneButNotWhenTheServerRefuses) {
     Catch("3");
     EXPECT_EQ(Credits(), 100'723);
     EXPECT_EQ(Control("balance").At("credits"), 100'723);
+}
+
+TEST_F(CatchBonus, ATapBlocksInputUntilThePrizeShowsAndCatchesOnce) {
+    ReachLobby();
+    const Object listener;
+    std::vector<std::string> road;
+    Get<DisableUiAction>().Add(&listener, [&](bool) { road.emplace_back("block"); });
+    Get<EnableUiAction>().Add(&listener, [&] { road.emplace_back("unblock"); });
+    Get<rewards::ShowMoffiPrizeNotification>().Add(&listener, [&] { road.emplace_back("prize"); });
+
+    Control("moffi 700");
+    Until(kMascot);
+    Wait(1.5);
+    const Handle<Button> catcher = Find(kMascot).GetComponent<Button>();
+    catcher->OnClick.Fire();
+    catcher->OnClick.Fire();
+    ASSERT_THAT(road, testing::UnorderedElementsAre("block", "prize", "unblock"));
+    EXPECT_EQ(road.front(), "block");
+    Until("You caught Moffi!");
+    UntilGone("MoffiPrize");
+    EXPECT_EQ(Requests("MoffiBonusRedeem").size(), 1);
+    EXPECT_EQ(Acknowledged(), 1);
+    EXPECT_EQ(Credits(), 100'700);
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
 }
 
 TEST_F(CatchBonus, AWindowSendsTheMascotAwayUntilItClosesAndAnEscapeIsOnlyAcknowledged) {

@@ -1,4 +1,7 @@
 #include "app/popups/popup_models.h"
+#include "engine/animation/animator.h"
+#include "engine/content/assets.h"
+#include "managers/sound/sound.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/power_up_signals.h"
 #include "server/session/user_model.h"
@@ -10,6 +13,15 @@ namespace {
 struct PowerUps : Journey {
     Long ServerCredits() { return Control("balance").At("credits").AsInteger(); }
     bool IsActive() { return Get<rewards::IPowerUpsModel>().ActivePowerUp().has_value(); }
+
+    /// The disco ball dances and sings only while it can be touched.
+    bool DiscoBallIsLive() {
+        const bool dances = Find("FreeBonus").Find("DiscoBall")->GetComponent<Animator>()->IsEnabled();
+        const bool sings = Get<ISoundManagerForViews>().GetReference(Get<AssetLibrary>().Find<Sound>("Bono4h/Ready"),
+                                                                     SoundType::Fx, 0) != nullptr;
+        EXPECT_EQ(dances, sings);
+        return dances && sings;
+    }
 
     void WinTheBonus() {
         Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
@@ -35,6 +47,7 @@ struct PowerUps : Journey {
 TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
     ReachLobby();
     Get<IPreferences>().SetInt("hasSeenBono4hTutorial", 0);
+    EXPECT_TRUE(DiscoBallIsLive());
     Tap("DiscoBall");
     TapWhenReady("PopUpIntroBono4h/Ok");
     WinTheBonus();
@@ -45,6 +58,7 @@ TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
     EXPECT_EQ(Requests("SavePowerUp").size(), 1);
     EXPECT_EQ(TextOf("Credits"), "104,000");
     EXPECT_THAT(TextOf("BonusTime"), testing::StartsWith("03:59:"));
+    EXPECT_FALSE(DiscoBallIsLive());
 
     Control("clock advance 14380");
     SendToBackground(1);

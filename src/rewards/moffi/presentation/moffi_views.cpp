@@ -1,6 +1,7 @@
 // The places where the mascot may appear, the mascot, and what a catch shows.
 #include "account/ads/ad_signals.h"
 #include "app/popups/dynamic_game_object.h"
+#include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/core/loop.h"
 #include "engine/scene/installer.h"
 #include "engine/scene/methods.h"
@@ -117,11 +118,20 @@ private:
         _sendEvent->Fire(marketing::EventsNames::MoffiStart);
     }
 
+    /// Input is blocked until the prize shows; the mascot goes at the end of the frame.
     void Catch() {
+        if (_caught) return;
+        _caught = true;
+        _disableUi->Fire(true);
         _redeem->Fire();
         _touches.Create(_catcher->GetNode().WorldPosition(), TemplateOf(MoffiBonusType::Touch));
-        DestroyMeWithAck();
+        _routines->StartCoroutineUnstoppable(this, GoAtTheEndOfTheFrame());
         _sendEvent->Fire(marketing::EventsNames::MoffiClick);
+    }
+
+    Routine GoAtTheEndOfTheFrame() {
+        co_await Wait::EndOfFrame();
+        DestroyMeWithAck();
     }
 
     void OnAnimationEnded() override { DestroyMeWithAck(); }
@@ -129,9 +139,12 @@ private:
     Inject<MoffiBonusModel> _model;
     Inject<DestroyMoffiBonusNotification> _destroy;
     Inject<RedeemMoffiBonusAction> _redeem;
+    Inject<DisableUiAction> _disableUi;
+    Inject<ICoroutineManager> _routines;
     Inject<marketing::SendDataEventAction> _sendEvent;
     FromCommonAssetBundles<MoffiBonusTouchView> _touches;
     Handle<Button> _catcher;
+    bool _caught = false;
 };
 PLEXO_COMPONENT(MoffiBonusView);
 
@@ -153,7 +166,10 @@ public:
 private:
     void Initialize() override {
         _create->Add(this, &MoffiBonusMediator::Warn);
-        _showPrize->Add(this, [this] { _prizes.Create(_data.value().prize, TemplateOf(MoffiBonusType::Collect)); });
+        _showPrize->Add(this, [this] {
+            _enableUi->Fire();
+            _prizes.Create(_data.value().prize, TemplateOf(MoffiBonusType::Collect));
+        });
         _destroy->Add(this, [this] { _wait.Stop(); });
         _loop->OnPause.Add(this, [this](bool paused) {
             if (paused || !_data || !_data->IsExpired(*_clock) || !_mascot) return;
@@ -182,6 +198,7 @@ private:
     Inject<ISoundManagerForViews> _sounds;
     Inject<CreateMoffiBonusNotification> _create;
     Inject<ShowMoffiPrizeNotification> _showPrize;
+    Inject<EnableUiAction> _enableUi;
     Inject<DestroyMoffiBonusNotification> _destroy;
     FromCommonAssetBundles<MoffiPrizeView> _prizes;
     std::map<Int, Handle<MoffiBonusPointView>> _places;
