@@ -1,3 +1,4 @@
+#include "app/ui/animation_state.h"
 #include "engine/animation/animator.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/scenes/scene_signals.h"
@@ -46,7 +47,7 @@ private:
 
     void OnTransitionEnded() {
         if (!_animator->GetNode().IsActiveInHierarchy()) return;
-        _animator->SetTrigger("End");
+        _animator->SetTrigger(AnimationState::kEnd);
         _out->Play();
         if (_loop->IsPlaying()) _loop->FadeOut();
     }
