@@ -100,7 +100,10 @@ TEST_F(BingoRoom, TheTutorialFollowsANewcomersFirstGame) {
 
     UntilOffer();
     EXPECT_TRUE(Sees("ExtraBallPage"));
-    EXPECT_FALSE(CanTap("Slot2"));
+    // It lies over the bet, which cannot change now, and leaves the table and the buttons free.
+    EXPECT_THAT(UnderTheTutorial(), testing::UnorderedElementsAre("HelpButton", "Bet", "MaxBet"));
+    EXPECT_TRUE(CanTap("Slot2"));
+    EXPECT_TRUE(CanTap("EndOfBet"));
     Buy("miss");
     UntilOffer();
     EXPECT_FALSE(Sees("ExtraBallPage"));
@@ -111,6 +114,26 @@ TEST_F(BingoRoom, TheTutorialFollowsANewcomersFirstGame) {
     UntilGone("BetPage");
     UntilState(Idle);
     EXPECT_EQ(Preferences().At("VideoBingoTutorialSeen"), 1);
+}
+
+TEST_F(BingoRoom, TheTutorialSpeaksOfExtraBallsAtAnOfferNotAtAWildBall) {
+    Get<PlayerPrefStorageInteractor>().SetBool("VideoBingoTutorialSeen", false);
+    EnterTitle(SceneName::Zolvani);
+    Until("PlayPage");
+    Start("wild");
+    Until("WildBallAnnouncement");
+    Until("Magnifier");
+    EXPECT_FALSE(Sees("ExtraBallPage"));
+    Tap("Magnifier");
+    Until([&] { return State() == Idle || State() == ExtraBallIdle; }, "the wild ball's end");
+    EXPECT_FALSE(Sees("ExtraBallPage"));
+    if (State() == ExtraBallIdle) Tap("EndOfBet");
+    UntilState(Idle);
+    EXPECT_FALSE(Sees("ExtraBallPage"));
+
+    Start("near");
+    UntilOffer();
+    EXPECT_TRUE(Sees("ExtraBallPage"));
 }
 
 TEST_F(BingoRoom, NothingGoesOnAfterLeavingAndTheBallsAreBack) {

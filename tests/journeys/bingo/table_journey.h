@@ -84,6 +84,18 @@ protected:
     Image& ImageOf(std::string_view target) { return *Find(target).GetComponent<Image>(); }
     static std::string Cell(int card, int cell) { return fmt::format("Card{}/Cell{}", card, cell); }
 
+    /// The names of what is shown or pressed but lies under the tutorial, as the screen's outline tells.
+    std::vector<std::string> UnderTheTutorial() {
+        std::vector<std::string> covered;
+        std::istringstream lines(Tree());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("covered by Zolvani/VideoBingoTutorial") == std::string::npos) continue;
+            const std::size_t start = line.find_first_not_of(' ');
+            covered.push_back(line.substr(start, line.find(' ', start) - start));
+        }
+        return covered;
+    }
+
     int LoopsPlaying() {
         const auto sources = Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true);
         return static_cast<int>(std::ranges::count_if(

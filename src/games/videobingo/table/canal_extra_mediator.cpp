@@ -50,7 +50,9 @@ private:
             _loop->Play(true);
         }
         if (value.visible) {
-            _tutorialGoToPage->Fire(kExtraBallTutorialPage);
+            // The row opens with its sound when an offer is made, which is what the tutorial's page is about. Kept
+            // open around bought balls, or opened quietly for the wild ball, it leaves the tutorial where it is.
+            if (value.playSound) _tutorialGoToPage->Fire(kExtraBallTutorialPage);
         } else {
             _loop->Stop(true);
             ResetCanalExtra();

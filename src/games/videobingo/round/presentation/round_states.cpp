@@ -246,10 +246,11 @@ void VideoBingoGameModel::EnterKwikball() {
     SetJackpotReachable(false);
     _bets->SetBetEnabled(false);
     _buttons->SetTavrinPotEnabled(true);
-    // No offer has opened the row when the wild ball is restored or comes straight after the draw.
+    // No offer has opened the row when the wild ball is restored or comes straight after the draw. Its marker stands
+    // in the row, so the row is shown all the same; straight after the draw it opens quietly, as no offer is made.
     const bool wasOffered = _previousState == ServerRequest;
     if (!wasOffered && !_extras->HasPurchasedExtraBalls())
-        _extras->SetCanalExtraViewValue({.visible = true, .playSound = true});
+        _extras->SetCanalExtraViewValue({.visible = true, .playSound = _previousState == Restoration});
     _showKwikBall->Fire();
 }
 
