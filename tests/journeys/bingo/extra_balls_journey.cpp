@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "tests/journeys/bingo/table_journey.h"
 
 namespace plexo::games::videobingo {
@@ -96,6 +97,10 @@ TEST_F(BingoExtraBalls, TheWildBallMarksTheCellUnderTheMagnifier) {
         Control("next offer none");
         Buy("wild", "Slot2");
         Until("WildBallAnnouncement");
+        // Its animation is the room package's, and plays: the ball has grown in.
+        EXPECT_TRUE(Find("WildBallAnnouncement").GetComponent<Animator>()->Graph());
+        Wait(0.6);
+        EXPECT_GT(Find("WildBallAnnouncement/Show/WildBall").Scale().x, 0.9f);
         Until("Magnifier");
         Wait(10);
         EXPECT_TRUE(Sees("Slot2/WildMarker"));
