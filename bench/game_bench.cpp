@@ -60,6 +60,21 @@ public:
 
     void OpenWindow() { GetGame().GetEngine().Get<Window>().Open({.offscreen = true}); }
 
+    /// From now on, the time of each whole frame, however it was stepped: from the end of the one before, so that
+    /// the scenes' own work at the start counts, and with it whatever the player looked at in between.
+    void TimeFrames() {
+        GetGame().GetEngine().Get<Loop>().On(Phase::EndOfFrame).Add(this, [this] {
+            const Stopwatch::time_point now = Stopwatch::now();
+            if (_frameEnd) _frames.Add(Milliseconds(now - *_frameEnd));
+            _frameEnd = now;
+        });
+    }
+    /// The longest frame since the last call.
+    double LongestFrame() {
+        _frameEnd.reset();
+        return std::exchange(_frames, {}).Max();
+    }
+
     bool InLobby() {
         return Get<IScenesManager>().GetCurrentScene() == SceneName::SlotsWorld &&
                !Get<IUiBlockerModel>().IsEnabled() && CanTap("Quelmora");
@@ -70,17 +85,9 @@ public:
                CanTap("HelpButton");
     }
 
-    /// Steps one frame at a time until the condition holds, and gives the longest frame.
-    double LongestFrameUntil(const std::function<bool()>& condition, std::string_view what) {
-        Timings frames;
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame > 60 * kPatience) throw play::PlayError(fmt::format("No {} after {} s", what, kPatience));
-            const Stopwatch::time_point start = Stopwatch::now();
-            Step();
-            frames.Add(Milliseconds(Stopwatch::now() - start));
-        }
-        return frames.Max();
-    }
+private:
+    Timings _frames;
+    std::optional<Stopwatch::time_point> _frameEnd;
 };
 
 /// The virtual clock gives the time that the start's own animations and waits take; the real one, what it costs.
@@ -148,22 +155,30 @@ void MeasureThePlay(Player& player, double before) {
     player.Until([&] { return player.InLobby(); }, "the lobby");
     player.Server().Control("balance credits 100000000");
 
+    player.TimeFrames();
     Timings rooms, windows;
     const auto enter = [&](SceneName room) {
+        player.LongestFrame();
         player.Tap(EnumName(room));
-        rooms.Add(player.LongestFrameUntil([&] { return player.In(room); }, "room"));
+        player.Until([&] { return player.In(room); }, "the room");
+        rooms.Add(player.LongestFrame());
     };
     const auto leave = [&] {
+        player.LongestFrame();
         player.Tap("GamificationBar/Back");
-        rooms.Add(player.LongestFrameUntil([&] { return player.InLobby(); }, "lobby"));
+        player.Until([&] { return player.InLobby(); }, "the lobby");
+        rooms.Add(player.LongestFrame());
     };
 
     enter(SceneName::Quelmora);
+    player.LongestFrame();
     player.Tap("HelpButton");
-    windows.Add(player.LongestFrameUntil([&] { return player.CanTap("NextPage"); }, "help window"));
+    // The window's title, in the language of the bench.
+    player.Until([&] { return player.Sees("How to play"); }, "the help window");
     player.Wait(1);
-    player.Tap("Help/Panel/Close");
-    player.UntilGone("Help/Panel");
+    windows.Add(player.LongestFrame());
+    player.TapWhenReady("Close");
+    player.UntilGone("How to play");
     // A long press starts autoplay, and the button that it brings stops it.
     player.Hold("PlayButton", 1.5);
     player.Until([&] { return player.CanTap("AutoButton"); }, "autoplay");
