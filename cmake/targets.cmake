@@ -63,5 +63,5 @@ function(plexo_tests)
     endforeach()
     plexo_program(${name} SOURCES ${sources} USES ${arg_USES} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        TEST_PREFIX ${folder}/ PROPERTIES LABELS ${arg_LABEL})
+        TEST_PREFIX ${folder}/ PROPERTIES LABELS ${arg_LABEL} ENVIRONMENT TMPDIR=${PLEXO_TEST_TEMPORARY})
 endfunction()
