@@ -1,3 +1,5 @@
+#include <set>
+
 #include "events/presentation/event_signals.h"
 #include "lobby/launch/launch_signals.h"
 #include "push/push_signals.h"
@@ -26,6 +28,21 @@ TEST_F(Worlds, StartUpEndsInTheSlotsWorldAndTheSwitchLeadsToTheOtherAndBack) {
     Control("balance tickets 9");
     ReachLobby(SceneName::SlotsWorld);
     EXPECT_EQ(Get<IUserModel>().Tickets(), 9);
+}
+
+TEST_F(Worlds, TheBingoWorldHasFilmsOfTumblingBallsThatLoop) {
+    ReachLobby(SceneName::VideoBingoWorld);
+    Until("Films/Left/Surface/Ball0");
+    Until("Films/Right/Surface/Ball0");
+    const auto height = [&] { return Find("Films/Left/Surface/Ball1").WorldPosition().y; };
+    std::set<float> heights;
+    for (int frame = 0; frame < 30; ++frame) {
+        heights.insert(height());
+        Wait(0.1);
+    }
+    EXPECT_GT(heights.size(), 5u) << "the balls hop";
+    Wait(5);
+    EXPECT_TRUE(Sees("Films/Right/Surface/Ball2")) << "a looping film goes on";
 }
 
 TEST_F(Worlds, EachStateOfARoomHasItsLook) {
