@@ -57,7 +57,8 @@ private:
 
     void OnInstanciated() override {
         _enableUi->Fire();
-        _sound = _sounds->PlayOnce(_clip);
+        _sound = _sounds->Create(_clip, SoundType::Fx, false);
+        _sound->Play();
         _shareUpdated->Add(this, [this](Bool share) { _shareCheckbox->SetOnWithoutNotify(share); });
         _shareCheckbox->OnValueChanged.Add(this, [this] { _toggleShare->Fire(); });
     }
@@ -68,7 +69,10 @@ private:
     }
 
     void OnDeInstanciated() override {
-        if (_sound) _sound->Dispose();
+        if (_sound) {
+            _sound->Stop(true);
+            _sound->Dispose();
+        }
         _enableUi->Fire();
     }
 
