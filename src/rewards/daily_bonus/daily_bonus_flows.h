@@ -35,6 +35,10 @@ struct DailyBonusPurchasePinoraFireAction : Signal<> {};
 struct DailyBonusPinoraFireProductPurchasedNotification : Signal<DailyBonusLoginPoco> {};
 struct DailyBonusPinoraFirePurchaseFailedNotification : Signal<> {};
 
+/// The player browses the prizes of another ball state; the board stays as it is.
+struct DailyBonusUpdatePaytableStateAction : Signal<PinoraState> {};
+struct DailyBonusPaytableStateChangedNotification : Signal<PinoraState> {};
+
 struct DailyBonusAccumulatedPlaysHelpAction : Signal<> {};
 struct DailyBonusCloseHelpPopupAction : Signal<> {};
 struct DailyBonusCloseWindowAction : Signal<> {};

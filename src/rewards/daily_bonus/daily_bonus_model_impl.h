@@ -26,6 +26,7 @@ public:
     void PlayDailyBonus(DailyBonusPlayPoco shot, ShotType type);
     /// Has the window start over from the stored login.
     void PlayAgain() { _playAgain->Fire(_login.value()); }
+    void UpdatePaytableState(PinoraState state) { _paytableStateChanged->Fire(state); }
     void IAPPurchasedPinoraFireProduct() override;
 
 private:
@@ -34,6 +35,7 @@ private:
     Inject<push::DailyBonusNotification> _pending;
     Inject<DailyBonusPlayNotification> _played;
     Inject<DailyBonusPlayAgainNotification> _playAgain;
+    Inject<DailyBonusPaytableStateChangedNotification> _paytableStateChanged;
     Inject<DailyBonusPinoraFireProductPurchasedNotification> _purchased;
     std::optional<DailyBonusLoginPoco> _login;
     bool _isPinoraShowed = false;

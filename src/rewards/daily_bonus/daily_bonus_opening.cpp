@@ -177,6 +177,14 @@ private:
     Inject<OpenPriorizedPopupAction> _openPopup;
 };
 
+class DailyBonusUpdatePaytableStateController final : public Object {
+public:
+    void Execute(PinoraState state) { _model->UpdatePaytableState(state); }
+
+private:
+    Inject<DailyBonusModel> _model;
+};
+
 class DailyBonusCloseHelpPopupController final : public Object {
 public:
     void Execute() { _storage->SetBool(kDailyBonusTutorialSeen, true); }
@@ -218,6 +226,7 @@ void BindDailyBonusOpening(Container& container) {
     container.BindHandler<DailyBonusForceLoginAction, DailyBonusForceLoginController>();
     container.BindHandler<DailyBonusOpenResumePopUpAction, DailyBonusOpenResumePopUpController>();
     container.BindHandler<DailyBonusAccumulatedPlaysHelpAction, DailyBonusAccumulatedPlaysHelpController>();
+    container.BindHandler<DailyBonusUpdatePaytableStateAction, DailyBonusUpdatePaytableStateController>();
     container.BindHandler<DailyBonusCloseHelpPopupAction, DailyBonusCloseHelpPopupController>();
     container.BindHandler<DailyBonusCloseWindowAction, DailyBonusCloseWindowController>();
     container.BindHandler<DailyBonusClosedAction, DailyBonusClosedController>();

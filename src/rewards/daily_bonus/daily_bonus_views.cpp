@@ -40,7 +40,13 @@ void DailyBonusPaytableMediator::Describe(Fields& fields) {
 }
 
 void DailyBonusPaytableMediator::Awake() {
-    _picker->OnItemSelected.Add(this, [this] { ShowRow(_picker->SelectedIndex()); });
+    _picker->OnItemSelected.Add(this, [this] {
+        // The picker's report of where it first rests is not the player's choice.
+        if (!std::exchange(_pickerHasReported, true)) return _picker->ScrollTo(static_cast<int>(_shown) - 1, false);
+        const auto picked = static_cast<PinoraState>(_picker->SelectedIndex() + 1);
+        if (picked != _shown) _browse->Fire(picked);
+    });
+    _browsed->Add(this, &DailyBonusPaytableMediator::ShowRow);
 }
 
 void DailyBonusPaytableMediator::Show(std::vector<DailyBonusPaytablePoco> paytable, PinoraState state, bool canBrowse) {
@@ -48,10 +54,12 @@ void DailyBonusPaytableMediator::Show(std::vector<DailyBonusPaytablePoco> paytab
     _paytable = std::move(paytable);
     _picker->ScrollTo(index, true);
     _picker->SetEnabled(canBrowse);
-    ShowRow(index);
+    ShowRow(state);
 }
 
-void DailyBonusPaytableMediator::ShowRow(int index) {
+void DailyBonusPaytableMediator::ShowRow(PinoraState state) {
+    _shown = state;
+    const int index = static_cast<int>(state) - 1;
     const bool exists = index >= 0 && index < std::ssize(_paytable);
     if (!exists) Log::Error("The daily bonus's paytable has no row {}", index);
     const DailyBonusPaytablePoco row = exists ? _paytable[static_cast<std::size_t>(index)] : DailyBonusPaytablePoco();

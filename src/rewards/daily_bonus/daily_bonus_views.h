@@ -6,6 +6,7 @@
 #include "foundation/show_remaining_time.h"
 #include "foundation/zur_parser.h"
 #include "managers/sound/sound.h"
+#include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_interactors.h"
 
 namespace plexo::rewards {
@@ -33,9 +34,13 @@ public:
 
 private:
     void Awake() override;
-    void ShowRow(int index);
+    void ShowRow(PinoraState state);
 
     Inject<ZurParser> _zur;
+    Inject<DailyBonusUpdatePaytableStateAction> _browse;
+    Inject<DailyBonusPaytableStateChangedNotification> _browsed;
+    PinoraState _shown = PinoraState::None;
+    bool _pickerHasReported = false;
     Handle<Picker> _picker;
     std::vector<Handle<Text>> _prizes;
     Handle<Node> _multiplierBadge;

@@ -1,3 +1,4 @@
+#include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_model.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
@@ -87,6 +88,26 @@ TEST_F(DailyBonus, StockedShotsDoubleALitLetterAndEarnTheStar) {
     Tap("DailyBonusResult/Collect");
     UntilReady("DiscoBall");
     EXPECT_EQ(Credits(), 113'500);
+}
+
+TEST_F(DailyBonus, AnotherBallsPrizesCanBeBrowsedUntilAShotShowsTheBoardsOwnAgain) {
+    Open(R"({"accumulatedPlays": 1})");
+    Wait(1);
+    const std::string plain = TextOf("Prize0");
+    EXPECT_EQ(plain, "1,000") << "the picker's own first report chooses nothing";
+    const Object listener;
+    std::vector<rewards::PinoraState> browsed;
+    Get<rewards::DailyBonusPaytableStateChangedNotification>().Add(
+        &listener, [&](rewards::PinoraState state) { browsed.push_back(state); });
+
+    Drag("States", {-120, 0});
+    Wait(1);
+    EXPECT_THAT(browsed, testing::ElementsAre(testing::Ne(rewards::PinoraState::Pinora)));
+    EXPECT_NE(TextOf("Prize0"), plain);
+    EXPECT_FALSE(Sees("LitLetter1")) << "the board stays as it is";
+
+    Shoot("P", "StockShot");
+    EXPECT_EQ(TextOf("Prize0"), plain);
 }
 
 TEST_F(DailyBonus, APremiumShotIsAskedForOnceAndItsPrizeOutlastsAQuit) {
