@@ -90,13 +90,17 @@ private:
 };
 PLEXO_COMPONENT(CanalSizeSwapper);
 
-/// Fits a label, and the frame on this node, to the length of the label's text each time it is shown.
+/// Fits a label, and the frame on this node, to the length of the label's text each time it is shown. It waits for the
+/// frame's end, when the label has its text for the language and the frame is about to be drawn.
 class SetWidthSlicedSprite final : public Component {
 public:
     void Describe(Fields& fields) override { fields.Required("text", _text); }
 
 private:
-    void OnEnable() override {
+    void OnEnable() override { _isShown = true; }
+
+    void LateUpdate() override {
+        if (!std::exchange(_isShown, false)) return;
         // In design pixels; the label's widths are by number of characters.
         constexpr std::array<float, 8> kWidths{130, 130, 130, 130, 160, 160, 200, 230};
         constexpr float kFrame = 190;
@@ -108,6 +112,7 @@ private:
     }
 
     Handle<Text> _text;
+    bool _isShown = false;
 };
 PLEXO_COMPONENT(SetWidthSlicedSprite);
 

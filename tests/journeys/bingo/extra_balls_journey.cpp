@@ -13,6 +13,9 @@ TEST_F(BingoExtraBalls, OffersAreFreePricedOrOnSaleAndPhantomsFillTheRest) {
     Start("near");
     UntilOffer();
     EXPECT_EQ(TextOf("Offer"), "EXTRA FREE");
+    // The sash across the ball is as long as its word needs.
+    EXPECT_NEAR(Find("Offer/Free").Size().x, Find("Offer/Free/Label").Size().x + 190, 1);
+    EXPECT_NEAR(Find("Offer/Free/Label").Size().x, 160, 1);
     EXPECT_EQ(LoopsPlaying(), 1);
     Long credits = CreditsShown();
     Buy("miss", "BigBallPlace");

@@ -147,6 +147,33 @@ TEST_F(ComponentsTest, LayoutsFollowTheScreensShape) {
     }
 }
 
+TEST_F(ComponentsTest, AFrameFitsItsLabelsTextEachTimeItIsShown) {
+    Node& canvas = MakeCanvas(R"(
+        - {name: Frame, size: [100, 40], components: [Image, SetWidthSlicedSprite: {text: Label}],
+           children: [{name: Label, size: [50, 30], components: [Text]}]})");
+    Node& frame = *canvas.Find("Frame");
+    Node& label = *canvas.Find("Label");
+    Text& text = *label.GetComponent<Text>();
+    const float pixel = text.PixelSize();
+    // A label of eight or more characters keeps its width; the frame follows it all the same.
+    const std::tuple<const char*, float> cases[] = {{"", 130},        {"FREE", 160},     {"GRÁTIS", 200},
+                                                    {"ABCDEFG", 230}, {"ABCDEFGH", 230}, {"ABC", 130}};
+    for (const auto& [written, width] : cases) {
+        frame.SetActive(false);
+        Step();
+        frame.SetActive(true);
+        // As a translation arrives: after the frame is shown, before it is drawn.
+        text.SetText(written);
+        Step();
+        EXPECT_FLOAT_EQ(label.Size().x, width * pixel) << written;
+        EXPECT_FLOAT_EQ(frame.Size().x, (width + 190) * pixel) << written;
+        EXPECT_FLOAT_EQ(label.Size().y, 30) << written;
+    }
+    text.SetText("ABCDEF");
+    Step();
+    EXPECT_FLOAT_EQ(label.Size().x, 130 * pixel) << "only a showing fits it again";
+}
+
 TEST_F(ComponentsTest, ThePaytableSlidesBetweenTwoPlacesOnPhonesOnly) {
     constexpr auto kPaytable = "{size: 4, components: [Image, BoxCollider, PaytableBehaviour]}";
     Node& paytable = Make(kPaytable);
