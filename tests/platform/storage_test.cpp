@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
+#include <atomic>
 #include <thread>
 
 #include "platform/crypto/crypto.h"
@@ -73,6 +76,40 @@ TEST(Zip, DamageAnywhereIsAnErrorOrHarmless) {
         }
     }
     EXPECT_THROW(ZipArchive::OpenFile("no-such.zip"), ZipError);
+}
+
+// Only the first archives of a process can meet, so each try is a process of its own. The test must be the first of its
+// process to make an archive, as it is when each test runs alone.
+TEST(Zip, ThreadsMakeTheirFirstArchivesAtOnce) {
+    constexpr int kProcesses = 400;
+    constexpr int kThreads = 8;
+    int failed = 0;
+    for (int process = 0; process < kProcesses; ++process) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::atomic<bool> go = false;
+            std::atomic<int> refused = 0;
+            std::vector<std::jthread> threads;
+            for (int thread = 0; thread < kThreads; ++thread) {
+                threads.emplace_back([&] {
+                    while (!go) std::this_thread::yield();
+                    try {
+                        std::ignore = MakeZip({{"a", "b"}});
+                    } catch (const ZipError&) {
+                        ++refused;
+                    }
+                });
+            }
+            go = true;
+            threads.clear();
+            _exit(refused > 0 ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    EXPECT_EQ(failed, 0) << "of " << kProcesses << " processes";
 }
 
 TEST(Crypto, MatchesKnownAnswers) {

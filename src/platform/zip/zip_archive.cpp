@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <array>
+#include <mutex>
 #include <unordered_map>
 
 namespace plexo::platform {
@@ -15,9 +16,16 @@ using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 /// The archive takes a share of the source.
 Archive OpenSource(const Source& source, int flags, std::string_view what) {
     if (!source) throw ZipError(fmt::format("Cannot open {}", what));
+    // The library's first open fills in, unguarded, what it asks of every source from then on. A thread that opens
+    // while another's first open is under way may find that half written, and take a new archive for a read-only one.
+    static std::mutex opening;
     zip_error_t error;
     zip_error_init(&error);
-    Archive archive(zip_open_from_source(source.get(), flags, &error), zip_discard);
+    Archive archive(nullptr, zip_discard);
+    {
+        const std::scoped_lock lock(opening);
+        archive.reset(zip_open_from_source(source.get(), flags, &error));
+    }
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
     if (!archive) throw ZipError(fmt::format("Cannot open {}: {}", what, reason));
