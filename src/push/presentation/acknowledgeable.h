@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "push/push_signals.h"
 
 namespace plexo::push {
@@ -18,6 +19,26 @@ protected:
 private:
     Inject<SendAckAction> _sendAck;
     MessageBrokerType _messageType = MessageBrokerType::None;
+};
+
+/// A button with an unread mark beside it. Each view says which notifications show and hide the mark, and what a
+/// press does.
+class AcknowledgeableButton : public Acknowledgeable {
+public:
+    void Describe(Fields& fields) override {
+        Acknowledgeable::Describe(fields);
+        fields.Required("button", _button);
+        fields.Required("exclamation", _exclamation);
+    }
+
+protected:
+    void OnMessageReceived() override { _exclamation->SetActive(true); }
+    void OnAckReceived() override { _exclamation->SetActive(false); }
+
+    Handle<Button> _button;
+
+private:
+    Handle<Node> _exclamation;
 };
 
 }  // namespace plexo::push

@@ -198,15 +198,7 @@ private:
 };
 PLEXO_COMPONENT(FreePlayPopUpView);
 
-class InventoryButtonMediator final : public push::Acknowledgeable {
-public:
-    void Describe(Fields& fields) override {
-        Acknowledgeable::Describe(fields);
-        fields.Required("button", _button);
-        fields.Required("exclamation", _exclamation);
-    }
-
-private:
+class InventoryButtonMediator final : public push::AcknowledgeableButton {
     void Awake() override {
         _arrived->Add(this, &InventoryButtonMediator::OnMessageReceived);
         _acknowledged->Add(this, &InventoryButtonMediator::OnAckReceived);
@@ -214,14 +206,9 @@ private:
         _button->OnClick.Add(this, &InventoryButtonMediator::OnAckReceived);
     }
 
-    void OnMessageReceived() override { _exclamation->SetActive(true); }
-    void OnAckReceived() override { _exclamation->SetActive(false); }
-
     Inject<push::NewPowerUpInventoryNotification> _arrived;
     Inject<push::InventoryAckNotification> _acknowledged;
     Inject<CleanNotificationsNotification> _clean;
-    Handle<Button> _button;
-    Handle<Node> _exclamation;
 };
 PLEXO_COMPONENT(InventoryButtonMediator);
 

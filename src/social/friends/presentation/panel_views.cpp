@@ -123,15 +123,7 @@ private:
 };
 PLEXO_COMPONENT(GamificationBarDynamicLobbyWorldsView);
 
-class SocialButtonMediator final : public push::Acknowledgeable {
-public:
-    void Describe(Fields& fields) override {
-        Acknowledgeable::Describe(fields);
-        fields.Required("button", _button);
-        fields.Required("exclamation", _exclamation);
-    }
-
-private:
+class SocialButtonMediator final : public push::AcknowledgeableButton {
     void Awake() override {
         _button->OnClick.Add(this, [this] { SendAck(); });
         _invited->Add(this, &SocialButtonMediator::OnMessageReceived);
@@ -139,14 +131,9 @@ private:
         _cleanNotifications->Add(this, &SocialButtonMediator::OnAckReceived);
     }
 
-    void OnMessageReceived() override { _exclamation->SetActive(true); }
-    void OnAckReceived() override { _exclamation->SetActive(false); }
-
     Inject<push::NewFriendInvitationReceivedNotification> _invited;
     Inject<push::FriendInvitationAckNotification> _acknowledged;
     Inject<CleanNotificationsNotification> _cleanNotifications;
-    Handle<Button> _button;
-    Handle<Node> _exclamation;
 };
 PLEXO_COMPONENT(SocialButtonMediator);
 
