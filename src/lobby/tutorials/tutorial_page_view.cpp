@@ -89,8 +89,17 @@ PLEXO_COMPONENT(TutorialBono4HPageView);
 
 /// Offers a change of nick. Its popup moves the tutorial on, changed or not.
 class TutorialSetNickPageView final : public TutorialNoNextActionPageView {
+public:
+    void Describe(Fields& fields) override {
+        TutorialPageView::Describe(fields);
+        fields.Required("virtualFriend", _virtualFriend);
+    }
+
+private:
     void Awake() override {
         TutorialPageView::Awake();
+        // The guide comes forward with the popup: when no change is allowed, the page passes unseen.
+        _virtualFriend->SetActive(false);
         _mayChange->Add(this, &TutorialSetNickPageView::OpenPopup);
     }
 
@@ -99,6 +108,7 @@ class TutorialSetNickPageView final : public TutorialNoNextActionPageView {
     void OpenPopup(const std::string& nick) {
         // The player may have moved on while the server was asked.
         if (!IsActiveAndEnabled() || _popup) return;
+        _virtualFriend->SetActive(true);
         _popup = _creator->Create(SystemPopupCreatorData(PopUpConfiguration::kChangeNickPopup, nick));
         Track(Funnel::kTutorialChangeNick);
     }
@@ -110,6 +120,7 @@ class TutorialSetNickPageView final : public TutorialNoNextActionPageView {
     Inject<IDynamicGameObjectCreator> _creator;
     Inject<userzone::ShowChangeNickPopupAction> _askToChange;
     Inject<userzone::OpenChangeNickPopupSignal> _mayChange;
+    Handle<Node> _virtualFriend;
     Handle<DynamicGameObject> _popup;
 };
 PLEXO_COMPONENT(TutorialSetNickPageView);

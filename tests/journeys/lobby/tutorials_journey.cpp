@@ -52,6 +52,19 @@ TEST_F(TutorialsJourney, TheLobbysWaitsWhileItsBonusIsCollected) {
     UntilReady("EventsPage/Next");
 }
 
+TEST_F(TutorialsJourney, TheNickPageStaysInReachBesideItsPopup) {
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    TapWhenReady("WelcomePage/Next");
+    TapWhenReady("WalletPage/Next");
+    TapWhenReady("BonusPage/Later");
+    TapWhenReady("EventsPage/Next");
+    UntilReady("ChangeNickLowInternet/Close");
+    EXPECT_TRUE(CanTap("NickPage/Skip"));
+    TapWhenReady("NickPage/Later");
+    UntilReady("ChooseSlots");
+    EXPECT_FALSE(Sees("ChangeNickLowInternet"));
+}
+
 TEST_F(TutorialsJourney, SkippingIsForGood) {
     Storage().SetInt("LobbyTutorialSeen", 0);
     TapWhenReady("WelcomePage/Skip");
