@@ -43,12 +43,32 @@ TEST_P(BingoScreen, TheTableTakesTheLayoutOfTheScreensShape) {
     }
     EXPECT_EQ(firstRow, shape.firstRow);
 
-    // Nothing of the chute lies under the drum, the extra balls' chute or the cards.
-    for (const char* other : {"BigBallPlace/Socket", "CanalExtra", "Card0", "Card1", "Card2", "Card3"}) {
-        EXPECT_TRUE(balls.Intersection(Find(other).WorldRect()).IsEmpty()) << other;
-    }
+    // Nothing of the chute lies under the drum, the extra balls' chute or the cards, and the extra balls' chute keeps
+    // off the cards and inside the screen: at the offer and again while a wild ball waits for its number, with the
+    // chute open and the prompt showing under the drum.
     const Rect screen = Find("Table").WorldRect();
-    EXPECT_TRUE(screen.Contains(Find("CanalExtra").WorldRect().min));
+    const auto expectApart = [&](const char* phase, std::initializer_list<const char*> others) {
+        SCOPED_TRACE(phase);
+        for (const char* other : others) {
+            EXPECT_TRUE(balls.Intersection(Find(other).WorldRect()).IsEmpty()) << other;
+        }
+        const Rect extra = Find("CanalExtra").WorldRect();
+        for (const char* card : {"Card0", "Card1", "Card2", "Card3"}) {
+            EXPECT_TRUE(extra.Intersection(Find(card).WorldRect()).IsEmpty()) << card;
+        }
+        EXPECT_TRUE(screen.Contains(extra.min));
+        EXPECT_TRUE(screen.Contains(extra.max));
+    };
+    expectApart("offer", {"BigBallPlace/Socket", "CanalExtra", "Card0", "Card1", "Card2", "Card3"});
+
+    Control("next offer none");
+    Buy("wild", "Slot2");
+    Until("Magnifier");
+    Wait(0.6);
+    expectApart("wild ball", {"BigBallPlace/Socket", "CanalExtra", "Prompt", "Card0", "Card1", "Card2", "Card3"});
+    const Rect prompt = Find("Prompt").WorldRect();
+    EXPECT_TRUE(prompt.Intersection(Find("CanalExtra").WorldRect()).IsEmpty());
+    EXPECT_TRUE(Find("CanalExtra/Slot2").WorldRect().Intersection(balls).IsEmpty());
 }
 
 TEST_P(BingoScreen, AFixedPaytableSlidesOnPhonesAndTheLogoFindsRoom) {
@@ -56,6 +76,11 @@ TEST_P(BingoScreen, AFixedPaytableSlidesOnPhonesAndTheLogoFindsRoom) {
     EnterTitle(SceneName::Zendara);
     EXPECT_EQ(Sees("Machine/Stage/Logo"), shape.rails == std::string("OneRiel"));
     EXPECT_EQ(Sees("Header/Logo"), shape.rails == std::string("TwoRiel"));
+    // Wherever the logo stands, it leaves the drum and the cards in sight.
+    const Rect logo = Find(Sees("Header/Logo") ? "Header/Logo" : "Machine/Stage/Logo").WorldRect();
+    for (const char* other : {"BigBallPlace/Socket", "Card0", "Card1", "Card2", "Card3"}) {
+        EXPECT_TRUE(logo.Intersection(Find(other).WorldRect()).IsEmpty()) << other;
+    }
 
     // How far the strip stands above where it is shown in full.
     const auto raised = [&] {
@@ -77,6 +102,7 @@ TEST_P(BingoScreen, AFixedPaytableSlidesOnPhonesAndTheLogoFindsRoom) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BingoScreen,
                          testing::Values(Shape{1280, 720, "OneRiel", "TwoRiel", 10, true},
                                          Shape{1024, 768, "TwoRiel", "OneRiel", 5, false},
+                                         Shape{1080, 720, "OneRiel", "TwoRiel", 10, true},
                                          Shape{1560, 720, "OneRiel", "TwoRiel", 10, true}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
