@@ -1,5 +1,6 @@
 #include "app/popups/generic_popups.h"
 #include "engine/graphics/graphic.h"
+#include "engine/scene/scenes.h"
 #include "foundation/scenes_properties.h"
 #include "tests/journeys/journey.h"
 
@@ -36,6 +37,22 @@ TEST_P(ScreenJourney, ARoomMakesItsViewsFromTheTemplatesOfTheScreensShapeAndTint
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenJourney,
                          testing::Values(Screen{1280, 720, 1400}, Screen{1440, 960, 1200}, Screen{1024, 768, 1040}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+struct CurtainsJourney : Journey {
+    Node& Curtains() { return *Get<Scenes>().Project().Find("LoadingOverlay/Curtains"); }
+};
+
+TEST_F(CurtainsJourney, TheyCloseOverAChangeOfSceneAndSwitchThemselvesOffOnceOpen) {
+    EnterTitle(SceneName::Quelmora);
+    for (int change = 0; change < 2; ++change) {
+        TapWhenReady("Back");
+        Until([&] { return Curtains().IsActiveSelf(); }, "the curtains close");
+        Until([&] { return !Curtains().IsActiveSelf(); }, "the curtains switch off");
+        UntilIn(SceneName::SlotsWorld);
+        TapWhenReady("Quelmora");
+        UntilIn(SceneName::Quelmora);
+    }
+}
 
 struct LanguageJourney : Journey, testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
