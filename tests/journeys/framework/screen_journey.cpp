@@ -1,4 +1,5 @@
 #include "app/popups/generic_popups.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scenes_properties.h"
@@ -20,6 +21,10 @@ TEST_P(ScreenJourney, ARoomMakesItsViewsFromTheTemplatesOfTheScreensShapeAndTint
     Options().width = GetParam().width;
     Options().height = GetParam().height;
     Control("balance credits 90000 tickets 1000");
+    ReachLobby();
+    // Narrower than 16:10, the lobby keeps its whole width; otherwise its height.
+    const float aspect = static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height);
+    EXPECT_EQ(Find("World").GetComponent<CanvasScaler>()->Match(), aspect <= 1.61f ? 0 : 1);
     EnterTitle(SceneName::Vantorel);
 
     Control("next slots feature");
