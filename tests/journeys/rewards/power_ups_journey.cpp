@@ -67,6 +67,8 @@ TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
     TapWhenReady("DiscoBall");
     UntilReady("Bono4hShaker/Collect");
     EXPECT_FALSE(Sees("PopUpIntroBono4h"));
+    // The invitation beckons with the animation that the bonus's own package holds.
+    EXPECT_TRUE(Find("Bono4hShaker/Invitation").GetComponent<Animator>()->Graph());
 }
 
 TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalanceRight) {
