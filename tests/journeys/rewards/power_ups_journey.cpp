@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/popups/popup_models.h"
 #include "engine/animation/animator.h"
 #include "engine/content/assets.h"
@@ -69,6 +71,12 @@ TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
     EXPECT_FALSE(Sees("PopUpIntroBono4h"));
     // The invitation beckons with the animation that the bonus's own package holds.
     EXPECT_TRUE(Find("Bono4hShaker/Invitation").GetComponent<Animator>()->Graph());
+    // Bubbles rise from a drink on the bar, a film from the same package.
+    Until("Bono4hShaker/Fizz/Film/Surface/Bubble0");
+    std::set<float> heights;
+    for (int frame = 0; frame < 10; ++frame, Wait(0.1))
+        heights.insert(Find("Bono4hShaker/Fizz/Film/Surface/Bubble0").WorldPosition().y);
+    EXPECT_GT(heights.size(), 3u) << "the bubbles rise";
 }
 
 TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalanceRight) {
