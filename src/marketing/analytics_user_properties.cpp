@@ -18,6 +18,7 @@ void SetAnalyticsUserPropertiesService::Send(const SetAnalyticsUserPropertiesReq
     if (OnEnded.HasListeners()) OnEnded.Fire({});
 }
 
+// A send ends within its own call, so there is never anything to abort.
 void SetAnalyticsUserPropertiesService::Abort() {
     Log::Error("Aborting the analytics user properties is not implemented");
 }

@@ -72,6 +72,8 @@ PromotionAction ToAction(std::string_view text) {
     for (const auto& [name, action] : kActions) {
         if (name == text) return action;
     }
+    // The server also names game and event destinations that no button leads to; those, and any unknown name, open the
+    // friends zone, which every player has.
     Log::Error("Action {} is not implemented", text);
     return GotoFriendsZone;
 }
