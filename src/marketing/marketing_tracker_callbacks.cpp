@@ -100,7 +100,8 @@ void MarketingSocialOneLinkReceivedService::Dispose() {
                                                        &MarketingSocialOneLinkReceivedService::OnSocialPromoReceived);
 }
 
-// Links arrive through the tracker's callbacks, never by a send; a send is a caller's mistake, logged and answered by nothing.
+// Links arrive through the tracker's callbacks, never by a send; a send is a caller's mistake, logged and answered by
+// nothing.
 void MarketingSocialOneLinkReceivedService::DoSend(const Nothing&) {
     Log::Error("Do send not implemented on MarketingSocialPromoService");
 }
