@@ -47,7 +47,7 @@ class GetExternalUrlsController final : public StartupController<> {
     }
 
     void OnRead(const ExternalUrlsResponseVo& response) {
-        _externalUrls->Set(response.urls);
+        _externalUrls->Set(ResolveExternalUrls(response.urls, _configuration->serverUrl));
         EndedHandler(response);
     }
 

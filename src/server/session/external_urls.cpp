@@ -13,4 +13,11 @@ ExternalUrlsResponseVo MapExternalUrls(const ExternalUrlsResponseDto& dto) {
     return {Required(dto.urls)};
 }
 
+ExternalUrls ResolveExternalUrls(ExternalUrls urls, std::string_view serverUrl) {
+    for (auto& [name, url] : urls) {
+        if (!url.empty() && url.find("://") == std::string::npos) url.insert(0, serverUrl);
+    }
+    return urls;
+}
+
 }  // namespace plexo::server

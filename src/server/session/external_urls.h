@@ -59,4 +59,8 @@ struct ExternalUrlsResponseVo {
 /// Throws for a file without "urls".
 ExternalUrlsResponseVo MapExternalUrls(const ExternalUrlsResponseDto& dto);
 
+/// A URL of the file that names no scheme is a path on the game server, as the endpoints are, so that it follows
+/// whichever server the game is pointed at. The others stay as they are.
+ExternalUrls ResolveExternalUrls(ExternalUrls urls, std::string_view serverUrl);
+
 }  // namespace plexo::server

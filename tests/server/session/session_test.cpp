@@ -4,6 +4,7 @@
 #include "server/rest/rest_service_manager.h"
 #include "server/rest/rest_signals.h"
 #include "server/session/anonymous_login_controller.h"
+#include "server/session/external_urls.h"
 #include "server/session/gamification.h"
 #include "server/session/login_dtos.h"
 #include "server/session/min_version_interactor.h"
@@ -58,6 +59,24 @@ TEST(EndPoints, KeysAreExactAndUrlsJoinedAsTheyAre) {
 
     EXPECT_THROW(MapList("{}"), MapperException);
     EXPECT_THROW(MapList(R"({"endpoints": [null]})"), MapperException);
+}
+
+TEST(ExternalUrls, APathFollowsTheGameServerAndAFullUrlStaysAsItIs) {
+    const ExternalUrls resolved =
+        ResolveExternalUrls({{"ipstack", "geo/ipstack"}, {"support_en", "https://support.test/en"}, {"community", ""}},
+                            "http://127.0.0.1:9000/");
+    EXPECT_EQ(resolved, (ExternalUrls{{"ipstack", "http://127.0.0.1:9000/geo/ipstack"},
+                                      {"support_en", "https://support.test/en"},
+                                      {"community", ""}}));
+
+    // The packed file sends the country lookup to the development server, on whatever port it is given.
+    const auto packed = MapExternalUrls(
+        FromJsonText<ExternalUrlsResponseDto>(ReadFile(ProgramFolder() / "../content/server/ExternalUrls.json")));
+    const ExternalUrls urls = ResolveExternalUrls(packed.urls, "http://127.0.0.1:9000/");
+    for (const char* service : {"ipstack", "ip_api", "ip_amazon"}) {
+        EXPECT_EQ(urls.at(service), fmt::format("http://127.0.0.1:9000/geo/{}", service));
+    }
+    EXPECT_EQ(urls.at("terms_es"), packed.urls.at("terms_es"));
 }
 
 class UserModelTest : public SessionTest {
