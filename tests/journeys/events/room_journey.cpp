@@ -207,5 +207,50 @@ TEST_F(EventsInARoom, ARestoredBingoGameEndsAtItsOwnBetAndThePaytableMovesTheMar
     EXPECT_FALSE(IsLit("Prizes/BluePrize"));
 }
 
+struct Screen {
+    int width;
+    int height;
+};
+
+class EventsOnAFirstVisit : public EventsInARoom, public testing::WithParamInterface<Screen> {
+protected:
+    EventsOnAFirstVisit() {
+        Options().width = GetParam().width;
+        Options().height = GetParam().height;
+    }
+
+    void EnterUnseen(std::string_view button) {
+        ReachLobby();
+        GetGame().GetEngine().Get<IPreferences>().SetInt("SlotsTutorialSeen", 0);
+        OpenPopup();
+        TapWhenReady(button);
+        UntilIn(SceneName::Quelmora);
+        UntilReady("SpinPage/Card/Skip");
+    }
+
+    void ExpectApart(const char* note) {
+        SCOPED_TRACE(note);
+        Tap("MarkerInfo");
+        Wait(1);
+        ASSERT_TRUE(Sees(note));
+        const Rect shown = Find(note).WorldRect();
+        EXPECT_TRUE(shown.Intersection(Find("SpinPage/Card").WorldRect()).IsEmpty());
+        EXPECT_TRUE(CanTap("SpinPage/Card/Skip"));
+        EXPECT_TRUE(CanTap("PlayButton"));
+        UntilGone(note, 95);
+    }
+};
+
+TEST_P(EventsOnAFirstVisit, TheTutorialsCardAndTheMarkersNotesLeaveEachOtherInSight) {
+    EnterUnseen("LowBet");
+    ExpectApart("PrizesNote");
+    Get<games::SetBetAction>().Fire(0);
+    ExpectApart("NoBetNote");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EventsOnAFirstVisit,
+                         testing::Values(Screen{1280, 720}, Screen{1024, 768}, Screen{1560, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 }  // namespace
 }  // namespace plexo::test
