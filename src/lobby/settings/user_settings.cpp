@@ -24,10 +24,10 @@ public:
     void SetProperties(const UserSettings& settings) override {
         const LanguageType previous = Language();
         _settings = settings.Over(_settings);
-        if (Language() != previous) {
-            _culture->Set(Language());
-            _languageChanged->Fire(Language());
-        }
+        // Numbers follow the chosen language even when it is the one the model starts with, which a device in
+        // another language would otherwise go on writing them in.
+        if (settings.language) _culture->Set(Language());
+        if (Language() != previous) _languageChanged->Fire(Language());
         RefreshDefaultSettings();
     }
 

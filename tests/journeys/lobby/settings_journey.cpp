@@ -103,6 +103,22 @@ TEST_F(SettingsJourney, ChoosingSpanishRestartsInItAndSupportOpensItsSite) {
     EXPECT_EQ(identity, fmt::format("{}-{}-android", user.UserId(), user.Nick()));
 }
 
+TEST_F(SettingsJourney, EnglishOnASpanishDeviceWritesNumbersInEnglishAfterTheRestart) {
+    Options().language = "es";
+    Control("balance credits 123456");
+    OpenMenu();
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "123.456");
+    Tap("Language");
+    TapWhenReady("en_US");
+    TapWhenReady("ConfirmLanguage/Ok");
+    UntilGone(kMenuButton);
+
+    OpenMenu();
+    EXPECT_EQ(TextOf("Language"), "Language");
+    EXPECT_EQ(Get<Culture>().Get().cultureName, "en-US");
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "123,456");
+}
+
 TEST_F(SettingsJourney, TheMarkFollowsTheNewsIntoTheOtherWorldAndClearsOnOpening) {
     OpenMenu();
     EXPECT_EQ(TextOf("OtherWorld"), "Play Video Bingo");
