@@ -36,6 +36,8 @@ void Canvas::OnLoaded() {
 
 void Canvas::Awake() {
     _screen->OnResized.Add(this, &Canvas::Fit);
+    // Before what is below it wakes, so that a component that notes where its node is finds it in its place.
+    if (IsEnabled()) Cover();
 }
 
 void Canvas::SetMode(RenderMode mode) {
@@ -62,7 +64,11 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::Fit() {
-    if (!IsActiveAndEnabled() || _mode == RenderMode::World || !IsRoot()) return;
+    if (IsActiveAndEnabled()) Cover();
+}
+
+void Canvas::Cover() {
+    if (_mode == RenderMode::World || !IsRoot()) return;
     Node& node = GetNode();
     const Vec2 outer = node.Parent() ? node.Parent()->ToWorld().Scale() : Vec2{1, 1};
     if (outer.x == 0 || outer.y == 0) return;

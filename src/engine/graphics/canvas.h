@@ -40,6 +40,7 @@ public:
 private:
     void OnLoaded() override;
     void Awake() override;
+    void Cover();
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }
 

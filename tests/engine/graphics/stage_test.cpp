@@ -30,6 +30,13 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.y, expected.y, 0.01);
 }
 
+/// Notes where its node is as it wakes.
+struct Whereabouts final : Component {
+    void Awake() override { awake = GetNode().WorldPosition(); }
+    Vec2 awake;
+};
+PLEXO_COMPONENT(Whereabouts);
+
 TEST_F(StageTest, SortsByLayerThenOrderThenDistanceThenTree) {
     Make(R"(children:
       - {name: Layer, z: 9, components: [{Image: {sortingLayer: Foreground, sortingOrder: -9}}]}
@@ -97,6 +104,16 @@ TEST_F(StageTest, TheDesignAreaIsInViewAndTheCanvasCoversEveryScreen) {
     }
     canvas->AddComponent<CanvasScaler>().SetMatch(0);
     ExpectNear(canvas->Size(), {1920, 1920.0f * 900 / 1950});
+}
+
+TEST_F(StageTest, WhatIsBelowAScreenCanvasWakesWhereTheCanvasPutsIt) {
+    screen.SetSize(1024, 768);
+    const Node& canvas = Make(R"(
+      components: [Canvas]
+      children: [{name: Corner, anchor: TopRight, position: [-100, -50], components: [Whereabouts]}])");
+    const Node& corner = *canvas.Find("Corner");
+    ExpectNear(corner.GetComponent<Whereabouts>()->awake, corner.WorldPosition());
+    ExpectNear(corner.WorldPosition(), {8.6f, 6.7f});
 }
 
 TEST_F(StageTest, GroupsAndMasksReachTheGraphicsBelowThem) {
