@@ -2,6 +2,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "foundation/scenes_properties.h"
 #include "tests/journeys/journey.h"
 
@@ -66,6 +67,17 @@ TEST_P(LanguageJourney, TheBarShortensTheBalanceInThePlayersLanguage) {
     Control("balance credits 12345678");
     ReachLobby();
     EXPECT_EQ(TextOf("GamificationBar/Credits"), GetParam().second);
+}
+
+TEST_P(LanguageJourney, TheWorldsSignStandsAfterItsHeadingHoweverLongTheLanguageMakesIt) {
+    Options().language = GetParam().first;
+    ReachLobby();
+    const Node& sign = Find("Headline/Sign");
+    Until([&] { return sign.IsActiveInHierarchy(); }, "the sign");
+    const Rect heading = Find("Headline/Heading").GetComponent<Text>()->TextBounds();
+    const float gap = (sign.WorldPosition() - Vec2{heading.max.x, heading.Centre().y}).x;
+    EXPECT_NEAR(gap, 0.22f, 0.005f);
+    EXPECT_NEAR(sign.WorldPosition().y, heading.Centre().y + 0.02f, 0.005f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageJourney,
