@@ -20,6 +20,10 @@ void Painter::Paint(std::span<const StagePass> passes, Vec2 screenSize, Loop& lo
     _screenSize = screenSize;
     _texture = nullptr;
     _clip = {};
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _firstVertex = _firstIndex = 0;
     Check(SDL_SetRenderDrawBlendMode(&_renderer, PremultipliedBlending()));
 
     // A clear wipes out the passes before it.
@@ -37,6 +41,7 @@ void Painter::Paint(std::span<const StagePass> passes, Vec2 screenSize, Loop& lo
     }
     Flush();
     _current = nullptr;
+    Submit();
 }
 
 void Painter::Clear(Color color) {
@@ -102,7 +107,6 @@ void Painter::UseClip(const SDL_Rect& clip) {
     if (SDL_RectEquals(&clip, &_clip)) return;
     Flush();
     _clip = clip;
-    SDL_RenderSetClipRect(&_renderer, &clip);
 }
 
 SDL_Color Painter::Premultiplied(Color color) const {
@@ -127,7 +131,7 @@ void Painter::AddVertex(Vec2 position, SDL_Color color, Vec2 uv) {
 }
 
 void Painter::CloseFan(std::size_t corners) {
-    const int end = static_cast<int>(_vertices.size());
+    const int end = static_cast<int>(_vertices.size() - _firstVertex);
     const int first = end - static_cast<int>(corners);
     for (int corner = first + 2; corner < end; ++corner) {
         for (const int index : {first, corner - 1, corner}) _indices.push_back(index);
@@ -135,12 +139,29 @@ void Painter::CloseFan(std::size_t corners) {
 }
 
 void Painter::Flush() {
-    if (!_indices.empty() && !SDL_RectEmpty(&_clip)) {
-        SDL_RenderGeometry(&_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                           static_cast<int>(_indices.size()));
+    if (_indices.size() > _firstIndex && !SDL_RectEmpty(&_clip)) {
+        _batches.push_back({_texture, _clip, _firstVertex, _vertices.size() - _firstVertex, _firstIndex,
+                            _indices.size() - _firstIndex});
+    } else {
+        _vertices.resize(_firstVertex);
+        _indices.resize(_firstIndex);
     }
-    _vertices.clear();
-    _indices.clear();
+    _firstVertex = _vertices.size();
+    _firstIndex = _indices.size();
+}
+
+void Painter::Submit() {
+    _glyphs.Upload();
+    std::optional<SDL_Rect> clip;
+    for (const Batch& batch : _batches) {
+        if (!clip || !SDL_RectEquals(&*clip, &batch.clip)) {
+            clip = batch.clip;
+            SDL_RenderSetClipRect(&_renderer, &*clip);
+        }
+        SDL_RenderGeometry(&_renderer, batch.texture, &_vertices[batch.firstVertex],
+                           static_cast<int>(batch.vertexCount), &_indices[batch.firstIndex],
+                           static_cast<int>(batch.indexCount));
+    }
 }
 
 }  // namespace plexo::engine

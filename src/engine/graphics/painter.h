@@ -33,7 +33,10 @@ struct Patch {
     }
 };
 
-/// Turns graphics into triangles, and hands them over in as few batches as their order allows.
+/// Turns graphics into triangles, and hands them over in as few batches as their order allows. The whole frame is
+/// gathered before any of it is handed over, so that letters first met halfway through are on their texture before
+/// the driver is given anything that reads it: writing into a texture that it has been given would stall it until
+/// the frame so far had been drawn.
 class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer) : _renderer(renderer), _sprites(renderer), _glyphs(renderer) {}
@@ -63,6 +66,13 @@ public:
     void Fill(const Patch& patch, std::span<const Vec2> corners, Color color);
 
 private:
+    /// Triangles of one texture within one clip, as a part of the frame's lists.
+    struct Batch {
+        SDL_Texture* texture;
+        SDL_Rect clip;
+        std::size_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+
     void Begin(const StagedGraphic& staged);
     void Clear(Color color);
     void UseTexture(SDL_Texture* texture);
@@ -72,7 +82,10 @@ private:
     void AddVertex(Vec2 position, SDL_Color color, Vec2 uv);
     /// Makes triangles of the vertices added last.
     void CloseFan(std::size_t corners);
+    /// Ends the batch being gathered.
     void Flush();
+    /// Hands the frame's batches over, with its letters uploaded first.
+    void Submit();
 
     SDL_Renderer& _renderer;
     SpriteTextures _sprites;
@@ -88,8 +101,13 @@ private:
 
     SDL_Texture* _texture = nullptr;
     SDL_Rect _clip{};
+    /// Where the batch being gathered starts in the lists.
+    std::size_t _firstVertex = 0;
+    std::size_t _firstIndex = 0;
+    /// The frame's; indices count from their batch's first vertex. Kept from frame to frame, so as not to allocate.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<Batch> _batches;
 };
 
 }  // namespace plexo::engine

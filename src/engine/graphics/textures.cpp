@@ -15,7 +15,7 @@ SdlOwner<SDL_Texture> MakeTexture(SDL_Renderer& renderer, int width, int height)
     return texture;
 }
 
-void Upload(const Bitmap& bitmap, SDL_Texture& texture, SDL_Point at = {}) {
+void UploadBitmap(const Bitmap& bitmap, SDL_Texture& texture, SDL_Point at = {}) {
     const SDL_Rect area{at.x, at.y, bitmap.width, bitmap.height};
     Check(SDL_UpdateTexture(&texture, &area, bitmap.pixels.data(), PitchOf(bitmap)));
 }
@@ -70,7 +70,7 @@ void SpriteTextures::Load(Entry& entry, const Sprite& sprite, bool grey) {
     if (grey) MakeGrey(bitmap);
     entry.width = bitmap.width;
     while (true) {
-        Upload(bitmap, *entry.levels.emplace_back(MakeTexture(_renderer, bitmap.width, bitmap.height)));
+        UploadBitmap(bitmap, *entry.levels.emplace_back(MakeTexture(_renderer, bitmap.width, bitmap.height)));
         if (std::min(bitmap.width, bitmap.height) < 2 * kSmallestLevel) break;
         bitmap = Halved(bitmap);
     }
@@ -94,16 +94,15 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Asset<Font>& font, std::uint32_t
     return place->second;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Add(const Font::GlyphPicture& picture, float size) {
+GlyphAtlas::Glyph GlyphAtlas::Add(Font::GlyphPicture picture, float size) {
     const Bitmap& bitmap = picture.bitmap;
     if (bitmap.pixels.empty() || bitmap.width > kPageSide || bitmap.height > kPageSide) return {};
     if (_next.x + bitmap.width > kPageSide) _next = {0, _next.y + std::exchange(_rowHeight, 0)};
     if (_pages.empty() || _next.y + bitmap.height > kPageSide) {
-        Upload(Bitmap(kPageSide, kPageSide), *_pages.emplace_back(MakeTexture(_renderer, kPageSide, kPageSide)));
+        UploadBitmap(Bitmap(kPageSide, kPageSide), *_pages.emplace_back(MakeTexture(_renderer, kPageSide, kPageSide)));
         _next = {};
         _rowHeight = 0;
     }
-    Upload(bitmap, *_pages.back(), _next);
 
     const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     const Glyph glyph{
@@ -111,14 +110,21 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Font::GlyphPicture& picture, float size)
         {point(picture.left, picture.top - bitmap.height) / size,
          point(picture.left + bitmap.width, picture.top) / size},
         {point(_next.x, _next.y + bitmap.height) / kPageSide, point(_next.x + bitmap.width, _next.y) / kPageSide}};
-    _next.x += bitmap.width;
+    const SDL_Point at = std::exchange(_next, {_next.x + bitmap.width, _next.y});
     _rowHeight = std::max(_rowHeight, bitmap.height);
+    _pending.push_back({_pages.back().get(), at, std::move(picture.bitmap)});
     return glyph;
+}
+
+void GlyphAtlas::Upload() {
+    // Taken out first: a page that refuses a letter throws once, not at every frame.
+    for (const auto& [page, at, bitmap] : std::exchange(_pending, {})) UploadBitmap(bitmap, *page, at);
 }
 
 void GlyphAtlas::Trim() {
     if (_pages.size() <= kMostPages) return;
     _glyphs.clear();
+    _pending.clear();
     _pages.clear();
     _fonts.clear();
 }

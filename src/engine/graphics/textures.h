@@ -45,18 +45,28 @@ public:
 
     explicit GlyphAtlas(SDL_Renderer& renderer) : _renderer(renderer) {}
 
-    /// `screenSize` is the font size in screen pixels, and `outline` a fraction of it.
+    /// `screenSize` is the font size in screen pixels, and `outline` a fraction of it. A new letter reaches its
+    /// texture at the next Upload.
     const Glyph& Find(const Asset<Font>& font, std::uint32_t index, float screenSize, float outline);
+    /// Writes the letters found since the last call onto their textures.
+    void Upload();
     /// Between frames: starts afresh once letters of past screens have piled up.
     void Trim();
 
 private:
-    Glyph Add(const Font::GlyphPicture& picture, float size);
+    struct Pending {
+        SDL_Texture* page;
+        SDL_Point at;
+        Bitmap bitmap;
+    };
+
+    Glyph Add(Font::GlyphPicture picture, float size);
 
     SDL_Renderer& _renderer;
     std::vector<Asset<Font>> _fonts;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::vector<SdlOwner<SDL_Texture>> _pages;
+    std::vector<Pending> _pending;
     SDL_Point _next{};
     int _rowHeight = 0;
 };
