@@ -149,11 +149,25 @@ void MeasureAutoplay(Player& player, std::string_view title) {
            whole.Percentile(50) / bare.Percentile(50), "x", 1.5);
 }
 
-void MeasureThePlay(Player& player, double before) {
+void MeasureBingo(Player& player) {
+    player.TapWhenReady("GoToVideoBingoWorld");
+    player.Until([&] { return player.CanTap("Zolvani"); }, "the bingo world");
+    player.Tap("Zolvani");
+    player.Until([&] { return player.In(SceneName::Zolvani); }, "the room");
+    player.Hold("MainButton", 1.5);
+    player.Until([&] { return player.CanTap("StopAuto"); }, "autoplay");
+    MeasureAutoplay(player, "Bingo");
+}
+
+void OpenTheLobby(Player& player) {
     player.GetGame();
     player.OpenWindow();
     player.Until([&] { return player.InLobby(); }, "the lobby");
     player.Server().Control("balance credits 100000000");
+}
+
+void MeasureThePlay(Player& player, double before) {
+    OpenTheLobby(player);
 
     player.TimeFrames();
     Timings rooms, windows;
@@ -223,9 +237,17 @@ void MeasureThePlay(Player& player, double before) {
 }  // namespace
 }  // namespace plexo::bench
 
-int main() try {
+int main(int argc, char** argv) try {
     using namespace plexo::bench;
     ShowBareWindow(kWidth, kHeight);
+    // "bingo" measures the bingo room's autoplay alone, which is quick to repeat while working on it.
+    if (argc == 2 && std::string_view(argv[1]) == "bingo") {
+        Player player;
+        OpenTheLobby(player);
+        MeasureBingo(player);
+        return missedAGoal ? 1 : 0;
+    }
+    if (argc != 1) throw std::invalid_argument("The only option is \"bingo\"");
     {
         // The development server shares the process, and is no part of the game's memory.
         Player player;
