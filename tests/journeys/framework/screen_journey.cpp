@@ -27,6 +27,9 @@ TEST_P(ScreenJourney, ARoomMakesItsViewsFromTheTemplatesOfTheScreensShapeAndTint
     const float aspect = static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height);
     EXPECT_EQ(Find("World").GetComponent<CanvasScaler>()->Match(), aspect <= 1.61f ? 0 : 1);
     EnterTitle(SceneName::Vantorel);
+    // A room's scenery keeps its whole width below 16:10, and its height from there on.
+    EXPECT_EQ(Find("Scenery").GetComponent<CanvasScaler>()->Match(), aspect < 1.6f ? 0 : 1);
+    EXPECT_FLOAT_EQ(Find("Scenery").Size().y, aspect < 1.6f ? 1920 / aspect : 1080);
 
     Control("next slots feature");
     TapWhenReady("PlayButton");
@@ -41,7 +44,8 @@ TEST_P(ScreenJourney, ARoomMakesItsViewsFromTheTemplatesOfTheScreensShapeAndTint
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenJourney,
-                         testing::Values(Screen{1280, 720, 1400}, Screen{1440, 960, 1200}, Screen{1024, 768, 1040}),
+                         testing::Values(Screen{1280, 720, 1400}, Screen{1280, 800, 1200}, Screen{1440, 960, 1200},
+                                         Screen{1024, 768, 1040}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 struct CurtainsJourney : Journey {
