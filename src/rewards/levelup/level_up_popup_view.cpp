@@ -1,7 +1,7 @@
 #include "app/popups/dynamic_game_object.h"
+#include "app/ui/base_buttons.h"
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/text/text.h"
-#include "engine/ui/toggle.h"
 #include "foundation/zur_parser.h"
 #include "managers/sound/sound.h"
 #include "rewards/levelup/level_up_model.h"
@@ -59,8 +59,9 @@ private:
         _enableUi->Fire();
         _sound = _sounds->Create(_clip, SoundType::Fx, false);
         _sound->Play();
-        _shareUpdated->Add(this, [this](Bool share) { _shareCheckbox->SetOnWithoutNotify(share); });
-        _shareCheckbox->OnValueChanged.Add(this, [this] { _toggleShare->Fire(); });
+        // The mark follows the model only: a press asks for the change, and the model's answer shows it.
+        _shareUpdated->Add(this, [this](Bool share) { _shareCheckbox->SetChecked(share); });
+        _shareCheckbox->GetButton().OnButtonPressed.Add(this, [this] { _toggleShare->Fire(); });
     }
 
     void OnClosePopup() override {
@@ -89,7 +90,7 @@ private:
     Handle<LevelUpPopupValueItemView> _vips;
     Handle<Node> _maxBet;
     Handle<Node> _bonus;
-    Handle<Toggle> _shareCheckbox;
+    Handle<BaseToggleMonobehaviour> _shareCheckbox;
     Asset<Sound> _clip;
     SoundPtr _sound;
 };

@@ -130,8 +130,12 @@ struct LevelUpJourney : BarJourney {
 TEST_F(LevelUpJourney, OneLeftFromTheLastVisitIsRedeemedInTheLobby) {
     EXPECT_EQ(TextOf("LevelUpPopup/Star"), "2");
     for (const char* reward : {"5,000", "20", "+2 VIP", "Higher max bet"}) EXPECT_TRUE(Sees(reward)) << reward;
-    Tap("Share");
-    EXPECT_FALSE(Get<ILevelUpModel>().Share());
+    // The box asks the model, whose answer moves the mark.
+    for (const bool share : {false, true, false}) {
+        Tap("Share");
+        EXPECT_EQ(Get<ILevelUpModel>().Share(), share);
+        EXPECT_EQ(Sees("Share/Mark"), share);
+    }
 
     Tap("Collect");
     EXPECT_FALSE(CanTap("Collect"));
