@@ -158,5 +158,35 @@ TEST_F(TutorialsJourney, LeavingTheSceneStopsATutorialWithoutCountingItSeen) {
     EXPECT_EQ(Stored("VideoBingoTutorialSeen"), 0);
 }
 
+struct Shape {
+    int width;
+    int height;
+};
+
+class RoomTutorialOnScreen : public TutorialsJourney, public testing::WithParamInterface<Shape> {
+protected:
+    RoomTutorialOnScreen() {
+        Options().width = GetParam().width;
+        Options().height = GetParam().height;
+    }
+
+    Rect Area(std::string_view target) { return Find(target).WorldRect(); }
+};
+
+TEST_P(RoomTutorialOnScreen, TheBingoPlayPagePointsAtThePlayButtonPastThePot) {
+    ReachLobby();
+    Storage().SetInt("VideoBingoTutorialSeen", 0);
+    EnterTitle(SceneName::Zolvani);
+    Until("PlayPage/Pointer");
+    const Rect pointer = Area("PlayPage/Pointer");
+    EXPECT_TRUE(pointer.Intersection(Area("Pot/PotButton")).IsEmpty());
+    EXPECT_FALSE(pointer.Intersection(Area("MainButton")).IsEmpty());
+    EXPECT_TRUE(CanTap("Pot/PotButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RoomTutorialOnScreen,
+                         testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1560, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 }  // namespace
 }  // namespace plexo::test
