@@ -2,6 +2,7 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/scene/installer.h"
+#include "foundation/exceptions.h"
 #include "platform/device/device.h"
 
 namespace plexo::foundation {
@@ -45,37 +46,26 @@ void InstallScreenClasses(Container& container) {
     container.Bind<TabletDetector, ITabletDetector>();
 }
 
-void AspectRatioConfiguration::Describe(Fields& fields) {
-    fields.Required("W3H2", w3h2);
-    fields.Required("W4H3", w4h3);
-    fields.Required("W16H9", w16h9);
-    fields.Optional("parent", parent);
+Node& detail::MakeForScreen(Container& container, const AspectRatioConfiguration<>& configuration,
+                            const std::function<void(Node&)>& made) {
+    const Template& picked = configuration.Pick(container.Resolve<IAspectRatioGetter>().Get());
+    return Instantiate(container, picked, configuration.parent.Get(), made);
 }
 
-const Template& AspectRatioConfiguration::Pick(Container& container) const {
-    const AspectRatioType type = container.Resolve<IAspectRatioGetter>().Get();
-    if (type == AspectRatioType::W3H2) return *w3h2;
-    return type == AspectRatioType::W4H3 ? *w4h3 : *w16h9;
+void detail::ThrowMissingComponent(const TypeInfo& type) {
+    throw PresentationLayerException("The template for this screen carries no " + type.Name());
 }
 
-/// Makes the template for this screen as its container starts, once all that it may inject has been bound.
-class AspectRatioInstaller final : public Installer {
-public:
-    void Describe(Fields& fields) override { _configuration.Describe(fields); }
-
-    void InstallBindings(Container& container) override {
-        const auto make = [configuration = _configuration](Container& owner) {
-            return std::make_shared<Made>(Instantiate(owner, configuration.Pick(owner), configuration.parent.Get()));
-        };
-        container.BindMethod<Made>(make).Eager();
-    }
-
-private:
+void AspectRatioInstaller<>::InstallBindings(Container& container) {
     using Made = Handle<Node>;
-
-    AspectRatioConfiguration _configuration;
-};
-PLEXO_COMPONENT(AspectRatioInstaller);
+    const auto make = [configuration = _configuration](Container& owner) {
+        return std::make_shared<Made>(detail::MakeForScreen(owner, configuration));
+    };
+    container.BindMethod<Made>(make).Eager();
+}
+// Content names it without its template arguments.
+[[maybe_unused]] static const bool kAspectRatioInstallerRegistered =
+    engine::detail::RegisterComponent("AspectRatioInstaller", &engine::detail::MakeComponent<AspectRatioInstaller<>>);
 
 class TabletDependantView final : public Component {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/installer.h"
 #include "engine/scene/template.h"
 #include "plexo.h"
 
@@ -35,15 +36,93 @@ protected:
 /// Binds the two interfaces above.
 void InstallScreenClasses(Container& container);
 
-/// A template for each class of screen, and where the chosen one goes.
+/// A template for each class of screen, and where the chosen one goes. Given a T, each template carries one.
+template <class T = void>
 struct AspectRatioConfiguration {
     Asset<Template> w3h2;
     Asset<Template> w4h3;
     Asset<Template> w16h9;
     Handle<Node> parent;
 
-    void Describe(Fields& fields);
-    const Template& Pick(Container& container) const;
+    void Describe(Fields& fields) {
+        fields.Required("W3H2", w3h2);
+        fields.Required("W4H3", w4h3);
+        fields.Required("W16H9", w16h9);
+        fields.Optional("parent", parent);
+    }
+    const Template& Pick(AspectRatioType type) const {
+        if (type == AspectRatioType::W3H2) return *w3h2;
+        return type == AspectRatioType::W4H3 ? *w4h3 : *w16h9;
+    }
+};
+
+namespace detail {
+
+/// Makes the template for this screen through the container, under the configuration's parent, and gives it `made`
+/// to find and construct what it carries before it wakes.
+Node& MakeForScreen(Container& container, const AspectRatioConfiguration<>& configuration,
+                    const std::function<void(Node&)>& made = {});
+[[noreturn]] void ThrowMissingComponent(const TypeInfo& type);
+
+}  // namespace detail
+
+/// Makes the template for this screen as its container starts, once all that it may inject has been bound. Given a
+/// T, it also binds the T that the template carries, as itself and as each of the contracts; given a TConfig too, the
+/// T gets `Construct(shared_ptr<const TConfig>)` when the field `configuration` is set, as a view from a factory does.
+///
+///     class CanalInstaller final : public AspectRatioInstaller<CanalView, CanalConfiguration, ICanal> {};
+///     PLEXO_COMPONENT(CanalInstaller);
+template <class T = void, class TConfig = void, class... Contracts>
+class AspectRatioInstaller : public Installer {
+public:
+    void Describe(Fields& fields) override {
+        _configuration.Describe(fields);
+        if constexpr (!std::is_void_v<TConfig>) fields.Optional("configuration", _given);
+    }
+
+    void InstallBindings(Container& container) override {
+        const auto make = [templates = Untyped(), given = MakeGiven()](Container& owner,
+                                                                       const engine::detail::Publish& publish) {
+            T* component = nullptr;
+            detail::MakeForScreen(owner, templates, [&](Node& root) {
+                component = root.GetComponentInChildren<T>(true).Peek();
+                if (!component) detail::ThrowMissingComponent(kTypeOf<T>);
+                if constexpr (!std::is_void_v<TConfig>) {
+                    if (given) component->Construct(given);
+                }
+            });
+            publish(component, nullptr);
+        };
+        container.BindProvider<T, Contracts...>(make).Cached().Eager();
+    }
+
+private:
+    using Given = std::conditional_t<std::is_void_v<TConfig>, std::nullptr_t, std::shared_ptr<const TConfig>>;
+
+    AspectRatioConfiguration<> Untyped() const {
+        return {_configuration.w3h2, _configuration.w4h3, _configuration.w16h9, _configuration.parent};
+    }
+    Given MakeGiven() const {
+        if constexpr (std::is_void_v<TConfig>) {
+            return nullptr;
+        } else {
+            return _given ? std::make_shared<const TConfig>(*_given) : nullptr;
+        }
+    }
+
+    AspectRatioConfiguration<T> _configuration;
+    std::conditional_t<std::is_void_v<TConfig>, std::nullptr_t, std::optional<TConfig>> _given{};
+};
+
+/// Makes the template for this screen, and binds nothing.
+template <>
+class AspectRatioInstaller<> final : public Installer {
+public:
+    void Describe(Fields& fields) override { _configuration.Describe(fields); }
+    void InstallBindings(Container& container) override;
+
+private:
+    AspectRatioConfiguration<> _configuration;
 };
 
 }  // namespace plexo::foundation

@@ -30,6 +30,11 @@ TEST_P(ScreenJourney, ARoomMakesItsViewsFromTheTemplatesOfTheScreensShapeAndTint
     // A room's scenery keeps its whole width below 16:10, and its height from there on.
     EXPECT_EQ(Find("Scenery").GetComponent<CanvasScaler>()->Match(), aspect < 1.6f ? 0 : 1);
     EXPECT_FLOAT_EQ(Find("Scenery").Size().y, aspect < 1.6f ? 1920 / aspect : 1080);
+    // An event's marker has a host made for the shape: beside the reels when there is room, else above them.
+    const Handle<Node> places = Find("Machine").Find("Trim/EventPlaces");
+    ASSERT_TRUE(places);
+    ASSERT_EQ(places->ChildCount(), 1u);
+    EXPECT_EQ(places->Child(0).Name(), aspect >= 1.77f ? "Beside" : "Above");
 
     Control("next slots feature");
     TapWhenReady("PlayButton");
