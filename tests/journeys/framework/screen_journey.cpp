@@ -53,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenJourney,
                                          Screen{1024, 768, 1040}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
+using DeviceJourney = Journey;
+
+TEST_F(DeviceJourney, OnAPhoneTheBingoWorldsBallsRestBesideItsHeadingWhereATabletPlaysFilms) {
+    DeviceSettings().dpi = 320;
+    ReachLobby(SceneName::VideoBingoWorld);
+    Until("Stills/Right/Ball2");
+    EXPECT_TRUE(Sees("Stills/Left/Ball0"));
+    Wait(1);
+    EXPECT_FALSE(Sees("Films/Left/Surface/Ball0"));
+}
+
 struct CurtainsJourney : Journey {
     Node& Curtains() { return *Get<Scenes>().Project().Find("LoadingOverlay/Curtains"); }
 };
