@@ -69,9 +69,8 @@ Node& MakeForScreen(Container& container, const AspectRatioConfiguration<>& conf
 /// Makes the template for this screen as its container starts, once all that it may inject has been bound. Given a
 /// T, it also binds the T that the template carries, as itself and as each of the contracts; given a TConfig too, the
 /// T gets `Construct(shared_ptr<const TConfig>)` when the field `configuration` is set, as a view from a factory does.
-///
-///     class CanalInstaller final : public AspectRatioInstaller<CanalView, CanalConfiguration, ICanal> {};
-///     PLEXO_COMPONENT(CanalInstaller);
+/// A feature registers a class of its own derived from it, such as
+/// `class CanalInstaller final : public AspectRatioInstaller<CanalView, CanalConfiguration, ICanal> {};`.
 template <class T = void, class TConfig = void, class... Contracts>
 class AspectRatioInstaller : public Installer {
 public:
