@@ -82,8 +82,12 @@ void Image::Describe(Fields& fields) {
 }
 
 Rect Image::LocalBounds() const {
+    return HasSize() || !_sprite ? Graphic::LocalBounds() : BoundsAt(PixelSize());
+}
+
+Rect Image::BoundsAt(float pixelSize) const {
     if (HasSize() || !_sprite) return Graphic::LocalBounds();
-    const Vec2 size = PreferredSize();
+    const Vec2 size = _sprite->Size() * pixelSize;
     const Vec2 min = -(_sprite->Pivot().value_or(GetNode().Pivot()) * size);
     return {min, min + size};
 }
@@ -93,7 +97,7 @@ Vec2 Image::PreferredSize(std::optional<float>) const {
 }
 
 void Image::Draw(Painter& painter) const {
-    const Rect bounds = LocalBounds();
+    const Rect bounds = BoundsAt(painter.PixelSize());
     if (_fillAmount <= 0 || !painter.IsVisible(bounds)) return;
 
     const Vec2 size = _sprite ? _sprite->Size() : bounds.Size();

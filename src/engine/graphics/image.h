@@ -40,6 +40,9 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    /// LocalBounds, with the size of a design pixel already known.
+    Rect BoundsAt(float pixelSize) const;
+
     Asset<Sprite> _sprite;
     ImageFit _fit = ImageFit::Stretch;
     ImageFill _fill = ImageFill::Left;

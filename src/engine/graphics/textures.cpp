@@ -84,8 +84,13 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Asset<Font>& font, std::uint32_t
                                           float outline) {
     const auto fontNumber = static_cast<std::uint64_t>(std::ranges::find(_fonts, font) - _fonts.begin());
     if (fontNumber == _fonts.size()) _fonts.push_back(font);
-    const int step = SizeStep(screenSize);
-    const float size = std::exp2(static_cast<float>(step) / 2);
+    // A label asks at one size for all its letters.
+    if (screenSize != _lastSize.screen) {
+        const int step = SizeStep(screenSize);
+        _lastSize = {screenSize, step, std::exp2(static_cast<float>(step) / 2)};
+    }
+    const int step = _lastSize.step;
+    const float size = _lastSize.size;
     const auto outlineQuarters = static_cast<std::uint64_t>(std::clamp(outline * size * 4 + 0.5f, 0.0f, 255.0f));
 
     const std::uint64_t key = fontNumber << 48 | static_cast<std::uint64_t>(step) << 40 | outlineQuarters << 32 | index;

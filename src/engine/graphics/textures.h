@@ -69,6 +69,12 @@ private:
     std::vector<Pending> _pending;
     SDL_Point _next{};
     int _rowHeight = 0;
+    /// The size step and the size rasterised at, for the screen size asked for last.
+    struct {
+        float screen = std::numeric_limits<float>::quiet_NaN();
+        int step = 0;
+        float size = 0;
+    } _lastSize;
 };
 
 }  // namespace plexo::engine

@@ -243,29 +243,44 @@ void Node::Launch(Component& component) {
     Component::Refresh({&component});
 }
 
-std::vector<Node::Match> Node::Search(Caster cast, Reach reach, bool firstOnly) const {
+// A destroyed node still shows its components and children, for the sake of their OnDestroy.
+bool Node::Skips(const Node& child, Reach reach) const {
+    return (child.IsDestroyed() && !IsDestroyed()) || (reach == Reach::ActiveBelow && !child._activeSelf);
+}
+
+std::vector<Node::Match> Node::Search(Caster cast, Reach reach) const {
     std::vector<Match> matches;
-    Search(cast, reach, firstOnly, matches);
+    Search(cast, reach, matches);
     return matches;
 }
 
-void Node::Search(Caster cast, Reach reach, bool firstOnly, std::vector<Match>& matches) const {
+void Node::Search(Caster cast, Reach reach, std::vector<Match>& matches) const {
     for (const auto& component : _components) {
-        if (firstOnly && !matches.empty()) return;
-        // A destroyed node still shows its components, for the sake of their OnDestroy.
         if (component->IsDestroyed() && !IsDestroyed()) continue;
         if (void* const match = cast(component.get())) matches.push_back({match, component->GetLife()});
     }
-    if (reach == Reach::Self || (firstOnly && !matches.empty())) return;
+    if (reach == Reach::Self) return;
     if (reach == Reach::Above) {
-        if (_parent) _parent->Search(cast, reach, firstOnly, matches);
+        if (_parent) _parent->Search(cast, reach, matches);
         return;
     }
     for (const auto& child : _children) {
-        const bool skipped =
-            (child->IsDestroyed() && !IsDestroyed()) || (reach == Reach::ActiveBelow && !child->_activeSelf);
-        if (!skipped) child->Search(cast, reach, firstOnly, matches);
+        if (!Skips(*child, reach)) child->Search(cast, reach, matches);
     }
+}
+
+Node::Match Node::SearchFirst(Caster cast, Reach reach) const {
+    for (const auto& component : _components) {
+        if (component->IsDestroyed() && !IsDestroyed()) continue;
+        if (void* const match = cast(component.get())) return {match, component->GetLife()};
+    }
+    if (reach == Reach::Self) return {};
+    if (reach == Reach::Above) return _parent ? _parent->SearchFirst(cast, reach) : Match{};
+    for (const auto& child : _children) {
+        if (Skips(*child, reach)) continue;
+        if (Match match = child->SearchFirst(cast, reach); match.component) return match;
+    }
+    return {};
 }
 
 Container& Node::GetContainer() const {

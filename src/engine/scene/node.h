@@ -130,25 +130,25 @@ public:
     /// The first component of a class or interface; empty when there is none.
     template <class T>
     Handle<T> GetComponent() const {
-        return First<T>(Search(&Cast<T>, Reach::Self, true));
+        return First<T>(SearchFirst(&Cast<T>, Reach::Self));
     }
     /// On this node or below it, depth first.
     template <class T>
     Handle<T> GetComponentInChildren(bool includeInactive = false) const {
-        return First<T>(Search(&Cast<T>, includeInactive ? Reach::Below : Reach::ActiveBelow, true));
+        return First<T>(SearchFirst(&Cast<T>, includeInactive ? Reach::Below : Reach::ActiveBelow));
     }
     /// On this node or above it.
     template <class T>
     Handle<T> GetComponentInParent() const {
-        return First<T>(Search(&Cast<T>, Reach::Above, true));
+        return First<T>(SearchFirst(&Cast<T>, Reach::Above));
     }
     template <class T>
     std::vector<Handle<T>> GetComponents() const {
-        return All<T>(Search(&Cast<T>, Reach::Self, false));
+        return All<T>(Search(&Cast<T>, Reach::Self));
     }
     template <class T>
     std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const {
-        return All<T>(Search(&Cast<T>, includeInactive ? Reach::Below : Reach::ActiveBelow, false));
+        return All<T>(Search(&Cast<T>, includeInactive ? Reach::Below : Reach::ActiveBelow));
     }
 
     /// The container that injects this node's components.
@@ -197,14 +197,18 @@ private:
         return dynamic_cast<T*>(component);
     }
     struct Match {
-        void* component;
+        void* component = nullptr;
         Life life;
     };
-    std::vector<Match> Search(Caster cast, Reach reach, bool firstOnly) const;
-    void Search(Caster cast, Reach reach, bool firstOnly, std::vector<Match>& matches) const;
+    /// Whether a search passes over a child, and all below it.
+    bool Skips(const Node& child, Reach reach) const;
+    std::vector<Match> Search(Caster cast, Reach reach) const;
+    void Search(Caster cast, Reach reach, std::vector<Match>& matches) const;
+    /// Finds the first without making a list, since most searches are for one. Its component is null when none is.
+    Match SearchFirst(Caster cast, Reach reach) const;
     template <class T>
-    static Handle<T> First(const std::vector<Match>& matches) {
-        return matches.empty() ? Handle<T>() : Handle<T>(static_cast<T*>(matches[0].component), matches[0].life);
+    static Handle<T> First(Match match) {
+        return match.component ? Handle<T>(static_cast<T*>(match.component), std::move(match.life)) : Handle<T>();
     }
     template <class T>
     static std::vector<Handle<T>> All(const std::vector<Match>& matches) {

@@ -57,6 +57,8 @@ struct Font::Face {
     FT_Face face = nullptr;
     float capHeight = 0.7f;
     std::unordered_map<char32_t, Glyph> glyphs;
+    /// By the pair of glyphs, the left one in the high half.
+    std::unordered_map<std::uint64_t, float> kerning;
 };
 
 Font::Font(AssetEntry entry) : _face(std::make_unique<Face>()) {
@@ -98,9 +100,13 @@ Font::Glyph Font::Find(char32_t character) const {
 }
 
 float Font::Kerning(std::uint32_t left, std::uint32_t right) const {
-    FT_Vector kerning{};
-    FT_Get_Kerning(_face->face, left, right, FT_KERNING_UNSCALED, &kerning);
-    return _face->ToEm(kerning.x);
+    const auto [place, isNew] = _face->kerning.try_emplace(std::uint64_t{left} << 32 | right);
+    if (isNew) {
+        FT_Vector kerning{};
+        FT_Get_Kerning(_face->face, left, right, FT_KERNING_UNSCALED, &kerning);
+        place->second = _face->ToEm(kerning.x);
+    }
+    return place->second;
 }
 
 Font::GlyphPicture Font::Rasterize(std::uint32_t glyph, float size, float outline) const {

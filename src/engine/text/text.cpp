@@ -103,13 +103,21 @@ void Text::Invalidate() {
 }
 
 const TextLayout& Text::Layout() const {
-    const Vec2 box = GetNode().Size() / PixelSize();
+    return LayoutAt(PixelSize());
+}
+
+const TextLayout& Text::LayoutAt(float pixelSize) const {
+    const Vec2 box = GetNode().Size() / pixelSize;
     if (!_layout || _layout->first != box) _layout = {box, TextLayout::Make(_text, *GetFont(), _format, box)};
     return _layout->second;
 }
 
 Rect Text::LocalTextBounds() const {
-    const Vec2 size = Layout().size * PixelSize();
+    return TextBoundsAt(PixelSize());
+}
+
+Rect Text::TextBoundsAt(float pixelSize) const {
+    const Vec2 size = LayoutAt(pixelSize).size * pixelSize;
     const Rect box = GetNode().LocalRect();
     const Vec2 alignment{static_cast<float>(_format.align) / 2, 1 - static_cast<float>(_format.verticalAlign) / 2};
     const Vec2 min = box.min + (box.Size() - size) * alignment;
@@ -144,8 +152,8 @@ Vec2 Text::PreferredSize(std::optional<float> width) const {
 void Text::Draw(Painter& painter) const {
     if (_text.empty()) return;
     const float pixel = painter.PixelSize();
-    const TextLayout& layout = Layout();
-    const Rect block = LocalTextBounds();
+    const TextLayout& layout = LayoutAt(pixel);
+    const Rect block = TextBoundsAt(pixel);
     const float overhang = 2 * layout.fontSize * pixel;
     if (!painter.IsVisible(Rect::Around(block.Centre(), block.Size() + Vec2{overhang, overhang}))) return;
 

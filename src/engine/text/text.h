@@ -69,6 +69,9 @@ private:
 
     const Asset<Font>& GetFont() const;
     void Invalidate();
+    // As Layout and LocalTextBounds, with the size of a design pixel already known.
+    const TextLayout& LayoutAt(float pixelSize) const;
+    Rect TextBoundsAt(float pixelSize) const;
 
     Inject<AssetLibrary> _assets;
     std::string _text;
