@@ -114,6 +114,9 @@ TEST(Zip, ThreadsMakeTheirFirstArchivesAtOnce) {
 
 TEST(Crypto, MatchesKnownAnswers) {
     EXPECT_EQ(HexEncode(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    Sha256Stream pieces;
+    for (const std::string_view piece : {"a", "", "bc"}) pieces.Add(piece);
+    EXPECT_EQ(pieces.Finish(), Sha256("abc"));
 
     const std::string key(32, '\0');
     const std::string zeros(16, '\0');

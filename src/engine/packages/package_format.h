@@ -27,5 +27,8 @@ inline std::string EntryName(std::string_view kind, std::string_view name, std::
 inline std::string HashOf(std::string_view bytes) {
     return platform::HexEncode(platform::Sha256(bytes).substr(0, 16));
 }
+inline std::string HashOf(platform::Sha256Stream& bytes) {
+    return platform::HexEncode(bytes.Finish().substr(0, 16));
+}
 
 }  // namespace plexo::engine::package_format

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 
 #include "engine/packages/package_format.h"
 #include "platform/base/log.h"
@@ -21,6 +23,19 @@ std::shared_ptr<Package> ReadPackage(const std::function<ZipArchive()>& open) {
 
 std::shared_ptr<Package> ReadPackageFile(const std::filesystem::path& path) {
     return ReadPackage([&] { return ZipArchive::OpenFile(path); });
+}
+
+/// Read a part at a time, so that a package is never held whole for the check. Nothing when it cannot be read.
+std::optional<std::string> HashOfFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    Sha256Stream digest;
+    std::array<char, 65536> buffer;
+    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
+        digest.Add({buffer.data(), static_cast<std::size_t>(file.gcount())});
+    }
+    if (file.bad()) return std::nullopt;
+    return package_format::HashOf(digest);
 }
 
 }  // namespace
@@ -45,6 +60,7 @@ std::shared_ptr<Package> Packages::OpenBytes(std::string bytes) {
 }
 
 std::shared_ptr<Package> Packages::Open(PackageDownload& download) {
+    if (download._file) return OpenFile(*download._file);
     return OpenBytes(std::exchange(download._bytes, {}));
 }
 
@@ -74,9 +90,8 @@ Routine Packages::Fetch(std::shared_ptr<PackageDownload> download, std::string u
     if (download->IsDone()) co_return;
 
     const auto cacheFile = CacheFile(hash);
-    if (auto cached = cacheFile ? TryReadFile(*cacheFile) : std::nullopt;
-        cached && package_format::HashOf(*cached) == hash) {
-        download->_bytes = std::move(*cached);
+    if (cacheFile && HashOfFile(*cacheFile) == hash) {
+        download->_file = cacheFile;
         co_return download->Complete();
     }
     if (!_http) co_return download->Complete("There is no network");
@@ -95,12 +110,15 @@ Routine Packages::Fetch(std::shared_ptr<PackageDownload> download, std::string u
         co_return download->Complete(fmt::format("The package does not have the hash {}", hash));
     }
 
-    download->_bytes = call->Response()->body;
     try {
-        if (cacheFile) ReplaceFile(*cacheFile, download->_bytes);
+        if (cacheFile) {
+            ReplaceFile(*cacheFile, call->Response()->body);
+            download->_file = cacheFile;
+        }
     } catch (const FileError& error) {
         Log::Warning("The package could not be cached: {}", error.what());
     }
+    if (!download->_file) download->_bytes = call->Response()->body;
     download->Complete();
 }
 

@@ -24,6 +24,8 @@ private:
 
     std::shared_ptr<HttpCall> _call;
     int _responseCode = 0;
+    /// The copy in the disk cache, which the package then reads as it needs; the bytes when there is none.
+    std::optional<std::filesystem::path> _file;
     std::string _bytes;
 };
 

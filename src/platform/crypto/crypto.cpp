@@ -68,6 +68,27 @@ std::string Sha256(std::string_view bytes) {
     return digest;
 }
 
+struct Sha256Stream::State {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+};
+
+Sha256Stream::Sha256Stream() : _state(std::make_unique<State>()) {
+    Require(_state->context && EVP_DigestInit_ex(_state->context.get(), EVP_sha256(), nullptr) == 1,
+            "SHA-256 is not available");
+}
+
+Sha256Stream::~Sha256Stream() = default;
+
+void Sha256Stream::Add(std::string_view bytes) {
+    Require(EVP_DigestUpdate(_state->context.get(), bytes.data(), bytes.size()) == 1, "SHA-256 is not available");
+}
+
+std::string Sha256Stream::Finish() {
+    std::string digest(32, '\0');
+    Require(EVP_DigestFinal_ex(_state->context.get(), Out(digest), nullptr) == 1, "SHA-256 is not available");
+    return digest;
+}
+
 std::string SecureRandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     Require(RAND_bytes(Out(bytes), CheckedCast<int>(count)) == 1, "The system has no randomness to give");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,23 @@ inline constexpr std::size_t kAesKeySize = 32;
 inline constexpr std::size_t kAesBlockSize = 16;
 
 std::string Sha256(std::string_view bytes);
+
+/// SHA-256 of bytes that come in pieces, such as a file read a part at a time.
+class Sha256Stream {
+public:
+    Sha256Stream();
+    Sha256Stream(const Sha256Stream&) = delete;
+    Sha256Stream& operator=(const Sha256Stream&) = delete;
+    ~Sha256Stream();
+
+    void Add(std::string_view bytes);
+    /// The digest of all that was added; once.
+    std::string Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
 
 /// From the system's secure source: for keys and identities, never for play.
 std::string SecureRandomBytes(std::size_t count);

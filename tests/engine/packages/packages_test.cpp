@@ -81,6 +81,13 @@ TEST_F(PackagesTest, ADownloadShowsProgressAndThenComesFromTheCacheUnlessThatIsD
     EXPECT_EQ(server.Requests().size(), 2);
 }
 
+TEST_F(PackagesTest, ADownloadedPackageReadsFromItsCachedFileEvenOnceTheCacheIsCleared) {
+    const auto package = Service().Open(*Download());
+    std::filesystem::remove_all(content.GameFolders().cache);
+    EXPECT_EQ(package->Load<TextAsset>("Price")->text, "cheap");
+    EXPECT_EQ(package->Load<TextAsset>("Sale")->text, "today");
+}
+
 TEST_F(PackagesTest, AFailedOrAbortedDownloadCachesNothing) {
     for (const auto& [fault, status] : {std::pair("status 404", 404), std::pair("badcrc", 200), std::pair("drop", 0)}) {
         server.Control(fmt::format("fail * times 1 {}", fault));
