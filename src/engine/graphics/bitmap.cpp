@@ -44,10 +44,17 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const SdlOwner<SDL_Surface> decoded(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get())
                                                                          : IMG_LoadJPG_RW(stream.get()));
     if (!decoded) return std::nullopt;
+
+    // Straight into the bitmap where SDL can, which saves holding a third copy of a large picture. A palette or a
+    // transparent colour takes a converted surface first.
+    Bitmap bitmap(decoded->w, decoded->h);
+    const bool isPlain = !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get());
+    if (isPlain && SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                                     kPixelFormat, bitmap.pixels.data(), PitchOf(bitmap)) == 0) {
+        return bitmap;
+    }
     const SdlOwner<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0));
     if (!rgba) return std::nullopt;
-
-    Bitmap bitmap(rgba->w, rgba->h);
     SDL_ConvertPixels(rgba->w, rgba->h, kPixelFormat, rgba->pixels, rgba->pitch, kPixelFormat, bitmap.pixels.data(),
                       PitchOf(bitmap));
     return bitmap;
