@@ -80,7 +80,7 @@ private:
         // A node's canvas comes first and its graphics last, in whatever order they were written.
         const std::size_t first = _parts.size();
         for (const auto& component : node.Components()) {
-            auto* const part = dynamic_cast<StageComponent*>(component.get());
+            StageComponent* const part = component->AsStageComponent();
             if (!part || part->IsDestroyed()) continue;
             if (part->GetRole() == StageComponent::Role::Canvas && !Enter(static_cast<Canvas&>(*part), state)) {
                 return _parts.resize(first);

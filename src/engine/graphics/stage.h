@@ -47,6 +47,7 @@ public:
     enum class Role { Graphic, Canvas, SortingGroup, CanvasGroup, RectMask, Accent };
 
     Role GetRole() const { return _role; }
+    StageComponent* AsStageComponent() final { return this; }
 
 protected:
     explicit StageComponent(Role role) : _role(role) {}

@@ -7,6 +7,7 @@
 namespace plexo::engine {
 
 class Methods;
+class StageComponent;
 
 /// Behaviour attached to a node. Inside the call that creates it, it is described, injected, given its Construct
 /// arguments, woken and enabled; on an inactive node the last two wait for the first activation. It starts later in
@@ -38,6 +39,10 @@ public:
     virtual void Describe(Fields&) {}
     /// Lists the methods that content may call by name, as animation events do. Nothing may be injected yet.
     virtual void Expose(Methods&) {}
+
+    /// Itself, when it has a say in what is drawn. The stage asks every component on the screen at every frame, for
+    /// which a cast costs too much.
+    virtual StageComponent* AsStageComponent() { return nullptr; }
 
 protected:
     /// Every component of the template has been described: the place to check content, by throwing ContentError.
