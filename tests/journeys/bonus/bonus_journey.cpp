@@ -59,9 +59,13 @@ TEST_F(BingoBonus, ASelectionOnTwoCardsIsRestoredAndPaysDouble) {
     UntilState(RoundState::Bonus);
     Until("BonusIntro");
     Control("next bonus [25, 5, 0, 10, 0]");
+    UntilReady("Item5/Touch");
+    EXPECT_EQ(TextOf("BonusWon"), "BONUS WIN Pick to win!");
     Pick("Item5/Touch");
     EXPECT_EQ(LastBody(kBonusRequest).Dump(), R"({"bonusPosition":5})");
     Until("Item5/Chilli2");
+    Until([&] { return Amount("BonusWon") > 0; }, "the first prize in the marker");
+    EXPECT_FALSE(Sees("BonusWon/None"));
     EXPECT_FALSE(Sees("Host"));
     Pick("Item2/Touch");
     EXPECT_FALSE(Sees("Item5/Chilli2"));

@@ -52,8 +52,18 @@ void BonusIntroView::OnEnded() {
     if (!std::exchange(_hasEnded, true)) Ended.Fire();
 }
 
+void BonusMarkerView::Describe(Fields& fields) {
+    fields.Required("number", _number);
+    fields.Optional("empty", _empty);
+}
+
 void BonusMarkerView::UpdateValue(Long value) {
     _number->SetText(value == 0 ? "" : _zur->GetFormattedText(value, Params()));
+    ShowEmpty();
+}
+
+void BonusMarkerView::ShowEmpty() {
+    if (_empty) _empty->SetActive(_number->GetText().empty());
 }
 
 void BonusSummaryConfig::Describe(Fields& fields) {

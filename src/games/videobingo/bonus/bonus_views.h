@@ -56,15 +56,19 @@ private:
     bool _hasEnded = false;
 };
 
-/// A running amount. It shows no zero.
+/// A running amount. It shows no zero: while it has none to show, the node `empty`, if any, stands in its place.
 class BonusMarkerView final : public DynamicMono<TextType, AssetBundleSceneInfo> {
 public:
-    void Describe(Fields& fields) override { fields.Required("number", _number); }
+    void Describe(Fields& fields) override;
     void UpdateValue(Long value);
 
 private:
+    void OnInitialize() override { ShowEmpty(); }
+    void ShowEmpty();
+
     Inject<ZurParser> _zur;
     Handle<Text> _number;
+    Handle<Node> _empty;
 };
 
 class BonusBackgroundView : public DynamicMono<AssetBundleSceneInfo> {};
