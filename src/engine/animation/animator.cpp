@@ -55,6 +55,7 @@ struct Animator::Run {
     }
 
     void Set(std::size_t parameter, Value value) {
+        Wake();
         values[parameter] = value;
         for (Layer& layer : layers) {
             for (std::size_t i = 0; i < layer.spent.size(); ++i) {
@@ -79,6 +80,33 @@ struct Animator::Run {
         return found == layer.State().transitions.end() ? nullptr : &*found;
     }
 
+    /// Every layer stands at the end of a clip that does not loop, and no transition's conditions hold, so nothing
+    /// changes until a parameter does, however long it stands.
+    bool IsSettled() const {
+        return std::ranges::all_of(layers, [this](const Layer& layer) {
+            if (!layer.entered || !layer.playback || !layer.playback->finished || layer.playback->abandoned) {
+                return false;
+            }
+            for (std::size_t i = 0; i < layer.spent.size(); ++i) {
+                if (!layer.spent[i] && Holds(layer.graph->fromAnyState[i])) return false;
+            }
+            return std::ranges::none_of(layer.State().transitions, [this](const auto& t) { return Holds(t); });
+        });
+    }
+
+    /// Gives the layers the time that has passed while resting, as the steps would have.
+    void CatchUp() {
+        for (Layer& layer : layers) {
+            if (layer.playback) layer.playback->time += restSeconds;
+        }
+        restSeconds = 0;
+    }
+
+    void Wake() {
+        CatchUp();
+        resting = false;
+    }
+
     void End() {
         ended = true;
         for (Layer& layer : layers) {
@@ -90,6 +118,9 @@ struct Animator::Run {
     std::vector<Value> values;
     std::vector<Layer> layers;
     bool ended = false;
+    /// Settled: a step only counts the time, which saves the animators that stand still, as most do, their work.
+    bool resting = false;
+    double restSeconds = 0;
 };
 
 void ReadField(const Field& field, Asset<AnimatorGraph>& graph) {
@@ -174,7 +205,9 @@ void Animator::Report(std::string_view what, std::string_view name) const {
 }
 
 AnimatorStateInfo Animator::CurrentState(std::size_t layer) const {
-    return _run ? _run->layers.at(layer).Info() : AnimatorStateInfo();
+    if (!_run) return {};
+    _run->CatchUp();
+    return _run->layers.at(layer).Info();
 }
 
 float Animator::StateLength(std::string_view state) const {
@@ -187,12 +220,17 @@ void Animator::Play(std::string_view state) {
     const std::shared_ptr<Run> run = _run;
     if (!run) return;
     const auto place = _graph->FindState(state);
+    run->Wake();
     place ? Switch(*run, run->layers[place->layer], place->state) : Report("state", state);
 }
 
 void Animator::Advance(float seconds) {
     const std::shared_ptr<Run> run = _run;
     if (!run) return;
+    if (run->resting) {
+        run->restSeconds += seconds;
+        return;
+    }
 
     for (Layer& layer : run->layers) Enter(*run, layer);
     TakeTransitions(*run);
@@ -206,6 +244,8 @@ void Animator::Advance(float seconds) {
     }
     // Again, so that a state which has just ended gives way before the frame is drawn.
     if (IsEnabled()) TakeTransitions(*run);
+    // Behaviours are told of every step.
+    run->resting = _behaviours.empty() && !run->ended && !IsDestroyed() && run->IsSettled();
 }
 
 void Animator::TakeTransitions(Run& run) {

@@ -229,6 +229,28 @@ TEST_F(AnimatorTest, StandsStillWhenDisabledOrPausedAndStartsOverWhenReactivated
     EXPECT_EQ(animator.CurrentState().name, "A");
 }
 
+TEST_F(AnimatorTest, OneThatStandsStillKeepsTheTimeAndWakesToAParameterOrAPlay) {
+    Animator& animator = Animate("states: {A: {seconds: 0.5, to: {B: Go and after 4}}, B: {on: Pop, Box.y: 50}}");
+    Run(1);
+    EXPECT_NEAR(animator.CurrentState().normalizedTime, 2, 0.05);
+    Run(0.5);
+    animator.SetBool("Go", true);
+    Run(0.4);
+    EXPECT_EQ(animator.CurrentState().name, "A");
+    Run(0.2);
+    EXPECT_EQ(animator.CurrentState().name, "B");
+
+    box->SetY(0);
+    Run(1);
+    animator.SetTrigger("Pop");
+    Step();
+    EXPECT_EQ(box->Position().y, 50);
+    box->SetY(0);
+    animator.Play("A");
+    Run(2.1);
+    EXPECT_EQ(animator.CurrentState().name, "B");
+}
+
 TEST_F(AnimatorTest, SurvivesWhatItsCallbacksDo) {
     assets->Add("animator", "Other", "{states: {A: {Box.x: 99}}}");
     const std::pair<std::function<void(Animator&)>, const char*> cases[] = {
