@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <unordered_map>
@@ -116,8 +117,11 @@ ZipStream ZipArchive::Open(const ZipEntry& entry) const {
 }
 
 std::string ZipArchive::Read(const ZipEntry& entry) const {
-    // The stated size is not trusted with an allocation: the result grows as bytes really come.
+    // The stated size is trusted with an allocation only up to a bound; past that the result grows as bytes really
+    // come. Up to it, the entry takes one block of its own size, not a string doubled up to twice that.
+    constexpr std::uint64_t kMostReserved = 64 << 20;
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min(entry.size, kMostReserved)));
     std::array<char, 65536> buffer;
     ZipStream stream = Open(entry);
     while (const std::size_t count = stream.Read(buffer)) bytes.append(buffer.data(), count);
