@@ -104,7 +104,11 @@ GlyphAtlas::Glyph GlyphAtlas::Add(Font::GlyphPicture picture, float size) {
     if (bitmap.pixels.empty() || bitmap.width > kPageSide || bitmap.height > kPageSide) return {};
     if (_next.x + bitmap.width > kPageSide) _next = {0, _next.y + std::exchange(_rowHeight, 0)};
     if (_pages.empty() || _next.y + bitmap.height > kPageSide) {
-        UploadBitmap(Bitmap(kPageSide, kPageSide), *_pages.emplace_back(MakeTexture(_renderer, kPageSide, kPageSide)));
+        // A new texture holds whatever the driver left there. It is cleared a band at a time, which takes a sixteenth
+        // of the page's memory.
+        SDL_Texture& page = *_pages.emplace_back(MakeTexture(_renderer, kPageSide, kPageSide));
+        const Bitmap band(kPageSide, kPageSide / 16);
+        for (int y = 0; y < kPageSide; y += band.height) UploadBitmap(band, page, {0, y});
         _next = {};
         _rowHeight = 0;
     }
