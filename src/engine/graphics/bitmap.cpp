@@ -1,6 +1,10 @@
 #include "engine/graphics/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <algorithm>
+#include <array>
 
 #include "engine/graphics/sdl_support.h"
 
@@ -34,11 +38,44 @@ std::uint32_t ClaimedSide(std::string_view bytes) {
     return 0;
 }
 
+/// An 8-bit RGB or RGBA picture whose chunks ask for no change of colour. It decodes to the same pixels whoever
+/// decodes it, so it can be decoded straight into a bitmap, with no copy of the pixels in between.
+bool IsPlainPng(std::string_view bytes) {
+    constexpr std::uint32_t kRgb = 2;
+    constexpr std::uint32_t kRgba = 6;
+    const std::uint32_t colours = BigEndian(bytes, 25, 1);
+    if (BigEndian(bytes, 24, 1) != 8 || (colours != kRgb && colours != kRgba)) return false;
+    // The chunks before the pixels: any other than these may change them.
+    constexpr std::array<std::string_view, 9> kHarmless{"IHDR", "sBIT", "sRGB", "pHYs", "tEXt",
+                                                        "zTXt", "iTXt", "tIME", "bKGD"};
+    for (std::size_t at = kPngSignature.size(); at + 8 <= bytes.size();) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT") return true;
+        if (std::ranges::find(kHarmless, type) == kHarmless.end()) return false;
+        at += 12 + std::size_t{BigEndian(bytes, at, 4)};
+    }
+    return false;
+}
+
+std::optional<Bitmap> DecodePlainPng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), PitchOf(bitmap), nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const std::uint32_t side = ClaimedSide(bytes);
     if (side == 0 || side > kMaxSide || bytes.size() > INT32_MAX) return std::nullopt;
+    if (IsPlainPng(bytes)) return DecodePlainPng(bytes);
 
     const SdlOwner<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     const SdlOwner<SDL_Surface> decoded(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get())

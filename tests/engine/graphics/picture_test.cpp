@@ -152,6 +152,26 @@ TEST(SpriteTest, TakesADownloadedPictureAndRefusesAnythingElse) {
     }
 }
 
+TEST(SpriteTest, TakesPicturesWhoseColoursAreStoredOtherwise) {
+    // Each 2 x 1 pixels: RGB that claims a gamma of 1.0, which is drawn as it is stored; and a palette whose second
+    // colour is transparent.
+    constexpr char kLinear[] =
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAABGdBTUEAAYagMeiWXwAAAA9JREFUeJxjcGg4wCUiBwAHawG9B6d2"
+        "igAAAABJRU5ErkJggg==";
+    constexpr char kPalette[] =
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAMAAADD/I+4AAAABlBMVEX/AAAA/wDSh+9xAAAAAnRSTlP/AOW3MEoAAAALSURBVHic"
+        "Y2BgBAAABAACv3o/SgAAAABJRU5ErkJggg==";
+    const std::pair<const char*, std::vector<Pixel>> cases[] = {
+        {kLinear, {{64, 128, 192, 255}, {10, 20, 30, 255}}},
+        {kPalette, {{255, 0, 0, 255}, {0, 255, 0, 0}}},
+    };
+    for (const auto& [png, pixels] : cases) {
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(Base64Decode(png).value());
+        ASSERT_TRUE(bitmap) << png;
+        EXPECT_EQ(bitmap->pixels, pixels) << png;
+    }
+}
+
 TEST(SpriteTest, TakesAJpeg) {
     // 8 x 4 pixels of #2080E0.
     constexpr char kJpeg[] =
