@@ -2,6 +2,7 @@
 #include "account/ads/ad_interactors.h"
 #include "account/ads/ad_signals.h"
 #include "app/popups/dynamic_game_object.h"
+#include "app/ui/base_buttons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/text/text.h"
@@ -122,6 +123,7 @@ public:
     void Describe(Fields& fields) override {
         DynamicPopup::Describe(fields);
         fields.Required("animator", _animator);
+        fields.Required("popUpCloseButton", _popUpCloseButton);
         fields.Required("won", _wonText);
         fields.Required("sound", _sound);
     }
@@ -136,13 +138,18 @@ private:
         _sounds->PlayOnce(_sound);
     }
 
-    void OnClosePopup() override { _animator->SetTrigger("Exit"); }
+    void OnInstanciated() override {
+        _popUpCloseButton->OnButtonPressed.Add(this, &AdMobPrizePopUpView::CloseButtonButtonPressed);
+    }
+    // It leaves as its exit clip ends.
+    void CloseButtonButtonPressed() { _animator->SetTrigger("Exit"); }
     void OnDeInstanciated() override { UpdateCreditsWithAnimation(); }
 
     Inject<ZurParser> _zur;
     Inject<ISoundManagerForViews> _sounds;
     Inject<rewards::SetUserCreditsWithAnimationAction> _countUp;
     Handle<Animator> _animator;
+    Handle<BaseButtonMonobehaviour> _popUpCloseButton;
     Handle<Text> _wonText;
     Asset<Sound> _sound;
 };

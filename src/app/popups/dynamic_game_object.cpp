@@ -1,6 +1,7 @@
 #include "app/popups/dynamic_game_object.h"
 
 #include "app/popups/popup_signals.h"
+#include "app/ui/base_buttons.h"
 #include "engine/core/loop.h"
 #include "engine/graphics/graphic.h"
 #include "engine/ui/button.h"
@@ -44,15 +45,25 @@ void DynamicPopup::ClosePopup() {
 }
 
 void DynamicPopup::WireControls() {
+    if (_closeButton) Wire(*_closeButton);
     if (_closeButtons) {
         for (const Handle<Button>& button : *_closeButtons) button->OnClick.Add(this, &DynamicPopup::OnClosePopup);
-    } else if (const Handle<Node> close = GetNode().Find("Close")) {
-        close->GetComponent<Button>()->OnClick.Add(this, &DynamicPopup::OnClosePopup);
+    } else if (const Handle<Node> close = GetNode().Find("Close"); close && !_closeButton) {
+        if (const Handle<BaseButtonMonobehaviour> sprite = close->GetComponent<BaseButtonMonobehaviour>()) {
+            Wire(*sprite);
+        } else {
+            close->GetComponent<Button>()->OnClick.Add(this, &DynamicPopup::OnClosePopup);
+        }
     }
+}
+
+void DynamicPopup::Wire(BaseButtonMonobehaviour& button) {
+    (ClosesOnPress() ? button.OnButtonPressed : button.OnButtonReleased).Add(this, &DynamicPopup::OnClosePopup);
 }
 
 void DynamicPopup::Describe(Fields& fields) {
     fields.Optional("closeButtons", _closeButtons);
+    fields.Optional("closeButton", _closeButton);
 }
 PLEXO_COMPONENT(DynamicPopup);
 

@@ -10,6 +10,8 @@ class Graphic;
 
 namespace plexo::app {
 
+class BaseButtonMonobehaviour;
+
 /// A view built from a request, which it keeps. Its component sits on the root of its template.
 class DynamicGameObject : public Component {
 public:
@@ -46,7 +48,8 @@ private:
 
 /// A view that the popup manager shows, as a popup of any kind or as a window. Content may use it as it is.
 ///
-/// The button named "Close" closes it, unless the field `closeButtons` lists others.
+/// The button named "Close" closes it, unless the field `closeButtons` lists others, or `closeButton` names a sprite
+/// button. A sprite button closes it as the press ends, or as it begins for a view that says so.
 class DynamicPopup : public DynamicGameObject {
 public:
     void Describe(Fields& fields) override;
@@ -55,13 +58,17 @@ public:
     void ClosePopup();
 
 protected:
-    /// A close button was clicked.
+    /// A close button was clicked, or its sprite button pressed or released.
     virtual void OnClosePopup() { ClosePopup(); }
+    /// Whether a sprite close button acts on the press rather than on its end.
+    virtual bool ClosesOnPress() const { return false; }
 
 private:
     void WireControls() override;
+    void Wire(BaseButtonMonobehaviour& button);
 
     std::optional<std::vector<Handle<Button>>> _closeButtons;
+    Handle<BaseButtonMonobehaviour> _closeButton;
 };
 
 using DynamicWindow = DynamicPopup;

@@ -59,6 +59,8 @@ private:
         ClosePopup();
         FireOk();
     }
+    // Its one button acts as soon as it is pressed.
+    bool ClosesOnPress() const override { return true; }
 };
 PLEXO_COMPONENT(GeneralOneButtonPopupView);
 

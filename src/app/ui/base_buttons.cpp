@@ -6,7 +6,15 @@
 namespace plexo::app {
 namespace {
 
-constexpr Look kHeldLook{.scale = 0.95f, .tint = {0.85f, 0.85f, 0.85f}};
+// Held, it sinks and darkens as far as the kit's buttons do, so that the two kinds feel alike under the finger.
+constexpr float kHeldScale = 0.94f;
+constexpr Color kHeldTint{0.82f, 0.82f, 0.82f};
+constexpr float kLongestScaledFully = 360;
+
+Look HeldLook(Vec2 size) {
+    const float depth = (1 - kHeldScale) * kLongestScaledFully / std::max({size.x, size.y, kLongestScaledFully});
+    return {.scale = 1 - depth, .tint = kHeldTint};
+}
 
 }  // namespace
 
@@ -34,7 +42,7 @@ void BaseButtonMonobehaviour::SetColliderActive(bool isEnabled) {
 void BaseButtonMonobehaviour::OnColliderDown(const PointerEvent& event) {
     try {
         const bool reacts = CanReact(event.over);
-        Show(_onPressSprite ? _onPressSprite : _defaultSprite, reacts ? kHeldLook : Look());
+        Show(_onPressSprite ? _onPressSprite : _defaultSprite, reacts ? HeldLook(GetNode().Size()) : Look());
         if (reacts) OnButtonPressed.Fire();
     } catch (const std::exception&) {
         throw PresentationLayerException("Error on execute the button pressed callback", std::current_exception());

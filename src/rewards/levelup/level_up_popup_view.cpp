@@ -40,6 +40,7 @@ public:
         fields.Required("vips", _vips);
         fields.Required("maxBet", _maxBet);
         fields.Required("bonus", _bonus);
+        fields.Required("okButton", _okButton);
         fields.Required("shareCheckbox", _shareCheckbox);
         fields.Required("sound", _clip);
     }
@@ -62,6 +63,8 @@ private:
         // The mark follows the model only: a press asks for the change, and the model's answer shows it.
         _shareUpdated->Add(this, [this](Bool share) { _shareCheckbox->SetChecked(share); });
         _shareCheckbox->GetButton().OnButtonPressed.Add(this, [this] { _toggleShare->Fire(); });
+        // On the press: it blocks the input at once, so that a second tap cannot reach the popup.
+        _okButton->OnButtonPressed.Add(this, &LevelUpPopupView::OnClosePopup);
     }
 
     void OnClosePopup() override {
@@ -90,6 +93,7 @@ private:
     Handle<LevelUpPopupValueItemView> _vips;
     Handle<Node> _maxBet;
     Handle<Node> _bonus;
+    Handle<BaseButtonMonobehaviour> _okButton;
     Handle<BaseToggleMonobehaviour> _shareCheckbox;
     Asset<Sound> _clip;
     SoundPtr _sound;

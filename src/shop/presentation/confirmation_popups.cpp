@@ -1,5 +1,6 @@
 // What the player sees after buying a pack or a power-up, and the popup that offers the shop.
 #include "app/popups/two_buttons_popup.h"
+#include "app/ui/base_buttons.h"
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/ui/button.h"
 #include "foundation/zur_parser.h"
@@ -83,11 +84,11 @@ private:
 
     void OnInstanciated() override {
         Celebrate();
-        _saveButton->OnClick.Add(this, [this] {
+        _saveButton->OnButtonReleased.Add(this, [this] {
             _save->Fire(Item());
             ClosePopup();
         });
-        _useButton->OnClick.Add(this, [this] {
+        _useButton->OnButtonReleased.Add(this, [this] {
             _activate->Fire({Item(), false});
             _sendAck->Fire("inventory");
             ClosePopup();
@@ -106,8 +107,8 @@ private:
     Inject<rewards::SavePowerUpAction> _save;
     Inject<rewards::ActivatePowerUpAction> _activate;
     Inject<push::SendAckAction> _sendAck;
-    Handle<Button> _useButton;
-    Handle<Button> _saveButton;
+    Handle<BaseButtonMonobehaviour> _useButton;
+    Handle<BaseButtonMonobehaviour> _saveButton;
     Handle<rewards::PowerUpItemView> _item;
 };
 PLEXO_COMPONENT(ShopConfirmPowerUpsPopupView);

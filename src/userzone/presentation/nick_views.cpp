@@ -1,9 +1,11 @@
 #include "app/popups/dynamic_game_object.h"
 #include "app/texts/text_manager.h"
+#include "app/ui/base_buttons.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "foundation/conversions.h"
+#include "foundation/exceptions.h"
 #include "userzone/nick_signals.h"
 #include "userzone/presentation/user_zone_sounds.h"
 #include "userzone/user_detail_model.h"
@@ -74,13 +76,16 @@ private:
     void OnConstructed() override {
         _nick->SetPlainText(GetPoco<std::string>());
         _days->SetText(fmt::format("{} {}", DaysToWait(), _texts->GetText("DAYS")));
-        _yes->OnClick.Add(this, [this] { Send(GetPoco<std::string>()); });
+    }
+
+    void OnInstanciated() override {
+        _yes->OnButtonPressed.Add(this, [this] { Send(GetPoco<std::string>()); });
     }
 
     Inject<ITextManager> _texts;
     Handle<Text> _nick;
     Handle<Text> _days;
-    Handle<Button> _yes;
+    Handle<BaseButtonMonobehaviour> _yes;
 };
 PLEXO_COMPONENT(UserZoneNickChangeConfirmationPopup);
 
@@ -99,7 +104,7 @@ private:
         const auto& nicks = GetPoco<std::vector<std::string>>();
         _invitation->SetActive(!nicks.empty());
         for (std::size_t index = 0; index < _suggestions.size(); ++index) {
-            Button& button = *_suggestions[index];
+            BaseButtonMonobehaviour& button = *_suggestions[index];
             index < nicks.size() ? Offer(button, nicks[index]) : button.GetNode().SetActive(false);
         }
         _tryAgainButton->OnClick.Add(this, [this] {
@@ -108,13 +113,16 @@ private:
         });
     }
 
-    void Offer(Button& button, const std::string& nick) {
-        button.GetNode().GetComponentInChildren<Text>(true)->SetPlainText(nick);
-        button.OnClick.Add(this, [this, nick] { Send(nick); });
+    // The nick sent is the one that the pressed button shows.
+    void Offer(BaseButtonMonobehaviour& button, const std::string& nick) {
+        const Handle<Text> label = button.GetNode().GetComponentInChildren<Text>(true);
+        if (!label) throw NullFieldException("Nick Field Not Found");
+        label->SetPlainText(nick);
+        button.OnButtonPressed.Add(this, [this, label] { Send(label->GetText()); });
     }
 
     Inject<UserZoneNickTryAgainAction> _tryAgain;
-    std::vector<Handle<Button>> _suggestions;
+    std::vector<Handle<BaseButtonMonobehaviour>> _suggestions;
     Handle<Node> _invitation;
     Handle<Button> _tryAgainButton;
 };

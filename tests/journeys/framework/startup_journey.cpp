@@ -111,6 +111,9 @@ TEST_F(StartupJourney, BelowTheMinimumVersionOnlyTheStoreIsLeft) {
     TapWhenReady("OK");
     TapWhenReady("OK");
     EXPECT_THAT(OpenedUrls(), ElementsAre("market://details?id=example.plexo", "market://details?id=example.plexo"));
+    // It acts on the press, also when the finger then slides away.
+    Drag("OK", {0, 300});
+    EXPECT_THAT(OpenedUrls(), SizeIs(3));
     EXPECT_THAT(Requests("login"), IsEmpty());
 }
 

@@ -150,6 +150,13 @@ TEST_F(LevelUpJourney, OneLeftFromTheLastVisitIsRedeemedInTheLobby) {
     EXPECT_TRUE(CanTap("SettingsButton"));
 }
 
+// The popup hears the OK button's press: one that slides off the button before it ends still redeems.
+TEST_F(LevelUpJourney, OkRedeemsAsItIsPressed) {
+    Drag("Collect", {0, 300});
+    UntilGone("LevelUpPopup");
+    EXPECT_EQ(Requests("RedeemLevelUp").size(), 1);
+}
+
 TEST_F(LevelUpJourney, AFailedRedeemChangesNothingAndCanBeTriedAgain) {
     for (const char* fault : {"code USR-0099", "body {\"level\": 2}"}) {
         Control(std::string("fail RedeemLevelUp times 1 ") + fault);

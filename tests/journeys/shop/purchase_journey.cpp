@@ -255,6 +255,10 @@ TEST_F(PurchaseJourney, PendingPlaysReachTheDailyBonus) {
 TEST_F(PurchaseJourney, APowerUpIsSavedOrUsed) {
     Store().Deliver("power_up_free_plays");
     ReachLobby();
+    // Its buttons act as the press ends on them: a press that slides away does nothing.
+    UntilReady("ShopPowerupPopup/Save");
+    Drag("ShopPowerupPopup/Save", {-300, 0});
+    EXPECT_TRUE(Sees("ShopPowerupPopup"));
     TapWhenReady("ShopPowerupPopup/Save");
     Wait(1);
     const Json saved = Json::Parse(Requests("SavePowerUp").at(0).request.body).At("powerUp");

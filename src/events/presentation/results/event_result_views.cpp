@@ -2,6 +2,7 @@
 #include <map>
 
 #include "app/popups/dynamic_game_object.h"
+#include "app/ui/base_buttons.h"
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
@@ -69,7 +70,7 @@ class EventSkyluneInGameView final : public DynamicGameObject {
 public:
     void Describe(Fields& fields) override {
         fields.Required("animator", _animator);
-        fields.Required("closeButtons", _closeButtons);
+        fields.Required("closeRedeem", _closeRedeem);
         fields.Required("prizes", _prizes);
         fields.Required("wins", _wins);
         fields.Required("winSound", _winSound);
@@ -83,8 +84,8 @@ private:
     const EventRedeemPoco& Result() const { return GetPoco<EventRedeemPoco>(); }
 
     void OnInstanciated() override {
-        for (const Handle<Button>& button : _closeButtons) {
-            button->OnClick.Add(this, &EventSkyluneInGameView::CloseWindowHandler);
+        for (const Handle<BaseButtonMonobehaviour>& button : _closeRedeem) {
+            button->OnButtonPressed.Add(this, &EventSkyluneInGameView::CloseWindowHandler);
         }
         _pause->Fire(PauseAgent::SKYLUNE_ANIMATION);
         try {
@@ -144,7 +145,8 @@ private:
     Inject<RemoveCurrentShowAction> _removeShow;
     Inject<SetClosedSkyluneShowAction> _closed;
     Handle<Animator> _animator;
-    std::vector<Handle<Button>> _closeButtons;
+    /// One for a win, one for no luck.
+    std::vector<Handle<BaseButtonMonobehaviour>> _closeRedeem;
     AmountTexts _prizes;
     AmountTexts _wins;
     Asset<Sound> _winSound;
