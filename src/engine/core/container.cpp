@@ -207,7 +207,7 @@ void Container::UnbindHandlers(const TypeInfo& action) {
     });
 }
 
-void Container::Fill(std::span<detail::InjectSlot* const> slots, const TypeInfo& consumer, Object* object) {
+void Container::Fill(const std::vector<detail::InjectSlot*>& slots, const TypeInfo& consumer, Object* object) {
     ConnectHandlers();
     for (detail::InjectSlot* slot : slots) {
         if (slot->_request.all) {

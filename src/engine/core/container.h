@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <span>
 #include <string>
 
 #include "engine/core/inject.h"
@@ -195,7 +194,7 @@ public:
     void Dispose();
 
     /// Fills the members that signed up while an object was constructed, then tells the object.
-    void Fill(std::span<detail::InjectSlot* const> slots, const TypeInfo& consumer, Object* object);
+    void Fill(const std::vector<detail::InjectSlot*>& slots, const TypeInfo& consumer, Object* object);
 
 private:
     struct State;

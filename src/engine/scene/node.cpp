@@ -143,6 +143,14 @@ void Node::SetParent(Node& parent, Keep keep) {
     Refresh();
 }
 
+std::size_t Node::ChildCount() const {
+    return _children.size();
+}
+
+Node& Node::Child(std::size_t index) const {
+    return *_children.at(index);
+}
+
 Node& Node::CreateChild(std::string name) {
     Node& child = *_children.emplace_back(new Node(_tree, std::move(name)));
     child._parent = this;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,8 +67,8 @@ public:
     void SetParent(Node& parent, Keep keep = Keep::World);
     Node& CreateChild(std::string name);
     /// A destroyed child counts until the frame's end.
-    std::size_t ChildCount() const { return _children.size(); }
-    Node& Child(std::size_t index) const { return *_children.at(index); }
+    std::size_t ChildCount() const;
+    Node& Child(std::size_t index) const;
     /// A snapshot of the children that are not destroyed, safe to walk while they change.
     std::vector<Handle<Node>> Children() const;
     std::size_t SiblingIndex() const;
@@ -125,7 +124,7 @@ public:
     }
 
     /// In the order they were added, destroyed ones included until the frame's end.
-    std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     /// The first component of a class or interface; empty when there is none.
     template <class T>

@@ -19,6 +19,8 @@ EnumTable::EnumTable(std::string_view signature, int firstValue) {
     }
 }
 
+EnumTable::~EnumTable() = default;
+
 std::string EnumTable::Name(int value) const {
     const auto member = std::ranges::find(_members, value, &Member::value);
     return member != _members.end() ? std::string(member->name) : std::to_string(value);

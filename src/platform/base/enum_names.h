@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,8 +18,9 @@ public:
     };
 
     EnumTable(std::string_view signature, int firstValue);
+    ~EnumTable();
 
-    std::span<const Member> Members() const { return _members; }
+    const std::vector<Member>& Members() const { return _members; }
     /// The member's name, or the number as text when no member has that value.
     std::string Name(int value) const;
     std::optional<int> Find(std::string_view name, bool ignoreCase = false) const;

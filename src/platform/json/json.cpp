@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 namespace plexo::platform {
 namespace {
@@ -145,20 +147,53 @@ auto& Expect(Variant& value, std::string_view wanted) {
 
 }  // namespace
 
-Json::Json() = default;
-Json::Json(std::nullptr_t) {}
-Json::Json(bool value) : _value(value) {}
-Json::Json(std::int64_t value) : _value(value) {}
-Json::Json(double value) : _value(value) {}
-Json::Json(const char* value) : _value(std::string(value)) {}
-Json::Json(std::string_view value) : _value(std::string(value)) {}
-Json::Json(std::string value) : _value(std::move(value)) {}
-Json::Json(Array items) : _value(std::move(items)) {}
-Json::Json(Object members) : _value(std::move(members)) {}
+struct Json::Value {
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> held;
+};
 
-Json::Json(const Json&) = default;
-Json::Json(Json&&) noexcept = default;
-Json::~Json() = default;
+Json::Value& Json::Held() {
+    static_assert(sizeof(Value) <= sizeof(_storage) && alignof(Value) <= alignof(Json));
+    return *std::launder(reinterpret_cast<Value*>(_storage));
+}
+
+const Json::Value& Json::Held() const {
+    return *std::launder(reinterpret_cast<const Value*>(_storage));
+}
+
+Json::Json() {
+    new (_storage) Value();
+}
+Json::Json(std::nullptr_t) : Json() {}
+Json::Json(bool value) {
+    new (_storage) Value{value};
+}
+Json::Json(std::int64_t value) {
+    new (_storage) Value{value};
+}
+Json::Json(double value) {
+    new (_storage) Value{value};
+}
+Json::Json(const char* value) : Json(std::string(value)) {}
+Json::Json(std::string_view value) : Json(std::string(value)) {}
+Json::Json(std::string value) {
+    new (_storage) Value{std::move(value)};
+}
+Json::Json(Array items) {
+    new (_storage) Value{std::move(items)};
+}
+Json::Json(Object members) {
+    new (_storage) Value{std::move(members)};
+}
+
+Json::Json(const Json& other) {
+    new (_storage) Value(other.Held());
+}
+Json::Json(Json&& other) noexcept {
+    new (_storage) Value(std::move(other.Held()));
+}
+Json::~Json() {
+    Held().~Value();
+}
 
 // The source may be a part of this value, so it is taken out before the old value goes.
 Json& Json::operator=(const Json& other) {
@@ -166,8 +201,8 @@ Json& Json::operator=(const Json& other) {
 }
 
 Json& Json::operator=(Json&& other) noexcept {
-    auto taken = std::move(other._value);
-    _value = std::move(taken);
+    auto taken = std::move(other.Held().held);
+    Held().held = std::move(taken);
     return *this;
 }
 
@@ -184,50 +219,50 @@ std::string Json::Dump(bool indented) const {
 }
 
 bool Json::IsNull() const {
-    return std::holds_alternative<std::monostate>(_value);
+    return std::holds_alternative<std::monostate>(Held().held);
 }
 bool Json::IsBool() const {
-    return std::holds_alternative<bool>(_value);
+    return std::holds_alternative<bool>(Held().held);
 }
 bool Json::IsInteger() const {
-    return std::holds_alternative<std::int64_t>(_value);
+    return std::holds_alternative<std::int64_t>(Held().held);
 }
 bool Json::IsNumber() const {
-    return IsInteger() || std::holds_alternative<double>(_value);
+    return IsInteger() || std::holds_alternative<double>(Held().held);
 }
 bool Json::IsString() const {
-    return std::holds_alternative<std::string>(_value);
+    return std::holds_alternative<std::string>(Held().held);
 }
 bool Json::IsArray() const {
-    return std::holds_alternative<Array>(_value);
+    return std::holds_alternative<Array>(Held().held);
 }
 bool Json::IsObject() const {
-    return std::holds_alternative<Object>(_value);
+    return std::holds_alternative<Object>(Held().held);
 }
 
 bool Json::AsBool() const {
-    return Expect<bool>(_value, "a boolean");
+    return Expect<bool>(Held().held, "a boolean");
 }
 std::int64_t Json::AsInteger() const {
-    return Expect<std::int64_t>(_value, "a whole number");
+    return Expect<std::int64_t>(Held().held, "a whole number");
 }
 double Json::AsNumber() const {
-    return IsInteger() ? static_cast<double>(AsInteger()) : Expect<double>(_value, "a number");
+    return IsInteger() ? static_cast<double>(AsInteger()) : Expect<double>(Held().held, "a number");
 }
 const std::string& Json::AsString() const {
-    return Expect<std::string>(_value, "a text");
+    return Expect<std::string>(Held().held, "a text");
 }
 const Json::Array& Json::AsArray() const {
-    return Expect<Array>(_value, "an array");
+    return Expect<Array>(Held().held, "an array");
 }
 Json::Array& Json::AsArray() {
-    return Expect<Array>(_value, "an array");
+    return Expect<Array>(Held().held, "an array");
 }
 const Json::Object& Json::AsObject() const {
-    return Expect<Object>(_value, "an object");
+    return Expect<Object>(Held().held, "an object");
 }
 Json::Object& Json::AsObject() {
-    return Expect<Object>(_value, "an object");
+    return Expect<Object>(Held().held, "an object");
 }
 
 const Json* Json::Find(std::string_view key) const {
@@ -248,7 +283,7 @@ const Json& Json::At(std::size_t index) const {
 }
 
 Json& Json::Set(std::string_view key, Json value) {
-    if (IsNull()) _value = Object{};
+    if (IsNull()) Held().held = Object{};
     Object& members = AsObject();
     const auto found = std::ranges::find(members, key, &Member::key);
     if (found != members.end()) return found->value = std::move(value);
@@ -257,12 +292,12 @@ Json& Json::Set(std::string_view key, Json value) {
 }
 
 Json& Json::Push(Json value) {
-    if (IsNull()) _value = Array{};
+    if (IsNull()) Held().held = Array{};
     return AsArray().emplace_back(std::move(value));
 }
 
 bool Json::operator==(const Json& other) const {
-    return _value == other._value;
+    return Held().held == other.Held().held;
 }
 
 }  // namespace plexo::platform

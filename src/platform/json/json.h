@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace plexo::platform {
@@ -78,7 +77,12 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _value;
+    /// What the value holds. Only the source knows it, which spares every file that reads JSON from compiling it.
+    struct Value;
+    Value& Held();
+    const Value& Held() const;
+
+    alignas(8) unsigned char _storage[40];
 };
 
 struct Json::Member {
