@@ -14,7 +14,9 @@ namespace {
 /// One walk of the tree, gathered into nested groups that are each sorted on their own.
 class DrawOrder {
 public:
-    DrawOrder(const Node& root, const Screen& screen) : _screen(screen.Bounds()) {
+    /// `expected` is how many graphics there are likely to be, as a rule those of the frame before.
+    DrawOrder(const Node& root, const Screen& screen, std::size_t expected) : _screen(screen.Bounds()) {
+        _found.reserve(expected);
         Visit(root, {});
         for (Group& group : _groups) {
             if (!std::ranges::is_sorted(group, IsBehind)) std::ranges::sort(group, IsBehind);
@@ -31,6 +33,8 @@ public:
     void ListOverlays(const Transform& worldToScreen, std::vector<StagedGraphic>& list) const {
         for (const Member& member : _groups[kOverlay]) Append(member, nullptr, worldToScreen, list);
     }
+
+    std::size_t GraphicCount() const { return _found.size(); }
 
 private:
     static constexpr std::size_t kWorld = 0;
@@ -244,7 +248,8 @@ const std::vector<StagePass>& Stage::Passes() {
         pass.clearColor.reset();
         pass.graphics.clear();
     }
-    const DrawOrder order(_tree.Root(), _screen);
+    const DrawOrder order(_tree.Root(), _screen, _graphicCount);
+    _graphicCount = order.GraphicCount();
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         if (cameras[i]) _passes[i].clearColor = cameras[i]->ClearColor();
         order.List(cameras[i], WorldToScreen(cameras[i]), _passes[i].graphics);

@@ -83,6 +83,8 @@ private:
     Screen& _screen;
     std::vector<Camera*> _cameras;
     std::vector<StagePass> _passes;
+    /// Found at the last walk of the tree.
+    std::size_t _graphicCount = 0;
 };
 
 /// Binds Screen, Stage and Window.
