@@ -48,12 +48,8 @@ void DynamicPopup::WireControls() {
     if (_closeButton) Wire(*_closeButton);
     if (_closeButtons) {
         for (const Handle<Button>& button : *_closeButtons) button->OnClick.Add(this, &DynamicPopup::OnClosePopup);
-    } else if (const Handle<Node> close = GetNode().Find("Close"); close && !_closeButton) {
-        if (const Handle<BaseButtonMonobehaviour> sprite = close->GetComponent<BaseButtonMonobehaviour>()) {
-            Wire(*sprite);
-        } else {
-            close->GetComponent<Button>()->OnClick.Add(this, &DynamicPopup::OnClosePopup);
-        }
+    } else if (const Handle<Node> close = GetNode().Find("Close")) {
+        close->GetComponent<Button>()->OnClick.Add(this, &DynamicPopup::OnClosePopup);
     }
 }
 

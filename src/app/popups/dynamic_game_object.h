@@ -48,8 +48,8 @@ private:
 
 /// A view that the popup manager shows, as a popup of any kind or as a window. Content may use it as it is.
 ///
-/// The button named "Close" closes it, unless the field `closeButtons` lists others, or `closeButton` names a sprite
-/// button. A sprite button closes it as the press ends, or as it begins for a view that says so.
+/// The button named "Close" closes it, unless the field `closeButtons` lists others. The sprite button that
+/// `closeButton` may name closes it as the press ends, or as it begins for a view that says so.
 class DynamicPopup : public DynamicGameObject {
 public:
     void Describe(Fields& fields) override;
