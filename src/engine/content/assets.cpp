@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 namespace plexo::engine {
 
@@ -16,6 +17,7 @@ Asset<void> AssetSource::Load(const detail::AssetType& type, std::string_view na
         loaded.inUse = asset = type.load(std::move(entry));
     }
     if (_keepsAssets) loaded.kept = asset;
+    if (_library && _library->_recording) _library->_recording->push_back({type.type, asset});
     return asset;
 }
 
@@ -35,6 +37,22 @@ AssetLibrary::~AssetLibrary() {
         for (const auto& source : *sources) source->_keepsAssets = false;
     }
     ReleaseUnused();
+}
+
+std::vector<NamedAsset> AssetLibrary::Record(const std::function<void()>& work) {
+    std::vector<NamedAsset> named;
+    std::vector<NamedAsset>* const outer = std::exchange(_recording, &named);
+    try {
+        work();
+    } catch (...) {
+        _recording = outer;
+        throw;
+    }
+    _recording = outer;
+    std::set<const void*> seen;
+    std::erase_if(named, [&](const NamedAsset& asset) { return !seen.insert(asset.asset.get()).second; });
+    if (outer) outer->insert(outer->end(), named.begin(), named.end());
+    return named;
 }
 
 void AssetLibrary::AddBuiltIn(std::shared_ptr<AssetSource> source) {

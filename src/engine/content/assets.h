@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -114,10 +115,21 @@ private:
     mutable std::map<std::pair<const TypeInfo*, std::string>, Loaded> _loaded;
 };
 
+/// An asset with the class it was loaded as.
+struct NamedAsset {
+    const TypeInfo* type;
+    Asset<void> asset;
+};
+
 /// The sources that are open: those built into the application, and the packages loaded now.
 class AssetLibrary final : public Object {
+    friend class AssetSource;
+
 public:
     ~AssetLibrary() override;
+
+    /// Runs `work`, and lists each asset that an open source gave meanwhile, once, in the order first asked for.
+    std::vector<NamedAsset> Record(const std::function<void()>& work);
 
     void AddBuiltIn(std::shared_ptr<AssetSource> source);
     void Add(std::shared_ptr<AssetSource> source);
@@ -148,6 +160,7 @@ private:
 
     Sources _builtIn;
     Sources _packages;
+    std::vector<NamedAsset>* _recording = nullptr;
 };
 
 }  // namespace plexo::engine

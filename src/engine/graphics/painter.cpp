@@ -16,32 +16,55 @@ Uint8 ToByte(float channel) {
 
 void Painter::Paint(std::span<const StagePass> passes, Vec2 screenSize, Loop& loop) {
     _sprites.ReleaseUnused();
+    _sprites.Decoder().Sweep();
     _glyphs.Trim();
     _screenSize = screenSize;
+
+    // A clear wipes out the passes before it.
+    while (std::ranges::any_of(passes.subspan(1), [](const StagePass& pass) { return pass.clearColor.has_value(); })) {
+        passes = passes.subspan(1);
+    }
+    _mayGather = true;
+    PaintPasses(passes, loop);
+    if (std::exchange(_gathering, false)) {
+        _mayGather = false;
+        PaintPasses(passes, loop);
+    }
+    Check(SDL_SetRenderDrawBlendMode(&_renderer, PremultipliedBlending()));
+    Clear(passes.front().clearColor.value_or(Color{0, 0, 0, 1}));
+    Submit();
+}
+
+void Painter::PaintPasses(std::span<const StagePass> passes, Loop& loop) {
     _texture = nullptr;
     _clip = {};
     _vertices.clear();
     _indices.clear();
     _batches.clear();
     _firstVertex = _firstIndex = 0;
-    Check(SDL_SetRenderDrawBlendMode(&_renderer, PremultipliedBlending()));
-
-    // A clear wipes out the passes before it.
-    while (std::ranges::any_of(passes.subspan(1), [](const StagePass& pass) { return pass.clearColor.has_value(); })) {
-        passes = passes.subspan(1);
-    }
-    Clear(passes.front().clearColor.value_or(Color{0, 0, 0, 1}));
+    _drawn = 0;
 
     for (const StagePass& pass : passes) {
         for (const StagedGraphic& staged : pass.graphics) {
             if (staged.alpha <= 0 || staged.graphic->Alpha() <= 0 || staged.clip.IsEmpty()) continue;
             Begin(staged);
-            if (_scale > 0 && std::isfinite(_scale)) loop.Guard([&] { staged.graphic->Draw(*this); });
+            if (_scale <= 0 || !std::isfinite(_scale)) continue;
+            const std::size_t index = _drawn++;
+            const bool gathering = _gathering;
+            // Each fault is told once: the second pass does not tell again what the first told.
+            const bool tells = _mayGather ? !gathering : index >= _told;
+            bool threw = false;
+            try {
+                staged.graphic->Draw(*this);
+            } catch (...) {
+                threw = true;
+                if (tells) loop.ReportCurrentException();
+            }
+            if (_gathering && !gathering) _told = threw ? _drawn : index;
         }
     }
     Flush();
     _current = nullptr;
-    Submit();
 }
 
 void Painter::Clear(Color color) {
@@ -69,7 +92,10 @@ bool Painter::IsVisible(const Rect& place) const {
 }
 
 bool Painter::UseSprite(const Asset<Sprite>& sprite, float width, bool grey) {
-    SDL_Texture* const texture = sprite ? _sprites.Find(sprite, width * _scale, grey || _current->grey) : nullptr;
+    grey = grey || _current->grey;
+    if (sprite && _mayGather && !grey && _sprites.Prepare(sprite)) _gathering = true;
+    if (_gathering) return false;
+    SDL_Texture* const texture = sprite ? _sprites.Find(sprite, width * _scale, grey) : nullptr;
     UseTexture(texture);
     return texture || !sprite;
 }
@@ -126,11 +152,13 @@ void Painter::AddQuad(const Patch& patch, const Transform& toTarget, SDL_Color b
 }
 
 void Painter::AddVertex(Vec2 position, SDL_Color color, Vec2 uv) {
+    if (_gathering) return;
     // SDL refuses a whole batch for one coordinate that rounding has pushed off its texture.
     _vertices.push_back({{position.x, position.y}, color, {Clamp01(uv.x), Clamp01(uv.y)}});
 }
 
 void Painter::CloseFan(std::size_t corners) {
+    if (_gathering) return;
     const int end = static_cast<int>(_vertices.size() - _firstVertex);
     const int first = end - static_cast<int>(corners);
     for (int corner = first + 2; corner < end; ++corner) {

@@ -43,6 +43,7 @@ public:
 
     /// A graphic that throws is reported to the loop and left out.
     void Paint(std::span<const StagePass> passes, Vec2 screenSize, Loop& loop);
+    SpriteTextures& Sprites() { return _sprites; }
 
     // The rest is for the graphic being drawn, in its node's space. Its tint and its groups' alpha are applied here.
 
@@ -73,6 +74,7 @@ private:
         std::size_t firstVertex, vertexCount, firstIndex, indexCount;
     };
 
+    void PaintPasses(std::span<const StagePass> passes, Loop& loop);
     void Begin(const StagedGraphic& staged);
     void Clear(Color color);
     void UseTexture(SDL_Texture* texture);
@@ -98,6 +100,14 @@ private:
     float _scale = 1;
     Color _tint;
     bool _additive = false;
+
+    /// A frame that meets pictures without textures only looks for more of them, and is painted again once all
+    /// are decoded together.
+    bool _mayGather = false;
+    bool _gathering = false;
+    std::size_t _drawn = 0;
+    /// The graphics whose faults the first pass has told, from the first on.
+    std::size_t _told = 0;
 
     SDL_Texture* _texture = nullptr;
     SDL_Rect _clip{};

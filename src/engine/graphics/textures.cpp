@@ -3,7 +3,6 @@
 namespace plexo::engine {
 namespace {
 
-constexpr int kSmallestLevel = 8;
 constexpr int kPageSide = 1024;
 constexpr std::size_t kMostPages = 12;
 
@@ -18,26 +17,6 @@ SdlOwner<SDL_Texture> MakeTexture(SDL_Renderer& renderer, int width, int height)
 void UploadBitmap(const Bitmap& bitmap, SDL_Texture& texture, SDL_Point at = {}) {
     const SDL_Rect area{at.x, at.y, bitmap.width, bitmap.height};
     Check(SDL_UpdateTexture(&texture, &area, bitmap.pixels.data(), PitchOf(bitmap)));
-}
-
-void Premultiply(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels) {
-        if (pixel.a == 255) continue;
-        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
-}
-
-void MakeGrey(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels) {
-        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
-    }
-}
-
-Bitmap Halved(const Bitmap& bitmap) {
-    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
-    Check(SDL_SoftStretchLinear(SurfaceOver(bitmap).get(), nullptr, SurfaceOver(half).get(), nullptr));
-    return half;
 }
 
 /// Letters are rasterised at sizes half an octave apart. All but the largest are then drawn at 50 to 70 per cent,
@@ -65,15 +44,17 @@ SDL_Texture* SpriteTextures::Find(const Asset<Sprite>& sprite, float screenWidth
 }
 
 void SpriteTextures::Load(Entry& entry, const Sprite& sprite, bool grey) {
-    Bitmap bitmap = sprite.Decode();
-    Premultiply(bitmap);
-    if (grey) MakeGrey(bitmap);
-    entry.width = bitmap.width;
-    while (true) {
-        UploadBitmap(bitmap, *entry.levels.emplace_back(MakeTexture(_renderer, bitmap.width, bitmap.height)));
-        if (std::min(bitmap.width, bitmap.height) < 2 * kSmallestLevel) break;
-        bitmap = Halved(bitmap);
+    std::optional<std::vector<Bitmap>> prepared = grey ? std::nullopt : _decoder.Take(sprite);
+    const std::vector<Bitmap> levels = prepared ? std::move(*prepared) : TextureLevels(sprite, grey);
+    entry.width = levels.front().width;
+    for (const Bitmap& level : levels) {
+        UploadBitmap(level, *entry.levels.emplace_back(MakeTexture(_renderer, level.width, level.height)));
     }
+}
+
+bool SpriteTextures::Prepare(const Asset<Sprite>& sprite) {
+    const auto found = _entries.find({sprite.get(), false});
+    return (found == _entries.end() || found->second.sprite.expired()) && _decoder.Prepare(sprite);
 }
 
 void SpriteTextures::ReleaseUnused() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/graphics/picture_decoder.h"
 #include "engine/graphics/sdl_support.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/font.h"
@@ -18,6 +19,11 @@ public:
     SDL_Texture* Find(const Asset<Sprite>& sprite, float screenWidth, bool grey);
     void ReleaseUnused();
 
+    /// Starts on the picture ahead of its first drawing, unless it has a texture already. True while the texture
+    /// would still have to wait for it.
+    bool Prepare(const Asset<Sprite>& sprite);
+    PictureDecoder& Decoder() { return _decoder; }
+
 private:
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
@@ -30,6 +36,7 @@ private:
 
     SDL_Renderer& _renderer;
     std::map<std::pair<const Sprite*, bool>, Entry> _entries;
+    PictureDecoder _decoder;
 };
 
 /// Letters, rasterised when they are first drawn and packed in rows onto a few large textures.

@@ -117,7 +117,11 @@ struct Window::Output {
 };
 
 Window::Window() = default;
-Window::~Window() = default;
+
+Window::~Window() {
+    // Nothing waits for ever on pictures that will never be drawn.
+    if (_preparing) _preparing->Complete();
+}
 
 void Window::Open(const WindowOptions& options) {
     if (_open) throw EngineError("The window is open already");
@@ -126,11 +130,23 @@ void Window::Open(const WindowOptions& options) {
     _open = true;
     SDL_SetWindowMinimumSize(_output->window.get(), std::min(480, _screen->Width()), std::min(270, _screen->Height()));
     FollowWindowSize();
+    _scenes->OnPreparing.Add(this, &Window::Prepare);
+    _scenes->OnLoaded.Add(this, [this](const std::string&) { _output->painter.Sprites().Decoder().Shown(); });
     _loop->On(Phase::Draw).Add(this, [this] {
+        if (_preparing && _output->painter.Sprites().Decoder().IsIdle()) std::exchange(_preparing, nullptr)->Complete();
         if (_paused) return;
         Paint();
         SDL_RenderPresent(_output->renderer.get());
     });
+}
+
+void Window::Prepare(const std::shared_ptr<ScenePreparation>& preparation) {
+    SpriteTextures& sprites = _output->painter.Sprites();
+    for (const NamedAsset& named : preparation->named) {
+        if (named.type == &kTypeOf<Sprite>) sprites.Prepare(std::static_pointer_cast<const Sprite>(named.asset));
+    }
+    if (!_preparing) _preparing = std::make_shared<AsyncOperation>();
+    preparation->work.push_back(_preparing);
 }
 
 std::optional<float> Window::Dpi() const {

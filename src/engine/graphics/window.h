@@ -6,6 +6,7 @@
 
 #include "engine/core/inject.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/scene/scenes.h"
 
 union SDL_Event;
 
@@ -55,6 +56,8 @@ private:
     struct Output;
 
     void Paint();
+    /// Decodes a scene's pictures before it shows, which holds the scene back until they are done.
+    void Prepare(const std::shared_ptr<ScenePreparation>& preparation);
     void OnEvent(const SDL_Event& event);
     void OnWindowEvent(const SDL_Event& event);
     void FollowWindowSize();
@@ -64,7 +67,9 @@ private:
     Inject<Loop> _loop;
     Inject<Screen> _screen;
     Inject<Stage> _stage;
+    Inject<Scenes> _scenes;
     std::unique_ptr<Output> _output;
+    std::shared_ptr<AsyncOperation> _preparing;
     int _frameRate = 60;
     bool _open = false;
     bool _paused = false;

@@ -64,6 +64,15 @@ Node& Scenes::Project() {
 void Scenes::DestroyProject() {
     DestroyScenes();
     if (_project) _project->Destroy();
+    if (_waiting) _waiting->Destroy();
+}
+
+Node& Scenes::Waiting() {
+    if (!_waiting) {
+        _waiting = _tree.Root().CreateChild("Waiting");
+        _waiting->SetActive(false);
+    }
+    return *_waiting;
 }
 
 void Scenes::DestroyScenes() {
@@ -89,7 +98,8 @@ void Scenes::Advance() {
             if (load->_scene) return load->SetProgress(SceneLoad::kHeldProgress);
             error = "No open package holds the scene " + load->_name;
         } else {
-            if (!load->_allowActivation) return;
+            if (!load->_built) Prepare(*load);
+            if (!load->_allowActivation || !IsPrepared(*load)) return;
             Activate(*load);
         }
     } catch (...) {
@@ -98,7 +108,25 @@ void Scenes::Advance() {
     }
     _queue.pop_front();
     load->_scene.reset();
+    load->_preparing.clear();
+    if (load->_root && error) load->_root->Destroy();
     load->Complete(std::move(error));
+}
+
+// Built while the scenes before it still show, in a frame of its own, so that what its first frame draws can be
+// readied meanwhile.
+void Scenes::Prepare(SceneLoad& load) {
+    load._built = true;
+    Project();
+    const auto preparation = std::make_shared<ScenePreparation>();
+    preparation->named = _assets.Record([&] { load._root = TemplateBuilder::Build(*load._scene, Waiting()); });
+    _loop.FireGuarded(OnPreparing, preparation);
+    load._preparing = std::move(preparation->work);
+}
+
+bool Scenes::IsPrepared(SceneLoad& load) {
+    std::erase_if(load._preparing, [](const auto& work) { return !work || work->IsDone(); });
+    return load._preparing.empty();
 }
 
 void Scenes::Activate(const SceneLoad& load) {
@@ -107,7 +135,9 @@ void Scenes::Activate(const SceneLoad& load) {
     _loop.Collect();
 
     Container& project = Project().GetContainer();
-    Node& root = TemplateBuilder::Build(*load._scene, _tree.Root());
+    // A restart meanwhile took the nodes made ahead along with it.
+    Node& root = load._root ? *load._root : TemplateBuilder::Build(*load._scene, _tree.Root());
+    root.SetParent(_tree.Root(), Keep::Local);
     root.SetName(load._name);
     std::erase_if(_loaded, [](const Handle<Node>& loaded) { return !loaded; });
     _loaded.emplace_back(root);

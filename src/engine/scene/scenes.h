@@ -18,6 +18,14 @@ public:
 
 enum class LoadMode { Single, Additive };
 
+/// A scene that has been built and waits to be shown. Whoever readies something for it first adds the work to wait
+/// for.
+struct ScenePreparation {
+    /// Every asset that the scene's content named.
+    std::vector<NamedAsset> named;
+    std::vector<std::shared_ptr<AsyncOperation>> work;
+};
+
 class SceneLoad final : public AsyncOperation {
 public:
     /// Where Progress stays, exactly, while activation is held.
@@ -34,6 +42,10 @@ private:
     std::optional<LoadMode> _mode;
     Asset<Scene> _scene;
     bool _allowActivation = true;
+    bool _built = false;
+    /// Its nodes, made ahead and not yet injected or awake.
+    Handle<Node> _root;
+    std::vector<std::shared_ptr<AsyncOperation>> _preparing;
 };
 
 /// The project and the scenes loaded below it.
@@ -45,8 +57,13 @@ public:
     Scenes(Loop& loop, Tree& tree, AssetLibrary& assets);
 
     /// Loads and unloads run in order, from the next frame. One that fails completes with an error.
+    ///
+    /// A load finds its scene in one frame and builds it in the next, under the scenes that show. It is woken and shown
+    /// once its activation is allowed and what OnPreparing started is done; the scenes that it replaces go then.
     std::shared_ptr<SceneLoad> Load(std::string name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<AsyncOperation> Unload(std::string name);
+    /// A scene has been built, and waits to be woken and shown.
+    Event<std::shared_ptr<ScenePreparation>> OnPreparing;
     /// A scene has been built, injected and woken.
     Event<std::string> OnLoaded;
 
@@ -63,13 +80,18 @@ public:
 
 private:
     void Advance();
+    void Prepare(SceneLoad& load);
+    static bool IsPrepared(SceneLoad& load);
     void Activate(const SceneLoad& load);
+    /// Where scenes wait to be shown: never active.
+    Node& Waiting();
     void DestroyScenes();
 
     Loop& _loop;
     Tree& _tree;
     AssetLibrary& _assets;
     Handle<Node> _project;
+    Handle<Node> _waiting;
     Handle<Node> _active;
     std::vector<Handle<Node>> _loaded;
     std::deque<std::shared_ptr<SceneLoad>> _queue;

@@ -184,6 +184,48 @@ TEST_F(SceneTest, LoadsAreHeldAddedUnloadedAndMayFail) {
     EXPECT_EQ(scenes.Active()->Name(), "Lobby");
 }
 
+TEST_F(SceneTest, ALoadIsBuiltWhileTheOldSceneShowsAndReplacesItOnceItsPreparationIsDone) {
+    assets->Add(Scene::kKind, "Loader", "{components: [Probe]}");
+    assets->Add(kConfigurationKind, "High", "{suit: Spades}");
+    assets->Add(Scene::kKind, "Lobby", "{components: [{Probe: {table: High}}], children: [{components: [Probe]}]}");
+    scenes.Load("Loader");
+    Step(2);
+    Take();
+
+    auto work = std::make_shared<AsyncOperation>();
+    std::vector<NamedAsset> named;
+    scenes.OnPreparing.Add(this, [&](const std::shared_ptr<ScenePreparation>& preparation) {
+        named = preparation->named;
+        preparation->work.push_back(work);
+    });
+    const auto lobby = scenes.Load("Lobby");
+    Step(3);
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].type, &kTypeOf<TableConfiguration>);
+    EXPECT_FALSE(lobby->IsDone());
+    EXPECT_EQ(scenes.Active()->Name(), "Loader");
+    EXPECT_FALSE(scenes.Find("Lobby"));
+    EXPECT_THAT(trace, IsEmpty());
+
+    work->Complete();
+    Step();
+    EXPECT_TRUE(lobby->IsDone());
+    EXPECT_THAT(Take(), ElementsAre("Loader disable", "Loader destroy", "Lobby awake", "Node awake", "Lobby enable",
+                                    "Node enable", "Lobby start", "Node start"));
+    EXPECT_EQ(scenes.Active()->Name(), "Lobby");
+    EXPECT_EQ(scenes.Active()->GetComponent<Probe>()->table.suit, Suit::Spades);
+
+    // A restart while a load waits takes the nodes made ahead along; the load then builds them again.
+    work = std::make_shared<AsyncOperation>();
+    scenes.Load("Loader");
+    Step(2);
+    scenes.DestroyProject();
+    EXPECT_THAT(Take(), ElementsAre("Lobby disable", "Node disable"));
+    work->Complete();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Lobby destroy", "Node destroy", "Loader awake", "Loader enable", "Loader start"));
+}
+
 TEST_F(SceneTest, TheProjectIsTornDownAndRebuiltFromInsideItsOwnHandler) {
     assets->Add(Template::kKind, "Project/Restart", "{components: [RestartInstaller]}");
     assets->Add(Scene::kKind, "Lobby", "{components: [Probe]}");

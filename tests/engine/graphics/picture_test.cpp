@@ -1,4 +1,5 @@
 #include "engine/graphics/image.h"
+#include "engine/graphics/picture_decoder.h"
 #include "engine/graphics/window.h"
 #include "platform/text/encoding.h"
 #include "tests/support/engine_test.h"
@@ -186,6 +187,59 @@ TEST(SpriteTest, TakesAJpeg) {
     EXPECT_NEAR(pixel.r, 0x20, 3);
     EXPECT_NEAR(pixel.b, 0xE0, 3);
     EXPECT_EQ(pixel.a, 255);
+}
+
+TEST_F(PictureTest, AScenesPicturesAreDecodedWhileItWaitsAndADamagedOneIsReportedOnce) {
+    assets->Add("sprite", "Broken", "{size: 10}", "not a picture");
+    assets->Add(Scene::kKind, "Room", R"({components: [Canvas, {CanvasScaler: {referenceSize: 100}}],
+        children: [{size: 100, components: [{Image: {sprite: Halves}}]}, {components: [{Image: {sprite: Broken}}]}]})");
+    engine->Get<Window>().Open({.offscreen = true});
+    const auto load = engine->Get<Scenes>().Load("Room");
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!load->IsDone() && std::chrono::steady_clock::now() < patience) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(load->IsDone());
+    EXPECT_FALSE(load->Error());
+    Step();
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    const Bitmap picture = engine->Get<Window>().Capture();
+    EXPECT_TRUE(IsNear(picture.At(10, 50), kRed));
+    EXPECT_TRUE(IsNear(picture.At(90, 50), kBlue));
+}
+
+TEST(PictureDecoderTest, GivesWhatTexturesWouldMakeAndLetsGoOfWhatIsNotTakenAfterItsSceneShows) {
+    const auto sprite = [](Pixel pixel) {
+        const Bitmap bitmap = Painted(40, [&](int x, int) { return x < 7 ? pixel : kWhite; });
+        return std::make_shared<const Sprite>("", bitmap.EncodePng(), Vec2{40, 40});
+    };
+    const auto red = sprite(kRed);
+    const auto blue = sprite(kBlue);
+    const auto seen = sprite(kBlack);
+    const auto broken = std::make_shared<const Sprite>("Broken", "not a picture", Vec2{10, 10});
+    PictureDecoder decoder;
+    for (const auto& each : {red, blue, seen, broken, red}) decoder.Prepare(each);
+
+    const std::optional<std::vector<Bitmap>> levels = decoder.Take(*red);
+    ASSERT_TRUE(levels);
+    const std::vector<Bitmap> expected = TextureLevels(*red, false);
+    ASSERT_EQ(levels->size(), 3u);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(levels->at(i).width, expected[i].width);
+        EXPECT_EQ(levels->at(i).pixels, expected[i].pixels);
+    }
+    EXPECT_FALSE(decoder.Take(*red));
+    EXPECT_THROW(decoder.Take(*broken), ContentError);
+
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!decoder.IsIdle() && std::chrono::steady_clock::now() < patience) std::this_thread::yield();
+    EXPECT_TRUE(decoder.IsIdle());
+    decoder.Shown();
+    for (int sweep = 0; sweep < 30; ++sweep) decoder.Sweep();
+    EXPECT_TRUE(decoder.Take(*seen));
+    decoder.Sweep();
+    EXPECT_FALSE(decoder.Take(*blue));
 }
 
 }  // namespace
