@@ -80,9 +80,29 @@ public:
                !Get<IUiBlockerModel>().IsEnabled() && CanTap("Quelmora");
     }
 
+    bool InWorld(SceneName world) {
+        const SceneName other = world == SceneName::SlotsWorld ? SceneName::VideoBingoWorld : SceneName::SlotsWorld;
+        return Get<IScenesManager>().GetCurrentScene() == world && !Get<IUiBlockerModel>().IsEnabled() &&
+               CanTap("GoTo" + EnumName(other));
+    }
+
     bool In(SceneName room) {
         return Get<IScenesManager>().GetCurrentScene() == room && !Get<IUiBlockerModel>().IsEnabled() &&
                CanTap("HelpButton");
+    }
+
+    /// From the world that shows the title, swiping its list along until the title is in reach.
+    void TapTitle(SceneName room) {
+        const std::string name = EnumName(room);
+        for (int swipes = 0; swipes < 4 && !CanTap(name); ++swipes) {
+            Drag("GameList", {-300, 0}, 1);
+            Wait(0.5);
+        }
+        TapWhenReady(name);
+        if (Sees("UnlockItemPopup")) {
+            TapWhenReady("Unlock");
+            TapWhenReady(name);
+        }
     }
 
 private:
@@ -159,11 +179,32 @@ void MeasureBingo(Player& player) {
     MeasureAutoplay(player, "Bingo");
 }
 
+/// Each title from its world and back, fetching its packages on the way in.
+void MeasureTitles(Player& player, std::initializer_list<SceneName> titles, Timings& rooms) {
+    for (const SceneName room : titles) {
+        const SceneName world = room < SceneName::SlotsWorld ? SceneName::VideoBingoWorld : SceneName::SlotsWorld;
+        if (!player.InWorld(world)) {
+            player.TapWhenReady("GoTo" + EnumName(world));
+            player.Until([&] { return player.InWorld(world); }, "the other world");
+        }
+        player.LongestFrame();
+        player.TapTitle(room);
+        player.Until([&] { return player.In(room); }, "the room");
+        const double in = player.LongestFrame();
+        player.TapWhenReady("GamificationBar/Back");
+        player.Until([&] { return player.InWorld(world); }, "the world");
+        const double out = player.LongestFrame();
+        fmt::print("{:<12} longest frame on the way in {:6.1f} ms, and back {:6.1f} ms\n", EnumName(room), in, out);
+        rooms.Add(in);
+        rooms.Add(out);
+    }
+}
+
 void OpenTheLobby(Player& player) {
     player.GetGame();
     player.OpenWindow();
     player.Until([&] { return player.InLobby(); }, "the lobby");
-    player.Server().Control("balance credits 100000000");
+    player.Server().Control("balance credits 100000000 tickets 100000");
 }
 
 void MeasureThePlay(Player& player, double before) {
@@ -215,7 +256,13 @@ void MeasureThePlay(Player& player, double before) {
         },
         "the end of autoplay");
     player.Tap("GamificationBar/Back");
-    player.TapWhenReady("GoToSlotsWorld");
+    player.Until([&] { return player.InWorld(SceneName::VideoBingoWorld); }, "the bingo world");
+    rooms.Add(player.LongestFrame());
+
+    // Zolvani is left in mid-round, and Quelmora comes and goes below.
+    using enum SceneName;
+    MeasureTitles(player, {Quorrin, Zendara, Corvatto, Marisola, Tivolina, Vantorel, Brastelle, Solmarra}, rooms);
+    if (!player.InWorld(SlotsWorld)) player.TapWhenReady("GoToSlotsWorld");
     player.Until([&] { return player.InLobby(); }, "the lobby");
 
     double tenth = 0;
@@ -234,6 +281,18 @@ void MeasureThePlay(Player& player, double before) {
            100 * (hundredth - tenth) / tenth, "%", 2);
 }
 
+void MeasureEveryTitle() {
+    Player player;
+    OpenTheLobby(player);
+    player.TimeFrames();
+    Timings rooms;
+    using enum SceneName;
+    MeasureTitles(player,
+                  {Zolvani, Quorrin, Zendara, Corvatto, Marisola, Tivolina, Vantorel, Quelmora, Brastelle, Solmarra},
+                  rooms);
+    Report("Longest frame while a room opens", rooms.Max(), "ms", 100);
+}
+
 }  // namespace
 }  // namespace plexo::bench
 
@@ -247,7 +306,12 @@ int main(int argc, char** argv) try {
         MeasureBingo(player);
         return missedAGoal ? 1 : 0;
     }
-    if (argc != 1) throw std::invalid_argument("The only option is \"bingo\"");
+    // "rooms" opens every title once and back, which is quick to repeat too.
+    if (argc == 2 && std::string_view(argv[1]) == "rooms") {
+        MeasureEveryTitle();
+        return missedAGoal ? 1 : 0;
+    }
+    if (argc != 1) throw std::invalid_argument("The options are \"bingo\" and \"rooms\"");
     {
         // The development server shares the process, and is no part of the game's memory.
         Player player;
