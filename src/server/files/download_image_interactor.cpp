@@ -22,11 +22,12 @@ Asset<Sprite> LoadCached(const std::filesystem::path& file) {
     return picture;
 }
 
-/// The picture is still good when it cannot be kept.
-void SaveToCache(const std::filesystem::path& file, const Sprite& picture) {
+/// The picture is still good when it cannot be kept. It is kept as it came, a PNG or a JPEG that has been decoded
+/// once already, which spares the frame decoding and encoding it again.
+void SaveToCache(const std::filesystem::path& file, std::string_view picture) {
     Log::Info("Saving file to disk {}", file.string());
     try {
-        ReplaceFile(file, picture.EncodePng());
+        ReplaceFile(file, picture);
     } catch (const std::exception& failure) {
         Log::Warning("The picture was not cached: {}", failure.what());
     }
@@ -68,7 +69,7 @@ void DownloadImageService::OnDownloaded(const HttpCall& call, const CacheFile& c
         const std::string message = "The answer of " + url + " is no picture";
         return Fail(message, message);
     }
-    if (cacheFile) SaveToCache(*cacheFile, *picture);
+    if (cacheFile) SaveToCache(*cacheFile, call.Response()->body);
     OnEnded.Fire({picture});
 }
 
