@@ -5,6 +5,7 @@
 #include "engine/core/loop.h"
 #include "engine/scene/installer.h"
 #include "managers/routines/coroutine_manager.h"
+#include "platform/base/memory.h"
 
 namespace plexo::managers {
 
@@ -37,11 +38,23 @@ private:
         co_await Wait::EndOfFrame();
         _assets->ReleaseUnused();
         _lastTimeUnloadDone = _clock->RealTime();
+        ReturnFreedMemorySoon();
     }
 
     void LowMemoryWarning() {
         Log::Warning("Low Memory Warning --> Unloading unused assets");
         _assets->ReleaseUnused();
+        ReturnFreedMemorySoon();
+    }
+
+    void ReturnFreedMemorySoon() {
+        if (!_return) _return = _coroutines->StartCoroutine(this, ReturnFreedMemoryAfterDrawing());
+    }
+
+    /// The textures of the pictures released go when the next frame is drawn.
+    Routine ReturnFreedMemoryAfterDrawing() {
+        co_await Wait::EndOfFrame();
+        ReturnFreedMemory();
     }
 
     Inject<ICoroutineManager> _coroutines;
@@ -50,6 +63,7 @@ private:
     Inject<Clock> _clock;
     Inject<Loop> _loop;
     RoutineHandle _pass;
+    RoutineHandle _return;
     double _lastTimeUnloadDone = 0;
 };
 

@@ -1,0 +1,16 @@
+#include "platform/base/memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace plexo::platform {
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // Besides the top of the heap, this releases the whole pages of the free blocks inside it.
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace plexo::platform
