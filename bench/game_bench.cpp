@@ -269,6 +269,9 @@ void MeasureThePlay(Player& player, double before) {
     for (int change = 1; change <= 100; ++change) {
         enter(SceneName::Quelmora);
         leave();
+        // The server keeps the requests that it has had, up to thousands of them, for tests to look at. That is no
+        // part of the game, and would count against it here: the bench has no use for them.
+        player.Server().ClearRequests();
         if (change == 10) tenth = Memory("VmRSS");
     }
     const double hundredth = Memory("VmRSS");
