@@ -1,4 +1,5 @@
 #include "app/popups/popup_signals.h"
+#include "engine/graphics/image.h"
 #include "lobby/rating/rating_signals.h"
 #include "tests/journeys/lobby/menu_journey.h"
 
@@ -59,6 +60,17 @@ TEST_F(RatingJourney, FourStarsOpenTheStoreAndEndTheAsking) {
     Answer("Star4");
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://play.google.com/store/apps/details?id=example.plexo"));
     EXPECT_FALSE(BigWinAsks());
+}
+
+TEST_F(RatingJourney, TheLitStarsStayInSightAMomentBeforeThePopupGoes) {
+    ASSERT_TRUE(BigWinAsks());
+    Tap("Star3");
+    Wait(0.25);
+    ASSERT_TRUE(Sees("RateAppPopup/Star3"));
+    const auto sprite = [&](int star) { return Find(fmt::format("Star{}", star)).GetComponent<Image>()->GetSprite(); };
+    for (int star = 1; star <= 3; ++star) EXPECT_NE(sprite(star), sprite(5)) << star;
+    EXPECT_EQ(sprite(4), sprite(5));
+    UntilGone("RateAppPopup");
 }
 
 TEST_F(RatingJourney, ThreeStarsOfferSupportAndAskAgainFiveLaunchesOn) {
