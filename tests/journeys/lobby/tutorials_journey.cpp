@@ -184,6 +184,25 @@ TEST_P(RoomTutorialOnScreen, TheBingoPlayPagePointsAtThePlayButtonPastThePot) {
     EXPECT_TRUE(CanTap("Pot/PotButton"));
 }
 
+// On a 4:3 screen the slots' win line lies over the bet, so that page keeps an arrow of its own for that shape.
+TEST_P(RoomTutorialOnScreen, TheSlotsBetPagePointsAtTheBetPastTheWinLine) {
+    ReachLobby();
+    Storage().SetInt("SlotsTutorialSeen", 0);
+    EnterTitle(SceneName::Quelmora);
+    Until("SpinPage", 3);
+    Control("next slots win");
+    TapWhenReady("SPIN");
+    UntilReady("BetPage/Next");
+
+    const bool square = GetParam().width * 3 == GetParam().height * 4;
+    EXPECT_EQ(Sees("BetPage/Square/Pointer"), square);
+    EXPECT_EQ(Sees("BetPage/Wide/Pointer"), !square);
+    const float tip = Area(square ? "BetPage/Square/Pointer" : "BetPage/Wide/Pointer").Centre().x;
+    const Rect bet = Area("BetPanel/Bet");
+    EXPECT_GT(tip, bet.min.x);
+    EXPECT_LT(tip, std::min(bet.max.x, Area("InfoBar").min.x));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RoomTutorialOnScreen,
                          testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1560, 720}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });

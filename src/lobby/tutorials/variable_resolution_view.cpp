@@ -1,0 +1,28 @@
+#include "foundation/aspect_ratio.h"
+
+namespace plexo::lobby {
+namespace {
+
+/// Keeps one of two arrangements of a tutorial page: one for 4:3 screens, one for the wide ones (3:2 included).
+class VariableResolutionView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("W4H3", _w4h3);
+        fields.Required("W16H9", _w16h9);
+    }
+
+private:
+    void Start() override {
+        const bool square = _aspectRatio->Get() == foundation::AspectRatioType::W4H3;
+        _w4h3->SetActive(square);
+        _w16h9->SetActive(!square);
+    }
+
+    Inject<foundation::IAspectRatioGetter> _aspectRatio;
+    Handle<Node> _w4h3;
+    Handle<Node> _w16h9;
+};
+PLEXO_COMPONENT(VariableResolutionView);
+
+}  // namespace
+}  // namespace plexo::lobby
