@@ -184,8 +184,14 @@ TEST_P(RoomTutorialOnScreen, TheBingoPlayPagePointsAtThePlayButtonPastThePot) {
     EXPECT_TRUE(CanTap("Pot/PotButton"));
 }
 
-// On a 4:3 screen the slots' win line lies over the bet, so that page keeps an arrow of its own for that shape.
-TEST_P(RoomTutorialOnScreen, TheSlotsBetPagePointsAtTheBetPastTheWinLine) {
+INSTANTIATE_TEST_SUITE_P(Shapes, RoomTutorialOnScreen,
+                         testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1560, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+using SlotsBetPageOnScreen = RoomTutorialOnScreen;
+
+// The slots' win line comes down close to the bar on a 4:3 screen, so that shape has an arrow of its own.
+TEST_P(SlotsBetPageOnScreen, PointsAtTheBetShortOfTheWinLine) {
     ReachLobby();
     Storage().SetInt("SlotsTutorialSeen", 0);
     EnterTitle(SceneName::Quelmora);
@@ -197,14 +203,16 @@ TEST_P(RoomTutorialOnScreen, TheSlotsBetPagePointsAtTheBetPastTheWinLine) {
     const bool square = GetParam().width * 3 == GetParam().height * 4;
     EXPECT_EQ(Sees("BetPage/Square/Pointer"), square);
     EXPECT_EQ(Sees("BetPage/Wide/Pointer"), !square);
-    const float tip = Area(square ? "BetPage/Square/Pointer" : "BetPage/Wide/Pointer").Centre().x;
+    const Rect pointer = Area(square ? "BetPage/Square/Pointer" : "BetPage/Wide/Pointer");
     const Rect bet = Area("BetPanel/Bet");
-    EXPECT_GT(tip, bet.min.x);
-    EXPECT_LT(tip, std::min(bet.max.x, Area("InfoBar").min.x));
+    EXPECT_GT(pointer.Centre().x, bet.min.x);
+    EXPECT_LT(pointer.Centre().x, bet.max.x);
+    // The arrow's head takes 110 of the pointer's 150.
+    EXPECT_LT(pointer.Centre().x + pointer.Size().x * 55 / 150, Area("InfoBar").min.x);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RoomTutorialOnScreen,
-                         testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1560, 720}),
+INSTANTIATE_TEST_SUITE_P(Shapes, SlotsBetPageOnScreen,
+                         testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1560, 720}, Shape{1440, 960}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
