@@ -55,12 +55,8 @@ void MapLargeBlocks() {
 }  // namespace
 
 std::vector<Bitmap> TextureLevels(const Sprite& sprite, bool grey) {
-    return TextureLevels(sprite.Decode(), grey);
-}
-
-std::vector<Bitmap> TextureLevels(Bitmap picture, bool grey) {
     std::vector<Bitmap> levels;
-    Bitmap& first = levels.emplace_back(std::move(picture));
+    Bitmap& first = levels.emplace_back(sprite.Decode());
     Premultiply(first);
     if (grey) MakeGrey(first);
     while (std::min(levels.back().width, levels.back().height) >= 2 * kSmallestLevel) {

@@ -15,7 +15,6 @@ namespace plexo::engine {
 /// A sprite's picture as its textures take it: premultiplied, greyed if asked, then halved again and again. Throws
 /// ContentError for a damaged picture.
 std::vector<Bitmap> TextureLevels(const Sprite& sprite, bool grey);
-std::vector<Bitmap> TextureLevels(Bitmap picture, bool grey);
 
 /// Decodes the pictures of a scene that waits to be shown on threads of its own, so that its first frame only has to
 /// hand them over. Pictures decoded ahead wait to be taken until a while after the scene shows, and are then let go.

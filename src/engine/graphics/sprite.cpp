@@ -37,18 +37,9 @@ Sprite::Sprite(std::string name, std::string bytes, Vec2 size)
     : _name(std::move(name)), _bytes(std::move(bytes)), _size(size) {}
 
 Asset<Sprite> Sprite::FromBytes(std::string bytes, std::string name) {
-    // Decoded here, because the caller has to know now whether the download is any good; the first texture then
-    // takes these pixels rather than decoding them again.
-    std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-    if (!bitmap) return nullptr;
-    const auto sprite = std::make_shared<Sprite>(std::move(name), std::move(bytes), SizeOf(*bitmap));
-    sprite->_decoded = std::make_shared<Bitmap>(std::move(*bitmap));
-    return sprite;
-}
-
-std::optional<Bitmap> Sprite::TakeDecoded() const {
-    const std::shared_ptr<Bitmap> decoded = std::exchange(_decoded, nullptr);
-    return decoded ? std::optional(std::move(*decoded)) : std::nullopt;
+    // Decoded once here, because the caller has to know now whether the download is any good.
+    const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+    return bitmap ? std::make_shared<const Sprite>(std::move(name), std::move(bytes), SizeOf(*bitmap)) : nullptr;
 }
 
 Asset<Sprite> Sprite::FromBitmap(const Bitmap& bitmap, std::string name) {

@@ -39,15 +39,9 @@ public:
     Bitmap Decode() const;
     std::string EncodePng() const;
 
-    /// The picture that FromBytes decoded, handed over once to whoever makes the first texture of it. For the game's
-    /// thread alone.
-    std::optional<Bitmap> TakeDecoded() const;
-    bool HasDecoded() const { return _decoded != nullptr; }
-
 private:
     std::string _name;
     std::string _bytes;
-    mutable std::shared_ptr<Bitmap> _decoded;
     Vec2 _size;
     Border _border;
     std::optional<Vec2> _pivot;

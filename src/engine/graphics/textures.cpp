@@ -45,11 +45,7 @@ SDL_Texture* SpriteTextures::Find(const Asset<Sprite>& sprite, float screenWidth
 
 void SpriteTextures::Load(Entry& entry, const Sprite& sprite, bool grey) {
     std::optional<std::vector<Bitmap>> prepared = grey ? std::nullopt : _decoder.Take(sprite);
-    if (!prepared) {
-        std::optional<Bitmap> decoded = sprite.TakeDecoded();
-        prepared = decoded ? TextureLevels(std::move(*decoded), grey) : TextureLevels(sprite, grey);
-    }
-    const std::vector<Bitmap>& levels = *prepared;
+    const std::vector<Bitmap> levels = prepared ? std::move(*prepared) : TextureLevels(sprite, grey);
     entry.width = levels.front().width;
     for (const Bitmap& level : levels) {
         UploadBitmap(level, *entry.levels.emplace_back(MakeTexture(_renderer, level.width, level.height)));
@@ -57,7 +53,6 @@ void SpriteTextures::Load(Entry& entry, const Sprite& sprite, bool grey) {
 }
 
 bool SpriteTextures::Prepare(const Asset<Sprite>& sprite) {
-    if (sprite->HasDecoded()) return false;
     const auto found = _entries.find({sprite.get(), false});
     return (found == _entries.end() || found->second.sprite.expired()) && _decoder.Prepare(sprite);
 }

@@ -146,26 +146,11 @@ TEST(SpriteTest, TakesADownloadedPictureAndRefusesAnythingElse) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->Size(), (Vec2{8, 8}));
     EXPECT_EQ(Bitmap::Decode(sprite->EncodePng()).value().pixels, source.pixels);
-    // What was decoded to check it goes to its first texture, once.
-    EXPECT_EQ(sprite->TakeDecoded().value().pixels, source.pixels);
-    EXPECT_FALSE(sprite->TakeDecoded());
 
     for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2),
                                      std::string("\xFF\xD8\xFF\xE0"), Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng()}) {
         EXPECT_FALSE(Sprite::FromBytes(bytes));
     }
-}
-
-TEST_F(PictureTest, ADownloadedPictureIsDrawnFromThePixelsDecodedOnArrival) {
-    const Bitmap source = Painted(40, [](int x, int) { return x < 20 ? kRed : Pixel{0, 0, 255, 128}; });
-    const Asset<Sprite> sprite = Sprite::FromBytes(source.EncodePng());
-    Node& canvas = Make(R"({components: [Canvas, {CanvasScaler: {referenceSize: 100}}],
-                            children: [{name: Picture, size: 100, components: [Image]}]})");
-    canvas.Find("Picture")->GetComponent<Image>()->SetSprite(sprite);
-    const Bitmap picture = engine->Get<Window>().Capture();
-    EXPECT_FALSE(sprite->HasDecoded());
-    EXPECT_TRUE(IsNear(picture.At(10, 50), kRed));
-    EXPECT_TRUE(IsNear(picture.At(90, 50), {0, 0, 128, 255}));
 }
 
 TEST(SpriteTest, TakesPicturesWhoseColoursAreStoredOtherwise) {
