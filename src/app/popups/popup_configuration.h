@@ -35,6 +35,8 @@ inline constexpr char kPopupInfoTitleId[] = "BLOCKED_FOR_BETA_TITLE";
 inline constexpr char kPopupInfoTextId[] = "BLOCKED_FOR_BETA_TEXT";
 inline constexpr char kPopUpNewLoginTitle[] = "POPUP_NEW_LOGIN_TITLE";
 inline constexpr char kPopUpNewLoginText[] = "PLAYING_ON_TEXT";
+/// Stands in for the other device's name when the push leaves it out.
+inline constexpr char kPopUpNewLoginUnnamedDevice[] = "PLAYING_ON_UNNAMED_DEVICE";
 inline constexpr char kNotEnoughSpace[] = "NOT_ENOUGH_SPACE";
 inline constexpr char kPopUpPurchaseErrorTitle[] = "POPUP_PURCHASE_ERROR_TITLE";
 inline constexpr char kPopUpPurchaseErrorText[] = "POPUP_PURCHASE_ERROR_TEXT";

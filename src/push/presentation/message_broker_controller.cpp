@@ -69,8 +69,9 @@ bool MessageBrokerController::Route(const MessageBrokerResponseVo& message) {
 
 void MessageBrokerController::OpenNewLoginPopup(const NewLoginMessageBrokerInfo& login) {
     using namespace PopUpConfiguration;
-    const std::string text =
-        _container->Resolve<ITextManager>().GetTextWithValues(kPopUpNewLoginText, login.deviceName);
+    const auto& texts = _container->Resolve<ITextManager>();
+    const std::string device = login.deviceName.empty() ? texts.GetText(kPopUpNewLoginUnnamedDevice) : login.deviceName;
+    const std::string text = texts.GetTextWithValues(kPopUpNewLoginText, device);
     Fire<OpenSystemPopupAction>(SystemPopupCreatorData(kPopUpNewLoginPrefab, InfoPopupPoco{kPopUpNewLoginTitle, text}));
 }
 

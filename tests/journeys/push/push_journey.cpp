@@ -135,8 +135,11 @@ TEST_F(PushJourney, AnAnswerThatNamesNoQueueOpensNothing) {
 
 TEST_F(PushJourney, ANewLoginNamesTheDeviceAndRestartsAndMaintenanceEndsTheGame) {
     ReachLobby();
+    Control("push new-login {}");
+    Until("Your account is now playing on another device.");
     Control(R"(push new-login "{\"deviceName\": \"Ana's tablet\"}")");
-    Until("Ana's tablet");
+    Until("Your account is now playing on Ana's tablet.");
+    EXPECT_FALSE(Sees("another device")) << "the second notice replaces the first";
     TapWhenReady("PopupNewLogin/Ok");
     Step(3);
     ReachLobby();
