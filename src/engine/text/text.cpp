@@ -48,6 +48,7 @@ void Text::Describe(Fields& fields) {
     fields.Optional("minSize", _format.minSize);
     fields.Optional("shrink", _format.shrink);
     fields.Optional("wrap", _format.wrap);
+    fields.Optional("balance", _format.balance);
     fields.Optional("rich", _format.rich);
     fields.Optional("upperCase", _format.upperCase);
     fields.Optional("align", _format.align);

@@ -45,6 +45,19 @@ public:
         return !_brokeWord && _size.x <= box.x + kSlack && _size.y - spare <= box.y + kSlack;
     }
 
+    /// After a fit in the box, breaks the same number of lines at the narrowest width that still holds them.
+    void Balance(Vec2 box) {
+        const std::size_t lines = _lines.size();
+        if (!_format.wrap || lines < 2) return;
+        const auto holds = [&](float width) { return Fit({width, box.y}) && _lines.size() == lines; };
+        float fits = _size.x;
+        for (float tooNarrow = fits / static_cast<float>(lines); fits - tooNarrow > 0.5f;) {
+            const float between = (fits + tooNarrow) / 2;
+            (holds(between) ? fits : tooNarrow) = between;
+        }
+        Fit({fits, box.y});
+    }
+
     TextLayout Finish(float scale) && {
         const float alignment = static_cast<float>(_format.align) / 2;
         for (const Line& line : _lines) {
@@ -121,14 +134,17 @@ private:
 TextLayout TextLayout::Make(std::string_view text, const Font& font, const TextFormat& format, Vec2 box) {
     box = {box.x > 0 ? box.x : kUnlimited, box.y > 0 ? box.y : kUnlimited};
     Typesetter setter(text, font, format);
-    if (setter.Fit(box) || !format.shrink) return std::move(setter).Finish(1);
-
-    float fits = std::clamp(format.minSize.value_or(format.size / 2) / format.size, 0.01f, 1.0f);
-    for (float tooLarge = 1; tooLarge - fits > 0.01f;) {
-        const float between = (fits + tooLarge) / 2;
-        (setter.Fit(box / between) ? fits : tooLarge) = between;
+    float fits = 1;
+    bool whole = setter.Fit(box);
+    if (!whole && format.shrink) {
+        fits = std::clamp(format.minSize.value_or(format.size / 2) / format.size, 0.01f, 1.0f);
+        for (float tooLarge = 1; tooLarge - fits > 0.01f;) {
+            const float between = (fits + tooLarge) / 2;
+            (setter.Fit(box / between) ? fits : tooLarge) = between;
+        }
+        whole = setter.Fit(box / fits);
     }
-    setter.Fit(box / fits);
+    if (format.balance && whole) setter.Balance(box / fits);
     return std::move(setter).Finish(fits);
 }
 

@@ -21,6 +21,8 @@ struct TextFormat {
     std::optional<float> minSize;
     bool shrink = true;
     bool wrap = true;
+    /// Whether a wrapped text's lines are made as even as they can be, rather than the last left short.
+    bool balance = false;
     /// Whether tags are read. Never for what a player has written.
     bool rich = true;
     bool upperCase = false;

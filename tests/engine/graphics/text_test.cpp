@@ -70,6 +70,39 @@ TEST_F(TextTest, WrapsAtSpacesAndShrinksRatherThanOverflowOrBreakAWord) {
     EXPECT_FLOAT_EQ(Label("text: Congratulations, wrap: false, minSize: 30", "[9, 9]").Layout().fontSize, 30);
 }
 
+TEST_F(TextTest, ABalancedTextKeepsItsLinesAndItsSizeButEvensThem) {
+    // The widths of its lines, from the first.
+    const auto widths = [](const Text& text) {
+        std::map<float, std::pair<float, float>, std::greater<>> lines;
+        for (const TextLayout::Letter& letter : text.Layout().letters) {
+            if (!letter.visible) continue;
+            auto [line, added] = lines.try_emplace(letter.position.y, letter.position.x, 0.0f);
+            line->second.second = letter.position.x + letter.advance;
+        }
+        std::vector<float> widths;
+        for (const auto& [y, ends] : lines) widths.push_back(ends.second - ends.first);
+        return widths;
+    };
+    for (const char* box : {"[420, 300]", "[330, 300]"}) {
+        SCOPED_TRACE(box);
+        const char* words = "text: one two three four five six";
+        const Text& ragged = Label(words, box);
+        const Text& even = Label(std::string(words) + ", balance: true", box);
+        EXPECT_EQ(even.Layout().lines, ragged.Layout().lines);
+        EXPECT_EQ(even.Layout().fontSize, ragged.Layout().fontSize);
+        ASSERT_EQ(ragged.Layout().lines, 2);
+        const std::vector<float> before = widths(ragged);
+        const std::vector<float> after = widths(even);
+        EXPECT_LT(before.back(), before.front() / 2) << "the fixture leaves its last line short";
+        EXPECT_GT(after.back(), after.front() * 0.6f);
+        EXPECT_LT(even.Layout().size.x, ragged.Layout().size.x);
+    }
+    // Shrunk to one line, it has nothing to even.
+    const Text& shrunk = Label("text: one two three four five six, balance: true", "[420, 70]");
+    EXPECT_EQ(shrunk.Layout().lines, 1);
+    EXPECT_EQ(shrunk.Layout().size, Label("text: one two three four five six", "[420, 70]").Layout().size);
+}
+
 TEST_F(TextTest, FitsItsPreferredSizeAndFollowsItsTextAndItsNode) {
     Text& text = Label("text: Total bet, align: Right, verticalAlign: Top");
     const Vec2 natural = text.PreferredSize();
