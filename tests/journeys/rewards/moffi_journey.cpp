@@ -1,3 +1,4 @@
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "rewards/moffi/presentation/moffi_bonus.h"
 #include "server/session/user_model.h"
@@ -26,6 +27,10 @@ TEST_F(CatchBonus, TheAdvertShowsOnce) {
     ReachLobby();
     Get<IPreferences>().SetInt("MoffiAddSeen", 0);
     Quit();
+    UntilReady("MoffiAddPopup/Ok");
+    const TextLayout& words = Find("MoffiAddPopup/Message").GetComponent<Text>()->Layout();
+    EXPECT_EQ(words.lines, 3) << "no word alone on a fourth line";
+    EXPECT_EQ(words.fontSize, 42) << "at its own size";
     TapWhenReady("MoffiAddPopup/Ok");
     Quit();
     ReachLobby();
