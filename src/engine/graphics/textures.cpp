@@ -27,28 +27,43 @@ int SizeStep(float screenSize) {
     return static_cast<int>(step) + (screenSize <= kLarge ? 1 : 0);
 }
 
+/// Linear filtering starts to skip pixels below half size, where the next copy takes over.
+std::size_t LevelFor(int width, std::size_t levelCount, float screenWidth) {
+    std::size_t level = 0;
+    while (level + 1 < levelCount && screenWidth <= static_cast<float>(width >> (level + 1))) ++level;
+    return level;
+}
+
 }  // namespace
 
 SDL_Texture* SpriteTextures::Find(const Asset<Sprite>& sprite, float screenWidth, bool grey) {
     Entry& entry = _entries[{sprite.get(), grey}];
     if (entry.sprite.expired()) {
         entry = {sprite};
-        Load(entry, *sprite, grey);
+        Load(entry, *sprite, grey, screenWidth);
     }
     if (entry.levels.empty()) return nullptr;
 
-    // Linear filtering starts to skip pixels below half size.
-    std::size_t level = 0;
-    while (level + 1 < entry.levels.size() && screenWidth <= static_cast<float>(entry.width >> (level + 1))) ++level;
+    const std::size_t level = LevelFor(entry.width, entry.levelCount, screenWidth);
+    // Seldom: a picture first drawn large and now small is decoded again for its copies.
+    if (level >= entry.levels.size()) Upload(entry, TextureLevels(*sprite, grey), 1, entry.levelCount);
     return entry.levels[level].get();
 }
 
-void SpriteTextures::Load(Entry& entry, const Sprite& sprite, bool grey) {
+void SpriteTextures::Load(Entry& entry, const Sprite& sprite, bool grey, float screenWidth) {
     std::optional<std::vector<Bitmap>> prepared = grey ? std::nullopt : _decoder.Take(sprite);
     const std::vector<Bitmap> levels = prepared ? std::move(*prepared) : TextureLevels(sprite, grey);
     entry.width = levels.front().width;
-    for (const Bitmap& level : levels) {
-        UploadBitmap(level, *entry.levels.emplace_back(MakeTexture(_renderer, level.width, level.height)));
+    entry.levelCount = levels.size();
+    // Most pictures are never drawn at half their size or less, and so never need the third again of their memory
+    // that the smaller copies take.
+    Upload(entry, levels, 0, LevelFor(entry.width, entry.levelCount, screenWidth) > 0 ? levels.size() : 1);
+}
+
+void SpriteTextures::Upload(Entry& entry, const std::vector<Bitmap>& levels, std::size_t from, std::size_t to) {
+    for (std::size_t level = from; level < to; ++level) {
+        const Bitmap& bitmap = levels.at(level);
+        UploadBitmap(bitmap, *entry.levels.emplace_back(MakeTexture(_renderer, bitmap.width, bitmap.height)));
     }
 }
 

@@ -28,11 +28,14 @@ private:
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
         int width = 0;
-        /// Each half the size of the one before.
+        /// Of the picture and its smaller copies, each half the size of the one before.
+        std::size_t levelCount = 0;
+        /// The picture alone until a smaller copy is wanted, and then every copy.
         std::vector<SdlOwner<SDL_Texture>> levels;
     };
 
-    void Load(Entry& entry, const Sprite& sprite, bool grey);
+    void Load(Entry& entry, const Sprite& sprite, bool grey, float screenWidth);
+    void Upload(Entry& entry, const std::vector<Bitmap>& levels, std::size_t from, std::size_t to);
 
     SDL_Renderer& _renderer;
     std::map<std::pair<const Sprite*, bool>, Entry> _entries;

@@ -101,8 +101,13 @@ TEST_F(PictureTest, ScalingLeavesNoDarkFringeAndSkipsNoPixels) {
     EXPECT_TRUE(std::ranges::all_of(enlarged.pixels, [](Pixel pixel) { return IsNear(pixel, kWhite); }));
 
     AddSprite("Lines", "{size: 23}", Painted(256, [](int x, int) { return x % 4 == 0 ? kWhite : kBlack; }));
-    const Bitmap reduced = Draw("{components: [{Image: {sprite: Lines}}]}");
-    for (int x = 41; x < 60; ++x) EXPECT_TRUE(IsNear(reduced.At(x, 50), {64, 64, 64, 255}));
+    AddSprite("Stripes", "{size: 23}", Painted(256, [](int x, int) { return x % 4 == 0 ? kWhite : kBlack; }));
+    // Stripes are drawn large first, and so have no smaller copies until they are drawn small.
+    Draw("{size: 300, components: [{Image: {sprite: Stripes}}]}");
+    for (const char* sprite : {"Lines", "Stripes"}) {
+        const Bitmap reduced = Draw(fmt::format("{{components: [{{Image: {{sprite: {}}}}}]}}", sprite));
+        for (int x = 41; x < 60; ++x) EXPECT_TRUE(IsNear(reduced.At(x, 50), {64, 64, 64, 255})) << sprite;
+    }
 }
 
 TEST_F(PictureTest, LettersHaveTheirGradientOutlineAndShadow) {
