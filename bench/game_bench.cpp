@@ -54,6 +54,7 @@ class Player : public Driver {
 public:
     Player() {
         Options().seasoned = true;
+        Options().awaitBackground = false;
         Options().width = kWidth;
         Options().height = kHeight;
     }

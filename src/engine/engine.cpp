@@ -9,6 +9,7 @@ namespace plexo::engine {
 
 Engine::Engine(const EngineOptions& options) : _clock(options.startTime), _random(options.seed) {
     _services.BindReference(_loop);
+    _services.BindReference(_background);
     _services.BindReference(_clock);
     _services.BindReference(_random);
     _services.BindReference(_assets);

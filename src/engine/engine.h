@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/assets.h"
+#include "engine/core/background.h"
 #include "engine/core/clock.h"
 #include "engine/core/container.h"
 #include "engine/core/loop.h"
@@ -37,6 +38,7 @@ public:
 private:
     // In this order: each may use those above it until it is gone itself.
     Loop _loop;
+    Background _background{_loop};
     Clock _clock;
     Random _random;
     AssetLibrary _assets;

@@ -1,5 +1,7 @@
 #include "tests/support/engine_test.h"
 
+#include <chrono>
+
 #include <yaml-cpp/yaml.h>
 
 #include "platform/files/files.h"
@@ -82,11 +84,25 @@ Asset<Template> EngineTest::MakeTemplate(std::string_view yaml) {
 
 void EngineTest::Step(int frames) {
     engine->Start();
-    for (int i = 0; i < frames; ++i) engine->Step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        if (awaitBackground) engine->Get<Background>().Finish();
+        engine->Step(kFrame);
+    }
 }
 
 void EngineTest::Run(double seconds) {
     Step(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void EngineTest::RunUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "The condition never held";
+            return;
+        }
+        Step();
+    }
 }
 
 }  // namespace plexo::test

@@ -45,10 +45,16 @@ protected:
 
     void Step(int frames = 1);
     void Run(double seconds);
+    /// Steps until the condition holds, for work done on another thread without awaitBackground, which takes a
+    /// varying number of frames. A condition that still fails after some seconds of real time fails the test.
+    void RunUntil(const std::function<bool()>& condition);
     std::vector<std::string> TakeFaults() { return std::exchange(_faults, {}); }
 
     const std::shared_ptr<MemoryAssets> assets = std::make_shared<MemoryAssets>();
     std::unique_ptr<Engine> engine = std::make_unique<Engine>(EngineOptions{});
+    /// Each frame first waits for the work handed to Background, so that it is done in a set number of frames on the
+    /// virtual clock. A test of what happens meanwhile turns it off.
+    bool awaitBackground = true;
 
 private:
     std::vector<std::string> _faults;

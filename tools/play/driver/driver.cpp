@@ -91,7 +91,10 @@ Container& Driver::SceneContainer() {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) GetGame().Step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        if (_options.awaitBackground) GetGame().GetEngine().Get<Background>().Finish();
+        GetGame().Step(kFrame);
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -30,6 +30,9 @@ struct DriverOptions {
     /// Starts as a player who has seen every tutorial, hint and first-time popup (see FirstTimeFlags), has played
     /// today's daily bonus, has answered the consent popups and is not reminded to connect.
     bool seasoned = false;
+    /// Each frame first waits for the work handed to Background, reading, hashing and writing files, so that it is
+    /// done in a set number of frames and a run repeats exactly. Off, it runs alongside the frames, as in the game.
+    bool awaitBackground = true;
 };
 
 /// Plays the whole game headless, on a virtual clock, against a development server in the same process.
