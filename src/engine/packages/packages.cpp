@@ -38,6 +38,31 @@ std::optional<std::string> HashOfFile(const std::filesystem::path& path) {
     return package_format::HashOf(digest);
 }
 
+/// A downloaded package, checked and written to the disk cache away from the game's thread.
+struct StoredPackage {
+    bool matches = false;
+    bool cached = false;
+    std::optional<std::string> cacheError;
+    /// The bytes, when they are not in the cache.
+    std::string bytes;
+};
+
+StoredPackage Store(std::string bytes, const std::string& hash, const std::optional<std::filesystem::path>& cacheFile) {
+    StoredPackage stored;
+    stored.matches = package_format::HashOf(bytes) == hash;
+    if (!stored.matches) return stored;
+    try {
+        if (cacheFile) {
+            ReplaceFile(*cacheFile, bytes);
+            stored.cached = true;
+        }
+    } catch (const FileError& error) {
+        stored.cacheError = error.what();
+    }
+    if (!stored.cached) stored.bytes = std::move(bytes);
+    return stored;
+}
+
 }  // namespace
 
 void PackageDownload::Abort() {
@@ -89,10 +114,16 @@ Routine Packages::Fetch(std::shared_ptr<PackageDownload> download, std::string u
     co_await Wait::NextFrame();
     if (download->IsDone()) co_return;
 
+    // Reading and hashing a whole package, and writing one durably, take long enough under a busy disk to be seen.
     const auto cacheFile = CacheFile(hash);
-    if (cacheFile && HashOfFile(*cacheFile) == hash) {
-        download->_file = cacheFile;
-        co_return download->Complete();
+    if (cacheFile) {
+        const bool cached =
+            co_await _background->Run<bool>([file = *cacheFile, hash] { return HashOfFile(file) == hash; });
+        if (download->IsDone()) co_return;
+        if (cached) {
+            download->_file = cacheFile;
+            co_return download->Complete();
+        }
     }
     if (!_http) co_return download->Complete("There is no network");
 
@@ -106,19 +137,19 @@ Routine Packages::Fetch(std::shared_ptr<PackageDownload> download, std::string u
     const std::shared_ptr<HttpCall> call = std::move(download->_call);
     if (call->Response()) download->_responseCode = call->Response()->status;
     if (!call->Succeeded()) co_return download->Complete(call->ErrorText());
-    if (package_format::HashOf(call->Response()->body) != hash) {
-        co_return download->Complete(fmt::format("The package does not have the hash {}", hash));
-    }
 
-    try {
-        if (cacheFile) {
-            ReplaceFile(*cacheFile, call->Response()->body);
-            download->_file = cacheFile;
-        }
-    } catch (const FileError& error) {
-        Log::Warning("The package could not be cached: {}", error.what());
+    StoredPackage stored =
+        co_await _background->Run<StoredPackage>([bytes = call->Response()->body, hash, cacheFile]() mutable {
+            return Store(std::move(bytes), hash, cacheFile);
+        });
+    if (download->IsDone()) co_return;
+    if (!stored.matches) co_return download->Complete(fmt::format("The package does not have the hash {}", hash));
+    if (stored.cacheError) Log::Warning("The package could not be cached: {}", *stored.cacheError);
+    if (stored.cached) {
+        download->_file = cacheFile;
+    } else {
+        download->_bytes = std::move(stored.bytes);
     }
-    if (!download->_file) download->_bytes = call->Response()->body;
     download->Complete();
 }
 

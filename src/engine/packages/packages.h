@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/async_operation.h"
+#include "engine/core/background.h"
 #include "engine/core/container.h"
 #include "engine/core/routine.h"
 #include "engine/packages/package.h"
@@ -59,6 +60,7 @@ private:
 
     Inject<AssetLibrary> _library;
     Inject<Routines> _routines;
+    Inject<Background> _background;
     InjectOptional<Folders> _folders;
     InjectOptional<IHttpClient> _http;
     std::vector<std::shared_ptr<Package>> _open;
