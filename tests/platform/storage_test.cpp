@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/crypto/crypto.h"
@@ -138,6 +139,7 @@ TEST(Preferences, KeepTheirKindsAcrossRuns) {
         preferences.SetString("nick", "João");
         preferences.SetInt("gone", 1);
         preferences.Save();
+        preferences.Flush();
         EXPECT_TRUE(FilePreferences(folder / "p.json").HasKey("gone"));
         preferences.DeleteKey("gone");
         EXPECT_THROW(preferences.SetFloat("volume", std::nanf("")), PreferencesError);
@@ -149,6 +151,30 @@ TEST(Preferences, KeepTheirKindsAcrossRuns) {
     EXPECT_EQ(preferences.GetString("nick"), "João");
     EXPECT_EQ(preferences.GetInt("volume", 7), 7);
     EXPECT_FALSE(preferences.HasKey("gone"));
+}
+
+TEST(Preferences, AWriteThatFailsIsReportedByALaterSaveAndTriedAgain) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "blocked", "a file where the folder should be");
+    FilePreferences preferences(folder / "blocked" / "p.json");
+    preferences.SetInt("id", 7);
+    preferences.Save();
+    bool reported = false;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !reported && std::chrono::steady_clock::now() < end;) {
+        try {
+            preferences.Save();
+        } catch (const PreferencesError&) {
+            reported = true;
+        }
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_THROW(preferences.Flush(), PreferencesError) << "tried again at once, and failed again";
+
+    fs::remove(folder / "blocked");
+    preferences.Save();
+    preferences.Flush();
+    EXPECT_EQ(FilePreferences(folder / "blocked" / "p.json").GetInt("id"), 7);
 }
 
 TEST(Preferences, ADamagedFileIsSetAside) {

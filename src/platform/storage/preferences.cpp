@@ -32,6 +32,7 @@ FilePreferences::FilePreferences(std::filesystem::path file) : _file(std::move(f
 FilePreferences::~FilePreferences() {
     try {
         Save();
+        Flush();
     } catch (const std::exception& error) {
         Log::Error("The preferences were not saved: {}", error.what());
     }
@@ -80,13 +81,35 @@ void FilePreferences::DeleteAll() {
 }
 
 void FilePreferences::Save() {
-    if (!_changed) return;
-    try {
-        ReplaceFile(_file, _values.Dump(true) + '\n', FileAccess::OwnerOnly);
-    } catch (const FileError& error) {
-        throw PreferencesError(error.what());
+    std::optional<std::string> failure = TakeFailure();
+    _changed |= failure.has_value();
+    if (_changed) {
+        // Forcing the file to the disk can take a long while when the disk is busy, so it is written on the worker's
+        // thread, from a copy taken now. Writes land in the order they were asked for.
+        _writer.Post([this, file = _file, text = _values.Dump(true) + '\n'] {
+            try {
+                ReplaceFile(file, text, FileAccess::OwnerOnly);
+            } catch (const FileError& error) {
+                const std::scoped_lock lock(_mutex);
+                _failure = error.what();
+            }
+        });
+        _changed = false;
     }
-    _changed = false;
+    if (failure) throw PreferencesError(*failure);
+}
+
+void FilePreferences::Flush() {
+    _writer.Finish();
+    if (std::optional<std::string> failure = TakeFailure()) {
+        _changed = true;
+        throw PreferencesError(*failure);
+    }
+}
+
+std::optional<std::string> FilePreferences::TakeFailure() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_failure, std::nullopt);
 }
 
 void FilePreferences::Set(std::string_view key, Json value) {

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/base/worker.h"
 #include "platform/json/json.h"
 
 namespace plexo::platform {
@@ -31,11 +34,13 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    /// Writes what has changed. Throws PreferencesError, and tries again at the next call.
+    /// Writes what has changed, perhaps after the call returns. Throws PreferencesError for an earlier write that
+    /// failed, and tries that again.
     virtual void Save() = 0;
 };
 
-/// Preferences in one JSON file, which is replaced atomically, and also saved when this object goes.
+/// Preferences in one JSON file, which is replaced atomically on a thread of its own, and also saved when this object
+/// goes, which waits for the writes.
 class FilePreferences final : public IPreferences {
 public:
     /// A file that cannot be understood is set aside and the preferences start empty.
@@ -55,16 +60,24 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Save() override;
+    /// Waits for the writes that Save has handed over. Throws PreferencesError if one failed.
+    void Flush();
 
     /// Everything held, as one object.
     const Json& Values() const { return _values; }
 
 private:
     void Set(std::string_view key, Json value);
+    std::optional<std::string> TakeFailure();
 
     std::filesystem::path _file;
     Json _values = Json::Object();
     bool _changed = false;
+    std::mutex _mutex;
+    /// Why the last write failed, until Save or Flush reports it.
+    std::optional<std::string> _failure;
+    /// Last, so that it finishes its writes while the rest is still there.
+    Worker _writer;
 };
 
 }  // namespace plexo::platform

@@ -58,8 +58,11 @@ protected:
         Run(seconds);
     }
 
-    /// As it would be found after the game was killed.
-    bool IsVersionOnDisk(const std::string& name) { return FilePreferences(preferencesFile).HasKey(name + "VERSION"); }
+    /// As it would be found after the game was killed, once the writes handed over have landed.
+    bool IsVersionOnDisk(const std::string& name) {
+        preferences.Flush();
+        return FilePreferences(preferencesFile).HasKey(name + "VERSION");
+    }
 
     const std::filesystem::path preferencesFile = folders.data / "preferences.json";
     FilePreferences preferences{preferencesFile};

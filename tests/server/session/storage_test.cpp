@@ -43,6 +43,7 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndChangesNothing) {
 TEST_F(StorageTest, TheFacebookTokenIsNeverStoredInTheClear) {
     storage.SetString("FacebookToken", "very-secret");
     storage.Save();
+    preferences.Flush();
     EXPECT_EQ(storage.GetString("FacebookToken"), "very-secret");
     for (const auto& file : std::filesystem::recursive_directory_iterator(root.Path())) {
         if (file.is_regular_file()) EXPECT_THAT(ReadFile(file), Not(HasSubstr("very-secret"))) << file;
@@ -56,6 +57,7 @@ TEST_F(StorageTest, TheFirstDeviceIdOutlastsThePlatforms) {
     const DeviceInfo first = ReadDevice();
     EXPECT_EQ(first.DeviceInfoLog(), "DeviceID: first, ManufacturerDeviceId: first, OldManufacturerDeviceId: ");
     EXPECT_TRUE(Ask(Get<SetDeviceInfoInteractor>(), {first}).value().result);
+    preferences.Flush();
     EXPECT_EQ(FilePreferences(root / "preferences.json").GetString("DeviceId"), "first");
 
     device.Edit().id = "second";
