@@ -24,7 +24,7 @@ Asset<Sprite> LoadCached(const std::filesystem::path& file) {
 
 /// The picture is still good when it cannot be kept. It is kept as it came, a PNG or a JPEG that has been decoded
 /// once already, which spares the frame decoding and encoding it again.
-void SaveToCache(const std::filesystem::path& file, std::string_view picture) {
+void SaveToCache(const std::filesystem::path& file, const std::string& picture) {
     Log::Info("Saving file to disk {}", file.string());
     try {
         ReplaceFile(file, picture);
@@ -69,7 +69,10 @@ void DownloadImageService::OnDownloaded(const HttpCall& call, const CacheFile& c
         const std::string message = "The answer of " + url + " is no picture";
         return Fail(message, message);
     }
-    if (cacheFile) SaveToCache(*cacheFile, call.Response()->body);
+    // Forced to the disk, the file can take long enough to be seen when the disk is busy.
+    if (cacheFile) {
+        _background->Post([file = *cacheFile, bytes = call.Response()->body] { SaveToCache(file, bytes); });
+    }
     OnEnded.Fire({picture});
 }
 

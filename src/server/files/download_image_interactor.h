@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/background.h"
 #include "engine/graphics/sprite.h"
 #include "foundation/error_report.h"
 #include "platform/files/folders.h"
@@ -35,6 +36,7 @@ private:
 
     Inject<IHttpClient> _http;
     Inject<Folders> _folders;
+    Inject<Background> _background;
     Inject<DoAnErrorReportSignal> _report;
     std::shared_ptr<HttpCall> _call;
 };

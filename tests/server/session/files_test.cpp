@@ -135,9 +135,10 @@ protected:
 
     void Serve(int width) { ReplaceFile(root / "resources/banner.large.png", Bitmap(width, 2).EncodePng()); }
 
-    /// 0 when it fails.
+    /// 0 when it fails. The picture is cached by then.
     float WidthOf(std::string hash, Int timeout = 0) {
         const auto answer = Ask(*images, {"http://files.test/resources/banner.large.png", std::move(hash), timeout});
+        Get<Background>().Finish();
         return answer ? answer->texture->Size().x : 0;
     }
 
