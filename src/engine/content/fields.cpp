@@ -79,6 +79,10 @@ const Json* Fields::Take(std::string_view name) {
     return nullptr;
 }
 
+void Fields::FailMissing(std::string_view name) const {
+    Fail("the field '" + std::string(name) + "' is missing");
+}
+
 void Fields::Finish() const {
     for (std::size_t i = 0; i < _taken.size(); ++i) {
         if (!_taken[i]) Fail(fmt::format("unknown field '{}'", _map.Members()[i].key));

@@ -68,7 +68,7 @@ public:
 
     template <class T>
     void Required(std::string_view name, T& value) {
-        if (!Optional(name, value)) Fail("the field '" + std::string(name) + "' is missing");
+        if (!Optional(name, value)) FailMissing(name);
     }
 
     /// Leaves the value as it is when the field is absent or null, and then returns false.
@@ -86,6 +86,7 @@ public:
 
 private:
     const Json* Take(std::string_view name);
+    [[noreturn]] void FailMissing(std::string_view name) const;
 
     const Field& _map;
     std::vector<bool> _taken;

@@ -178,13 +178,11 @@ void Container::ConnectHandlers() {
             [this, call = handler.call, binding = handler.binding](detail::Listener::Arguments arguments) {
                 call(ProvideAndKeep(*binding).object, arguments);
             });
+        const auto callHandler = [](const detail::Listener& listener, detail::Listener::Arguments arguments) {
+            (*static_cast<Function*>(listener.function.get()))(arguments);
+        };
         handler.asSignal(Find(handler.action, nullptr).object)
-            ->_handlers.Add({.owner = handler.connection->GetLife(),
-                             .call =
-                                 [](const detail::Listener& listener, detail::Listener::Arguments arguments) {
-                                     (*static_cast<Function*>(listener.function.get()))(arguments);
-                                 },
-                             .function = function});
+            ->_handlers.Add(detail::Listener(handler.connection->GetLife(), function, callHandler));
     }
 }
 

@@ -11,6 +11,25 @@ bool IsSameMethod(const Listener& a, const Listener& b) {
 
 }  // namespace
 
+Listener::Listener(const Object& owner, void* target, const MethodBytes& method, Call call)
+    : owner(owner.GetLife()), ownerType(&typeid(owner)), target(target), method(method), call(call) {}
+
+Listener::Listener(const Object& owner, void* function, void (*destroy)(void*), Call call)
+    : owner(owner.GetLife()), call(call), function(function, destroy) {}
+
+Listener::Listener(Life owner, std::shared_ptr<void> function, Call call)
+    : owner(std::move(owner)), call(call), function(std::move(function)) {}
+
+Listener::Listener(const Listener& other) = default;
+Listener::Listener(Listener&& other) noexcept = default;
+Listener& Listener::operator=(const Listener& other) = default;
+Listener& Listener::operator=(Listener&& other) noexcept = default;
+Listener::~Listener() = default;
+
+ListenerList::ListenerList(const ListenerList& other) = default;
+ListenerList& ListenerList::operator=(const ListenerList& other) = default;
+ListenerList::~ListenerList() = default;
+
 std::vector<Listener>& ListenerList::Edit() {
     if (!_listeners) {
         _listeners = std::make_shared<std::vector<Listener>>();

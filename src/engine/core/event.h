@@ -12,21 +12,40 @@
 namespace plexo::engine {
 namespace detail {
 
-/// One subscription with its types erased, so that the lists are compiled once for all payloads.
+/// One subscription with its types erased, so that the lists are compiled once for all payloads. Its members are
+/// compiled once too, which spares every file that subscribes from copying and freeing its parts inline.
 struct Listener {
     using Arguments = const void* const*;
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+    using Call = void (*)(const Listener&, Arguments);
+
+    /// A method of `target`, which `call` knows by its bytes.
+    Listener(const Object& owner, void* target, const MethodBytes& method, Call call);
+    /// A function of its own, which `destroy` frees with the last copy.
+    Listener(const Object& owner, void* function, void (*destroy)(void*), Call call);
+    /// A function shared with other listeners.
+    Listener(Life owner, std::shared_ptr<void> function, Call call);
+    Listener(const Listener& other);
+    Listener(Listener&& other) noexcept;
+    Listener& operator=(const Listener& other);
+    Listener& operator=(Listener&& other) noexcept;
+    ~Listener();
 
     Life owner;
     const std::type_info* ownerType = nullptr;
     void* target = nullptr;
     MethodBytes method{};
-    void (*call)(const Listener&, Arguments) = nullptr;
+    Call call = nullptr;
     std::shared_ptr<void> function;
 };
 
 class ListenerList {
 public:
+    ListenerList() = default;
+    ListenerList(const ListenerList& other);
+    ListenerList& operator=(const ListenerList& other);
+    ~ListenerList();
+
     void Add(Listener listener);
     /// Takes the latest subscription of that method; false when there is none.
     bool Remove(const Listener& like);
@@ -51,21 +70,15 @@ template <class... Args>
 struct Listeners {
     template <class Class, class Method>
     static Listener OfMethod(const Object& owner, Class* target, Method Class::* method) {
-        Listener listener{.owner = owner.GetLife(),
-                          .ownerType = &typeid(owner),
-                          .target = target,
-                          .call = &CallMethod<Class, Method>};
-        static_assert(sizeof(method) == sizeof(listener.method));
-        std::memcpy(listener.method.data(), &method, sizeof(method));
-        return listener;
+        Listener::MethodBytes bytes{};
+        static_assert(sizeof(method) == sizeof(bytes));
+        std::memcpy(bytes.data(), &method, sizeof(method));
+        return {owner, target, bytes, &CallMethod<Class, Method>};
     }
 
     template <class Function>
     static Listener OfFunction(const Object& owner, Function function) {
-        std::shared_ptr<void> stored(
-            static_cast<void*>(new Function(std::move(function))),
-            +[](void* stored) { delete static_cast<Function*>(stored); });
-        return {.owner = owner.GetLife(), .call = &CallFunction<Function>, .function = std::move(stored)};
+        return {owner, new Function(std::move(function)), &DeleteFunction<Function>, &CallFunction<Function>};
     }
 
     template <class Function>
@@ -88,6 +101,11 @@ private:
         auto* const target = static_cast<Class*>(listener.target);
         Apply([&](const auto&... args) -> decltype(void((target->*method)(args...))) { (target->*method)(args...); },
               arguments);
+    }
+
+    template <class Function>
+    static void DeleteFunction(void* function) {
+        delete static_cast<Function*>(function);
     }
 
     template <class Function>

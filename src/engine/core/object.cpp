@@ -2,6 +2,15 @@
 
 namespace plexo::engine {
 
+// Out of line: handles are copied and dropped in nearly every file, and this keeps each from compiling it again.
+Life::Life(const Life& other) : _state(other._state) {
+    if (_state) ++_state->references;
+}
+
+Life::~Life() {
+    if (_state && --_state->references == 0) delete _state;
+}
+
 Object::Object() {
     _life._state = new Life::State;
 }

@@ -20,17 +20,15 @@ struct EngineError : std::logic_error {
 class Life {
 public:
     Life() = default;
-    Life(const Life& other) : _state(other._state) {
-        if (_state) ++_state->references;
-    }
-    Life(Life&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
+    Life(const Life& other);
+    Life(Life&& other) noexcept : _state(other._state) { other._state = nullptr; }
     Life& operator=(Life other) noexcept {
-        std::swap(_state, other._state);
+        State* const state = _state;
+        _state = other._state;
+        other._state = state;
         return *this;
     }
-    ~Life() {
-        if (_state && --_state->references == 0) delete _state;
-    }
+    ~Life();
 
     bool IsAlive() const { return _state && _state->stage == Stage::Alive; }
     bool IsFreed() const { return !_state || _state->stage == Stage::Freed; }

@@ -4,6 +4,9 @@
 
 namespace plexo::engine {
 
+SignalBase::SignalBase() = default;
+SignalBase::~SignalBase() = default;
+
 void SignalBase::AddListener(detail::Listener listener) {
     if (listener.target && _listeners.Contains(listener)) {
         throw EngineError(fmt::format("Tried to add method '{0}' to signal '{1}' but it has already been added",

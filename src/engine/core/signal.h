@@ -6,6 +6,9 @@ namespace plexo::engine {
 
 class SignalBase : public Object {
 public:
+    SignalBase();
+    ~SignalBase() override;
+
     /// Takes every listener of that owner; it is fine if there is none.
     void RemoveAll(const Object* owner) { _listeners.RemoveAll(*owner); }
 

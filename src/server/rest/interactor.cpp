@@ -4,6 +4,9 @@
 
 namespace plexo::server {
 
+InteractorBase::InteractorBase() = default;
+InteractorBase::~InteractorBase() = default;
+
 void InteractorBase::Abort() {
     throw DomainLayerException(TypeName(typeid(*this)) + " cannot be aborted");
 }

@@ -7,6 +7,9 @@ namespace plexo::server {
 /// All of an interactor that does not depend on its types.
 class InteractorBase : public Object {
 public:
+    InteractorBase();
+    ~InteractorBase() override;
+
     Event<ResponseErrorVo> OnError;
     Event<> OnAborted;
     Event<> OnDisconnected;
