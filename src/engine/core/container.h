@@ -22,8 +22,12 @@ struct Contract {
 };
 
 template <class T, class As>
-inline constexpr Contract kContractOf{&kTypeOf<As>,
-                                      [](void* object) -> void* { return static_cast<As*>(static_cast<T*>(object)); }};
+void* CastTo(void* object) {
+    return static_cast<As*>(static_cast<T*>(object));
+}
+
+template <class T, class As>
+inline constexpr Contract kContractOf{&kTypeOf<As>, &CastTo<T, As>};
 
 /// A provider calls this as soon as its object exists, before injecting it, so that a cycle finds it.
 /// `owner` is empty for an object that the tree or somebody else owns.
@@ -113,7 +117,7 @@ public:
     template <class Action, class Controller, class... Contracts>
     Binder BindHandler() {
         const Binder binder = Bind<Controller, Contracts...>();
-        AddHandler(detail::RequestFor<Action>(), &detail::AsBase<SignalBase, Action>,
+        AddHandler(detail::kRequestFor<Action>, &detail::AsBase<SignalBase, Action>,
                    [](void* object, detail::Listener::Arguments arguments) {
                        auto* const controller = static_cast<Controller*>(object);
                        Action::Listeners::Apply(

@@ -68,14 +68,19 @@ Base* AsBase(void* object) {
     return nullptr;
 }
 
+// Written out rather than made of AsBase calls: one function for each class bound, not five.
 template <class T>
-Facets FacetsOf(void* object) {
-    if constexpr (std::is_const_v<T>) {
-        return {};
-    } else {
-        return {AsBase<Object, T>(object), AsBase<IInitializable, T>(object), AsBase<ITickable, T>(object),
-                AsBase<IDisposable, T>(object), AsBase<ILateDisposable, T>(object)};
+Facets FacetsOf([[maybe_unused]] void* object) {
+    Facets facets{};
+    if constexpr (!std::is_const_v<T>) {
+        T* const typed = static_cast<T*>(object);
+        if constexpr (std::is_base_of_v<Object, T>) facets.object = typed;
+        if constexpr (std::is_base_of_v<IInitializable, T>) facets.initializable = typed;
+        if constexpr (std::is_base_of_v<ITickable, T>) facets.tickable = typed;
+        if constexpr (std::is_base_of_v<IDisposable, T>) facets.disposable = typed;
+        if constexpr (std::is_base_of_v<ILateDisposable, T>) facets.lateDisposable = typed;
     }
+    return facets;
 }
 
 template <class T>
@@ -92,12 +97,18 @@ struct Constructor {
 };
 
 template <class T>
-void Delete(void* object) {
-    std::default_delete<T>()(static_cast<T*>(object));
+void* New() {
+    return new T();
 }
 
 template <class T>
-inline constexpr Constructor kConstructorOf{&kClassOf<T>, []() -> void* { return new T(); }, &Delete<T>};
+void Delete(void* object) {
+    static_assert(sizeof(T) > 0, "cannot delete an incomplete type");
+    delete static_cast<T*>(object);
+}
+
+template <class T>
+inline constexpr Constructor kConstructorOf{&kClassOf<T>, &New<T>, &Delete<T>};
 
 /// What someone asks a container for.
 struct Request {
@@ -116,6 +127,10 @@ constexpr Request RequestFor(const char* id = "", bool optional = false, bool al
     if constexpr (std::is_base_of_v<SignalBase, T>) return {&kTypeOf<Plain>, &kConstructorOf<Plain>, id, optional, all};
     return {&kTypeOf<Plain>, nullptr, id, optional, all};
 }
+
+/// The usual requests as constants, so that a member that makes one compiles no function for it.
+template <class T, bool optional = false, bool all = false>
+inline constexpr Request kRequestFor = RequestFor<T>("", optional, all);
 
 /// What it gets.
 struct Resolved {
@@ -174,7 +189,7 @@ private:
 template <class T>
 class Inject : detail::InjectSlot {
 public:
-    Inject() : InjectSlot(detail::RequestFor<T>()) {}
+    Inject() : InjectSlot(detail::kRequestFor<T>) {}
     explicit Inject(const char* id) : InjectSlot(detail::RequestFor<T>(id)) {}
 
     T* operator->() const { return static_cast<T*>(Target()); }
@@ -187,7 +202,7 @@ public:
 template <class T>
 class InjectOptional : detail::InjectSlot {
 public:
-    InjectOptional() : InjectOptional("") {}
+    InjectOptional() : InjectSlot(detail::kRequestFor<T, true>) {}
     explicit InjectOptional(const char* id) : InjectSlot(detail::RequestFor<T>(id, true)) {}
 
     explicit operator bool() const { return !_resolved.life.IsFreed(); }
@@ -199,7 +214,7 @@ public:
 template <class T>
 class InjectAll : detail::InjectSlot {
 public:
-    InjectAll() : InjectSlot(detail::RequestFor<T>("", true, true)) {}
+    InjectAll() : InjectSlot(detail::kRequestFor<T, true, true>) {}
 
     std::vector<Handle<T>> operator*() const {
         std::vector<Handle<T>> items;

@@ -28,7 +28,7 @@ void InteractorBase::AbortedHandler() {
     if (callers) callers->aborted.Fire();
 }
 
-bool InteractorBase::TryMap(const std::function<void()>& map) {
+bool InteractorBase::TryMap(FunctionRef<void()> map) {
     try {
         map();
         return true;
@@ -46,7 +46,7 @@ std::shared_ptr<InteractorBase::Callers> InteractorBase::NextCallers() {
     return _callers;
 }
 
-void InteractorBase::Run(const std::shared_ptr<Callers>& callers, const std::function<void()>& interact) {
+void InteractorBase::Run(const std::shared_ptr<Callers>& callers, FunctionRef<void()> interact) {
     if (callers != _callers) return callers->aborted.Fire();
     try {
         interact();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/function_ref.h"
 #include "server/rest/response_error.h"
 
 namespace plexo::server {
@@ -36,11 +37,11 @@ protected:
     void RaiseError(const ResponseErrorVo& error);
     void AbortedHandler();
     /// Runs a mapping. If it throws, raises OnError and returns false.
-    bool TryMap(const std::function<void()>& map);
+    bool TryMap(FunctionRef<void()> map);
 
     /// Whom the next outcome will reach; while busy, a set of its own that Run aborts.
     std::shared_ptr<Callers> NextCallers();
-    void Run(const std::shared_ptr<Callers>& callers, const std::function<void()>& interact);
+    void Run(const std::shared_ptr<Callers>& callers, FunctionRef<void()> interact);
     std::shared_ptr<Callers> TakeCallers() { return std::exchange(_callers, nullptr); }
 
 private:

@@ -53,7 +53,7 @@ bool RestLink::IsBusy() const {
     return _state->service.IsBusy();
 }
 
-bool RestLink::TryMap(const std::function<void()>& map) {
+bool RestLink::TryMap(FunctionRef<void()> map) {
     try {
         map();
         return true;

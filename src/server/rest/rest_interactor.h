@@ -19,7 +19,7 @@ public:
     void Abort();
     bool IsBusy() const;
     /// Runs a mapping. If it throws, reports it, raises the interactor's OnError and returns false.
-    bool TryMap(const std::function<void()>& map);
+    bool TryMap(FunctionRef<void()> map);
 
     static Json WithEnvelope(Json body);
 
