@@ -32,6 +32,13 @@ bool WwwHeaders::operator==(const WwwHeaders& other) const {
     return std::is_permutation(begin(), end(), other.begin(), other.end());
 }
 
+RestRequestVo::RestRequestVo() = default;
+RestRequestVo::RestRequestVo(const RestRequestVo& other) = default;
+RestRequestVo::RestRequestVo(RestRequestVo&& other) noexcept = default;
+RestRequestVo& RestRequestVo::operator=(const RestRequestVo& other) = default;
+RestRequestVo& RestRequestVo::operator=(RestRequestVo&& other) noexcept = default;
+RestRequestVo::~RestRequestVo() = default;
+
 RestRequestVo::RestRequestVo(HttpRequestMethod method, std::string url, std::vector<std::string> urlParams)
     : httpRequestMethod(method), url(std::move(url)), urlParams(std::move(urlParams)) {}
 

@@ -16,8 +16,14 @@ struct WwwHeaders : HttpHeaders {
 
 /// What a controller asks of an endpoint. A request with data of its own derives from it and adds fields.
 struct RestRequestVo {
-    RestRequestVo() = default;
+    RestRequestVo();
     RestRequestVo(HttpRequestMethod method, std::string url, std::vector<std::string> urlParams = {});
+    // Compiled once: nearly every controller makes and drops requests, and each would compile these again.
+    RestRequestVo(const RestRequestVo& other);
+    RestRequestVo(RestRequestVo&& other) noexcept;
+    RestRequestVo& operator=(const RestRequestVo& other);
+    RestRequestVo& operator=(RestRequestVo&& other) noexcept;
+    ~RestRequestVo();
 
     /// The URL with each "{PARAM}" filled in turn, percent-encoded unless it already is. Throws RestServiceException
     /// for a parameter that has no placeholder or that would climb the path.

@@ -30,6 +30,22 @@ Long ItemsPoco::Count() const {
     return ParseInteger(countKey).value_or(0);
 }
 
+const PackProductContentPoco& ShopProductResponseVo::Pack() const {
+    return std::get<PackProductContentPoco>(content);
+}
+
+const PowerUpProductContentPoco& ShopProductResponseVo::PowerUp() const {
+    return std::get<PowerUpProductContentPoco>(content);
+}
+
+const MegaPackProductContentPoco& ShopProductResponseVo::MegaPack() const {
+    return std::get<MegaPackProductContentPoco>(content);
+}
+
+std::string ShopProductResponseVo::Qualifier() const {
+    return productType == ProductType::MegaPack ? MegaPack().qualifier : "";
+}
+
 std::vector<ShopProductResponseVo> AvailableProductsResponseVo::GetAllAvailableProducts() const {
     std::vector<ShopProductResponseVo> all;
     for (const auto* list : {&packs, &powerUps, &megaPacks}) all.insert(all.end(), list->begin(), list->end());

@@ -71,12 +71,12 @@ struct ShopProductResponseVo {
     std::variant<std::monostate, PackProductContentPoco, PowerUpProductContentPoco, MegaPackProductContentPoco> content;
 
     // Each throws for a product of another kind.
-    const PackProductContentPoco& Pack() const { return std::get<PackProductContentPoco>(content); }
-    const PowerUpProductContentPoco& PowerUp() const { return std::get<PowerUpProductContentPoco>(content); }
-    const MegaPackProductContentPoco& MegaPack() const { return std::get<MegaPackProductContentPoco>(content); }
+    const PackProductContentPoco& Pack() const;
+    const PowerUpProductContentPoco& PowerUp() const;
+    const MegaPackProductContentPoco& MegaPack() const;
 
     /// Empty for all but megapacks.
-    std::string Qualifier() const { return productType == ProductType::MegaPack ? MegaPack().qualifier : ""; }
+    std::string Qualifier() const;
 };
 
 struct AvailableProductsResponseVo {
