@@ -83,7 +83,10 @@ struct Listeners {
 
     template <class Function>
     static void Apply(Function&& function, [[maybe_unused]] Listener::Arguments arguments) {
-        if constexpr (std::is_invocable_v<Function&, const Args&...>) {
+        if constexpr (std::is_invocable_v<Function&, const Args&...> && sizeof...(Args) <= 1) {
+            // Most payloads are one value or none, which need no lambda of their own to unpack.
+            function(*static_cast<const Args*>(arguments[0])...);
+        } else if constexpr (std::is_invocable_v<Function&, const Args&...>) {
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 function(*static_cast<const Args*>(arguments[I])...);
             }(std::index_sequence_for<Args...>());
