@@ -4,7 +4,11 @@
 
 namespace plexo::app {
 
-std::string ITextManager::FillMarkers(std::string text, std::span<const std::string> values) {
+std::string ITextManager::GetTextWithValues(const std::string& id, const std::vector<std::string>& values) const {
+    return FillMarkers(GetText(id), values);
+}
+
+std::string ITextManager::FillMarkers(std::string text, const std::vector<std::string>& values) {
     constexpr std::string_view kMarker = "###";
     for (const std::string& value : values) {
         const std::size_t place = text.find(kMarker);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "plexo.h"
 
@@ -29,12 +29,10 @@ public:
     std::string GetTextWithValues(const std::string& id, const Values&... values) const {
         return FillMarkers(GetText(id), std::vector<std::string>{fmt::to_string(values)...});
     }
-    std::string GetTextWithValues(const std::string& id, const std::vector<std::string>& values) const {
-        return FillMarkers(GetText(id), values);
-    }
+    std::string GetTextWithValues(const std::string& id, const std::vector<std::string>& values) const;
 
 private:
-    static std::string FillMarkers(std::string text, std::span<const std::string> values);
+    static std::string FillMarkers(std::string text, const std::vector<std::string>& values);
 };
 
 class TextManager final : public ITextManager {

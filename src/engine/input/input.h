@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -50,7 +49,7 @@ public:
     bool HasPendingEvents() const { return !_queue.empty(); }
 
     /// This frame's presses, oldest first. One that ends is listed a last time.
-    std::span<const Touch> Touches() const { return _touches; }
+    const std::vector<Touch>& Touches() const { return _touches; }
     /// Where a pointer was last seen, pressed or not.
     Vec2 PointerPosition() const { return _position; }
     /// The last pointer seen was the mouse, which points at things without pressing.
