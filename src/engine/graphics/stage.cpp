@@ -191,6 +191,10 @@ private:
 
 }  // namespace
 
+Stage::Stage(Tree& tree, Screen& screen) : _tree(tree), _screen(screen) {}
+
+Stage::~Stage() = default;
+
 void Sortable::DescribeSorting(Fields& fields) {
     fields.Optional("sortingLayer", _sorting.layer);
     fields.Optional("sortingOrder", _sorting.order);

@@ -59,7 +59,8 @@ private:
 /// Knows the cameras, and works out from the tree what is on the screen. It needs no window.
 class Stage final : public Object {
 public:
-    Stage(Tree& tree, Screen& screen) : _tree(tree), _screen(screen) {}
+    Stage(Tree& tree, Screen& screen);
+    ~Stage() override;
 
     /// The enabled camera tagged "MainCamera", else the one enabled first; empty when there is none.
     Handle<Camera> MainCamera() const;

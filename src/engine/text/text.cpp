@@ -39,6 +39,8 @@ void TextEffects::Describe(Fields& fields) {
     fields.Optional("gradient", gradient);
 }
 
+Text::Text() : Graphic(false) {}
+
 void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
     _effects.Describe(fields);

@@ -33,7 +33,7 @@ struct TextEffects {
 /// aligned on the node's position. Its sizes are design pixels in both places.
 class Text final : public Graphic {
 public:
-    Text() : Graphic(false) {}
+    Text();
     void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return _text; }

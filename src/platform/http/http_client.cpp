@@ -8,6 +8,9 @@
 
 namespace plexo::platform {
 
+HttpCall::HttpCall(HttpRequest request, HttpCallbacks callbacks)
+    : _request(std::move(request)), _callbacks(std::move(callbacks)) {}
+
 std::string HttpCall::ErrorText() const {
     if (_state != HttpState::Finished || _response->IsSuccess()) return _error;
     return fmt::format("HTTP {} {}", _response->status, _response->message);

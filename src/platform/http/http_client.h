@@ -27,8 +27,7 @@ struct HttpCallbacks {
 /// One request under way. It belongs to whoever holds it: letting go of it ends the transfer, and no callback follows.
 class HttpCall {
 public:
-    HttpCall(HttpRequest request, HttpCallbacks callbacks)
-        : _request(std::move(request)), _callbacks(std::move(callbacks)) {}
+    HttpCall(HttpRequest request, HttpCallbacks callbacks);
 
     const HttpRequest& Request() const { return _request; }
     HttpState State() const { return _state; }
