@@ -6,7 +6,9 @@
 namespace plexo::foundation {
 
 Int DateOperations::GetDaysLeftFromMiliseconds(Long milliseconds) {
-    return CheckedCast<Int>(std::ceil(static_cast<float>(milliseconds) / 1000 / 60 / 60 / 24));
+    // The server's waits are outside data: one of millions of years is as good as the longest that an Int can count.
+    const double days = std::ceil(static_cast<float>(milliseconds) / 1000 / 60 / 60 / 24);
+    return static_cast<Int>(std::clamp<double>(days, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
 }
 
 DateTime UnixTimeConverter::FromUnixTime(Long seconds) {

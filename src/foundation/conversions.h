@@ -6,7 +6,7 @@
 namespace plexo::foundation {
 
 namespace DateOperations {
-/// Whole days, rounded up.
+/// Whole days, rounded up; beyond what an Int holds, its largest or smallest value.
 Int GetDaysLeftFromMiliseconds(Long milliseconds);
 }  // namespace DateOperations
 

@@ -72,10 +72,16 @@ TEST(ConversionsTest, Texts) {
 }
 
 TEST(ConversionsTest, Times) {
-    for (const auto& [milliseconds, days] : {std::pair{0, 0}, {1, 1}, {86'400'000, 1}, {86'401'000, 2}}) {
-        EXPECT_EQ(DateOperations::GetDaysLeftFromMiliseconds(milliseconds), days);
+    for (const auto& [milliseconds, days] : {std::pair<Long, Int>{0, 0},
+                                             {1, 1},
+                                             {86'400'000, 1},
+                                             {86'401'000, 2},
+                                             {-86'400'000, -1},
+                                             {200'000'000'000'000'000, INT32_MAX},
+                                             {INT64_MAX, INT32_MAX},
+                                             {INT64_MIN, INT32_MIN}}) {
+        EXPECT_EQ(DateOperations::GetDaysLeftFromMiliseconds(milliseconds), days) << milliseconds;
     }
-    EXPECT_THROW(DateOperations::GetDaysLeftFromMiliseconds(INT64_MAX), std::overflow_error);
     EXPECT_EQ(FormatDateTime(UnixTimeConverter::FromUnixTime(86'400)), "1970-01-02T00:00:00Z");
 }
 

@@ -91,9 +91,11 @@ TEST_F(UserDetailJourney, AStoredProfileTellsTheWindowFirstAndThenTheWaitForANew
     Get<ChangeNickIsNotAllowedNotification>().Add(this, [&] { heard.push_back("wait"); });
     Get<UpdateDaysToChangeNickNotification>().Add(this, [&](const std::string& days) { heard.push_back(days); });
 
-    for (const Long left : {0, 86'400'010})
+    // A wait longer than the days can count is as long as they go.
+    for (const Long left : {Long{0}, Long{86'400'010}, INT64_MAX})
         Get<IUserDetailModel>().SetUserZoneInfo({.nextNickChangeTimeAllowed = left});
-    EXPECT_THAT(heard, testing::ElementsAre("arrived", "allowed", "0", "arrived", "wait", "2"));
+    EXPECT_THAT(heard, testing::ElementsAre("arrived", "allowed", "0", "arrived", "wait", "2", "arrived", "wait",
+                                            "2147483647"));
 }
 
 TEST_F(UserDetailJourney, EveryLookOfTheServerHasItsPictures) {
