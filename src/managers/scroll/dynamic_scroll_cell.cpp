@@ -1,7 +1,5 @@
 #include "managers/scroll/dynamic_scroll_cell.h"
 
-#include "foundation/exceptions.h"
-
 namespace plexo::managers {
 
 PLEXO_COMPONENT(DynamicScrollCell);
@@ -18,6 +16,7 @@ void DynamicScrollRowCell::Describe(Fields& fields) {
 }
 
 void DynamicScrollRowCell::OnLoaded() {
+    if (_image) _defaultSprite = _image->GetSprite();
     if (!_button) return;
     _button->OnClick.Add(this, [this] {
         if (!OnCellClickedHandler.HasListeners()) return;
@@ -39,6 +38,11 @@ void DynamicScrollRowCell::SetLoadingState(bool loading) {
 
 void DynamicScrollRowCell::SetImage(Asset<Sprite> sprite) {
     if (_image) _image->SetSprite(std::move(sprite));
+}
+
+void DynamicScrollRowCell::ShowDefaultImage() {
+    SetImage(_defaultSprite);
+    SetLoadingState(false);
 }
 
 void DynamicScrollCell::Describe(Fields& fields) {
@@ -75,6 +79,11 @@ void DynamicScrollCell::ClearCellRowImages() {
 Routine DynamicScrollCell::LoadRemoteImage(Handle<DynamicScrollRowCell> slot, CellItem item) {
     const auto isStillShown = [&] { return slot && slot->GetData() == item; };
     if (!isStillShown()) co_return;
+    // Looked for once: it is no nearer each time the row comes back into sight.
+    if (item->pictureMissing) {
+        slot->ShowDefaultImage();
+        co_return;
+    }
     slot->SetLoadingState(true);
 
     const bool inScene = item->moduleType == ModuleType::None;
@@ -89,13 +98,19 @@ Routine DynamicScrollCell::LoadRemoteImage(Handle<DynamicScrollRowCell> slot, Ce
             "Failed to load assetBundle form GetAsynAssetFrom{}AssetBundle in DynamicScrollCell with "
             "CellInitializationData: {}",
             inScene ? "Static" : "Dynamic", item->ToString());
+        item->pictureMissing = true;
+        slot->ShowDefaultImage();
         co_return;
     }
 
     if (request) co_await Wait::For(request);
     if (!isStillShown()) co_return;
     if (!request || !request->asset) {
-        throw AssetBundleException("DynamicScrollCell -> " + item->imageName + " no encontrado en AB");
+        // An id that the server knows and this client has no picture for: a spinner would turn for ever.
+        Log::Error("DynamicScrollCell -> {} no encontrado en AB", item->imageName);
+        item->pictureMissing = true;
+        slot->ShowDefaultImage();
+        co_return;
     }
     slot->SetImage(request->asset);
     slot->SetLoadingState(false);

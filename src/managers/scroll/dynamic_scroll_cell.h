@@ -21,6 +21,8 @@ struct CellInitializationData {
     /// Whose packages hold the picture; None for the scene's.
     ModuleType moduleType = ModuleType::None;
     std::any poco;
+    /// Its picture was looked for and is in no package: it was reported once, and the slot shows its default.
+    bool pictureMissing = false;
 
     /// Null unless the payload is exactly a T.
     template <class T>
@@ -43,6 +45,8 @@ public:
     void SetData(CellItem item);
     void SetLoadingState(bool loading);
     void SetImage(Asset<Sprite> sprite);
+    /// The picture that the slot's template gives its image, in place of one that cannot be had.
+    void ShowDefaultImage();
 
     Event<Handle<DynamicScrollRowCell>> OnCellClickedHandler;
 
@@ -61,6 +65,7 @@ private:
     void OnLoaded() final;
 
     CellItem _item;
+    Asset<Sprite> _defaultSprite;
 };
 
 /// A row of slots that show consecutive items.

@@ -186,13 +186,15 @@ TEST_F(EditorJourney, ALookThatTheCatalogueLacksNeverSavesAnotherAvatar) {
 TEST_F(EditorJourney, AnEmptyCatalogueOrAMissingPictureTrapsNobody) {
     ReachLobby();
     for (const std::string avatars :
-         {"", R"({"avatar": "fox", "unlocked": true}, {"avatar": "../yeti", "unlocked": true})"}) {
+         {"", R"({"avatar": "fox", "unlocked": true}, {"avatar": "../yeti", "unlocked": true}, {"avatar": "yeti"})"}) {
         Control(R"(fail UserView times 1 body {"frames": [], "avatars": [)" + avatars + "]}");
         OpenEditor();
         if (!avatars.empty()) {
             Tap("@880,310");
             EXPECT_TRUE(Shows("Portrait/Avatar", "fox"));
-            EXPECT_THAT(TakeFaults(), testing::Each(HasSubstr("yeti no encontrado en AB")));
+            // Its tile shows the default picture, not a spinner.
+            EXPECT_TRUE(Shows("yeti/Picture", "Mediumfox", ModuleType::GamificationBar));
+            EXPECT_FALSE(Sees("yeti/Spinner"));
             Choose("fox");
         }
         for (const char* button : {"SkinsTab", "FramesTab", "Done", kClose}) Choose(button);

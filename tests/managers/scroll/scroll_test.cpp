@@ -23,8 +23,9 @@ protected:
         Project().Bind<CoroutineManager, ICoroutineManager>();
         const std::string slot =
             R"({size: 100, components: [Button, {NumberSlot: {button: ., image: Art, loading: Wait}}],
-                                     children: [{name: Art, components: [Image]}, {name: Wait}]})";
+                                     children: [{name: Art, components: [{Image: {sprite: Default}}]}, {name: Wait}]})";
         const std::string row = "{components: [DynamicScrollCell, HorizontalLayout], children: [" + slot;
+        for (const auto& package : {packages->scene, packages->shop}) package->Add("sprite", "Default", "size: [9, 9]");
         packages->scene->Add("template", "One", row + "]}");
         packages->shop->Add("template", "Three", row + ", " + slot + ", " + slot + "]}");
     }
@@ -135,7 +136,7 @@ TEST_F(ListTest, ALongListOpensOnAnItemFlingsWithFewViewsAndReportsTheItemTapped
     EXPECT_NEAR(scroller->GetScrollView().NormalizedPosition(), 0.5, 1e-4);
 }
 
-TEST_F(ListTest, ALateImageStaysOutOfAReusedSlotAndAMissingOneIsReported) {
+TEST_F(ListTest, ALateImageStaysOutOfAReusedSlotAndAMissingOneShowsTheDefaultAndIsLoggedOnce) {
     MakeList();
     for (const int n : {0, 1, 2, 9, 10, 11}) packages->scene->Add("sprite", fmt::format("Art{}", n), "size: [9, 9]");
     Fill(std::vector(20, 0), 0, true);
@@ -144,19 +145,37 @@ TEST_F(ListTest, ALateImageStaysOutOfAReusedSlotAndAMissingOneIsReported) {
     list->JumpToIndexData(10, true);
     Step();
 
+    testing::internal::CaptureStderr();
+    Log::SetLevel(LogLevel::Error);
+    const auto expectPictures = [&] {
+        for (const auto& view : scroller->ActiveCellViews()) {
+            const Asset<Sprite> sprite = On<Image>(view->GetNode(), "Art").GetSprite();
+            const bool missing = view->DataIndex() == 12;
+            EXPECT_EQ(sprite ? sprite->Name() : "", missing ? "Default" : fmt::format("Art{}", view->DataIndex()));
+            EXPECT_FALSE(view->GetNode().Find("Wait")->IsActiveSelf()) << view->DataIndex();
+        }
+    };
     for (const auto& loads : {packages->loads, earlyLoads}) {
         for (const auto& finish : loads) finish();
         Step();
     }
-    for (const auto& view : scroller->ActiveCellViews()) {
-        const Asset<Sprite> sprite = On<Image>(view->GetNode(), "Art").GetSprite();
-        const bool missing = view->DataIndex() == 12;
-        EXPECT_EQ(sprite ? sprite->Name() : "", missing ? "" : fmt::format("Art{}", view->DataIndex()));
-        EXPECT_EQ(view->GetNode().Find("Wait")->IsActiveSelf(), missing);
+    expectPictures();
+
+    // Out of sight and back: the missing picture is not looked for again.
+    for (const int item : {0, 10}) {
+        packages->loads.clear();
+        list->JumpToIndexData(item, true);
+        Step();
+        for (const auto& finish : std::exchange(packages->loads, {})) finish();
+        Step();
     }
-    const Lines faults = TakeFaults();
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_TRUE(faults[0].ends_with("DynamicScrollCell -> Art12 no encontrado en AB"));
+    expectPictures();
+    Log::SetLevel(LogLevel::Off);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(TakeFaults().empty());
+    const std::string reported = "DynamicScrollCell -> Art12 no encontrado en AB";
+    EXPECT_NE(written.find(reported), std::string::npos) << written;
+    EXPECT_EQ(written.find(reported), written.rfind(reported)) << written;
 }
 
 TEST_F(ListTest, ALoopingListShowsTheSameContentAcrossItsLeaps) {
