@@ -63,7 +63,8 @@ int Main(int argc, char** argv) {
     TestStore store(options.folders.data / "store.json");
     TestFacebook facebook(options.folders.data / "facebook.txt");
     TestAds ads;
-    Game game(options, {http, device, urlOpener, broker, attribution, analytics, store, facebook, ads});
+    SystemEntropy entropy;
+    Game game(options, {http, device, urlOpener, broker, attribution, analytics, store, facebook, ads, entropy});
 
     Engine& engine = game.GetEngine();
     engine.Get<Screen>().SetSize(size.first, size.second);

@@ -1,7 +1,5 @@
 #include "marketing/marketing_tracker_callbacks.h"
 
-#include <regex>
-
 namespace plexo::marketing {
 namespace {
 
@@ -79,11 +77,31 @@ void MarketingTrackerCallbacks::Report(const std::string& message) {
 }
 
 std::map<std::string, std::string> ParseQueryString(const std::string& url) {
-    static const std::regex kParameter(R"([?&](\w[\w.]*)=([^?&]+))");
+    // As [?&](\w[\w.]*)=([^?&]+) matches left to right, read in one pass so that no link is too long for it.
+    const auto isWord = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const auto isSeparator = [](char c) { return c == '?' || c == '&'; };
     std::map<std::string, std::string> parameters;
-    for (auto match = std::sregex_iterator(url.begin(), url.end(), kParameter); match != std::sregex_iterator();
-         ++match) {
-        parameters.try_emplace((*match)[1].str(), (*match)[2].str());
+    std::size_t at = 0;
+    while (at < url.size()) {
+        if (!isSeparator(url[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        if (end == url.size() || !isWord(url[end])) {
+            at = end;
+            continue;
+        }
+        while (end < url.size() && (isWord(url[end]) || url[end] == '.')) ++end;
+        if (end == url.size() || url[end] != '=' || end + 1 == url.size() || isSeparator(url[end + 1])) {
+            at = end;
+            continue;
+        }
+        const std::size_t valueEnd = std::min(url.find_first_of("?&", end + 1), url.size());
+        parameters.try_emplace(url.substr(at + 1, end - at - 1), url.substr(end + 1, valueEnd - end - 1));
+        at = valueEnd;
     }
     return parameters;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/random.h"
 #include "foundation/scene_name.h"
+#include "platform/crypto/entropy.h"
 #include "plexo.h"
 
 namespace plexo::marketing {
@@ -32,15 +32,20 @@ public:
     Int GetDataEventSequence() { return ++_dataEvents; }
 
 private:
-    /// A version 4 UUID.
+    /// A version 4 UUID, from the system's secure source: the game's seeded chance would repeat across installations.
     std::string NewId() {
-        const std::uint64_t high = _random->Next();
-        const std::uint64_t low = _random->Next();
+        const std::string bytes = _entropy->Bytes(16);
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            high = high << 8 | static_cast<unsigned char>(bytes.at(i));
+            low = low << 8 | static_cast<unsigned char>(bytes.at(8 + i));
+        }
         return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
                            (low >> 48 & 0x3FFF) | 0x8000, low & 0xFFFF'FFFF'FFFF);
     }
 
-    Inject<Random> _random;
+    Inject<IEntropy> _entropy;
     Int _marketingEvents = 0;
     Int _dataEvents = 0;
 };

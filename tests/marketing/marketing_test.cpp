@@ -1,6 +1,9 @@
+#include <regex>
+
 #include "devtools/editor_tools.h"
 #include "marketing/marketing_configuration.h"
 #include "marketing/marketing_tracker_callbacks.h"
+#include "marketing/session_data_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace plexo::test {
@@ -33,6 +36,59 @@ TEST(Marketing, ThePromoKeyOfALink) {
         EXPECT_EQ(found == parameters.end() ? std::nullopt : std::optional(found->second), key) << link;
     }
     EXPECT_EQ(ParseQueryString("x?a.b=1&c=2=3&-d=4"), (std::map<std::string, std::string>{{"a.b", "1"}, {"c", "2=3"}}));
+}
+
+TEST(Marketing, HostileAndLongLinksAreReadInOnePass) {
+    using Parameters = std::map<std::string, std::string>;
+    const std::pair<std::string, Parameters> cases[] = {
+        {"?&?&==&&=", {}},
+        {"x??a=1?b=2&&c=3", {{"a", "1"}, {"b", "2"}, {"c", "3"}}},
+        {"x?=1&.a=2&a", {}},
+        {"x?a=&b=2", {{"b", "2"}}},
+        {"x?a..b_=1#?c=2", {{"a..b_", "1#"}, {"c", "2"}}},
+        {"x?\xc3\xa9=1&a\xc3\xa9=2&b=\xc3\xa9", {{"b", "\xc3\xa9"}}},
+        {std::string("x?a=\0&b\0=1", 10), {{"a", std::string(1, '\0')}}},
+        {"x?a b=1&c=d e", {{"c", "d e"}}},
+    };
+    for (const auto& [link, parameters] : cases) EXPECT_EQ(ParseQueryString(link), parameters) << link;
+
+    // Far longer than a link may be when it reaches the game, which bounds it.
+    const std::string value(1 << 20, 'v');
+    EXPECT_EQ(ParseQueryString("plexo://gift?from=" + value + "&promoKey=" + value),
+              (Parameters{{"from", value}, {"promoKey", value}}));
+    EXPECT_EQ(ParseQueryString(std::string(1 << 20, '&') + "a=1"), (Parameters{{"a", "1"}}));
+    std::string names;
+    for (int i = 0; i < 100'000; ++i) names += fmt::format("&n{}=", i);
+    EXPECT_EQ(ParseQueryString(names + "&promoKey=k"), (Parameters{{"promoKey", "k"}}));
+}
+
+TEST(Marketing, SessionIdsAreVersion4GuidsThatNoSeedOfTheGamesChanceRepeats) {
+    // Each run of the game starts its chance from the same seed here, and takes what it draws first.
+    const auto firstIds = [](IEntropy& entropy, int drawnBefore) {
+        Engine engine(EngineOptions{.seed = 7});
+        engine.Services().BindReference(entropy);
+        for (int drawn = 0; drawn < drawnBefore; ++drawn) engine.Get<Random>().Next();
+        const auto session = engine.Services().Create<SessionDataManager>();
+        session->GenerateNewSessionId();
+        session->GenerateNewPlayId();
+        return std::pair{session->sessionId, session->playId};
+    };
+    SystemEntropy system;
+    std::set<std::string> ids;
+    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    for (int run = 0; run < 1000; ++run) {
+        const auto [session, play] = firstIds(system, 0);
+        ASSERT_TRUE(std::regex_match(session, guid)) << session;
+        ids.insert(session);
+        ids.insert(play);
+    }
+    EXPECT_EQ(ids.size(), 2000);
+
+    // A fixed source gives the same ids however much the play draws.
+    SeededEntropy first(3);
+    SeededEntropy second(3);
+    EXPECT_EQ(firstIds(first, 0), firstIds(second, 5));
+    EXPECT_TRUE(std::regex_match(firstIds(first, 0).first, guid));
 }
 
 TEST(Marketing, TheTextFormsOfTheCallbacksRecords) {

@@ -103,9 +103,10 @@ TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
     TestStore store(folders.data / "store.json");
     TestFacebook facebook(data.Path() / "facebook.txt");
     TestAds ads;
-    auto game =
-        std::make_unique<Game>(LaunchOptions{.folders = folders},
-                               Ports{http, device, opener, rabbit, attribution, analytics, store, facebook, ads});
+    SeededEntropy entropy(1);
+    auto game = std::make_unique<Game>(
+        LaunchOptions{.folders = folders},
+        Ports{http, device, opener, rabbit, attribution, analytics, store, facebook, ads, entropy});
     game->GetEngine().Get<Loop>().OnFault.Add(game.get(), [](const std::string& fault) { ADD_FAILURE() << fault; });
     game->Start();
 

@@ -23,6 +23,7 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
     services.BindReference(ports.store);
     services.BindReference(ports.facebook);
     services.BindReference(ports.ads);
+    services.BindReference(ports.entropy);
     services.Bind<DeepLinks>();
     services.Bind<PushTokens>();
     services.Bind<marketing::MarketingTrackerCallbacks>();

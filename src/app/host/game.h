@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "platform/ads/rewarded_ads.h"
 #include "platform/amqp/amqp_connection.h"
+#include "platform/crypto/entropy.h"
 #include "platform/device/device.h"
 #include "platform/device/url_opener.h"
 #include "platform/facebook/facebook.h"
@@ -28,6 +29,8 @@ struct Ports {
     IAppStore& store;
     IFacebook& facebook;
     IRewardedAds& ads;
+    /// For the ids that group the events of a session.
+    IEntropy& entropy;
 };
 
 /// One run of the game, from launch to exit. The same object runs in a window and headless.

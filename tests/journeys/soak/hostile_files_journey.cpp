@@ -156,5 +156,39 @@ TEST_F(HostileFiles, AnInstallationCutShortAtAnyWriteIsMadeGoodNextTime) {
     }
 }
 
+/// Links come from anyone who can make the system open one: each, at launch or in the lobby, costs no start and no
+/// play. One longer than the game takes is dropped before it is read; a hostile gift is refused by the server.
+TEST_F(HostileFiles, LongAndHostileLinksCostNoStartAndNoPlay) {
+    const std::string gift = "plexo://gift?promoKey=";
+    std::string manyNames = "plexo://gift?";
+    for (int i = 0; i < 1'000; ++i) manyNames += fmt::format("&n{}=", i);
+    const std::pair<std::string_view, std::string> links[] = {
+        {"a key of 40,000", gift + std::string(40'000, 'k')},
+        {"a megabyte of separators", gift + "k" + std::string(1 << 20, '&')},
+        {"many names without values", manyNames + "&promoKey=k"},
+        {"the longest taken", gift + std::string(DeepLinks::kLongest - gift.size(), 'k')},
+        {"escapes, controls and climbs", gift + "%00%ff%0a\r\n../../x&promoKey=second"},
+        {"bytes that are no text", gift + std::string("\xff\xfe\0\x01\"'<>{}", 10)},
+        {"only separators", "?&?&==&&="},
+        {"nothing", ""},
+    };
+    const auto answered = [&](std::string_view what) {
+        Wait(2);
+        if (Sees("SocialPromoError")) TapWhenReady("SocialPromoError/Ok");
+        UntilGone("SocialPromoError");
+        EXPECT_TRUE(CanTap("GoToVideoBingoWorld")) << what;
+    };
+    for (const auto& [what, link] : links) {
+        SCOPED_TRACE(what);
+        Quit();
+        OpenLink(link);
+        ReachLobby();
+        answered(what);
+        OpenLink(link);
+        answered(what);
+    }
+    EXPECT_EQ(Requests("SocialPromoRedeem").size(), 2 * 4);
+}
+
 }  // namespace
 }  // namespace plexo::test

@@ -55,7 +55,7 @@ Game& Driver::GetGame() {
     _game = std::make_unique<Game>(
         LaunchOptions{
             .folders = Folders::Under(_folder), .firstScene = _options.firstScene, .startTime = _server->Now()},
-        Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics, _store, _facebook, _ads});
+        Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics, _store, _facebook, _ads, _entropy});
     Engine& engine = _game->GetEngine();
     engine.Get<Screen>().SetSize(_options.width, _options.height);
     engine.Get<Loop>().OnFault.Add(this, [this](const std::string& fault) { _faults.push_back(fault); });

@@ -126,6 +126,8 @@ private:
     TestStore _store{Folders::Under(_folder).data / "store.json"};
     TestFacebook _facebook{Folders::Under(_folder).data / "facebook.txt"};
     TestAds _ads;
+    // A run repeats exactly, ids included.
+    SeededEntropy _entropy{1};
     std::unique_ptr<devserver::InProcessClient> _http;
     std::unique_ptr<Game> _game;
     std::vector<std::string> _faults;
