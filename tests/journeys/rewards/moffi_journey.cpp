@@ -1,6 +1,8 @@
+#include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "rewards/moffi/presentation/moffi_bonus.h"
+#include "rewards/moffi/presentation/moffi_bonus_configuration.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -94,6 +96,24 @@ TEST_F(CatchBonus, AWindowSendsTheMascotAwayUntilItClosesAndAnEscapeIsOnlyAcknow
     EXPECT_FALSE(Sees(kMascot));
     EXPECT_EQ(Acknowledged(), 1);
     EXPECT_TRUE(Requests("MoffiBonusRedeem").empty());
+}
+
+TEST_F(CatchBonus, TheMascotKeepsTheConfiguredDelayAndComesFromTheConfiguredTemplate) {
+    ReachLobby();
+    auto& configuration = Get<rewards::MoffiBonusConfiguration>();
+    configuration.timeBetweenWarningAndSowMoffi = 6;
+    for (const auto type : {rewards::MoffiBonusType::RunWorld, rewards::MoffiBonusType::AppearGameChooser,
+                            rewards::MoffiBonusType::AppearOutsideMask, rewards::MoffiBonusType::Medal}) {
+        configuration.assetBundleInfos.at(static_cast<std::size_t>(type)).prefabId = "Moffi/Bone";
+    }
+    Control("moffi 700");
+    Wait(4);
+    EXPECT_FALSE(Sees(kMascot)) << "it waits the configured seconds after the warning";
+    Until(kMascot);
+    const auto pictures = Find("Moffi").GetComponentsInChildren<Image>();
+    EXPECT_TRUE(std::ranges::any_of(pictures, [](const Handle<Image>& picture) {
+        return picture->GetSprite() && picture->GetSprite()->Name() == "Moffi/Bone";
+    }));
 }
 
 }  // namespace

@@ -14,44 +14,10 @@
 #include "managers/sound/sound.h"
 #include "marketing/marketing_signals.h"
 #include "rewards/moffi/presentation/moffi_bonus.h"
+#include "rewards/moffi/presentation/moffi_bonus_configuration.h"
 
 namespace plexo::rewards {
 namespace {
-
-enum class MoffiBonusType {
-    Appear,
-    AppearOutsideMask,
-    AppearGameChooser,
-    Bone,
-    Medal,
-    MedalCell,
-    MedalReels,
-    RunDireva,
-    RunVB,
-    RunWorld,
-    Collect,
-    Touch,
-};
-
-AbDynamicSceneInfo TemplateOf(MoffiBonusType type) {
-    return {{"Moffi/" + EnumName(type)}, ModuleType::MoffiBonus};
-}
-
-struct MoffiBonusConfiguration {
-    Asset<Sound> warningMoffi;
-    Asset<Sound> loopShowMoffi;
-    Asset<Sound> touchMoffi;
-    Asset<Sound> prizeMoffi;
-    Float timeBetweenWarningAndSowMoffi = 0;
-
-    void Describe(Fields& fields) {
-        fields.Required("warning", warningMoffi);
-        fields.Required("show", loopShowMoffi);
-        fields.Required("touch", touchMoffi);
-        fields.Required("prize", prizeMoffi);
-        fields.Required("secondsFromWarningToShow", timeBetweenWarningAndSowMoffi);
-    }
-};
 
 /// A view that lasts until its animation calls OnAnimationEnded.
 template <class... Parameters>
@@ -124,7 +90,7 @@ private:
         _caught = true;
         _disableUi->Fire(true);
         _redeem->Fire();
-        _touches.Create(_catcher->GetNode().WorldPosition(), TemplateOf(MoffiBonusType::Touch));
+        _touches.Create(_catcher->GetNode().WorldPosition(), _configuration->GetAssetBundleInfo(MoffiBonusType::Touch));
         _routines->StartCoroutineUnstoppable(this, GoAtTheEndOfTheFrame());
         _sendEvent->Fire(marketing::EventsNames::MoffiClick);
     }
@@ -168,7 +134,7 @@ private:
         _create->Add(this, &MoffiBonusMediator::Warn);
         _showPrize->Add(this, [this] {
             _enableUi->Fire();
-            _prizes.Create(_data.value().prize, TemplateOf(MoffiBonusType::Collect));
+            _prizes.Create(_data.value().prize, _configuration->GetAssetBundleInfo(MoffiBonusType::Collect));
         });
         _destroy->Add(this, [this] { _wait.Stop(); });
         _loop->OnPause.Add(this, [this](bool paused) {
@@ -211,7 +177,9 @@ class MoffiBonusPointView : public Component {
 public:
     void Describe(Fields& fields) override { fields.Required("type", _moffiBonusType); }
 
-    Handle<MoffiBonusView> CreateMoffiBonus() { return _mascots.Create(TemplateOf(_moffiBonusType), GetNode()); }
+    Handle<MoffiBonusView> CreateMoffiBonus() {
+        return _mascots.Create(_configuration->GetAssetBundleInfo(_moffiBonusType), GetNode());
+    }
 
 protected:
     void Awake() override { Register(); }
@@ -222,6 +190,7 @@ protected:
 
 private:
     Inject<MoffiBonusMediator> _mediator;
+    Inject<MoffiBonusConfiguration> _configuration;
     FromCommonAssetBundles<MoffiBonusView> _mascots;
     MoffiBonusType _moffiBonusType = MoffiBonusType::Appear;
 };
@@ -241,7 +210,7 @@ class MoffiBonusDiscoBallPointView final : public MoffiBonusPointView {
 PLEXO_COMPONENT(MoffiBonusDiscoBallPointView);
 
 Routine MoffiBonusMediator::AppearAfterTheWarning(Int id) {
-    co_await Wait::RealSeconds(_configuration->timeBetweenWarningAndSowMoffi);
+    co_await Wait::RealSeconds(static_cast<double>(_configuration->timeBetweenWarningAndSowMoffi));
     if (_places.contains(id) && !_data->IsExpired(*_clock) && !_mascot) _mascot = _places.at(id)->CreateMoffiBonus();
 }
 
@@ -253,7 +222,7 @@ class MoffiAddPopupView final : public DynamicPopup {
 PLEXO_COMPONENT(MoffiAddPopupView);
 
 class MoffiBonusInstaller final : public Installer {
-    void Describe(Fields& fields) override { _configuration.Describe(fields); }
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);
