@@ -47,8 +47,8 @@ void MarketingEventSender::Send(EventsTokens token, const EventParameters& param
                                 std::optional<AttributionEvent::Revenue> revenue) {
     AttributionEvent event{_configuration->TextOf(token), Map(parameters, *_configuration), std::move(revenue)};
     for (Json::Member& parameter : event.parameters.AsObject()) parameter.value = TextOf(parameter.value);
-    Log::Info("MARKETING EVENT_NAME: {}, CODE: {} PARAMETERS: {}", GetEventName(token), event.token,
-              Listed(parameters, *_configuration, "{}: {}   "));
+    Log::Info("MARKETING EVENT_NAME: {}, CODE: {} PARAMETERS: {}", _configuration->GetEventName(event.token),
+              event.token, Listed(parameters, *_configuration, "{}: {}   "));
     _attribution->Track(event);
 }
 

@@ -75,37 +75,46 @@ std::string MarketingConfiguration::CalculateAgeRange(std::string_view dateOfBir
     return range != ageRanges.end() ? range->ToString() : "";
 }
 
-std::string_view GetEventName(EventsTokens token) {
-    // In the order of EventsTokens.
-    constexpr std::array kNames{"Guest_register",
-                                "Facebook_Login",
-                                "Facebook_Logout",
-                                "World_Enter",
-                                "World_Exit",
-                                "Game_Enter",
-                                "Game_Exit",
-                                "Level_Up",
-                                "Game_Unlock",
-                                "Game_Play",
-                                "Game_Won",
-                                "Extra_Ball (VB)",
-                                "Store_BonoTickets_Ready",
-                                "Store_BonoTickets_Used",
-                                "Store_Enter",
-                                "Store_Exit",
-                                "Purchase_Start",
-                                "Purchase_Confirmed",
-                                "Purchase_Cancel",
-                                "Purchase_Failed",
-                                "User_LowTickets",
-                                "User_Low_Credits",
-                                "User_Exhausts_Credits",
-                                "User_No_Tickets_Unlock",
-                                "Jackpot_Won",
-                                "Bonus_Won",
-                                "Bonus_play"};
-    static_assert(kNames.size() == static_cast<std::size_t>(EventsTokens::BonusPlay) + 1);
-    return kNames.at(static_cast<std::size_t>(token));
+std::string MarketingConfiguration::GetEventName(std::string_view eventToken) const {
+    // The readable name of each event that the attribution service knows, by its entry in the deployment's tokens.
+    static constexpr std::pair<std::string_view, std::string_view> kNames[]{
+        {"GuestRegister", "Guest_register"},
+        {"FacebookLogin", "Facebook_Login"},
+        {"FacebookLogout", "Facebook_Logout"},
+        {"WorldEnter", "World_Enter"},
+        {"WorldExit", "World_Exit"},
+        {"GameEnter", "Game_Enter"},
+        {"GameExit", "Game_Exit"},
+        {"LevelUp", "Level_Up"},
+        {"GameUnlock", "Game_Unlock"},
+        {"GamePlay", "Game_Play"},
+        {"GameWon", "Game_Won"},
+        {"ExtraBall", "Extra_Ball (VB)"},
+        {"StoreBonoTicketsReady", "Store_BonoTickets_Ready"},
+        {"StoreBonoTicketsUsed", "Store_BonoTickets_Used"},
+        {"StoreEnter", "Store_Enter"},
+        {"StoreExit", "Store_Exit"},
+        {"PurchaseStart", "Purchase_Start"},
+        {"PurchaseConfirmed", "Purchase_Confirmed"},
+        {"PurchaseCancel", "Purchase_Cancel"},
+        {"PurchaseFailed", "Purchase_Failed"},
+        {"UserLowTickets", "User_LowTickets"},
+        {"UserLowCredits", "User_Low_Credits"},
+        {"UserExhaustsCredits", "User_Exhausts_Credits"},
+        {"UserNoTicketsToUnlock", "User_No_Tickets_Unlock"},
+        {"JackpotWon", "Jackpot_Won"},
+        {"BonusWon", "Bonus_Won"},
+        {"BonusPlay", "Bonus_play"},
+        {"FirstOpen", "First_Open"},
+        {"ShopCheckoutInit", "ShopCheckoutInit"},
+        {"ShopSuccessfulPurchase", "ShopSuccessfulPurchase"},
+        {"ShopCancelPurchase", "ShopCancelPurchase"},
+    };
+    for (const auto& [entry, name] : kNames) {
+        const auto token = attribution.tokens.find(std::string(entry));
+        if (token != attribution.tokens.end() && token->second == eventToken) return std::string(name);
+    }
+    return fmt::format("No se ha encontrado ningun evento con el token: {0}", eventToken);
 }
 
 }  // namespace plexo::marketing

@@ -147,13 +147,12 @@ struct MarketingConfiguration {
     std::string TextOf(EventsNames name) const;
     std::string TextOf(EventParametersNames name) const;
     std::string TextOf(UserProperties name) const;
+    /// What the log calls the attribution event of this token, or a sentence saying that no event has it.
+    std::string GetEventName(std::string_view eventToken) const;
 
     /// The label of the first range that holds the age of someone born on "month/day/year"; empty when none does, or
     /// the text is no such date.
     std::string CalculateAgeRange(std::string_view dateOfBirth, std::chrono::year_month_day today) const;
 };
-
-/// What the log calls an attribution event.
-std::string_view GetEventName(EventsTokens token);
 
 }  // namespace plexo::marketing

@@ -23,6 +23,24 @@ TEST(Marketing, AgeRanges) {
     }
 }
 
+TEST(Marketing, AnAttributionEventIsNamedByItsDeployedToken) {
+    MarketingConfiguration configuration;
+    configuration.attribution.tokens = {{"GuestRegister", "g7x"},
+                                        {"ExtraBall", "eb2"},
+                                        {"FirstOpen", "fo1"},
+                                        {"ShopCancelPurchase", "cp9"},
+                                        {"BonusPlay", "g7x-2"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"g7x", "Guest_register"},
+        {"eb2", "Extra_Ball (VB)"},
+        {"fo1", "First_Open"},
+        {"cp9", "ShopCancelPurchase"},
+        {"g7x-2", "Bonus_play"},
+        {"GuestRegister", "No se ha encontrado ningun evento con el token: GuestRegister"},
+        {"", "No se ha encontrado ningun evento con el token: "}};
+    for (const auto& [token, name] : cases) EXPECT_EQ(configuration.GetEventName(token), name) << token;
+}
+
 TEST(Marketing, ThePromoKeyOfALink) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"plexo://open?from=mail&promoKey=A%20b#top", "A%20b#top"},

@@ -11,6 +11,9 @@ struct GamificationBarConfiguration {
     Float experienceAnimationPlayingTime = 0;
     Float minExperienceAnimationPlayingTime = 0;
     Float collectAnimationTime = 0;
+    /// Of the mega-pack button's chest and ticket; no bar of this game carries that button yet.
+    Float megapackButtonChestAnimationTime = 0;
+    Float megapackButtonTicketAnimationTime = 0;
     Asset<Sound> levelUpExperienceBarClip;
     Asset<Sound> collectSound;
 
@@ -18,6 +21,8 @@ struct GamificationBarConfiguration {
         fields.Required("experienceAnimationPlayingTime", experienceAnimationPlayingTime);
         fields.Required("minExperienceAnimationPlayingTime", minExperienceAnimationPlayingTime);
         fields.Required("collectAnimationTime", collectAnimationTime);
+        fields.Required("megapackButtonChestAnimationTime", megapackButtonChestAnimationTime);
+        fields.Required("megapackButtonTicketAnimationTime", megapackButtonTicketAnimationTime);
         fields.Required("levelUpExperienceBarClip", levelUpExperienceBarClip);
         fields.Required("collectSound", collectSound);
     }
