@@ -207,8 +207,9 @@ class RedeemAdController final : public AdStep {
         // In the lobby the credits count up when the popup closes.
         if (kInShop) _user->SetCredits(answer.balance.credits);
         _model->SetWait(answer.millisToSeeNext);
-        _openPopup->Fire({kInShop ? "AdMobPrizeShopPopup" : "AdMobPrizePopup", ModuleType::AdMob,
-                          DynamicObjectType::Priorized, DynamicObjectsConfiguration::kRedeemAdMob, answer});
+        _openPopup->Fire({kInShop ? _configuration->adMobPrizeShopPopupPrefab : _configuration->adMobPrizePopupPrefab,
+                          ModuleType::AdMob, DynamicObjectType::Priorized, DynamicObjectsConfiguration::kRedeemAdMob,
+                          answer});
         EndedHandler();
     }
 
@@ -272,18 +273,37 @@ private:
     Inject<AdMobModel> _model;
 };
 
-std::shared_ptr<AdMobConfiguration> ReadConfiguration(Container& project) {
+}  // namespace
+
+void AdMobConfiguration::Describe(Fields& fields) {
+    fields.Optional("adMobPrizePopupPrefab", adMobPrizePopupPrefab);
+    fields.Optional("adMobPrizeShopPopupPrefab", adMobPrizeShopPopupPrefab);
+    fields.Optional("adMobAnimationPrefab", adMobAnimationPrefab);
+    fields.Required("adMobAnimationSortingLayer", adMobAnimationSortingLayer);
+    fields.Required("admobIn", admobIn);
+    fields.Required("admobLoop", admobLoop);
+    fields.Required("admobOut", admobOut);
+    fields.Required("admobPopup", admobPopup);
+}
+
+namespace {
+
+std::shared_ptr<AdMobConfiguration> Deployed(AdMobConfiguration configuration, Container& project) {
     const DeploymentSettings& settings = project.Resolve<DeploymentSettings>();
     const Json& ads = settings.services.At("ads");
     const bool isLive = settings.environment.environment == EnvironmentType::Pro;
-    return std::make_shared<AdMobConfiguration>(
-        AdMobConfiguration{ads.At("isActive").AsBool(), ads.At("appId").AsString(),
-                           ads.At(isLive ? "adUnitId" : "testAdUnitId").AsString()});
+    configuration.isActive = ads.At("isActive").AsBool();
+    configuration.appId = ads.At("appId").AsString();
+    configuration.adUnitId = ads.At(isLive ? "adUnitId" : "testAdUnitId").AsString();
+    return std::make_shared<AdMobConfiguration>(std::move(configuration));
 }
 
 class AdMobInstaller final : public Installer {
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
+
     void InstallBindings(Container& container) override {
-        container.BindMethod<AdMobConfiguration>(ReadConfiguration);
+        container.BindMethod<AdMobConfiguration>(
+            [configuration = _configuration](Container& project) { return Deployed(configuration, project); });
         container.Bind<AdMobModel, IAdMobModel>();
         BindStep<InitAdMobController>(container, StartupStep::InitAdMob);
         BindStep<GetAdMobConfigController>(container, StartupStep::GetAdMobConfig);
@@ -305,6 +325,8 @@ class AdMobInstaller final : public Installer {
         container.BindHandler<RequestAction, RequestAdSequence<kEntry>>();
         container.BindHandler<OpenAction, OpenAndRedeemAdSequence<kEntry>>();
     }
+
+    AdMobConfiguration _configuration;
 };
 PLEXO_COMPONENT(AdMobInstaller);
 

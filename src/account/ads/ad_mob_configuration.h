@@ -2,13 +2,32 @@
 
 #include <string>
 
+#include "engine/audio/sound.h"
+#include "engine/graphics/sorting.h"
+#include "plexo.h"
+
 namespace plexo::account {
 
-/// From the deployment settings, for the environment in use.
+/// Content: "AdMobConfiguration", bound by the ads installer, which adds the deployment's part.
 struct AdMobConfiguration {
+    // From the deployment settings, for the environment in use.
     bool isActive = false;
     std::string appId;
+    /// The production unit in the Pro environment, the test unit in the others.
     std::string adUnitId;
+
+    // Templates of the module AdMob: the prize popups of the lobby and of the shop, and the offer on the bar.
+    std::string adMobPrizePopupPrefab = "AdMobPrizePopup";
+    std::string adMobPrizeShopPopupPrefab = "AdMobPrizeShopPopup";
+    std::string adMobAnimationPrefab = "AdMobAnimation";
+    SortingLayer adMobAnimationSortingLayer = SortingLayer::Default;
+    // The offer's coming in, loop and going out, and the prize popup's.
+    Asset<Sound> admobIn;
+    Asset<Sound> admobLoop;
+    Asset<Sound> admobOut;
+    Asset<Sound> admobPopup;
+
+    void Describe(Fields& fields);
 };
 
 }  // namespace plexo::account

@@ -1,10 +1,12 @@
 // The offers in the lobby and the shop, and the prize popups. Their templates come on demand.
 #include "account/ads/ad_interactors.h"
+#include "account/ads/ad_mob_configuration.h"
 #include "account/ads/ad_signals.h"
 #include "app/popups/dynamic_game_object.h"
 #include "app/ui/base_buttons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/graphics/canvas.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "foundation/zur_parser.h"
@@ -45,8 +47,10 @@ private:
         Log::Info("[AdMob] ad is available notification recieved");
         if (!HasPackages() || _discoBall->IsActiveSelf() || _animationObject) return;
         Log::Info("[AdMob] instantiate gambar animation");
-        _animationObject =
-            _creator->Create(SystemPopupCreatorData("AdMobAnimation", prize, ModuleType::AdMob), &GetNode());
+        _animationObject = _creator->Create(
+            SystemPopupCreatorData(_configuration->adMobAnimationPrefab, prize, ModuleType::AdMob), &GetNode());
+        if (const Handle<Canvas> canvas = _animationObject->GetNode().GetComponent<Canvas>())
+            canvas->SetSortingLayer(_configuration->adMobAnimationSortingLayer);
     }
 
     void DestroyAnimationObjectIfExists() {
@@ -55,6 +59,7 @@ private:
 
     Inject<IAbDownloadManager> _downloads;
     Inject<IDynamicGameObjectCreator> _creator;
+    Inject<AdMobConfiguration> _configuration;
     Inject<RequestAdAction> _requestAd;
     Inject<AdIsAvailableNotification> _adAvailable;
     Inject<AdClosedNotification> _adClosed;
@@ -74,9 +79,6 @@ public:
         fields.Required("animator", _animator);
         fields.Required("button", _button);
         fields.Required("prize", _prizeText);
-        fields.Required("inSound", _inSound);
-        fields.Required("loopSound", _loopSound);
-        fields.Required("outSound", _outSound);
     }
 
     void Expose(Methods& methods) override {
@@ -99,12 +101,13 @@ private:
 
     void Leave() { _animator->SetTrigger("EndAnimation"); }
 
-    void StartAnimation() { _sounds->PlayOnce(_inSound); }
+    void StartAnimation() { _sounds->PlayOnce(_configuration->admobIn); }
     void LoopAnimation() {
-        if (!std::exchange(_loopSoundPlayed, true)) _sounds->PlayOnce(_loopSound);
+        if (!std::exchange(_loopSoundPlayed, true)) _sounds->PlayOnce(_configuration->admobLoop);
     }
-    void OutAnimation() { _sounds->PlayOnce(_outSound); }
+    void OutAnimation() { _sounds->PlayOnce(_configuration->admobOut); }
 
+    Inject<AdMobConfiguration> _configuration;
     Inject<ZurParser> _zur;
     Inject<ISoundManagerForViews> _sounds;
     Inject<OpenAdAction> _openAd;
@@ -113,7 +116,6 @@ private:
     Handle<Animator> _animator;
     Handle<Button> _button;
     Handle<Text> _prizeText;
-    Asset<Sound> _inSound, _loopSound, _outSound;
     bool _loopSoundPlayed = false;
 };
 PLEXO_COMPONENT(AdMobDirEvaAnimationView);
@@ -125,7 +127,6 @@ public:
         fields.Required("animator", _animator);
         fields.Required("popUpCloseButton", _popUpCloseButton);
         fields.Required("won", _wonText);
-        fields.Required("sound", _sound);
     }
 
     void Expose(Methods& methods) override { methods.Add("ClosePopUp", this, &AdMobPrizePopUpView::ClosePopup); }
@@ -135,7 +136,7 @@ private:
 
     void OnConstructed() override {
         _zur->SetFormattedText(*_wonText, GetPoco<RedeemAdResponseVo>().prize, TextType::Medium);
-        _sounds->PlayOnce(_sound);
+        _sounds->PlayOnce(_configuration->admobPopup);
     }
 
     void OnInstanciated() override {
@@ -147,11 +148,11 @@ private:
 
     Inject<ZurParser> _zur;
     Inject<ISoundManagerForViews> _sounds;
+    Inject<AdMobConfiguration> _configuration;
     Inject<rewards::SetUserCreditsWithAnimationAction> _countUp;
     Handle<Animator> _animator;
     Handle<BaseButtonMonobehaviour> _popUpCloseButton;
     Handle<Text> _wonText;
-    Asset<Sound> _sound;
 };
 PLEXO_COMPONENT(AdMobPrizePopUpView);
 

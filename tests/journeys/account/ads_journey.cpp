@@ -1,5 +1,7 @@
 #include "account/ads/ad_mob_configuration.h"
 #include "account/ads/ad_signals.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/canvas.h"
 #include "rewards/bono4h/bono4h_signals.h"
 #include "tests/journeys/account/account_journey.h"
 
@@ -33,6 +35,12 @@ struct AdsJourney : AccountJourney {
     void Request() {
         Get<RequestAdAction>().Fire();
         Wait(1);
+    }
+
+    bool Hears(std::string_view clip) {
+        return std::ranges::any_of(
+            Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
+            [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == clip; });
     }
 };
 
@@ -78,6 +86,26 @@ TEST_F(AdsJourney, AnAdThatIsNotWatchedPaysNothingAndIsOfferedAgain) {
     Watch("WatchAd", "FinishVideo");
     EXPECT_TRUE(CanTap("WatchAd"));
     EXPECT_EQ(User().Credits(), kStartCredits);
+}
+
+TEST_F(AdsJourney, TheOfferAndThePrizeTakeTheirTemplatesLayerAndSoundsFromTheConfiguration) {
+    Arrive();
+    AdMobConfiguration& configuration = Get<AdMobConfiguration>();
+    configuration.adMobPrizePopupPrefab = configuration.adMobPrizeShopPopupPrefab;
+    configuration.adMobAnimationSortingLayer = SortingLayer::Hud;
+    configuration.admobPopup = configuration.admobLoop;
+    Get<DestroyAdAnimationImmediatelyAction>().Fire();
+    Wait(1);
+    Request();
+    const Handle<Canvas> offer = Find("AdEntry").Children().at(0)->GetComponent<Canvas>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->GetSortingLayer(), SortingLayer::Hud);
+
+    Tap("WatchAd");
+    Until("TestVideo");
+    UntilReady("AdMobPrizeShopPopup/Collect");
+    EXPECT_TRUE(Hears("Ads/Clap"));
+    EXPECT_FALSE(Sees("AdMobPrizePopup"));
 }
 
 TEST_F(AdsJourney, NothingIsOfferedBelowTheLevelOrWithoutAVideo) {
