@@ -94,7 +94,7 @@ private:
             {"Referral", priorized(kReferralUserPopup, ModuleType::CommonApplication)},
             {"Waiting", priorized(kFullScreenCharging, ModuleType::CommonApplication)},
             {"Timeout", notice({kCustomTimeoutErrorPopup, kCustomTimeoutErrorTitle})},
-            {"ShopNotReady", notice({kShopInitializingPopup})},
+            {"ShopNotReady", notice({kShopInitializingPopup, "SHOP_INITIALIZING_TEXT"})},
             {"ChangeNick", notice({kChangeNickPopup, "Lucky7"})},
         };
         // clang-format on

@@ -3,20 +3,41 @@
 namespace plexo::shop {
 
 void ShopConfiguration::Describe(Fields& fields) {
+    fields.Optional("purchasesEnabled", purchasesEnabled);
     fields.Optional("maxMegapacks", maxMegapacks);
     fields.Optional("megapacksBackgroundTimeout", megapacksBackgroundTimeout);
     fields.Optional("autoScrollSpeed", autoScrollSpeed);
-    fields.Optional("timeBetweenShines", timeBetweenShines);
     fields.Optional("shopScrollSize", shopScrollSize);
+    fields.Optional("shopBonusSize", shopBonusSize);
     fields.Optional("shopScrollSizeWithoutOneMegaPackRow", shopScrollSizeWithoutOneMegaPackRow);
     fields.Optional("shopScrollSizeWithoutMegaPack", shopScrollSizeWithoutMegaPack);
-    fields.Optional("shopBonusSize", shopBonusSize);
+    fields.Optional("creditsToOffers", creditsToOffers);
+    fields.Optional("creditsToPowerUps", creditsToPowerUps);
+    fields.Optional("offersToCredits", offersToCredits);
+    fields.Optional("offersToPowerUps", offersToPowerUps);
+    fields.Optional("powerUpsToCredits", powerUpsToCredits);
+    fields.Optional("powerUpsToOffers", powerUpsToOffers);
+    fields.Required("buttonShine", buttonShine);
+    fields.Required("collect", collect);
+    fields.Required("openSection", openSection);
     fields.Required("openSuccess", openSuccess);
+    fields.Required("shopMenuPress", shopMenuPress);
+    fields.Required("shopMenuSnap", shopMenuSnap);
     fields.Required("buttonOk", buttonOk);
     fields.Required("openPresentMultiple", openPresentMultiple);
     fields.Required("pressPresent", pressPresent);
     fields.Required("move", move);
     fields.Required("displayAllIcons", displayAllIcons);
+    fields.Optional("timeBetweenShines", timeBetweenShines);
+    fields.Optional("shineTrigger", shineTrigger);
+    fields.Required("storeInitializing", storeInitializing);
+    fields.Optional("productTypesNumber", productTypesNumber);
+}
+
+const std::string& ShopConfiguration::SectionChange(ShopPositionPreset from, ShopPositionPreset to) const {
+    using enum ShopPositionPreset;
+    if (from == to) throw std::invalid_argument("The shop stays in the section " + EnumName(to));
+    return to == Offers ? creditsToOffers : offersToCredits;
 }
 
 float ShopConfiguration::ScrollHeight(std::size_t offers, bool hasBonus) const {

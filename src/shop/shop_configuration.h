@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "plexo.h"
+#include "shop/shop_signals.h"
 
 namespace plexo::shop {
 
@@ -14,11 +15,7 @@ struct ShopConfiguration {
     static constexpr char kShopMegaPackWelcomePopUp[] = "ShopMegaPackWelcomePopUp";
     static constexpr char kShopMegaPackChristmas[] = "ShopMegaPackChristmas";
 
-    // Names in the animators of the tabs and the tiles.
-    static constexpr char kCreditsToOffers[] = "CreditsToSpecialOffers";
-    static constexpr char kOffersToCredits[] = "SpecialOffersToCredits";
-    static constexpr char kShineTrigger[] = "Shine";
-
+    bool purchasesEnabled = true;
     std::size_t maxMegapacks = 4;
 
     // Seconds.
@@ -32,7 +29,26 @@ struct ShopConfiguration {
     float shopScrollSizeWithoutMegaPack = 1118;
     float shopBonusSize = 100;
 
+    // States of the tabs' animator, for each change of section. The window has no section of power-ups yet.
+    std::string creditsToOffers = "CreditsToSpecialOffers";
+    std::string creditsToPowerUps = "CreditsToPowerUps";
+    std::string offersToCredits = "SpecialOffersToCredits";
+    std::string offersToPowerUps = "SpecialOffersToPowerUps";
+    std::string powerUpsToCredits = "PowerUpsToCredits";
+    std::string powerUpsToOffers = "PowerUpsToSpecialOffers";
+    /// The tiles' animator trigger.
+    std::string shineTrigger = "Shine";
+    /// The text of the notice shown while the store starts.
+    std::string storeInitializing = "STORE_INITIALIZING";
+    /// Of the sections.
+    Int productTypesNumber = 3;
+
+    Asset<Sound> buttonShine;
+    Asset<Sound> collect;
+    Asset<Sound> openSection;
     Asset<Sound> openSuccess;
+    Asset<Sound> shopMenuPress;
+    Asset<Sound> shopMenuSnap;
     Asset<Sound> buttonOk;
     Asset<Sound> openPresentMultiple;
     Asset<Sound> pressPresent;
@@ -42,6 +58,8 @@ struct ShopConfiguration {
     void Describe(Fields& fields);
 
     float ScrollHeight(std::size_t offers, bool hasBonus) const;
+    /// The state that the tabs' animator plays when the list moves from one section to another.
+    const std::string& SectionChange(ShopPositionPreset from, ShopPositionPreset to) const;
 };
 
 }  // namespace plexo::shop

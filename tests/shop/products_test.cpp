@@ -25,7 +25,7 @@ TEST(Catalogue, EachKindHasItsOwnContent) {
     ASSERT_EQ(all.size(), 3);
     EXPECT_FLOAT_EQ(all[0].price, 4.99f);
     EXPECT_EQ(all[0].Pack().credits, 5'000'000'000);
-    EXPECT_EQ(all[0].Qualifier(), "");
+    EXPECT_EQ(GetProductTypeQualifierParameter(all[0]), "");
     EXPECT_EQ(GetProductTypeUrlParameter(all[1].productType), "pinora-fire-play");
     EXPECT_EQ(GetProductTypeUrlParameter(all[2].productType), "unlock-all-gifts");
 
@@ -41,6 +41,19 @@ TEST(Catalogue, EachKindHasItsOwnContent) {
         CatalogueOf("megaPacks", R"({"animation": {"id": "xmas-pack", "skin": "skinHalloween"}})").megaPacks.at(0);
     EXPECT_EQ(dressed.MegaPack().animation, MegapackAnimationType::XmasPack);
     EXPECT_EQ(dressed.MegaPack().skin, MegapackAnimationSkin::skinHalloween);
+}
+
+TEST(Catalogue, APurchaseNamesAMegapackByItsQualifierAndNoOtherKind) {
+    ShopProductResponseVo megapack = CatalogueOf("megaPacks", R"({"qualifier": "welcome_package"})").megaPacks.at(0);
+    EXPECT_EQ(GetProductTypeQualifierParameter(megapack), "welcome_package");
+    for (const ProductType kind :
+         {ProductType::Pack, ProductType::PowerUp, ProductType::OpenAllGifts, ProductType::PinoraFire}) {
+        EXPECT_EQ(GetProductTypeQualifierParameter({"x", kind}), "") << EnumName(kind);
+    }
+    megapack.content = PackProductContentPoco{};
+    EXPECT_THROW(GetProductTypeQualifierParameter(megapack), std::bad_variant_access);
+    EXPECT_THROW(GetProductTypeQualifierParameter({"x", static_cast<ProductType>(5)}), std::out_of_range);
+    EXPECT_THROW(GetProductTypeUrlParameter(static_cast<ProductType>(5)), std::out_of_range);
 }
 
 TEST(Catalogue, AnUnknownNameIsAnError) {

@@ -10,7 +10,10 @@ namespace plexo::foundation {
 namespace {
 
 /// Accepting it closes the window that built it.
+/// Says, in the text that it is given, why the window waits.
 class ShopInitializingPopup : public MessagePopup {
+    void OnConstructed() override { Translate(_message, GetPoco<std::string>()); }
+
     void OnClosePopup() override {
         if (!std::exchange(_accepted, true)) _closeWindow->Fire();
     }
@@ -20,9 +23,7 @@ class ShopInitializingPopup : public MessagePopup {
 };
 PLEXO_COMPONENT(ShopInitializingPopup);
 
-class CustomTimeoutErrorPopupView final : public ShopInitializingPopup {
-    void OnConstructed() override { Translate(_message, GetPoco<std::string>()); }
-};
+class CustomTimeoutErrorPopupView final : public ShopInitializingPopup {};
 PLEXO_COMPONENT(CustomTimeoutErrorPopupView);
 
 /// The tutorial's way to choose a nick without the user zone's packages. Either way out moves the tutorial on.

@@ -51,6 +51,8 @@ void InAppPurchaseService::OnInitializeFailed(InitializationFailureReason reason
 }
 
 void InAppPurchaseService::Purchase(const std::string& productId) {
+    if (!_configuration->purchasesEnabled)
+        return RefuseNotReady(kPurchaseError, "Purchases are disabled", "BUY_PRODUCT_ERROR");
     if (_state == State::Initializing) {
         return RefuseNotReady(kInitializeShopError, "Store is initializing", "STORE_INITIALIZING_ERROR_POPUP");
     }

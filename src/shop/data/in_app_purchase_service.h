@@ -5,6 +5,7 @@
 #include "foundation/main_thread_dispatcher.h"
 #include "platform/store/app_store.h"
 #include "server/rest/purchase_error.h"
+#include "shop/shop_configuration.h"
 
 namespace plexo::shop {
 
@@ -57,6 +58,7 @@ private:
     void ForgetPending(const std::string& productId);
 
     Inject<IAppStore> _store;
+    Inject<ShopConfiguration> _configuration;
     Inject<Routines> _routines;
     Inject<MainThreadDispatcher> _dispatcher;
     Inject<OpenOneButtonGenericPopupAction> _openPopup;

@@ -42,8 +42,15 @@ const MegaPackProductContentPoco& ShopProductResponseVo::MegaPack() const {
     return std::get<MegaPackProductContentPoco>(content);
 }
 
-std::string ShopProductResponseVo::Qualifier() const {
-    return productType == ProductType::MegaPack ? MegaPack().qualifier : "";
+std::string GetProductTypeQualifierParameter(const ShopProductResponseVo& product) {
+    switch (product.productType) {
+        case ProductType::MegaPack: return product.MegaPack().qualifier;
+        case ProductType::Pack:
+        case ProductType::PowerUp:
+        case ProductType::OpenAllGifts:
+        case ProductType::PinoraFire: return "";
+    }
+    throw std::out_of_range("Product Type not handled: " + EnumName(product.productType));
 }
 
 std::vector<ShopProductResponseVo> AvailableProductsResponseVo::GetAllAvailableProducts() const {

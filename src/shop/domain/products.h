@@ -74,10 +74,12 @@ struct ShopProductResponseVo {
     const PackProductContentPoco& Pack() const;
     const PowerUpProductContentPoco& PowerUp() const;
     const MegaPackProductContentPoco& MegaPack() const;
-
-    /// Empty for all but megapacks.
-    std::string Qualifier() const;
 };
+
+/// What a purchase request says of the product beside its kind: a megapack's qualifier, and nothing for the other
+/// kinds. Throws std::bad_variant_access for a megapack without a megapack's content, and std::out_of_range for a kind
+/// that is none of these.
+std::string GetProductTypeQualifierParameter(const ShopProductResponseVo& product);
 
 struct AvailableProductsResponseVo {
     std::vector<ShopProductResponseVo> packs;

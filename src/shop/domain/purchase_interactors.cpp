@@ -100,7 +100,7 @@ void PurchaseProductInteractor::Interact(const ShopProductResponseVo& product) {
 
 void PurchaseProductInteractor::OnPaid(const InAppPurchaseResponseDto& purchase) {
     _validation->Validate(
-        this, {purchase, _product.value().productType, _product->Qualifier()},
+        this, {purchase, _product.value().productType, GetProductTypeQualifierParameter(*_product)},
         [this](const InAppConsumePurchaseResponseVo& response) {
             _product.reset();
             EndedHandler(response);
@@ -138,7 +138,7 @@ void ConsumePendingPurchasesInteractor::ValidateNext() {
     _waiting.pop_front();
     _start.Report(product);
     _validation->Validate(
-        this, {purchase, product.productType, product.Qualifier()},
+        this, {purchase, product.productType, GetProductTypeQualifierParameter(product)},
         [this, product](const InAppConsumePurchaseResponseVo& response) {
             _settled.push_back({response, product});
             ValidateNext();

@@ -1,6 +1,7 @@
 // What the server has granted reaches the balance on screen.
 #include "app/popups/popup_models.h"
 #include "games/common/in_game_model.h"
+#include "managers/sound/sound.h"
 #include "marketing/marketing_signals.h"
 #include "platform/base/numbers.h"
 #include "server/session/end_points.h"
@@ -10,6 +11,7 @@
 #include "shop/presentation/shop_bindings.h"
 #include "shop/presentation/shop_model.h"
 #include "shop/presentation/window_signals.h"
+#include "shop/shop_configuration.h"
 
 namespace plexo::shop {
 namespace {
@@ -30,6 +32,7 @@ private:
 class CollectShopPopUpController final : public CollectController {
 public:
     void Execute(const ShopPopupCreditsPurchasePoco& purchase) {
+        _sounds->PlayOnce(_configuration->collect);
         const Long newTickets = CheckedAdd(_user->Tickets(), purchase.pack.tickets);
         AfterNewGames(newTickets, [this, purchase, popup = _popups->CurrentPopup()] {
             _user->SetCreditsWithAnimation(std::max(_user->Credits(), purchase.balance.credits));
@@ -41,6 +44,8 @@ public:
 
 private:
     Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<ShopConfiguration> _configuration;
+    Inject<ISoundManagerForViews> _sounds;
 };
 
 class ShopBonusRedeemController final : public CollectController {

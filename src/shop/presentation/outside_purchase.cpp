@@ -39,7 +39,7 @@ void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
 }
 
 Routine OutsidePurchase::BuyOnceTheStoreIsReady(ShopProductResponseVo product) {
-    _notice = _creator->Create(SystemPopupCreatorData(kShopInitializingPopup));
+    _notice = _creator->Create(SystemPopupCreatorData(kShopInitializingPopup, _configuration->storeInitializing));
     _noticeAccepted->Add(this, [this, product] { GiveUp(product); });
     while (_shop->Initializing()) co_await Wait::NextFrame();
     CloseNotice();

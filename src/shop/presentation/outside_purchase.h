@@ -10,6 +10,7 @@
 #include "marketing/marketing_signals.h"
 #include "shop/domain/purchase_interactors.h"
 #include "shop/presentation/shop_model.h"
+#include "shop/shop_configuration.h"
 
 namespace plexo::shop {
 
@@ -39,6 +40,7 @@ private:
     void CloseNotice();
 
     Inject<IShopModel> _shop;
+    Inject<ShopConfiguration> _configuration;
     Inject<PurchaseProductInteractor> _purchase;
     Inject<ICoroutineManager> _routines;
     Inject<IDynamicGameObjectCreator> _creator;

@@ -98,6 +98,7 @@ void ShopListView::Shine() {
 }
 
 Routine ShopListView::ShineInTurn() {
+    if (_shown > 0) _sounds->PlayOnce(_configuration->buttonShine);
     for (std::size_t i = 0; i < _shown; ++i) {
         _tiles[i]->Shine();
         co_await Wait::RealSeconds(_configuration->timeBetweenShines);

@@ -21,7 +21,7 @@ class Shopitem : public Component {
 public:
     void Describe(Fields& fields) override;
     virtual void SetValues(const ShopProductResponseVo& product);
-    void Shine() const { _animator->SetTrigger(ShopConfiguration::kShineTrigger); }
+    void Shine() const { _animator->SetTrigger(_shine->shineTrigger); }
 
 protected:
     void Awake() override;
@@ -30,6 +30,7 @@ protected:
     Inject<ZurParser> _zur;
 
 private:
+    Inject<ShopConfiguration> _shine;
     Handle<Button> _button;
     Handle<Animator> _animator;
     Handle<Text> _price;
@@ -103,6 +104,7 @@ protected:
 private:
     Routine ShineInTurn();
 
+    Inject<ISoundManagerForViews> _sounds;
     std::size_t _shown = 0;
     RoutineHandle _shining;
 };

@@ -39,7 +39,7 @@ public:
     std::optional<MegaPackProductContentPoco> GetPurchasedMegapack(const std::string& qualifier) override {
         if (_products) {
             for (const ShopProductResponseVo& product : _products->megaPacks) {
-                if (product.Qualifier() == qualifier) return product.MegaPack();
+                if (GetProductTypeQualifierParameter(product) == qualifier) return product.MegaPack();
             }
         }
         Report("Can't find this product content: " + qualifier);

@@ -6,6 +6,7 @@
 #include "engine/scene/methods.h"
 #include "engine/ui/button.h"
 #include "foundation/errors/error_signals.h"
+#include "managers/sound/sound.h"
 #include "marketing/marketing_signals.h"
 #include "push/push_signals.h"
 #include "shop/presentation/shop_scroll_area_view.h"
@@ -44,17 +45,25 @@ private:
 
     void Awake() override {
         _close->OnClick.Add(this, &ShopNavigationBarView::Close);
-        _credits->OnClick.Add(this, [this] { SetPositionPreset(Credits); });
-        if (_offers) _offers->OnClick.Add(this, [this] { SetPositionPreset(Offers); });
+        _credits->OnClick.Add(this, [this] { Press(Credits); });
+        if (_offers) _offers->OnClick.Add(this, [this] { Press(Offers); });
     }
 
     void Update() override {
         if (_area) Highlight(_area->PositionPreset());
     }
 
+    void Press(ShopPositionPreset preset) {
+        _sounds->PlayOnce(_configuration->shopMenuPress);
+        SetPositionPreset(preset);
+    }
+
     void Highlight(ShopPositionPreset preset) {
-        if (std::exchange(_positionPreset, preset) == preset) return;
-        _animator->Play(preset == Offers ? ShopConfiguration::kCreditsToOffers : ShopConfiguration::kOffersToCredits);
+        const ShopPositionPreset previous = std::exchange(_positionPreset, preset);
+        if (previous == preset) return;
+        _animator->Play(_configuration->SectionChange(previous, preset));
+        // The list clicks into its new section.
+        if (_area) _sounds->PlayOnce(_configuration->shopMenuSnap);
     }
 
     void Close() {
@@ -63,6 +72,8 @@ private:
         _sendEvents->Fire({marketing::EventsTokens::StoreExit, marketing::EventsNames::StoreExit});
     }
 
+    Inject<ShopConfiguration> _configuration;
+    Inject<ISoundManagerForViews> _sounds;
     Inject<ChangeShopPositionNotification> _changePosition;
     Inject<ScrollAreaReadySignal> _areaReady;
     Inject<ReturnToOriginAction> _returnToOrigin;
@@ -135,6 +146,7 @@ private:
     void OnLoadEnded() {
         if (_timeoutPopup) _timeoutPopup->Close();
         _content = _creator->Create({_contentTemplate, ModuleType::Shop}, _contentParent);
+        _sounds->PlayOnce(_configuration->openSection);
     }
 
     void OnMegapacksLoaded() {
@@ -160,6 +172,8 @@ private:
     }
 
     Inject<IDynamicGameObjectCreator> _creator;
+    Inject<ShopConfiguration> _configuration;
+    Inject<ISoundManagerForViews> _sounds;
     Inject<InitializeShopAction> _initializeShop;
     Inject<UpdateNewMegapackAction> _updateMegapacks;
     Inject<CloseTransitionScreenBetweenWindowsAction> _closeTransitionScreen;

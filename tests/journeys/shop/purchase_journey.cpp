@@ -3,6 +3,7 @@
 #include "rewards/daily_bonus/daily_bonus_model_impl.h"
 #include "shop/presentation/purchase_signals.h"
 #include "shop/presentation/shop_model.h"
+#include "shop/shop_configuration.h"
 #include "tests/journeys/shop/shop_journey.h"
 
 namespace plexo::test {
@@ -200,6 +201,24 @@ TEST_F(PurchaseJourney, AStoreThatIsNotReadySaysSo) {
         EXPECT_THAT(TextOf("Message"), HasSubstr(isStarting ? "still getting ready" : "can't be reached"));
         Quit();
     }
+}
+
+TEST_F(PurchaseJourney, PurchasesFollowTheConfigurationsSwitch) {
+    ReachLobby();
+    auto& configuration = Get<shop::ShopConfiguration>();
+    configuration.purchasesEnabled = false;
+    OpenShop();
+    ScrollToPacks();
+    Tap("Pack2/Buy");
+    UntilFree();
+    EXPECT_THAT(TextOf("Message"), HasSubstr("can't be reached"));
+    EXPECT_FALSE(Store().Checkout());
+    TapWhenReady("Ok");
+
+    configuration.purchasesEnabled = true;
+    Buy("Pack2");
+    TapWhenReady("ShopCreditPopUp/Collect");
+    UntilCredits(kStartCredits + kPackCredits);
 }
 
 TEST_F(PurchaseJourney, AnotherProductDeliveredMeanwhileWaitsItsTurnUnderItsOwnKind) {

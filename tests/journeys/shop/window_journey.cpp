@@ -1,5 +1,6 @@
 #include "app/popups/popup_models.h"
 #include "app/popups/window_to_window.h"
+#include "shop/shop_configuration.h"
 #include "tests/journeys/shop/shop_journey.h"
 
 namespace plexo::test {
@@ -38,6 +39,14 @@ TEST_F(ShopWindowJourney, OffersAndPacksAreShownAndTheTabsFollowTheList) {
     Tap("MegapackBar/Close");
     UntilReady("GamificationBar/Credits", 1);
     EXPECT_EQ(Tracked("StoreExit"), 1);
+}
+
+TEST_F(ShopWindowJourney, TheTabsPlayTheStatesThatTheConfigurationNames) {
+    ReachLobby();
+    Get<shop::ShopConfiguration>().offersToCredits = "CreditsToSpecialOffers";
+    OpenShop();
+    ScrollToPacks();
+    EXPECT_LT(Find("Highlight").Position().x, 0) << "the configured state keeps the offers lit";
 }
 
 TEST_F(ShopWindowJourney, APushRedrawsTheOffersWhateverComesOfIt) {

@@ -1,6 +1,7 @@
 #include "app/popups/popup_models.h"
 #include "server/session/user_model.h"
 #include "shop/presentation/purchase_signals.h"
+#include "shop/shop_configuration.h"
 #include "social/gift_zone_signals.h"
 #include "tests/journeys/journey.h"
 
@@ -225,8 +226,11 @@ TEST_F(GiftsJourney, OpeningAllIsAPurchaseThatEmptiesTheZone) {
 TEST_F(GiftsJourney, GivingUpOnAStoreThatIsStartingBuysNothing) {
     Store().Scripted().isSilent = true;
     OpenGiftZone();
+    Get<shop::ShopConfiguration>().storeInitializing = "SHOP_INITIALIZING_TITLE";
     Tap("OpenAll");
-    TapWhenReady("ShopInitializingPopup/Ok");
+    UntilReady("ShopInitializingPopup/Ok");
+    EXPECT_EQ(TextOf("ShopInitializingPopup/Message"), "One moment") << "the configuration's text";
+    Tap("ShopInitializingPopup/Ok");
     Store().Scripted().isSilent = false;
     Wait(2);
     EXPECT_FALSE(Store().Checkout());
