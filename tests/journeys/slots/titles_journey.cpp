@@ -1,4 +1,5 @@
 #include "engine/graphics/image.h"
+#include "games/slots/titles/vantorel/vantorel.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "tests/journeys/slots/screen_journey.h"
 
@@ -128,6 +129,18 @@ TEST_F(SlotTitles, WildsFallOneByOneBeforeThePrizesAreMarked) {
     Get<SlotsSpinNotification>().Add(this, [&] { atStart = WindowInSight(); });
     Spin("lose");
     EXPECT_EQ(atStart, window);
+}
+
+TEST_F(SlotTitles, AShowThatCannotBeMadeLetsTheWildsLandAndTheSpinEnd) {
+    Enter("Vantorel");
+    Get<VantorelConfiguration>().baseGameShow.prefabId = "Missing";
+    Order({"feature"});
+    StartSpin();
+    const std::vector<Int> wilds = CellsShowing(Answer().symbolWindow.symbols, {"SW1", "SWS"});
+    UntilState(GameStates::Idle, 20);
+    EXPECT_EQ(CellsShowing(WindowInSight(), {"SW1", "SWS"}), wilds);
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+    Spin("lose");
 }
 
 TEST_F(SlotTitles, APaddedCombinationMarksOnlyItsRealSymbols) {

@@ -58,13 +58,28 @@ private:
 
 class QuelmoraInstantiationManager final : public Component {
     void Awake() override {
-        _createBaseGameShow->Add(this, [this] { _shows.Create(_vantorel->baseGameShow); });
-        _createBonusShow->Add(this, [this] { _shows.Create(_vantorel->bonusGameShow); });
+        _createBaseGameShow->Add(this, [this] { Create(_vantorel->baseGameShow); });
+        _createBonusShow->Add(this, [this] { Create(_vantorel->bonusGameShow); });
+    }
+
+    /// The spin waits for the show's end, so a show that cannot be made ends at once: the wilds land unseen.
+    void Create(const QuelmoraShowInfo& show) {
+        try {
+            _shows.Create(show);
+        } catch (const std::exception& error) {
+            Log::Error("The falling-wilds show {} cannot be made: {}", show.prefabId, error.what());
+            _setFinalReels->Fire();
+            _continue->Fire();
+            _disable->Fire();
+        }
     }
 
     Inject<VantorelConfiguration> _vantorel;
     Inject<CreateQuelmoraBaseGameAnimationNotification> _createBaseGameShow;
     Inject<CreateQuelmoraBonusAnimationNotification> _createBonusShow;
+    Inject<SetReelsReceivedFromServerAction> _setFinalReels;
+    Inject<ContinueOnCompleteVantorelShowAnimationAction> _continue;
+    Inject<DisableVantorelAction> _disable;
     FromSceneAssetBundles<QuelmoraAnimationView> _shows;
 };
 
