@@ -13,15 +13,21 @@
 namespace plexo::lobby {
 namespace {
 
+/// Its entries are read as they stand, not as texts: a key or a text written as a number would pass for one.
 struct TranslationsFile {
-    std::vector<Translation> translations;
+    Json translations;
 
     void Describe(JsonFields& fields) { fields("translations", translations); }
 
-    /// One missing text rejects the whole file.
-    Texts GetTexts(LanguageType language) const {
+    /// One missing or mistyped text rejects the whole file, and so does an empty one where texts are wanted.
+    Texts GetTexts(LanguageType language, bool mayBeEmpty) const {
+        if (!translations.IsArray() && !translations.IsNull())
+            throw TextManagerException("The translations are no list");
+        const Json::Array entries = translations.IsArray() ? translations.AsArray() : Json::Array();
+        if (entries.empty() && !mayBeEmpty) throw TextManagerException("The file holds no translations");
         Texts texts;
-        for (const Translation& entry : translations) {
+        for (const Json& item : entries) {
+            const Translation entry = Read(item);
             const std::string& text = entry.GetTextByLanguage(language);
             if (text.empty()) {
                 throw TextManagerException(fmt::format("The key '{}' value does not exist or it is empty", entry.id));
@@ -29,6 +35,18 @@ struct TranslationsFile {
             if (!texts.emplace(entry.id, text).second) Log::Error("The '{}' its duplicated", entry.id);
         }
         return texts;
+    }
+
+private:
+    static Translation Read(const Json& item) {
+        const auto isText = [&item](std::string_view key) {
+            const Json* const value = item.Find(key);
+            return value ? value->IsString() || (value->IsNull() && key != "id") : key != "id";
+        };
+        if (!item.IsObject() || !std::ranges::all_of(std::array{"id", "en_US", "es_ES", "pt_BR"}, isText)) {
+            throw TextManagerException(fmt::format("The entry {:.80} is not a key with its texts", item.Dump()));
+        }
+        return FromJson<Translation>(item);
     }
 };
 
@@ -70,7 +88,7 @@ public:
 private:
     void OnLoaded(const TranslationsFile& file) override {
         try {
-            _texts->Initialize(file.GetTexts(_settings->Language()));
+            _texts->Initialize(file.GetTexts(_settings->Language(), false));
         } catch (const TextManagerException& exception) {
             const std::string message = fmt::format("(TRANSLATIONS) Error: Couldn't get text {}", exception.what());
             Report(message);
@@ -99,7 +117,7 @@ public:
 private:
     void OnLoaded(const TranslationsFile& file) override {
         try {
-            _texts->MergeTranslations(file.GetTexts(_settings->Language()));
+            _texts->MergeTranslations(file.GetTexts(_settings->Language(), true));
         } catch (const TextManagerException& exception) {
             Report(fmt::format("(TRANSLATIONS) INIT_APP: Error initializing the app, error merging translations: {}",
                                exception.what()));

@@ -29,11 +29,23 @@ TEST_F(TranslationsJourney, AMissingTextRejectsTheExtraFileAndTheGameGoesOn) {
     EXPECT_EQ(Text("SETTINGS_MUSIC"), "Music");
 }
 
-TEST_F(TranslationsJourney, AMissingTextInTheMainFileStopsStartUp) {
-    Serve(false, R"({"id": "OTHER", "es_ES": "Otro"})");
-    Wait(15);
-    EXPECT_TRUE(Get<ISystemPopupModel>().SystemPopupOpen());
-    EXPECT_FALSE(Sees(kMenuButton));
+TEST_F(TranslationsJourney, AMainFileWithAMissingTextNoTextsOrNumbersForTextsStopsStartUp) {
+    for (const char* entries : {R"({"id": "OTHER", "es_ES": "Otro"})", "", R"({"id": "SETTINGS_MUSIC", "en_US": 7})",
+                                R"({"id": 7, "en_US": "Seven"})", R"("SETTINGS_MUSIC")"}) {
+        SCOPED_TRACE(entries);
+        Serve(false, entries);
+        Wait(15);
+        EXPECT_TRUE(Get<ISystemPopupModel>().SystemPopupOpen());
+        EXPECT_FALSE(Get<ITextManager>().IsInitialized());
+        EXPECT_FALSE(Sees(kMenuButton));
+        Quit();
+    }
+}
+
+TEST_F(TranslationsJourney, AnEmptyExtraFileChangesNothing) {
+    Serve(true, "");
+    ReachLobby();
+    EXPECT_EQ(Text("SETTINGS_MUSIC"), "Music");
 }
 
 }  // namespace
