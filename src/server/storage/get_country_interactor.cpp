@@ -34,6 +34,13 @@ std::optional<CountryResponseVo> MapAmazon(const RestAnswer& answer) {
 
 constexpr std::array kMappers{MapIpStack, MapIpApi, MapAmazon};
 
+bool IsWebUrl(std::string_view url) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (url.starts_with(scheme)) return url.size() > scheme.size() && url[scheme.size()] != '/';
+    }
+    return false;
+}
+
 }  // namespace
 
 GetCountryInteractor::GetCountryInteractor() {
@@ -54,6 +61,11 @@ void GetCountryInteractor::Interact(const CountryRequestVo& request) {
 
 void GetCountryInteractor::Ask(std::size_t service) {
     _tryNumber = service;
+    // Without a host it would be retried for ever, and the next service never asked.
+    if (!IsWebUrl(_request.urls.at(service))) {
+        Log::Error("The geo-IP service {} has no usable URL: '{}'", service, _request.urls.at(service));
+        return OnRefusal({.message = "No URL for the geo-IP service"});
+    }
     // No headers: the session's token is none of these services' business.
     _service.Send({.url = _request.urls.at(service), .flags = {.showsDisconectionPopups = false, .retries = false}});
 }

@@ -20,7 +20,7 @@ struct CountryResponseVo {
 };
 
 /// Answers from local storage while that holds a valid address, and otherwise asks the geo-IP services in turn. It
-/// stays with a service that cannot be reached for as long as it takes.
+/// stays with a service that cannot be reached for as long as it takes, and passes over one with no usable URL.
 class GetCountryInteractor final : public Interactor<CountryRequestVo, CountryResponseVo> {
 public:
     GetCountryInteractor();

@@ -137,6 +137,20 @@ TEST_F(CountryTest, TheServicesAreAskedInTurn) {
     }
 }
 
+TEST_F(CountryTest, AServiceWithoutAUsableUrlCountsAsFailed) {
+    Get<IExternalUrlsModel>().Set({{"ip_api", "http:///geo/ip_api"}, {"ip_amazon", "http://geo.test/geo/ip_amazon"}});
+    EXPECT_EQ(LookUp(), "203.0.113.7 ");
+    EXPECT_EQ(Sent("/geo"), 1);
+
+    preferences.DeleteAll();
+    user.SetIp({});
+    server.ClearRequests();
+    Get<IExternalUrlsModel>().Set({{"ipstack", "geo.test/geo/ipstack"}});
+    EXPECT_EQ(LookUp(), " ");
+    EXPECT_EQ(Sent("/geo"), 0);
+    EXPECT_THAT(reports, testing::Contains("NotCountryIsSent: No country is sended to server"));
+}
+
 TEST_F(CountryTest, OnlyAValidStoredAddressKeepsItOffTheNetwork) {
     LogIn();
     storage.SetString("IpPlayerPrefsKey", "10.0.0.9");
