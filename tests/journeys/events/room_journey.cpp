@@ -141,6 +141,23 @@ TEST_F(EventsInARoom, ALostOrBrokenDrawGivesTheGameBackByItself) {
     Until("EventEndPopup");
 }
 
+TEST_F(EventsInARoom, ABrokenRevealBetweenTwoGoodOnesLeavesTheNextOnScreen) {
+    EnterWith("HighBet");
+    Control("event draw Comet blue");
+    Control(R"(push event-result-skylune {"eventName": "Comet", "balance": {"credits": 1}, )"
+            R"("prizes": [{"type": "7"}], "wonPrize": {"type": "red"}})");
+    Control("event draw Comet green");
+    Until("BlueWin");
+    TapWhenReady("CollectPrize");
+    Until("GreenWin");
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Prize type 7 not expected")));
+    Wait(3);
+    EXPECT_TRUE(Sees("GreenWin") && IsPaused());
+    TapWhenReady("CollectPrize");
+    UntilGone("SkyluneAnimation", 4);
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(EventsInARoom, TheServerDrawsOnTimeAmongThoseWhoHavePlayed) {
     EnterWith("LowBet");
     Server().Advance(180);
