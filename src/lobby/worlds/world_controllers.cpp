@@ -54,7 +54,13 @@ private:
     void OnLoaded(const LobbyRestResponseVo& lobby) {
         _user->SetBalance(lobby.balanceResponse);
         _user->NotifyBalanceUpdate();
-        if (lobby.userInfoResponse) SetLevel(lobby.userInfoResponse->gamificationInfoResponse);
+        if (lobby.userInfoResponse) {
+            SetLevel(lobby.userInfoResponse->gamificationInfoResponse);
+        } else if (_user->Level() == IUserModel::kValueNotInitialized && _userDetail->Level() > 0) {
+            // The profile, read at start-up, knows it too.
+            _user->SetLevel(_userDetail->Level());
+            _user->RefreshExperienceValues();
+        }
         _powerUps->RefreshPowerUp();
         _userDetail->RefreshAvatarValuesOnGameBar();
         if (lobby.powerUpResponse) _powerUps->SetActivePowerUp(*lobby.powerUpResponse);

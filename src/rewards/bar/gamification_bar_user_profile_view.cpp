@@ -79,6 +79,7 @@ private:
     }
 
     void ShowLevel(Long level) const {
+        if (level == IUserModel::kValueNotInitialized) return _level->SetText("");
         _zur->SetFormattedText(*_level, level, _zur->Types().common.gamificationBar.userLevel);
     }
 

@@ -80,10 +80,16 @@ TEST_F(Worlds, AFirstRequestThatFailsOffersARestart) {
     }
 }
 
-TEST_F(Worlds, UserInfoWithoutALevelCountsAsAbsent) {
+TEST_F(Worlds, UserInfoWithoutALevelCountsAsAbsentAndTheBarShowsTheProfilesLevel) {
     Control(R"(fail lobby body {"balance": {"credits": 5}, "powerUp": {"scope": "common"}, "userInfo": {}})");
     ReachLobby();
     EXPECT_EQ(Get<IUserModel>().Credits(), 5);
+    EXPECT_EQ(TextOf("Profile/Level"), Control("level").At("currentLevel").Dump());
+
+    // Nor does the bar show one that nobody knows.
+    Get<IUserModel>().SetLevel(IUserModel::kValueNotInitialized);
+    Get<IUserModel>().RefreshExperienceValues();
+    EXPECT_FALSE(Sees("Profile/Level"));
 }
 
 TEST_F(Worlds, AnEventPushReloadsTheListAndAFailedReloadLetsGo) {
