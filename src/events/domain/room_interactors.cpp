@@ -55,6 +55,8 @@ RoomsResponseVo MapRooms(const RoomsInfoResponseDto& dto) {
                                   Version::Parse(room.minVersion).value_or(Version::Installed()), room.unlocked,
                                   room.price, *state, room.event});
     }
+    // A world with nothing to play would stay empty for as long as one waited.
+    if (rooms.roomInfo.empty()) throw DtoToVoMapperException("The answer holds no room that can be shown");
     return rooms;
 }
 

@@ -67,8 +67,8 @@ TEST_F(Worlds, EachStateOfARoomHasItsLook) {
 }
 
 TEST_F(Worlds, AFirstRequestThatFailsOffersARestart) {
-    for (const char* fault :
-         {"lobby code LOB-0001", "lobby body {}", "lobbyWorld body {}", "WorldLobbyEventsDescription code EVT-0001"}) {
+    for (const char* fault : {"lobby code LOB-0001", "lobby body {}", "lobbyWorld body {}", "lobbyWorld retype",
+                              R"(lobbyWorld body {"roomsInfo": []})", "WorldLobbyEventsDescription code EVT-0001"}) {
         SCOPED_TRACE(fault);
         Control(std::string("fail ") + fault);
         UntilGeneralError();
