@@ -206,7 +206,8 @@ BonusPick PickBonus(Server& server, Game& game, int position) {
     Bonuses& bonuses = game.bonuses;
     const BonusPick pick = BonusNamed(bonuses.ids.at(0)).pick(server, game, position);
     bonuses.positions.push_back(position);
-    bonuses.values.push_back(pick.values.at(0));
+    // The mini-slots of a round with no mystery card have no machine, and so nothing to show.
+    if (!pick.values.empty()) bonuses.values.push_back(pick.values.front());
     bonuses.wonByPicks += pick.won;
     if (pick.endsBonus) {
         bonuses = {.ids = {bonuses.ids.begin() + 1, bonuses.ids.end()},

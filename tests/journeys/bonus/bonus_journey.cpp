@@ -171,6 +171,16 @@ TEST_F(BingoBonus, MiniSlotsMultiplyTheMysteryPrizeAndStartTheNextBonus) {
     ExpectAllPaid();
 }
 
+TEST_F(BingoBonus, MiniSlotsWithNoMysteryCardEndAtOnce) {
+    EnterTitle(Corvatto);
+    Control("next bonus-game MiniSlots");
+    Start("Bonus");
+    UntilState(RoundState::Bonus);
+    ExpectAllPaid();
+    EXPECT_EQ(Picks(), 1);
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
 TEST_F(BingoBonus, TheWheelStopsOnTheFirstSelectorAndIsFollowedByTheMiniSlots) {
     Win(Marisola, "BASE30", "[3]", "Helm");
     Return(Marisola);
