@@ -2,6 +2,7 @@
 #include <random>
 #include <thread>
 
+#include "app/configuration/deployment_settings.h"
 #include "app/host/game.h"
 #include "engine/audio/audio_output.h"
 #include "engine/graphics/screen.h"
@@ -50,6 +51,8 @@ int Main(int argc, char** argv) {
     cli.add_option("--scene", options.firstScene, "The scene to start in, for developers");
     cli.add_flag("--log", log, "Write the log to standard error");
     CLI11_PARSE(cli, argc, argv);
+    // Refused here, before there is a window to be left without a game.
+    if (options.settingsFile) DeploymentSettings::ReadOverrides(*options.settingsFile);
 
     if (log) Log::SetLevel(LogLevel::Info);
     options.folders = dataFolder ? Folders::Under(*dataFolder) : Folders::OfUser();

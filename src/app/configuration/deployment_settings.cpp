@@ -23,7 +23,8 @@ void Overlay(Json& value, const Json& overrides) {
 
 class DeploymentInstaller final : public Installer {
     void InstallBindings(Container& container) override {
-        const Json overrides = _launch->settingsFile ? Json::Parse(ReadFile(*_launch->settingsFile)) : Json::Object();
+        const Json overrides =
+            _launch->settingsFile ? DeploymentSettings::ReadOverrides(*_launch->settingsFile) : Json::Object();
         const auto settings = DeploymentSettings::Read(Json::Parse(_packages->ReadText("Settings").value()), overrides);
         container.BindValue(settings);
         container.BindValue(settings.environment.Choose());
@@ -96,6 +97,18 @@ void DeploymentSettings::Describe(JsonFields& fields) {
 DeploymentSettings DeploymentSettings::Read(Json packed, const Json& overrides) {
     Overlay(packed, overrides.AsObject());
     return FromJson<DeploymentSettings>(packed);
+}
+
+Json DeploymentSettings::ReadOverrides(const std::filesystem::path& file) {
+    try {
+        Json overrides = Json::Parse(ReadFile(file));
+        if (!overrides.IsObject()) throw JsonError("it holds no object of settings");
+        // Alone, they are read as strictly as over the packed ones: an unknown environment is refused here.
+        FromJson<DeploymentSettings>(overrides);
+        return overrides;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The settings file {} cannot be used: {}", file.string(), error.what()));
+    }
 }
 
 }  // namespace plexo::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/json/json.h"
@@ -65,6 +66,9 @@ struct DeploymentSettings {
     void Describe(JsonFields& fields);
     /// What the overrides leave out stays as packed.
     static DeploymentSettings Read(Json packed, const Json& overrides);
+    /// The overrides in a file of --settings. Throws, naming the file, for one that cannot be read as settings: a game
+    /// started with it would have no project.
+    static Json ReadOverrides(const std::filesystem::path& file);
 };
 
 }  // namespace plexo::app

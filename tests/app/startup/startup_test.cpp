@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 #include "app/configuration/deployment_settings.h"
 #include "app/sequences/sequence.h"
 #include "app/startup/install_referrer.h"
 #include "app/texts/text_manager.h"
 #include "app/version.h"
+#include "platform/files/files.h"
+#include "platform/files/temporary_folder.h"
 #include "tests/support/engine_test.h"
 
 namespace plexo::test {
@@ -129,6 +134,26 @@ TEST(DeploymentSettings, AFileReplacesOnlyWhatItNames) {
     EXPECT_EQ(chosen.application.remoteUrl, "pro/A.json");
     EXPECT_TRUE(chosen.application.isRemote);
     EXPECT_EQ(chosen.application.timeout, 3);
+}
+
+TEST(DeploymentSettings, ABadFileIsRefusedAtLaunchWithAMessage) {
+    const platform::TemporaryFolder folder;
+    const auto launch = [&](const std::string& settings) {
+        ReplaceFile(folder / "settings.json", settings);
+        const std::string command =
+            fmt::format("{} --settings {} --data {} 2>{}", PLEXO_GAME, (folder / "settings.json").string(),
+                        (folder / "data").string(), (folder / "said.txt").string());
+        const int status = std::system(command.c_str());
+        return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / "said.txt"));
+    };
+    for (const char* settings : {"[1, 2]", R"({"environment": "Staging"})", R"({"environment": )", "null"}) {
+        SCOPED_TRACE(settings);
+        const auto [exitCode, said] = launch(settings);
+        EXPECT_NE(exitCode, 0);
+        EXPECT_THAT(said, testing::HasSubstr("The settings file " + (folder / "settings.json").string()));
+    }
+    ReplaceFile(folder / "good.json", R"({"environment": "Pre"})");
+    EXPECT_TRUE(DeploymentSettings::ReadOverrides(folder / "good.json").IsObject());
 }
 
 TEST(TextManager, FillsMarkersInOrderAndMergesOverItsTable) {
