@@ -137,13 +137,13 @@ TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
     node.Start();
     expectAPush();
 
+    // The game lets go of the old link at once, and its thread says goodbye and ends by itself.
     project().Resolve<RestartAppAction>().Fire();
     game->Step(1.0 / 60);
-    EXPECT_EQ(Threads(), threadsOfTheServer);
+    EXPECT_TRUE(Eventually([&] { return Threads() == threadsOfTheServer; }));
     expectAPush();
     game.reset();
-    EXPECT_EQ(node.Links(), 1);
-    EXPECT_EQ(Threads(), threadsOfTheServer);
+    EXPECT_TRUE(Eventually([&] { return node.Links() == 1 && Threads() == threadsOfTheServer; }));
 }
 
 TEST(RabbitMq, ExchangesRefusalsAndAWrongPassword) {
@@ -178,6 +178,29 @@ TEST(RabbitMq, ExchangesRefusalsAndAWrongPassword) {
     intruder->Connect();
     EXPECT_TRUE(await(*intruder, Kind::Aborted));
     EXPECT_FALSE(intruder->IsConnected());
+}
+
+TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTime) {
+    // A listener whose queue is full: the system leaves every further connection to it pending.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    auto* const raw = reinterpret_cast<sockaddr*>(&address);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, raw, length), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    ASSERT_EQ(getsockname(listener, raw, &length), 0);
+    const int filler = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(filler, raw, length), 0);
+
+    RabbitFactory rabbit;
+    auto connection = rabbit.Create({.host = "127.0.0.1", .amqpPort = ntohs(address.sin_port), .username = "plexo"});
+    connection->Connect();
+    std::this_thread::sleep_for(300ms);
+    const auto start = std::chrono::steady_clock::now();
+    connection.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    close(filler);
+    close(listener);
 }
 
 }  // namespace

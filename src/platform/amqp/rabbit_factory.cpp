@@ -1,5 +1,6 @@
 #include "platform/amqp/rabbit_factory.h"
 
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -16,37 +17,32 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = AmqpNotice::Kind;
 
-/// Keeps a link up on a worker thread, which alone touches it.
-class RabbitConnection final : public IAmqpConnection {
+/// Keeps a link up on a thread of its own, which alone touches it. It outlives the connection that made it, for as long
+/// as its last wait on the network lasts.
+class RabbitWorker final {
 public:
-    explicit RabbitConnection(AmqpSettings settings) : _settings(std::move(settings)) {}
+    explicit RabbitWorker(AmqpSettings settings) : _settings(std::move(settings)) {}
 
-    ~RabbitConnection() override {
-        if (!_worker.joinable()) return;
-        {
-            std::unique_lock lock(_mutex);
-            _stopping = true;
-            _changed.notify_all();
-            // A goodbye is polite, but the game does not wait long for a broker that has gone quiet.
-            if (!_changed.wait_for(lock, 200ms, [this] { return _socket < 0; })) shutdown(_socket, SHUT_RDWR);
-        }
-        _worker.join();
+    /// With `cut`, a link that is up is cut short instead of closed politely.
+    void Stop(bool cut) {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+        _changed.notify_all();
+        if (cut && _socket >= 0) shutdown(_socket, SHUT_RDWR);
     }
+    bool HasEnded() const { return _ended; }
 
-    void Connect() override {
-        if (!_worker.joinable()) _worker = std::thread(&RabbitConnection::Work, this);
-    }
-    void Reset() override {
+    void Reset() {
         Post([](RabbitLink&) { throw RabbitLink::Lost("The connection was reset"); });
     }
-    bool IsConnected() const override { return _connected; }
+    bool IsConnected() const { return _connected; }
 
-    std::vector<AmqpNotice> TakeNotices() override {
+    std::vector<AmqpNotice> TakeNotices() {
         const std::scoped_lock lock(_mutex);
         return std::exchange(_notices, {});
     }
 
-    void Subscribe(AmqpSource source) override {
+    void Subscribe(AmqpSource source) {
         Post([this, source](RabbitLink& link) {
             // The queue may be a moment away from being declared.
             for (int attempt = 1; !Try(Kind::SubscribeError, source, [&] { link.Subscribe(source); }); ++attempt) {
@@ -55,30 +51,27 @@ public:
             Notify({Kind::Subscribed, source});
         });
     }
-    void Unsubscribe(AmqpSource source) override {
+    void Unsubscribe(AmqpSource source) {
         Post([this, source](RabbitLink& link) {
             if (Try(Kind::UnsubscribeError, source, [&] { link.Unsubscribe(source); }))
                 Notify({Kind::Unsubscribed, source});
         });
     }
-    void Publish(std::string exchange, std::string routingKey, std::string body) override {
+    void Publish(std::string exchange, std::string routingKey, std::string body) {
         Post([=](RabbitLink& link) { link.Publish(exchange, routingKey, body); });
     }
-    void DeclareQueue(std::string name, AmqpDeclaration declaration) override {
+    void DeclareQueue(std::string name, AmqpDeclaration declaration) {
         Post([=](RabbitLink& link) { link.DeclareQueue(name, declaration); });
     }
-    void DeleteQueue(std::string name) override {
+    void DeleteQueue(std::string name) {
         Post([=](RabbitLink& link) { link.DeleteQueue(name); });
     }
-    void DeclareExchange(std::string name, std::string type, AmqpDeclaration declaration) override {
+    void DeclareExchange(std::string name, std::string type, AmqpDeclaration declaration) {
         Post([=](RabbitLink& link) { link.DeclareExchange(name, type, declaration); });
     }
-    void DeleteExchange(std::string name) override {
+    void DeleteExchange(std::string name) {
         Post([=](RabbitLink& link) { link.DeleteExchange(name); });
     }
-
-private:
-    using Command = std::function<void(RabbitLink&)>;
 
     void Work() {
         // Writing to a TLS socket that has just been closed would end the process.
@@ -89,10 +82,17 @@ private:
 
         for (std::uint32_t failures = 0;; Notify({Kind::Reconnecting})) {
             failures = ServeOneLink() ? 0 : failures + 1;
-            if (failures > _settings.reconnectRetryLimit) return Notify({Kind::Aborted});
-            if (!Pause(std::chrono::seconds(_settings.reconnectInterval))) return;
+            if (failures > _settings.reconnectRetryLimit) {
+                Notify({Kind::Aborted});
+                break;
+            }
+            if (!Pause(std::chrono::seconds(_settings.reconnectInterval))) break;
         }
+        _ended = true;
     }
+
+private:
+    using Command = std::function<void(RabbitLink&)>;
 
     /// Whether it ever came up.
     bool ServeOneLink() {
@@ -101,7 +101,7 @@ private:
         try {
             link.Open(_settings, [this](int socket) {
                 SetSocket(socket);
-                // The destructor may have come while there was no socket to cut, and now waits for this thread.
+                // The stop may have come while there was no socket to cut, and then nobody wants this link.
                 if (_stopping) throw RabbitLink::Lost("The connection was closed");
             });
             _connected = true;
@@ -169,8 +169,83 @@ private:
     std::deque<Command> _commands;
     std::vector<AmqpNotice> _notices;
     int _socket = -1;
+    std::atomic<bool> _ended = false;
+};
 
-    std::thread _worker;
+/// The threads of the workers. The game lets go of a worker at once; only the process, at its end, waits for the last
+/// ones, so that none is cut off inside the broker's library or its TLS.
+class Workers final {
+public:
+    // Made first, the TLS library is cleaned up at the end after this has waited.
+    Workers() { OPENSSL_init_ssl(0, nullptr); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    ~Workers() {
+        for (const Running& running : _running) running.worker->Stop(true);
+        for (Running& running : _running) running.thread.join();
+    }
+
+    void Start(const std::shared_ptr<RabbitWorker>& worker) {
+        const std::scoped_lock lock(_mutex);
+        // Those that have ended are only a moment from their last instruction.
+        std::erase_if(_running, [](Running& running) {
+            if (!running.worker->HasEnded()) return false;
+            running.thread.join();
+            return true;
+        });
+        _running.push_back({worker, std::thread([worker] { worker->Work(); })});
+    }
+
+private:
+    struct Running {
+        std::shared_ptr<RabbitWorker> worker;
+        std::thread thread;
+    };
+
+    std::mutex _mutex;
+    std::vector<Running> _running;
+};
+
+Workers& TheWorkers() {
+    static Workers workers;
+    return workers;
+}
+
+/// The game's side of a worker. Nothing here waits on the network.
+class RabbitConnection final : public IAmqpConnection {
+public:
+    explicit RabbitConnection(AmqpSettings settings) : _worker(std::make_shared<RabbitWorker>(std::move(settings))) {}
+    RabbitConnection(const RabbitConnection&) = delete;
+    RabbitConnection& operator=(const RabbitConnection&) = delete;
+
+    // A goodbye is polite, and the worker says it by itself.
+    ~RabbitConnection() override { _worker->Stop(false); }
+
+    void Connect() override {
+        if (!std::exchange(_started, true)) TheWorkers().Start(_worker);
+    }
+    void Reset() override { _worker->Reset(); }
+    bool IsConnected() const override { return _worker->IsConnected(); }
+    std::vector<AmqpNotice> TakeNotices() override { return _worker->TakeNotices(); }
+
+    void Subscribe(AmqpSource source) override { _worker->Subscribe(std::move(source)); }
+    void Unsubscribe(AmqpSource source) override { _worker->Unsubscribe(std::move(source)); }
+    void Publish(std::string exchange, std::string routingKey, std::string body) override {
+        _worker->Publish(std::move(exchange), std::move(routingKey), std::move(body));
+    }
+    void DeclareQueue(std::string name, AmqpDeclaration declaration) override {
+        _worker->DeclareQueue(std::move(name), declaration);
+    }
+    void DeleteQueue(std::string name) override { _worker->DeleteQueue(std::move(name)); }
+    void DeclareExchange(std::string name, std::string type, AmqpDeclaration declaration) override {
+        _worker->DeclareExchange(std::move(name), std::move(type), declaration);
+    }
+    void DeleteExchange(std::string name) override { _worker->DeleteExchange(std::move(name)); }
+
+private:
+    const std::shared_ptr<RabbitWorker> _worker;
+    bool _started = false;
 };
 
 }  // namespace
