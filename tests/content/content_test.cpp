@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/packages/packages.h"
 #include "foundation/language.h"
+#include "lobby/worlds/room_list.h"
+#include "lobby/worlds/world_configuration.h"
 #include "platform/files/files.h"
 #include "platform/json/json_mapping.h"
 
@@ -41,14 +43,30 @@ std::set<std::string> TranslationKeys(const Packages& packages) {
     return keys;
 }
 
-TEST(Content, EveryTemplateAndSceneLoadsAndEveryTextIsTranslated) {
+TEST(Content, EveryTemplateSceneAndConfigurationLoadsAndEveryTextIsTranslated) {
     Engine engine({});
     Packages& packages = engine.Get<Packages>();
+    AssetLibrary& library = engine.Get<AssetLibrary>();
     const auto all = OpenAll(packages, Folders::OfUser().packed.parent_path());
     const auto builtIn = std::ranges::find_if(all, [](const auto& package) { return package->Name() == "builtin"; });
     ASSERT_NE(builtIn, all.end());
-    engine.Get<AssetLibrary>().AddBuiltIn(*builtIn);
+    library.AddBuiltIn(*builtIn);
     const std::set<std::string> keys = TranslationKeys(packages);
+
+    // A configuration names templates of packages that need not be open when it is read: each must be in one.
+    std::set<std::string> templates;
+    for (const auto& package : all) {
+        for (std::string& name : package->Names(Template::kKind)) templates.insert(std::move(name));
+    }
+    library.SetReferenceCheck([&](std::string_view where, std::string_view kind, std::string_view name) {
+        if (kind == "template") {
+            EXPECT_TRUE(templates.contains(std::string(name))) << where << ": no template " << name;
+        } else if (kind == "translation") {
+            EXPECT_TRUE(keys.contains(std::string(name))) << where << ": no text " << name;
+        } else {
+            ADD_FAILURE() << where << ": a reference of an unknown kind " << kind;
+        }
+    });
 
     int checked = 0;
     const auto check = [&](const Template& source) {
@@ -65,9 +83,29 @@ TEST(Content, EveryTemplateAndSceneLoadsAndEveryTextIsTranslated) {
         engine.Get<Loop>().Collect();
         ++checked;
     };
+    // Configurations are read by the installers and components that name them, so building every template reads
+    // every configuration; one that nothing names is never read.
+    std::set<std::string> configurations;
+    const auto loaded = library.Record([&] {
+        for (const auto& package : all) {
+            for (const std::string& name : package->Names(Template::kKind)) check(*package->Load<Template>(name));
+            for (const std::string& name : package->Names(Scene::kKind)) check(*package->Load<Scene>(name));
+            // The few that code reads by name.
+            try {
+                package->Load<lobby::GameServerDataConfiguration>(lobby::kGameServerDataConfigurationName);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    });
+    for (const NamedAsset& asset : loaded) {
+        if (asset.kind == kConfigurationKind) configurations.insert(asset.name);
+    }
     for (const auto& package : all) {
-        for (const std::string& name : package->Names(Template::kKind)) check(*package->Load<Template>(name));
-        for (const std::string& name : package->Names(Scene::kKind)) check(*package->Load<Scene>(name));
+        for (const std::string& name : package->Names(kConfigurationKind)) {
+            EXPECT_TRUE(configurations.contains(name))
+                << package->Name() << ": nothing reads the configuration " << name;
+        }
     }
     EXPECT_GT(checked, 0);
 }

@@ -1,10 +1,40 @@
 #include "engine/content/assets.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ranges>
 #include <set>
 
 namespace plexo::engine {
+namespace {
+
+void Merge(Json& data, const Json& patch) {
+    if (patch.IsObject() && data.IsObject()) {
+        for (const Json::Member& member : patch.AsObject()) {
+            const Json* const found = data.Find(member.key);
+            if (!found) {
+                data.Set(member.key, member.value);
+                continue;
+            }
+            Json merged = *found;
+            Merge(merged, member.value);
+            data.Set(member.key, std::move(merged));
+        }
+    } else if (patch.IsObject() && data.IsArray()) {
+        for (const Json::Member& member : patch.AsObject()) {
+            Json::Array& items = data.AsArray();
+            std::size_t index = 0;
+            const auto [end, error] = std::from_chars(member.key.data(), member.key.data() + member.key.size(), index);
+            if (error != std::errc() || end != member.key.data() + member.key.size() || index >= items.size())
+                throw ContentError("no item " + member.key + " to amend");
+            Merge(items[index], member.value);
+        }
+    } else {
+        data = patch;
+    }
+}
+
+}  // namespace
 
 Asset<void> AssetSource::Load(const detail::AssetType& type, std::string_view name) const {
     if (!Contains(type.kind, name)) return nullptr;
@@ -12,18 +42,33 @@ Asset<void> AssetSource::Load(const detail::AssetType& type, std::string_view na
     Asset<void> asset = loaded.inUse.lock();
     if (!asset) {
         AssetEntry entry = Read(type.kind, name);
+        if (const auto amended = _amendments.find(std::pair(std::string(type.kind), std::string(name)));
+            amended != _amendments.end()) {
+            Merge(entry.data, amended->second);
+        }
         entry.name = name;
         entry.source = shared_from_this();
         loaded.inUse = asset = type.load(std::move(entry));
     }
     if (_keepsAssets) loaded.kept = asset;
-    if (_library && _library->_recording) _library->_recording->push_back({type.type, asset});
+    if (_library && _library->_recording)
+        _library->_recording->push_back({type.type, asset, type.kind, std::string(name)});
     return asset;
 }
 
 Asset<void> AssetSource::Find(const detail::AssetType& type, std::string_view name) const {
     if (Asset<void> own = Load(type, name)) return own;
     return _library ? _library->Find(type, name) : nullptr;
+}
+
+void AssetSource::Amend(std::string_view kind, std::string_view name, Json patch) {
+    _amendments[{std::string(kind), std::string(name)}] = std::move(patch);
+    // What was loaded before stays as it was for those who hold it.
+    std::erase_if(_loaded, [&](const auto& loaded) { return loaded.first.second == name; });
+}
+
+void AssetSource::NoteReference(std::string_view kind, std::string_view name, std::string_view where) const {
+    if (_library && _library->_referenceCheck) _library->_referenceCheck(where, kind, name);
 }
 
 void AssetSource::ReleaseUnused() const {
@@ -56,6 +101,11 @@ std::vector<NamedAsset> AssetLibrary::Record(const std::function<void()>& work) 
 }
 
 void AssetLibrary::AddBuiltIn(std::shared_ptr<AssetSource> source) {
+    std::erase_if(_pendingAmendments, [&](Amendment& amendment) {
+        if (!source->Contains(amendment.kind, amendment.name)) return false;
+        source->Amend(amendment.kind, amendment.name, std::move(amendment.patch));
+        return true;
+    });
     Adopt(_builtIn, std::move(source));
 }
 
@@ -83,6 +133,15 @@ Asset<void> AssetLibrary::Find(const detail::AssetType& type, std::string_view n
         if (Asset<void> asset = source->Load(type, name)) return asset;
     }
     return nullptr;
+}
+
+void AssetLibrary::AmendBuiltIn(std::string_view kind, std::string_view name, Json patch) {
+    for (const auto& source : _builtIn) {
+        if (!source->Contains(kind, name)) continue;
+        source->Amend(kind, name, std::move(patch));
+        return;
+    }
+    _pendingAmendments.push_back({std::string(kind), std::string(name), std::move(patch)});
 }
 
 Asset<void> AssetLibrary::FindBuiltIn(const detail::AssetType& type, std::string_view name) const {

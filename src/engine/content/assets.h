@@ -95,6 +95,13 @@ public:
     Asset<void> Load(const detail::AssetType& type, std::string_view name) const;
     Asset<void> Find(const detail::AssetType& type, std::string_view name) const;
 
+    /// Changes an entry's data as it is read from now on: maps merge, a map over a list changes the items of the
+    /// numbers it gives, anything else replaces. A test plays the game with one value of its content changed this way.
+    void Amend(std::string_view kind, std::string_view name, Json patch);
+
+    /// Hands the library's reference check a name that content of this source gives (see AssetLibrary).
+    void NoteReference(std::string_view kind, std::string_view name, std::string_view where) const;
+
 protected:
     /// Only called for what it Contains. Throws ContentError when the entry is damaged.
     virtual AssetEntry Read(std::string_view kind, std::string_view name) const = 0;
@@ -112,6 +119,7 @@ private:
 
     Handle<AssetLibrary> _library;
     bool _keepsAssets = false;
+    std::map<std::pair<std::string, std::string>, Json, std::less<>> _amendments;
     mutable std::map<std::pair<const TypeInfo*, std::string>, Loaded> _loaded;
 };
 
@@ -119,7 +127,13 @@ private:
 struct NamedAsset {
     const TypeInfo* type;
     Asset<void> asset;
+    std::string_view kind;
+    std::string name;
 };
+
+/// Hears a name that content gives of an asset which may lie in a package that is not open when it is read, such as a
+/// template or a text: where it was written ("file: field"), the kind and the name.
+using ReferenceCheck = std::function<void(std::string_view where, std::string_view kind, std::string_view name)>;
 
 /// The sources that are open: those built into the application, and the packages loaded now.
 class AssetLibrary final : public Object {
@@ -149,9 +163,15 @@ public:
     Asset<void> Find(const detail::AssetType& type, std::string_view name) const;
     Asset<void> FindBuiltIn(const detail::AssetType& type, std::string_view name) const;
     std::vector<std::string> BuiltInNames(std::string_view kind) const;
+    /// AssetSource::Amend, on the built-in source that has the entry, or on the first to come that has it.
+    void AmendBuiltIn(std::string_view kind, std::string_view name, Json patch);
 
     /// Frees the assets that nothing refers to any more.
     void ReleaseUnused();
+
+    /// Nothing checks such names while the game runs, since their package may come later; a check of all the content
+    /// hears each one here, and finds it among all the packages.
+    void SetReferenceCheck(ReferenceCheck check) { _referenceCheck = std::move(check); }
 
 private:
     using Sources = std::vector<std::shared_ptr<AssetSource>>;
@@ -160,7 +180,15 @@ private:
 
     Sources _builtIn;
     Sources _packages;
+    struct Amendment {
+        std::string kind;
+        std::string name;
+        Json patch;
+    };
+
     std::vector<NamedAsset>* _recording = nullptr;
+    ReferenceCheck _referenceCheck;
+    std::vector<Amendment> _pendingAmendments;
 };
 
 }  // namespace plexo::engine

@@ -6,10 +6,14 @@
 
 namespace plexo::engine {
 
-void Field::Fail(std::string_view problem) const {
+std::string Field::Where() const {
     std::string path(_name);
     for (const Field* outer = _outer; outer; outer = outer->_outer) path = fmt::format("{} > {}", outer->_name, path);
-    throw ContentError(fmt::format("{}: {}: {}", _context.file, path, problem));
+    return fmt::format("{}: {}", _context.file, path);
+}
+
+void Field::Fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}: {}", Where(), problem));
 }
 
 std::int64_t Field::Integer(std::int64_t min, std::int64_t max) const {
@@ -65,6 +69,14 @@ Asset<void> Field::NamedOrInlineAsset(const detail::AssetType& type) const {
                       .file = std::string(_context.file),
                       .data = _value,
                       .source = _context.source ? _context.source->shared_from_this() : nullptr});
+}
+
+std::string Field::Reference(std::string_view kind) const {
+    std::string name;
+    ReadField(*this, name);
+    if (name.empty()) Fail(fmt::format("expected the name of a {}", kind));
+    if (_context.source) _context.source->NoteReference(kind, name, Where());
+    return name;
 }
 
 Fields::Fields(const Field& map) : _map(map), _taken(map.Members().size()) {}

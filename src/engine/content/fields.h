@@ -34,6 +34,8 @@ public:
     const ContentContext& Context() const { return _context; }
     Field Inner(const Json& value, std::string_view name) const { return {value, _context, name, this}; }
 
+    /// "file: outer > field", for messages.
+    std::string Where() const;
     /// Throws a ContentError that names the file and the field.
     [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -45,6 +47,9 @@ public:
     Asset<void> NamedAsset(const detail::AssetType& type) const;
     /// The asset that the field names, or one written out in place.
     Asset<void> NamedOrInlineAsset(const detail::AssetType& type) const;
+    /// Reads the name of an asset that may come in a package not open yet, and hands it to the library's reference
+    /// check (AssetLibrary::SetReferenceCheck).
+    std::string Reference(std::string_view kind) const;
 
 private:
     const Json& _value;

@@ -159,7 +159,7 @@ private:
 
 class TutorialInstaller final : public Installer {
 public:
-    void Describe(Fields& fields) override { fields.Required("tutorials", _configuration.tutorialsConfig); }
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);

@@ -4,6 +4,16 @@
 
 namespace plexo::lobby {
 
+void TutorialsConfiguration::Describe(Fields& fields) {
+    fields.Required("tutorialsConfig", tutorialsConfig);
+    for (std::size_t i = 0; i < tutorialsConfig.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (tutorialsConfig[j].tutorialName == tutorialsConfig[i].tutorialName)
+                fields.Fail(fmt::format("the tutorial {} is listed twice", EnumName(tutorialsConfig[i].tutorialName)));
+        }
+    }
+}
+
 const TutorialConfig* TutorialsConfiguration::GetTutorialConfiguration(TutorialNames name) const {
     const auto entry = std::ranges::find(tutorialsConfig, name, &TutorialConfig::tutorialName);
     if (entry != tutorialsConfig.end()) return &*entry;

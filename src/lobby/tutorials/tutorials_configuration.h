@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/configuration.h"
 #include "lobby/tutorials/tutorial_signals.h"
 
 namespace plexo::lobby {
@@ -7,23 +8,27 @@ namespace plexo::lobby {
 struct TutorialConfig {
     TutorialNames tutorialName = TutorialNames::LobbyTutorial;
     /// The window's template, in the module Tutorials.
-    std::string tutorialPrefabName;
+    TemplateName tutorialPrefabName;
     Int tutorialPageNum = 0;
     // Keys of the local storage.
     std::string tutorialSeenKey;
     std::string tutorialLastPageSeenKey;
 
     void Describe(Fields& fields) {
-        fields.Required("name", tutorialName);
-        fields.Required("prefabName", tutorialPrefabName);
-        fields.Required("pageNum", tutorialPageNum);
-        fields.Required("seenKey", tutorialSeenKey);
-        fields.Required("lastPageSeenKey", tutorialLastPageSeenKey);
+        fields.Required("tutorialName", tutorialName);
+        fields.Required("tutorialPrefabName", tutorialPrefabName);
+        fields.Required("tutorialPageNum", tutorialPageNum);
+        fields.Required("tutorialSeenKey", tutorialSeenKey);
+        fields.Required("tutorialLastPageSeenKey", tutorialLastPageSeenKey);
     }
 };
 
+/// Content: "NewTutorialsConfiguration", bound by the tutorial installer.
 struct TutorialsConfiguration {
     std::vector<TutorialConfig> tutorialsConfig;
+
+    /// Two entries of one tutorial are an error.
+    void Describe(Fields& fields);
 
     /// Null, with an error in the log, when there is no such entry.
     const TutorialConfig* GetTutorialConfiguration(TutorialNames name) const;

@@ -65,6 +65,16 @@ TEST_F(TutorialsJourney, TheNickPageStaysInReachBesideItsPopup) {
     EXPECT_FALSE(Sees("ChangeNickLowInternet"));
 }
 
+TEST_F(TutorialsJourney, TheLobbysFollowsTheSeenKeyOfItsConfiguration) {
+    Options().configurations["NewTutorialsConfiguration"] =
+        Json::Parse(R"({"tutorialsConfig": {"0": {"tutorialSeenKey": "LobbyGuideSeen"}}})");
+    Storage().SetInt("LobbyTutorialSeen", 1);
+    Storage().SetInt("LobbyGuideSeen", 0);
+    TapWhenReady("WelcomePage/Skip");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Stored("LobbyGuideSeen"), 1);
+}
+
 TEST_F(TutorialsJourney, SkippingIsForGood) {
     Storage().SetInt("LobbyTutorialSeen", 0);
     TapWhenReady("WelcomePage/Skip");

@@ -57,6 +57,8 @@ Game& Driver::GetGame() {
             .folders = Folders::Under(_folder), .firstScene = _options.firstScene, .startTime = _server->Now()},
         Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics, _store, _facebook, _ads, _entropy});
     Engine& engine = _game->GetEngine();
+    for (const auto& [name, patch] : _options.configurations)
+        engine.Get<AssetLibrary>().AmendBuiltIn(kConfigurationKind, name, patch);
     engine.Get<Screen>().SetSize(_options.width, _options.height);
     engine.Get<Loop>().OnFault.Add(this, [this](const std::string& fault) { _faults.push_back(fault); });
     engine.Get<Loop>().On(Phase::Receive).Add(this, [this] { _relay->Pump(); });

@@ -33,6 +33,9 @@ struct DriverOptions {
     /// Each frame first waits for the work handed to Background, reading, hashing and writing files, so that it is
     /// done in a set number of frames and a run repeats exactly. Off, it runs alongside the frames, as in the game.
     bool awaitBackground = true;
+    /// Built-in configurations played with values of their own: each one's name, and what changes in it, as
+    /// AssetSource::Amend takes it.
+    std::map<std::string, Json> configurations;
 };
 
 /// Plays the whole game headless, on a virtual clock, against a development server in the same process.

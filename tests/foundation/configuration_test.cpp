@@ -1,0 +1,78 @@
+#include "foundation/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include "plexo.h"
+
+namespace plexo::test {
+namespace {
+
+enum class Popups { Welcome, Prize, Farewell };
+
+struct Table {
+    PopupTable<LayeredPopupEntry<Popups>> popups;
+
+    void Describe(Fields& fields) { fields.Required("popups", popups); }
+};
+
+LayeredPopupEntry<Popups> Entry(Popups name, std::string prefab) {
+    return {.popupName = name, .prefabName = std::move(prefab), .sortingLayer = 3};
+}
+
+Table Read(std::string_view yamlAsJson) {
+    Table table;
+    ReadEntry(AssetEntry{.name = "TableConfiguration", .file = "feature/table.yaml", .data = Json::Parse(yamlAsJson)},
+              table);
+    return table;
+}
+
+TEST(PopupTable, FindsAnEntryByNameAndFailsForAMissingOneWithItsFeaturesWording) {
+    const PopupTable<LayeredPopupEntry<Popups>> table({Entry(Popups::Welcome, "Hello"), Entry(Popups::Prize, "Won")});
+    EXPECT_EQ(table.Get<UserZoneException>(Popups::Prize, kDontExistOnPopupDictionary).prefabName, "Won");
+    try {
+        table.Get<UserZoneException>(Popups::Farewell, kDontExistOnPopupDictionary);
+        FAIL();
+    } catch (const UserZoneException& error) {
+        EXPECT_STREQ(error.what(), "popupName Farewell don't exist on popup dictionary");
+    }
+    EXPECT_THROW(table.Get<PresentationLayerException>(Popups::Farewell, kDontExitOnPopupDictionary),
+                 PresentationLayerException);
+
+    const PopupTable<LayeredPopupEntry<Popups>> empty;
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_THROW(empty.Get<BaseException>(Popups::Welcome, kDontExitOnPopupDictionary), BaseException);
+    }
+}
+
+TEST(PopupTable, ADuplicateStopsTheBuildingAtTheSecondAndLeavesThoseBeforeIt) {
+    const PopupTable<LayeredPopupEntry<Popups>> table(
+        {Entry(Popups::Welcome, "Hello"), Entry(Popups::Welcome, "Again"), Entry(Popups::Prize, "Won")});
+    EXPECT_THROW(table.Get<UserZoneException>(Popups::Welcome, kDontExitOnPopupDictionary), BaseException);
+    EXPECT_EQ(table.Get<UserZoneException>(Popups::Welcome, kDontExitOnPopupDictionary).prefabName, "Hello");
+    EXPECT_THROW(table.Get<UserZoneException>(Popups::Prize, kDontExitOnPopupDictionary), UserZoneException);
+}
+
+TEST(PopupTable, ContentIsReadStrictlyAndAMistakeNamesTheFile) {
+    const Table table = Read(R"({"popups": [{"popupName": "Prize", "prefabName": "Won", "sortingLayer": 7}]})");
+    EXPECT_EQ(table.popups.Get<UserZoneException>(Popups::Prize, kDontExitOnPopupDictionary).sortingLayer, 7);
+
+    for (const char* wrong : {
+             R"({"popups": [{"popupName": "Prize", "prefabName": "A", "sortingLayer": 1},
+                            {"popupName": "Prize", "prefabName": "B", "sortingLayer": 1}]})",
+             R"({"popups": [{"popupName": "Prize", "prefabName": "A"}]})",
+             R"({"popups": [{"popupName": "Prize", "prefabName": "A", "sortingLayer": 1, "sound": "X"}]})",
+             R"({"popups": [{"popupName": "Nobody", "prefabName": "A", "sortingLayer": 1}]})",
+             R"({"popups": [{"popupName": "Prize", "prefabName": "", "sortingLayer": 1}]})",
+         }) {
+        try {
+            Read(wrong);
+            ADD_FAILURE() << "read " << wrong;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("feature/table.yaml: TableConfiguration > popups"))
+                << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plexo::test
