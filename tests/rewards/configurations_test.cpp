@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rewards/moffi/presentation/moffi_bonus_configuration.h"
+#include "rewards/powerups/power_ups_configuration.h"
 #include "tests/support/engine_test.h"
 
 namespace plexo::rewards {
@@ -56,6 +57,21 @@ TEST_F(RewardsConfigurationTest, TheCatchBonusHasATemplateForEachMomentAndNoOthe
                 testing::HasSubstr("Wag"));
     EXPECT_THAT(ErrorOf<MoffiBonusConfiguration>(MoffiMoments("") + kMoffiSounds + "delay: 2\n"),
                 testing::HasSubstr("delay"));
+}
+
+TEST(PowerUpsConfiguration, TheFreePlaysAreNamedByTheLastTypeWithTheirIcon) {
+    PowerUpsConfiguration configuration{.freeSpinsGamificationIconName = "Icon/Spins"};
+    EXPECT_EQ(configuration.GetFreePlaysServerType(), "free-spins") << "with no type, the default";
+    configuration.types = {{"xp", "Icon/Xp"}, {"plays", "Icon/Spins"}, {"sales", "Icon/Sales"}};
+    EXPECT_EQ(configuration.GetFreePlaysServerType(), "plays");
+    configuration.types.push_back({"more-plays", "Icon/Spins"});
+    EXPECT_EQ(configuration.GetFreePlaysServerType(), "more-plays");
+    EXPECT_EQ(configuration.ItemOf({PowerUpEnums::Scope::videobingo, PowerUpEnums::Type::freeplays, 3}),
+              (PowerUpItemData{"videobingo", "more-plays", "3"}));
+    EXPECT_EQ(configuration.ItemOf({PowerUpEnums::Scope::common, PowerUpEnums::Type::sales, 1}),
+              (PowerUpItemData{"common", "sales", "1"}));
+    configuration.types = {{"xp", "Icon/Xp"}};
+    EXPECT_EQ(configuration.GetFreePlaysServerType(), "free-spins");
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST(ActivePowerUp, ItsTimesBecomeMomentsOfTheClockThatMappedIt) {
     EXPECT_DOUBLE_EQ(powerUp.expiresTimeInSeconds, 42.5);
     EXPECT_DOUBLE_EQ(powerUp.alertTimeInSeconds, 32.5);
     EXPECT_FLOAT_EQ(powerUp.durationInSeconds, 60);
-    EXPECT_EQ(ItemOf(powerUp), (PowerUpItemData{"slots", "free-plays", "2"}));
+    const PowerUpsConfiguration configuration{.types = {{"free-plays", "FreeSpins"}}};
+    EXPECT_EQ(configuration.ItemOf(powerUp), (PowerUpItemData{"slots", "free-plays", "2"}));
 
     const PowerUpResponseVo late = MapPowerUp({"common", "xp", 1, 5'000, 9'000, 60'000}, 3);
     EXPECT_DOUBLE_EQ(late.alertTimeInSeconds, -1) << "an alert longer than what is left starts at once";

@@ -9,6 +9,7 @@
 #include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
 #include "marketing/funnels.h"
 #include "rewards/bono4h/bono4h_interactors.h"
+#include "rewards/powerups/power_ups_configuration.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
 #include "server/storage/local_storage.h"
@@ -88,11 +89,12 @@ private:
 class OpenBono4HCollectorWindowController final : public SequentialController<> {
     void Execute() override {
         _touched->Fire();
-        _openWindow->Fire({"Bono4h", ModuleType::CommonApplication, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kBono4HWindow});
+        _openWindow->Fire({_configuration->collectorWindowPrefabUrl, ModuleType::CommonApplication,
+                           DynamicObjectType::Window, DynamicObjectsConfiguration::kBono4HWindow});
         EndedHandler();
     }
 
+    Inject<PowerUpsConfiguration> _configuration;
     Inject<PlayBono4hTouchAnimationNotification> _touched;
     Inject<OpenWindowAction> _openWindow;
 };
@@ -126,7 +128,7 @@ class OpenBono4hSequence final : public Sequence {
     void EndedHandler() override {
         if (!_popups->WindowIsActive()) return;
         if (!_storage->GetBool(kBono4hTutorialSeen)) {
-            _openPopup->Fire({"PopUpIntroBono4h", ModuleType::Bonus4h, DynamicObjectType::Priorized,
+            _openPopup->Fire({_configuration->introWindowPrefabUrl, ModuleType::Bonus4h, DynamicObjectType::Priorized,
                               DynamicObjectsConfiguration::kBono4HIntroPopup});
         }
         _showShaker->Fire();
@@ -136,6 +138,7 @@ class OpenBono4hSequence final : public Sequence {
     void ErrorHandler(const ResponseErrorVo&) override { Log::Error("Error in Open Bono4h Sequence"); }
 
     Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<PowerUpsConfiguration> _configuration;
     Inject<PlayerPrefStorageInteractor> _storage;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<ShowBono4hShakerNotification> _showShaker;

@@ -23,10 +23,7 @@ namespace {
 
 class Bono4HDiscoBallView final : public Component {
 public:
-    void Describe(Fields& fields) override {
-        fields.Required("ball", _ball);
-        fields.Required("sound", _sound);
-    }
+    void Describe(Fields& fields) override { fields.Required("ball", _ball); }
 
 private:
     void Awake() override {
@@ -40,7 +37,7 @@ private:
 
     void Show() {
         ReleaseSound();
-        _playing = _sounds->Create(_sound, SoundType::Fx, false);
+        _playing = _sounds->Create(_configuration->discoBallAudio, SoundType::Fx, false);
         _playing->Play();
         _ball->GetNode().SetActive(true);
         _ball->SetEnabled(true);
@@ -65,8 +62,8 @@ private:
     Inject<PlayBono4hTouchAnimationNotification> _touched;
     Inject<account::CloseAdAction> _closeAd;
     Inject<ISoundManagerForViews> _sounds;
+    Inject<PowerUpsConfiguration> _configuration;
     Handle<Animator> _ball;
-    Asset<Sound> _sound;
     SoundPtr _playing;
 };
 PLEXO_COMPONENT(Bono4HDiscoBallView);
@@ -213,7 +210,6 @@ public:
         fields.Required("collect", _collectButtons);
         fields.Required("animator", _animator);
         fields.Required("prize", _prizePopup);
-        fields.Required("sound", _sound);
         fields.Required("refusedSound", _refusedSound);
     }
 
@@ -221,7 +217,7 @@ private:
     void OnInstanciated() override {
         for (const Handle<Button>& button : _collectButtons) button->OnClick.Add(this, &Bono4HShakerView::Collect);
         _won->Add(this, [this](const Bono4HPopupPresentationPoco& prize) {
-            _sounds->PlayOnce(_sound);
+            _sounds->PlayOnce(_configuration->velmaroAudio);
             _animator->SetTrigger("OpenShaker");
             _prizePopup->Fill(prize);
         });
@@ -242,6 +238,7 @@ private:
     }
 
     Inject<ISoundManagerForViews> _sounds;
+    Inject<PowerUpsConfiguration> _configuration;
     Inject<Bono4HCollectPressedSignal> _collectPressed;
     Inject<PlayBono4HAction> _play;
     Inject<PlayBono4HAnimationNotification> _won;
@@ -249,7 +246,6 @@ private:
     std::vector<Handle<Button>> _collectButtons;
     Handle<Animator> _animator;
     Handle<Bono4HPopupView> _prizePopup;
-    Asset<Sound> _sound;
     Asset<Sound> _refusedSound;
 };
 PLEXO_COMPONENT(Bono4HShakerView);

@@ -18,6 +18,7 @@ public:
     /// One that the configuration does not know is logged and left undrawn.
     void Show(const PowerUpItemData& item);
     void Show(const PowerUpItemPresentationPoco& poco);
+    void Show(const PowerUpResponseVo& powerUp) { Show(_configuration->ItemOf(powerUp)); }
 
 private:
     Inject<PowerUpsConfiguration> _configuration;

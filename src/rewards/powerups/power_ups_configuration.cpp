@@ -42,10 +42,40 @@ void PowerUpPopupConfiguration::Describe(Fields& fields) {
 }
 
 void PowerUpsConfiguration::Describe(Fields& fields) {
+    fields.Optional("inventoryPowerUpItemPrefabUrl", inventoryPowerUpItemPrefabUrl);
+    fields.Optional("inventoryPrefabUrl", inventoryPrefabUrl);
+    fields.Optional("inventoryActivePowerUpPopUpUrl", inventoryActivePowerUpPopUpUrl);
+    fields.Optional("collectorWindowPrefabUrl", collectorWindowPrefabUrl);
+    fields.Optional("helpWindowPrefabUrl", helpWindowPrefabUrl);
+    fields.Optional("introWindowPrefabUrl", introWindowPrefabUrl);
+    fields.Required("discoBallAudio", discoBallAudio);
+    fields.Required("velmaroAudio", velmaroAudio);
+    fields.Required("salesExtraBall", salesExtraBall);
+    fields.Optional("salesAudioName", salesAudioName);
+    fields.Optional("alertColor", alertColor);
+    fields.Required("sortingLayer", sortingLayer);
+    fields.Required("helpSortingLayer", helpSortingLayer);
+    fields.Required("introSortingLayer", introSortingLayer);
+    fields.Required("inventoryActivePowerUpSortingLayer", inventoryActivePowerUpSortingLayer);
     fields.Required("types", types);
     fields.Required("levels", levels);
     fields.Required("popups", popups);
-    fields.Optional("alertColor", alertColor);
+    fields.Optional("freeSpinsServerType", freeSpinsServerType);
+    fields.Optional("freeSpinsGamificationIconName", freeSpinsGamificationIconName);
+}
+
+std::string PowerUpsConfiguration::GetFreePlaysServerType() const {
+    std::string serverType = freeSpinsServerType;
+    for (const PowerUpTypeConfiguration& type : types) {
+        if (type.gamificationIconName == freeSpinsGamificationIconName) serverType = type.responseTypeName;
+    }
+    return serverType;
+}
+
+PowerUpItemData PowerUpsConfiguration::ItemOf(const PowerUpResponseVo& powerUp) const {
+    const std::string type =
+        powerUp.type == PowerUpEnums::Type::freeplays ? GetFreePlaysServerType() : EnumName(powerUp.type);
+    return {EnumName(powerUp.scope), type, std::to_string(powerUp.rarity)};
 }
 
 std::optional<PowerUpItemPresentationPoco> PowerUpsConfiguration::Present(const PowerUpItemData& item) const {

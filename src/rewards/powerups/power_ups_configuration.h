@@ -1,6 +1,9 @@
 // How the server's names for power-ups become pictures, texts and sounds.
 #pragma once
 
+#include "engine/audio/sound.h"
+#include "engine/graphics/sorting.h"
+#include "foundation/asset_bundle_scene_info.h"
 #include "rewards/powerups/domain/power_up.h"
 
 namespace plexo::rewards {
@@ -42,15 +45,44 @@ struct PowerUpItemPresentationPoco {
     std::string descriptionTag;
 };
 
+/// Content: "PowerUpsConfiguration", bound by the power-ups installer.
 struct PowerUpsConfiguration {
+    // Templates: the inventory's, in the module CommonApplication, and its popup that asks whether to use a
+    // power-up; the four-hour bonus's window, in the module CommonApplication, and its help and intro popups.
+    std::string inventoryPowerUpItemPrefabUrl = "InventoryPowerUpItem";
+    std::string inventoryPrefabUrl = "Inventory";
+    std::string inventoryActivePowerUpPopUpUrl = "InventoryPowerUpItem";
+    std::string collectorWindowPrefabUrl = "Bono4h";
+    std::string helpWindowPrefabUrl = "Help4h";
+    std::string introWindowPrefabUrl = "PopUpIntroBono4h";
+    // The four-hour bonus's disco ball when it is ready, and its shaker.
+    Asset<Sound> discoBallAudio;
+    Asset<Sound> velmaroAudio;
+    /// The video bingo's offer of an extra ball on sale, and the name of its sound in the game's packages.
+    AssetBundleSceneInfo salesExtraBall;
+    std::string salesAudioName = "descuento";
+    /// The countdown's, near its end.
+    Color alertColor{1, 0, 0, 1};
+    // Of the four-hour bonus's window, of its help and intro, and of the popup that asks whether to use a power-up.
+    SortingLayer sortingLayer = SortingLayer::Default;
+    SortingLayer helpSortingLayer = SortingLayer::Default;
+    SortingLayer introSortingLayer = SortingLayer::Default;
+    SortingLayer inventoryActivePowerUpSortingLayer = SortingLayer::Default;
+
     /// In the order of PowerUpEnums::Type, of the levels, and of PowerUpEnums::Scope.
     std::vector<PowerUpTypeConfiguration> types;
     std::vector<PowerUpLevelConfiguration> levels;
     std::vector<PowerUpPopupConfiguration> popups;
-    /// The countdown's, near its end.
-    Color alertColor{1, 0, 0, 1};
+    /// The free plays' type as the server names it, unless a type entry with the free plays' icon says otherwise.
+    std::string freeSpinsServerType = "free-spins";
+    std::string freeSpinsGamificationIconName = "FreeSpins";
 
     void Describe(Fields& fields);
+
+    /// The server's name of the free plays: that of the last type entry with the free plays' icon, if any.
+    std::string GetFreePlaysServerType() const;
+    /// An active power-up as the server names it.
+    PowerUpItemData ItemOf(const PowerUpResponseVo& powerUp) const;
 
     /// Nothing, with an error in the log, for a type, rarity or scope that is not listed.
     std::optional<PowerUpItemPresentationPoco> Present(const PowerUpItemData& item) const;

@@ -97,10 +97,9 @@ private:
     }
 
     rewards::PowerUpItemData Item() const {
-        const auto& freePlays = _powerUps->types.at(static_cast<std::size_t>(rewards::PowerUpEnums::Type::freeplays));
         const bool isFreeSpins = Bought().type == ProductContentType::FreeSpins;
         return {ToLower(EnumName(Bought().scope)),
-                isFreeSpins ? freePlays.responseTypeName : ToLower(EnumName(Bought().type)), Bought().rarity};
+                isFreeSpins ? _powerUps->GetFreePlaysServerType() : ToLower(EnumName(Bought().type)), Bought().rarity};
     }
 
     Inject<rewards::PowerUpsConfiguration> _powerUps;

@@ -2,10 +2,12 @@
 
 #include "app/popups/popup_models.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/assets.h"
 #include "managers/sound/sound.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/power_up_signals.h"
+#include "rewards/powerups/power_ups_configuration.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -77,6 +79,26 @@ TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
     for (int frame = 0; frame < 10; ++frame, Wait(0.1))
         heights.insert(Find("Bono4hShaker/Fizz/Film/Surface/Bubble0").WorldPosition().y);
     EXPECT_GT(heights.size(), 3u) << "the bubbles rise";
+}
+
+TEST_F(PowerUps, TheCollectorsPopupsAndSoundsAreThoseOfTheConfiguration) {
+    ReachLobby();
+    auto& configuration = Get<rewards::PowerUpsConfiguration>();
+    configuration.introWindowPrefabUrl = configuration.helpWindowPrefabUrl;
+    configuration.velmaroAudio = Get<AssetLibrary>().Find<Sound>("Ads/Prize");
+    Get<IPreferences>().SetInt("hasSeenBono4hTutorial", 0);
+    Tap("DiscoBall");
+    TapWhenReady("Help4h/Close");
+    EXPECT_FALSE(Sees("PopUpIntroBono4h"));
+    Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
+    TapWhenReady("Bono4hShaker/Collect");
+    Until(
+        [this] {
+            return std::ranges::any_of(
+                Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
+                [](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == "Ads/Prize"; });
+        },
+        "the configured sound of the shaker");
 }
 
 TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalanceRight) {

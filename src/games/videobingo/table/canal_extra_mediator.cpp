@@ -3,16 +3,14 @@
 #include "games/videobingo/table/extra_view.h"
 #include "lobby/tutorials/tutorial_signals.h"
 #include "managers/routines/coroutine_manager.h"
+#include "rewards/powerups/power_ups_configuration.h"
 
 namespace plexo::games::videobingo {
 
 /// The chute of the extra balls, their offer and their sounds. Its parameter is the node that offers appear under.
 class CanalExtraMediator final : public DynamicMono<Handle<Node>, AssetBundleSceneInfo> {
 public:
-    void Describe(Fields& fields) override {
-        fields.Required("extraBalls", _slots);
-        fields.Required("salesExtraBall", _salesExtraBall);
-    }
+    void Describe(Fields& fields) override { fields.Required("extraBalls", _slots); }
 
 private:
     static constexpr Int kExtraBallTutorialPage = 1;
@@ -95,7 +93,7 @@ private:
 
     void ShowOffer(const BuyExtraBallViewValue& offer) {
         Discard(_offer);
-        const AssetBundleSceneInfo& look = offer.extraBallDiscount > 0 ? _salesExtraBall
+        const AssetBundleSceneInfo& look = offer.extraBallDiscount > 0 ? _powerUps->salesExtraBall
                                            : offer.isUncover           ? _prefabs->uncover
                                                                        : _prefabs->extraBall;
         _offer = _offers.Create(offer, look, Params());
@@ -121,6 +119,7 @@ private:
     Inject<ICoroutineManager> _routines;
     Inject<VideoBingoAudioConfiguration> _audio;
     Inject<VideoBingoPrefabsConfiguration> _prefabs;
+    Inject<rewards::PowerUpsConfiguration> _powerUps;
     Inject<VideoBingoGeneralConfiguration> _general;
     Inject<UpdatedExtraBallsCanalVisibilityNotification> _visibilityUpdated;
     Inject<BoughtExtraBallNotification> _bought;
@@ -137,7 +136,6 @@ private:
     Inject<lobby::TutorialGoToPageAction> _tutorialGoToPage;
 
     std::vector<Handle<ExtraBallView>> _slots;
-    AssetBundleSceneInfo _salesExtraBall;
     Handle<ExtraView> _offer;
     Handle<AnimationView> _kwikBallMarker;
     SoundPtr _loop;
@@ -154,6 +152,7 @@ private:
 
     FromSceneAssetBundles<CanalExtraMediator> _factory;
     Inject<VideoBingoPrefabsConfiguration> _prefabs;
+    Inject<rewards::PowerUpsConfiguration> _powerUps;
     Handle<Node> _offerPlace;
 };
 PLEXO_COMPONENT(CanalExtraInstantiator);

@@ -1,5 +1,8 @@
 #include "games/videobingo/table/extra_view.h"
 
+#include "managers/assetbundles/asset_bundle_manager.h"
+#include "rewards/powerups/power_ups_configuration.h"
+
 namespace plexo::games::videobingo {
 
 void ExtraView::Describe(Fields& fields) {
@@ -49,7 +52,6 @@ public:
         ExtraView::Describe(fields);
         fields.Required("finalPrice", _finalPrice);
         fields.Required("discount", _discount);
-        fields.Required("sound", _sound);
     }
 
 private:
@@ -57,12 +59,19 @@ private:
         ExtraView::OnInitialize();
         ShowPrice(*_finalPrice, Params().extraBallDiscount);
         _discount->SetText(std::to_string(Params().extraBallPrizePerCent));
-        _sounds->PlayOnce(_sound);
+        const std::string& name = _powerUps->salesAudioName;
+        if (const auto sound = _packages->GetAssetFromCommonAssetBundle<Sound>(AssetBundleTypes::WithoutVariant,
+                                                                               ModuleType::VBGame, name)) {
+            _sounds->PlayOnce(sound);
+        } else {
+            Log::Error("The video bingo's packages have no sound {}", name);
+        }
     }
 
+    Inject<rewards::PowerUpsConfiguration> _powerUps;
+    Inject<IAssetBundleManager> _packages;
     Handle<Text> _finalPrice;
     Handle<Text> _discount;
-    Asset<Sound> _sound;
 };
 PLEXO_COMPONENT(SalesExtraBallView);
 

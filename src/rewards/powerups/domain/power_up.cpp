@@ -32,11 +32,6 @@ PowerUpEnums::Type TypeFromServerName(const std::string& name) {
     throw PresentationLayerException(name + " is not in typeNames dictionary");
 }
 
-PowerUpItemData ItemOf(const PowerUpResponseVo& powerUp) {
-    const std::string type = powerUp.type == PowerUpEnums::Type::freeplays ? "free-plays" : EnumName(powerUp.type);
-    return {EnumName(powerUp.scope), type, std::to_string(powerUp.rarity)};
-}
-
 PowerUpResponseVo MapPowerUp(const PowerUpResponseDto& dto, double realTime) {
     const auto seconds = [](Long milliseconds) { return static_cast<double>(milliseconds) / 1000; };
     const double end = realTime + seconds(dto.expiresWithinMillis);

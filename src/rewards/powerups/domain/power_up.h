@@ -57,7 +57,6 @@ struct PowerUpResponseVo {
 // Each throws PresentationLayerException for a name that the server should not have sent.
 PowerUpEnums::Scope ScopeFromServerName(const std::string& name);
 PowerUpEnums::Type TypeFromServerName(const std::string& name);
-PowerUpItemData ItemOf(const PowerUpResponseVo& powerUp);
 
 PowerUpResponseVo MapPowerUp(const PowerUpResponseDto& dto, double realTime);
 

@@ -87,7 +87,7 @@ private:
     void OnConstructed() override {
         const auto& powerUp = GetPoco<PowerUpResponseVo>();
         const bool isValid = _here.Suits(powerUp.scope);
-        _item->Show(ItemOf(powerUp));
+        _item->Show(powerUp);
         _valid->SetActive(isValid);
         _invalid->GetNode().SetActive(!isValid);
         _invalid->SetText(

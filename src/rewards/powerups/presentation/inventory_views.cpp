@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "foundation/error_report.h"
 #include "foundation/zur_parser.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/sound/sound.h"
@@ -55,7 +56,6 @@ public:
     void Describe(Fields& fields) override {
         DynamicWindow::Describe(fields);
         fields.Required("list", _list);
-        fields.Required("item", _itemTemplate);
         fields.Required("help", _help);
         fields.Required("empty", _empty);
         fields.Required("animator", _animator);
@@ -71,8 +71,15 @@ private:
         _received->RemoveAll(this);
         _animator->SetBool("IsDownloaded", true);
         _empty->SetActive(items.empty());
-        for (const auto& item : items)
-            Instantiate<InventoryPowerUpItemView>(GetContainer(), *_itemTemplate, _list.Peek(), item);
+        const Asset<Template> cell = _packages->GetAssetFromCommonAssetBundle<Template>(
+            AssetBundleTypes::WithoutVariant, ModuleType::CommonApplication,
+            _configuration->inventoryPowerUpItemPrefabUrl);
+        if (!cell) {
+            _report->Fire({ReportErrorExceptionTypes::kInventoryError,
+                           "There is no template " + _configuration->inventoryPowerUpItemPrefabUrl});
+            return;
+        }
+        for (const auto& item : items) Instantiate<InventoryPowerUpItemView>(GetContainer(), *cell, _list.Peek(), item);
         _sendEvent->Fire(EventsNames::PowerUpEnter);
     }
 
@@ -87,8 +94,10 @@ private:
     Inject<OpenPowerupsHelpAction> _openHelp;
     Inject<push::SendAckAction> _acknowledge;
     Inject<marketing::SendDataEventAction> _sendEvent;
+    Inject<PowerUpsConfiguration> _configuration;
+    Inject<IAssetBundleManager> _packages;
+    Inject<DoAnErrorReportSignal> _report;
     Handle<Node> _list;
-    Asset<Template> _itemTemplate;
     Handle<Button> _help;
     Handle<Node> _empty;
     Handle<Animator> _animator;
@@ -143,7 +152,7 @@ public:
 private:
     void OnInstanciated() override {
         const auto& powerUp = GetPoco<PowerUpResponseVo>();
-        _item->Show(ItemOf(powerUp));
+        _item->Show(powerUp);
         const std::vector<std::string>& names =
             _configuration->popups.at(static_cast<std::size_t>(powerUp.type)).sounds;
         if (powerUp.rarity < 1 || powerUp.rarity > std::ssize(names)) return;
@@ -175,7 +184,7 @@ private:
     void OnInstanciated() override {
         const auto& poco = GetPoco<FreePlayPopUpPoco>();
         _zur->SetFormattedText(*_number, poco.freeSpins, _zur->Types().slots.freeSpins);
-        _item->Show(ItemOf({PowerUpEnums::Scope::slots, PowerUpEnums::Type::freeplays, poco.rarity}));
+        _item->Show(PowerUpResponseVo{PowerUpEnums::Scope::slots, PowerUpEnums::Type::freeplays, poco.rarity});
         if (poco.rarity >= 1 && poco.rarity <= std::ssize(_levelSounds)) {
             _sounds->PlayOnce(_levelSounds[static_cast<std::size_t>(poco.rarity - 1)]);
         }

@@ -114,11 +114,12 @@ private:
 
 class OpenPowerUpsInventoryController final : public SequentialController<> {
     void Execute() override {
-        _openWindow->Fire({"Inventory", ModuleType::CommonApplication, DynamicObjectType::Window,
+        _openWindow->Fire({_configuration->inventoryPrefabUrl, ModuleType::CommonApplication, DynamicObjectType::Window,
                            DynamicObjectsConfiguration::kInventoryWindow});
         EndedHandler();
     }
 
+    Inject<PowerUpsConfiguration> _configuration;
     Inject<OpenWindowAction> _openWindow;
 };
 
@@ -167,11 +168,12 @@ class OpenInventorySequence final : public Sequence {
 class OpenConfirmActivePowerUpPopupController final : public Object {
 public:
     void Execute(const PowerUpItemData& item) {
-        _openPopup->Fire({"ActivatePowerUpPopup", ModuleType::Bonus4h, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kActivePowerupPopup, item});
+        _openPopup->Fire({_configuration->inventoryActivePowerUpPopUpUrl, ModuleType::Bonus4h,
+                          DynamicObjectType::Priorized, DynamicObjectsConfiguration::kActivePowerupPopup, item});
     }
 
 private:
+    Inject<PowerUpsConfiguration> _configuration;
     Inject<OpenPriorizedPopupAction> _openPopup;
 };
 
@@ -298,11 +300,12 @@ public:
     void Execute() {
         // The button is there while its window is still loading.
         if (!_downloads->AreDependenciesDownloaded(ModuleType::Bonus4h)) return;
-        _openPopup->Fire({"Help4h", ModuleType::Bonus4h, DynamicObjectType::Priorized,
+        _openPopup->Fire({_configuration->helpWindowPrefabUrl, ModuleType::Bonus4h, DynamicObjectType::Priorized,
                           DynamicObjectsConfiguration::kBono4HHelpPopup});
     }
 
 private:
+    Inject<PowerUpsConfiguration> _configuration;
     Inject<IAbDownloadManager> _downloads;
     Inject<OpenPriorizedPopupAction> _openPopup;
 };
