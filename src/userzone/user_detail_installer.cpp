@@ -15,7 +15,8 @@ class GetUserDetailDataController final : public StartupController<> {
 public:
     void Execute() override {
         _interactor.Call(this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
-                         &GetUserDetailDataController::OnDetail, &GetUserDetailDataController::OnFailed);
+                         &GetUserDetailDataController::OnDetail, &GetUserDetailDataController::OnFailed,
+                         &GetUserDetailDataController::OnFailed);
     }
 
 private:

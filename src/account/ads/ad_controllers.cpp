@@ -57,7 +57,9 @@ class InitAdMobController final : public AdStep {
             Log::Error("Init AdMob failed!");
             return EndedHandler();
         }
-        _start.Call(this, _configuration->appId, [this] { EndedHandler(); }, &InitAdMobController::ReportAndFail);
+        _start.Call(
+            this, _configuration->appId, [this] { EndedHandler(); }, &InitAdMobController::ReportAndFail,
+            &InitAdMobController::ReportAndFail);
     }
 
     InitAdMobInteractor _start;
@@ -71,7 +73,7 @@ class GetAdMobConfigController final : public AdStep {
                 _model->requiredLevel = requiredLevel;
                 EndedHandler();
             },
-            &GetAdMobConfigController::ReportAndFail);
+            &GetAdMobConfigController::ReportAndFail, &GetAdMobConfigController::ReportAndFail);
     }
 
     GetAdMobConfigInteractor _getConfig;

@@ -48,7 +48,7 @@ private:
 class FacebookLoginSequentialController final : public IFacebookStartupLogin {
     void Execute() override {
         _login.Call(this, _session.BuildRequest(), &FacebookLoginSequentialController::OnLoggedIn,
-                    &FacebookLoginSequentialController::OnRefused);
+                    &FacebookLoginSequentialController::OnRefused, &FacebookLoginSequentialController::OnRefused);
     }
 
     void OnLoggedIn(const FacebookRestLoginResponseVo& answer) {

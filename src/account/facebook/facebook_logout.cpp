@@ -22,7 +22,7 @@ public:
         _disconnectBroker->Fire();
         _logOut.Call(this, {HttpRequestMethod::Get, _endPoints->Common().logOutFacebook},
                      &LogOutFacebookController::LogOutEnded, &LogOutFacebookController::LogOutError,
-                     [this] { _blocker->SetEnabled(false); });
+                     &LogOutFacebookController::LogOutAborted);
     }
 
 private:
@@ -34,6 +34,12 @@ private:
         _offer.Queue(DynamicObjectType::Priorized);
         _sendEvents->Fire({marketing::EventsTokens::FacebookLogout, marketing::EventsNames::FacebookLogout});
         _logInAnonymously->Fire();
+    }
+
+    // The account is as it was, and so must its push channel be.
+    void LogOutAborted() {
+        _blocker->SetEnabled(false);
+        _startBroker->Fire();
     }
 
     void LogOutError(const ResponseErrorVo& error) {

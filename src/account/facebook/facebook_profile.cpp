@@ -53,9 +53,10 @@ private:
     GetFacebookUserInfoInteractor _getUserInfo;
 };
 
-/// The lobby does not depend on the reward, so the step ends well whatever the answer.
+/// Every popup that offers the connect shows the reward, so the lobby does not open without it.
 class FacebookRewardController final : public SequentialController<> {
     void Execute() override {
+        // The answer under way ends this run as well: it reaches whichever sequence is listening when it comes.
         if (_getReward.IsBusy()) return;
         _getReward.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().facebookReward},
@@ -63,10 +64,12 @@ class FacebookRewardController final : public SequentialController<> {
                 _model->SetConnectReward(reward);
                 EndedHandler();
             },
-            [this](const ResponseErrorVo& error) {
-                _report->Fire({kFacebookError, "Error getting the reward for connecting: " + error.ToString()});
-                EndedHandler();
-            });
+            &FacebookRewardController::Fail, &FacebookRewardController::Fail);
+    }
+
+    void Fail(const ResponseErrorVo& error) {
+        _report->Fire({kFacebookError, "Error getting the reward for connecting: " + error.ToString()});
+        ErrorHandler(error);
     }
 
     Inject<IFacebookModel> _model;
@@ -79,7 +82,8 @@ class FacebookRewardRedeemController final : public Object {
 public:
     void Execute() {
         _redeem.Call(this, {HttpRequestMethod::Get, _endPoints->Common().facebookRewardRedeem},
-                     &FacebookRewardRedeemController::OnPaid, &FacebookRewardRedeemController::OnRefused);
+                     &FacebookRewardRedeemController::OnPaid, &FacebookRewardRedeemController::OnRefused,
+                     &FacebookRewardRedeemController::OnRefused);
     }
 
 private:

@@ -116,14 +116,15 @@ void GetFacebookUserInfoService::OnProfile(const FacebookResult& result) {
     } catch (const JsonError& error) {
         return OnErrorHandler(Failure("ex.Message", fmt::format("Error getting picture data {}", error.what())));
     }
+    const auto failed = [this](const ResponseErrorVo& error) {
+        OnErrorHandler(Failure("www.error", "Error downloading image " + error.message));
+    };
     _picture.Call(
         this, download,
         [this, profile = result.answer](const DownloadImageResponseVo& picture) {
             OnEnded.Fire(ToUserInfo(profile, picture.texture));
         },
-        [this](const ResponseErrorVo& error) {
-            OnErrorHandler(Failure("www.error", "Error downloading image " + error.message));
-        });
+        failed, failed);
 }
 
 void LogOutFacebookService::DoSend(const Nothing&) {

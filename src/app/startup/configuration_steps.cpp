@@ -24,10 +24,10 @@ class GetEndpointsController final : public StartupController<> {
     }
 
     void Execute() override {
-        _interactor.Call(this, ToRequest(_configuration->endPoints), &GetEndpointsController::OnRead,
-                         [this](const ResponseErrorVo& error) {
-                             Fail("error getting REST Server Endpoints from local storage", error);
-                         });
+        const auto failed = [this](const ResponseErrorVo& error) {
+            Fail("error getting REST Server Endpoints from local storage", error);
+        };
+        _interactor.Call(this, ToRequest(_configuration->endPoints), &GetEndpointsController::OnRead, failed, failed);
     }
 
     void OnRead(const EndPointsResponseDto& list) {
@@ -42,8 +42,9 @@ class GetEndpointsController final : public StartupController<> {
 
 class GetExternalUrlsController final : public StartupController<> {
     void Execute() override {
-        _interactor.Call(this, ToRequest(_configuration->externalUrls), &GetExternalUrlsController::OnRead,
-                         [this](const ResponseErrorVo& error) { Fail("error getting external urls", error); });
+        const auto failed = [this](const ResponseErrorVo& error) { Fail("error getting external urls", error); };
+        _interactor.Call(this, ToRequest(_configuration->externalUrls), &GetExternalUrlsController::OnRead, failed,
+                         failed);
     }
 
     void OnRead(const ExternalUrlsResponseVo& response) {
@@ -76,7 +77,8 @@ class GetMinVersionController final : public StartupController<> {
     void Execute() override {
         const RestRequestVo request(HttpRequestMethod::Get, _endPoints->Common().getClientVersion,
                                     {ToLower(_device->GetDeviceInfo().platform)});
-        _interactor.Call(this, request, &GetMinVersionController::OnAnswer, &GetMinVersionController::OnFailed);
+        _interactor.Call(this, request, &GetMinVersionController::OnAnswer, &GetMinVersionController::OnFailed,
+                         &GetMinVersionController::OnFailed);
     }
 
     void OnAnswer(const MinVersionResponseVo& versions) {

@@ -21,7 +21,8 @@ class ResetLastTouchTimeController final : public SequentialController<> {
 class GetDeviceInfoController final : public StartupController<> {
     void Execute() override {
         _sessionData->GenerateNewSessionId();
-        _interactor.Call(this, {}, &GetDeviceInfoController::OnRead, &GetDeviceInfoController::OnFailed);
+        _interactor.Call(this, {}, &GetDeviceInfoController::OnRead, &GetDeviceInfoController::OnFailed,
+                         &GetDeviceInfoController::OnFailed);
     }
 
     void OnRead(const GetDeviceInfoResponseVo& response) {
@@ -44,8 +45,8 @@ class GetDeviceInfoController final : public StartupController<> {
 
 class SetDeviceInfoController final : public StartupController<> {
     void Execute() override {
-        _interactor.Call(this, {_device->GetDeviceInfo()}, &SetDeviceInfoController::OnStored,
-                         [this](const ResponseErrorVo& error) { Fail("error saving deviceInfo", error); });
+        const auto failed = [this](const ResponseErrorVo& error) { Fail("error saving deviceInfo", error); };
+        _interactor.Call(this, {_device->GetDeviceInfo()}, &SetDeviceInfoController::OnStored, failed, failed);
     }
 
     void OnStored(const SetDeviceInfoResponseVo& response) {

@@ -63,7 +63,7 @@ class LoginSelectorController final : public StartupController<StoredFacebookTok
                                         _settings->Language(), GetReferrer(_deployment->installReferrer));
         request.deviceName = _device->Facts().name;
         _anonymousLogin->Call(this, request, &LoginSelectorController::OnAnonymousEnded,
-                              &LoginSelectorController::OnAnonymousError);
+                              &LoginSelectorController::OnAnonymousError, &LoginSelectorController::OnAnonymousError);
     }
 
     void OnAnonymousEnded(const LoginResponseVo& login) {

@@ -33,10 +33,10 @@ public:
         _events->SetPreviousBetSizeType(_events->CurrentBetSizeType());
         _events->SetCurrentBetSizeType(event.betSizeType);
         _eventInfo->SetInitialBet(event.minBet);
+        const auto failed = [](const ResponseErrorVo& error) { Log::Error("Can't download game: {}", error.message); };
         _collect->Call(
             this, {EnumName(launch.transitionSceneName), EnumName(launch.gameSceneName)},
-            [this, launch](const AssetBundleDataList& missing) { Launch(launch, missing); },
-            [](const ResponseErrorVo& error) { Log::Error("Can't download game: {}", error.message); });
+            [this, launch](const AssetBundleDataList& missing) { Launch(launch, missing); }, failed, failed);
     }
 
 private:
@@ -83,7 +83,7 @@ public:
         _game = download.targetSceneName;
         OpenWindow(PopUpConfiguration::kFullScreenCharging, DynamicObjectsConfiguration::kFullScreenCharging);
         _image.Call(this, {.url = LoaderImageUrl()}, &GameDownloadController::OnImageDownloaded,
-                    &GameDownloadController::OnImageDownloadedError);
+                    &GameDownloadController::OnImageDownloadedError, &GameDownloadController::OnImageDownloadedError);
     }
 
 private:

@@ -132,10 +132,10 @@ class UnlockGameBeforeLaunchController final : public Object {
 public:
     void Execute(const LoadGamePoco& launch) {
         const events::EventLauncherData& event = launch.eventLauncherData;
+        const auto failed = [this](const ResponseErrorVo& error) { _handleError->Fire({error, ErrorOrigin::General}); };
         _unlock.Call(
             this, {event.world, _scenes->GetScenePropertiesByName(event.gameName).roomName},
-            [this, launch] { _loadGame->Fire(launch); },
-            [this](const ResponseErrorVo& error) { _handleError->Fire({error, ErrorOrigin::General}); });
+            [this, launch] { _loadGame->Fire(launch); }, failed, failed);
     }
 
 private:

@@ -56,9 +56,9 @@ private:
 class RequestPromotionsController final : public StartupController<> {
 public:
     void Execute() override {
+        const auto failed = [this](const ResponseErrorVo& error) { Fail("error requesting in-app promos", error); };
         _request.Call(this, {HttpRequestMethod::Get, _endPoints->Common().informativePromosInfo},
-                      &RequestPromotionsController::OnReceived,
-                      [this](const ResponseErrorVo& error) { Fail("error requesting in-app promos", error); });
+                      &RequestPromotionsController::OnReceived, failed, failed);
     }
 
 private:
@@ -111,7 +111,7 @@ private:
             }
             Download(turn + 1);
         };
-        _download.Call(this, request, onDownloaded, onFailed);
+        _download.Call(this, request, onDownloaded, onFailed, onFailed);
     }
 
     void Finish() {

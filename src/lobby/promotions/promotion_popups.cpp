@@ -108,7 +108,7 @@ public:
         const auto info = message.GetData<push::ShowPromoPopupMessageBrokerInfo>();
         if (!info.platforms || std::ranges::count(*info.platforms, kPlatform) == 0) return;
         _getInfo.Call(this, {HttpRequestMethod::Get, _endPoints->Common().informativePopupInfo, {info.promoId}},
-                      &OpenPromoPopupMessageBrokerController::DownloadImage, [] {});
+                      &OpenPromoPopupMessageBrokerController::DownloadImage, kNothingToEnd, kNothingToEnd);
     }
 
 private:
@@ -121,12 +121,13 @@ private:
         if (!popup.graphicalAsset) return;
         const DownloadImageRequestVo request = _images.RequestFor(*popup.graphicalAsset);
         _download.Abort();
+        const auto failed = [url = request.url] { Log::Error("Couldn't download promotion popup image: {}", url); };
         _download.Call(
             this, request,
             [this, popup](const DownloadImageResponseVo& image) {
                 Open(PromotionPopupViewValue(popup, image.texture));
             },
-            [url = request.url] { Log::Error("Couldn't download promotion popup image: {}", url); });
+            failed, failed);
     }
 
     void Open(const PromotionPopupViewValue& value) {

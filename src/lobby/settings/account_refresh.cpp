@@ -17,7 +17,7 @@ public:
         _userDetail.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
             [this](const userzone::UserDetailDataResponseVo& detail) { _user->SetCredits(detail.balance.credits); },
-            [] {});
+            kNothingToEnd, kNothingToEnd);
     }
 
 private:

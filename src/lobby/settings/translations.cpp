@@ -60,7 +60,8 @@ protected:
         JsonDataRequestVo request = ToRequest(file);
         request.remoteUrl =
             ReplaceAll(request.remoteUrl, "/Translations/", fmt::format("/Translations/{}/", Trim(version, "\r\n")));
-        _interactor.Call(this, request, &TranslationsController::OnLoaded, &TranslationsController::OnFailed);
+        _interactor.Call(this, request, &TranslationsController::OnLoaded, &TranslationsController::OnFailed,
+                         &TranslationsController::OnFailed);
     }
 
     void Report(std::string message) {

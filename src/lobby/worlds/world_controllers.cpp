@@ -47,7 +47,8 @@ public:
         _settings->RefreshDefaultSettings();
         _setPrizeForConnect->Fire(std::nullopt);
         _loadLobby.Call(this, {HttpRequestMethod::Get, _endPoints->Casino().lobby},
-                        &InitializeFirstSceneController::OnLoaded, &InitializeFirstSceneController::OnFailed);
+                        &InitializeFirstSceneController::OnLoaded, &InitializeFirstSceneController::OnFailed,
+                        &InitializeFirstSceneController::OnFailed);
     }
 
 private:

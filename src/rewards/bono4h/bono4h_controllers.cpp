@@ -103,14 +103,14 @@ class InitializeBono4hSequentialController final : public SequentialController<>
     void Execute() override {
         // A window that is opened again takes the answer that the last one was waiting for.
         if (_getData.IsBusy()) return;
+        const auto failed = [this](const ResponseErrorVo& error) {
+            _report->Fire(
+                {ReportErrorExceptionTypes::kBono4HError, "Error initialization bono4h: " + error.ToString()});
+            ErrorHandler(error);
+        };
         _getData.Call(
             this, {HttpRequestMethod::Get, _endPoints->Casino().powerUps.bono4HInitialization},
-            [this] { EndedHandler(); },
-            [this](const ResponseErrorVo& error) {
-                _report->Fire(
-                    {ReportErrorExceptionTypes::kBono4HError, "Error initialization bono4h: " + error.ToString()});
-                ErrorHandler(error);
-            });
+            [this] { EndedHandler(); }, failed, failed);
     }
 
     Inject<IEndPointsModel> _endPoints;

@@ -86,16 +86,17 @@ private:
 /// Start-up goes on without the daily bonus if it must.
 class DailyBonusLoginController final : public StartupController<> {
     void Execute() override {
+        const auto failed = [this](const ResponseErrorVo& error) {
+            Report("error doing DailyBonus Login: " + error.ToString());
+            EndedHandler();
+        };
         _login.Call(
             this, {HttpRequestMethod::Get, _endPoints->Casino().dailyBonus.loginDailyBonus},
             [this](const DailyBonusLoginPoco& login) {
                 _model->SetDailyBonusPoco(login);
                 EndedHandler();
             },
-            [this](const ResponseErrorVo& error) {
-                Report("error doing DailyBonus Login: " + error.ToString());
-                EndedHandler();
-            });
+            failed, failed);
     }
 
     Inject<IEndPointsModel> _endPoints;

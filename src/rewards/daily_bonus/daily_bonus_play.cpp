@@ -85,13 +85,14 @@ private:
 class DailyBonusRedeemController final : public DailyBonusRequestController {
 public:
     void Execute() {
+        const auto failed = [this](const ResponseErrorVo& error) { Report("Daily Bonus Redeem Error :", error); };
         _redeem.Call(
             this, Get(&DailyBonusEndPointsPoco::redeemDailyBonus),
             [this](const BalanceResponseVo& balance) {
                 _redeemed->Fire();
                 _user->SetCreditsWithAnimation(balance.credits);
             },
-            [this](const ResponseErrorVo& error) { Report("Daily Bonus Redeem Error :", error); });
+            failed, failed);
     }
 
 private:

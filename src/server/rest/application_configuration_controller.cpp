@@ -4,6 +4,7 @@ namespace plexo::server {
 
 void ApplicationConfigurationController::Execute() {
     _interactor.Call(this, ToRequest(_configuration->application), &ApplicationConfigurationController::InteractorEnded,
+                     &ApplicationConfigurationController::InteractorError,
                      &ApplicationConfigurationController::InteractorError);
 }
 

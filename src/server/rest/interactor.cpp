@@ -4,6 +4,10 @@
 
 namespace plexo::server {
 
+ResponseErrorVo AbortedError() {
+    return {.message = "The request was aborted"};
+}
+
 InteractorBase::InteractorBase() = default;
 InteractorBase::~InteractorBase() = default;
 

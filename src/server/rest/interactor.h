@@ -5,6 +5,12 @@
 
 namespace plexo::server {
 
+/// What an aborted request is to a handler that takes an error: no server code, no status.
+ResponseErrorVo AbortedError();
+
+/// The abort handler of a request that leaves nothing waiting: a refresh, or a report that nobody shows.
+inline constexpr auto kNothingToEnd = +[] {};
+
 /// All of an interactor that does not depend on its types.
 class InteractorBase : public Object {
 public:
@@ -62,17 +68,20 @@ public:
     /// Interacts, and runs exactly one of the handlers, once, after the events' listeners. A handler is a method of
     /// `owner` or a function, takes its payload or nothing, and is not run once the owner is freed.
     ///
-    ///     _unlock->Call(this, request, &UnlockController::OnUnlocked, &UnlockController::OnRefused);
+    ///     _unlock->Call(this, request, &UnlockController::OnUnlocked, &UnlockController::OnRefused,
+    ///                   &UnlockController::OnRefused);
     ///
-    /// A call made while the interactor is busy is not sent, and counts as aborted.
-    template <class Owner, class Ended, class Error, class Aborted = void (*)()>
-    void Call(Owner* owner, const Request& request, Ended onEnded, Error onError, Aborted onAborted = +[] {}) {
+    /// Every call says how an abort ends its flow: a handler that takes an error hears AbortedError(), so that the
+    /// error handler itself often serves; kNothingToEnd is for a request that nobody waits for. A call made while the
+    /// interactor is busy is not sent, and counts as aborted.
+    template <class Owner, class Ended, class Error, class Aborted>
+    void Call(Owner* owner, const Request& request, Ended onEnded, Error onError, Aborted onAborted) {
         const std::shared_ptr<Callers> callers = NextCallers();
         callers->ended.Add(owner, [owner, onEnded](const void* response) {
             Deliver(owner, onEnded, *static_cast<const Response*>(response));
         });
         callers->error.Add(owner, std::move(onError));
-        callers->aborted.Add(owner, std::move(onAborted));
+        callers->aborted.Add(owner, [owner, onAborted] { Deliver(owner, onAborted, AbortedError()); });
         Run(callers, [&] { Interact(request); });
     }
 
@@ -99,8 +108,8 @@ protected:
     }
 
 private:
-    template <class Owner, class Handler>
-    static void Deliver([[maybe_unused]] Owner* owner, const Handler& handler, const Response& response) {
+    template <class Owner, class Handler, class Payload>
+    static void Deliver([[maybe_unused]] Owner* owner, const Handler& handler, const Payload& response) {
         if constexpr (!std::is_member_pointer_v<Handler>) {
             if constexpr (requires { handler(response); }) {
                 handler(response);

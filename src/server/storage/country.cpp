@@ -21,8 +21,10 @@ public:
         Log::Info("GetCountryController execute");
         const CountryRequestVo request{
             {_urls->Get(UrlType::ipstack), _urls->Get(UrlType::ip_api), _urls->Get(UrlType::ip_amazon)}};
-        _lookup.Call(this, request, &GetCountryController::OnFound,
-                     [](const ResponseErrorVo& error) { Log::Error("Country interactor error {}", error.message); });
+        const auto failed = [](const ResponseErrorVo& error) {
+            Log::Error("Country interactor error {}", error.message);
+        };
+        _lookup.Call(this, request, &GetCountryController::OnFound, failed, failed);
     }
 
 private:
@@ -68,7 +70,8 @@ public:
 
         const SendCountryRequestVo request{{HttpMethod::Post, _endPoints->Common().setLocation},
                                            {{}, _user->Ip(), _user->Country()}};
-        _send.Call(this, request, &SendCountryToServerController::OnSent, &SendCountryToServerController::OnRefused);
+        _send.Call(this, request, &SendCountryToServerController::OnSent, &SendCountryToServerController::OnRefused,
+                   &SendCountryToServerController::OnRefused);
     }
 
 private:

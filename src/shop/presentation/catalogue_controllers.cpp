@@ -30,7 +30,8 @@ ProductIds ToProductIds(const GetInAppPurchaseProductsResponseDto& dto) {
 class GetInAppPurchaseProductsController final : public StartupController<> {
     void Execute() override {
         _interactor.Call(this, ToRequest(_configuration->inAppPurchaseProducts),
-                         &GetInAppPurchaseProductsController::OnRead, &GetInAppPurchaseProductsController::OnFailed);
+                         &GetInAppPurchaseProductsController::OnRead, &GetInAppPurchaseProductsController::OnFailed,
+                         &GetInAppPurchaseProductsController::OnFailed);
     }
 
     void OnRead(const ProductIds& ids) {
@@ -76,13 +77,16 @@ private:
 
 class GetAvailableProductsController final : public StartupController<> {
     void Execute() override {
+        const auto failed = [this](const ResponseErrorVo& error) {
+            Fail("error getting available products from Server", error);
+        };
         _interactor.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().allAvailableProducts},
             [this](const AvailableProductsResponseVo& products) {
                 _shop->SetAvailableProducts(products, false);
                 EndedHandler(products);
             },
-            [this](const ResponseErrorVo& error) { Fail("error getting available products from Server", error); });
+            failed, failed);
     }
 
     GetAvailableProductsInteractor _interactor;

@@ -51,12 +51,15 @@ private:
 class ShopBonusRedeemController final : public CollectController {
 public:
     void Execute() {
+        const auto failed = [](const ResponseErrorVo& error) {
+            Log::Error("Error on hopBonusRedeemInteractor: {}", error.message);
+        };
         _interactor.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().shopBonusRedeem},
             [this](const BalanceResponseVo& balance) {
                 AfterNewGames(balance.tickets, [this, balance] { Collect(balance.tickets); });
             },
-            [](const ResponseErrorVo& error) { Log::Error("Error on hopBonusRedeemInteractor: {}", error.message); });
+            failed, failed);
     }
 
 private:

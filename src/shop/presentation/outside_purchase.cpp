@@ -23,19 +23,20 @@ void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
         _waiting = _routines->StartCoroutine(this, BuyOnceTheStoreIsReady(product));
         return;
     }
+    const auto failed = [this, product](const ResponseErrorVo& error) {
+        _report->Fire({ReportErrorExceptionTypes::kPurchaseError,
+                       fmt::format("{} purchase Error {}", EnumName(product.productType), error.ToString())});
+        OnFailed.Fire();
+        _enableUi->Fire();
+        _errorPopup.OpenFor(error);
+    };
     _purchase->Call(
         this, product,
         [this](const InAppConsumePurchaseResponseVo& result) {
             _enableUi->Fire();
             OnBought.Fire(result);
         },
-        [this, product](const ResponseErrorVo& error) {
-            _report->Fire({ReportErrorExceptionTypes::kPurchaseError,
-                           fmt::format("{} purchase Error {}", EnumName(product.productType), error.ToString())});
-            OnFailed.Fire();
-            _enableUi->Fire();
-            _errorPopup.OpenFor(error);
-        });
+        failed, failed);
 }
 
 Routine OutsidePurchase::BuyOnceTheStoreIsReady(ShopProductResponseVo product) {

@@ -20,7 +20,8 @@ public:
         Log::Info("Check init pending products");
         _interactor.Call(this,
                          _shop->AvailableProducts().value_or(AvailableProductsResponseVo()).GetAllAvailableProducts(),
-                         &ConsumePendingPurchasesController::OnSettled, &ConsumePendingPurchasesController::End);
+                         &ConsumePendingPurchasesController::OnSettled, &ConsumePendingPurchasesController::End,
+                         &ConsumePendingPurchasesController::End);
     }
 
 private:

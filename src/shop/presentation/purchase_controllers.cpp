@@ -21,7 +21,7 @@ public:
             [this, product](const InAppConsumePurchaseResponseVo& result) {
                 ShowPurchaseConfirmedPopup(product, result);
             },
-            &AbstractPurchaseProductController::OnErrorHandler);
+            &AbstractPurchaseProductController::OnErrorHandler, &AbstractPurchaseProductController::OnErrorHandler);
     }
 
 protected:

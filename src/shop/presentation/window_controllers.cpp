@@ -149,14 +149,15 @@ public:
         const Int id = request.id;
         const std::string url = _servers->resourcesUrl + "/" + request.picture.Quality(_quality->IsHdDevice()).url;
         const auto download = _downloads[id] = _container->Create<DownloadImageInteractor>();
+        const auto failed = [this, id](const ResponseErrorVo& error) {
+            Log::Warning("Error getting megapack image: {} Error code: {} Url: {}", error.message, error.netErrorCode,
+                         error.url);
+            _shop->SetDefaultBackgroundImage(id);
+        };
         download->Call(
             this, {.url = url, .timeout = _configuration->megapacksBackgroundTimeout},
             [this, id](const DownloadImageResponseVo& picture) { _shop->SetBackgroundImage(picture.texture, id); },
-            [this, id](const ResponseErrorVo& error) {
-                Log::Warning("Error getting megapack image: {} Error code: {} Url: {}", error.message,
-                             error.netErrorCode, error.url);
-                _shop->SetDefaultBackgroundImage(id);
-            });
+            failed, failed);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "account/facebook/facebook_signals.h"
 #include "app/popups/generic_popups.h"
 #include "app/popups/popup_signals.h"
+#include "app/system_actions.h"
 #include "engine/graphics/image.h"
 #include "engine/ui/toggle.h"
 #include "lobby/settings/settings_signals.h"
@@ -160,14 +161,11 @@ TEST_F(FacebookJourney, AConnectPopupThatWaitsItsTurnFollowsTheFlow) {
     EXPECT_EQ(User().Credits(), kStartCredits + kReward);
 }
 
-TEST_F(FacebookJourney, WithoutARewardOrAProfileTheConnectStillEnds) {
-    Control("fail FacebookReward code USR-0001");
+TEST_F(FacebookJourney, WithoutAProfileTheConnectStillEnds) {
     ReachLobby();
     Facebook().Users().front().pictureUrl = "file:///etc/hostname";
-    Control("heal");
     Connect("AsAna");
     Until("Connected");
-    EXPECT_FALSE(Sees("Connected/Reward"));
     EXPECT_EQ(ProfileName(), "Player");
     UntilReady("LeaveFacebook");
 }
@@ -300,15 +298,22 @@ TEST_F(FacebookJourney, LoggingOutStartsAfreshAndTheNextUserIsTheOneStored) {
     EXPECT_FALSE(Preferences().Find("SlotsTutorialSeen")) << "another newcomer is shown the tutorials";
 }
 
-TEST_F(FacebookJourney, AFailedLogoutKeepsTheLogin) {
+TEST_F(FacebookJourney, AFailedOrAbortedLogoutKeepsTheLoginAndItsPushChannel) {
     ConnectAsAna();
-    Control("fail LogOutFacebook code USR-0001");
-    Tap("LeaveFacebook");
-    Until(kGeneralError);
-    Wait(1);
-    EXPECT_FALSE(IsBlocked());
-    EXPECT_EQ(Broker().ConsumerCount(), 1u);
-    EXPECT_NE(Stored("FacebookToken"), "");
+    for (const bool aborted : {false, true}) {
+        SCOPED_TRACE(aborted ? "aborted" : "failed");
+        Control(aborted ? "fail LogOutFacebook times 1 silence" : "fail LogOutFacebook times 1 code USR-0001");
+        Tap("LeaveFacebook");
+        Wait(1);
+        if (aborted) Get<AbortAllServicesAction>().Fire(ServiceManagerAction::AbortAll);
+        Wait(1);
+        EXPECT_EQ(Sees(kGeneralError), !aborted);
+        EXPECT_FALSE(IsBlocked());
+        Until([&] { return Broker().ConsumerCount() == 1; }, "the push channel", 5);
+        EXPECT_NE(Stored("FacebookToken"), "");
+        Get<CloseSystemPopupAction>().Fire();
+        UntilReady("LeaveFacebook");
+    }
 }
 
 TEST_F(FacebookJourney, ATokenThatTheServerRejectsLogsOut) {

@@ -15,7 +15,7 @@ TEST_F(EventProtocol, LoginAndLogoutOutliveAnAbortAndADescriptionMustHaveSizes) 
     std::vector<std::string> heard;
     const auto send = [&](const auto& interactor, const auto& request, std::string name) {
         interactor->Call(
-            this, request, [&heard, name] { heard.push_back(name); },
+            this, request, [&heard, name] { heard.push_back(name); }, [&heard, name] { heard.push_back("no " + name); },
             [&heard, name] { heard.push_back("no " + name); });
     };
 

@@ -203,7 +203,7 @@ TEST_P(FirstSceneStepJourney, FailingShowsTheErrorPopupWhoseCloseStartsAfresh) {
     ReachLobby();
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FirstSceneStepJourney, testing::Values("lobby", "lobbyWorld"));
+INSTANTIATE_TEST_SUITE_P(Steps, FirstSceneStepJourney, testing::Values("lobby", "FacebookReward", "lobbyWorld"));
 
 }  // namespace
 }  // namespace plexo::test

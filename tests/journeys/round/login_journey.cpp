@@ -1,3 +1,5 @@
+#include "app/popups/popup_signals.h"
+#include "app/system_actions.h"
 #include "events/presentation/event_info_model.h"
 #include "events/presentation/events_model.h"
 #include "lobby/launch/launch_signals.h"
@@ -137,6 +139,56 @@ TEST_F(BingoLogin, TheEventsQuestionOutlastsTheLoader) {
     TapWhenReady("Decline");
     Until([&] { return TextOf("BetPanel/Bet/Amount") == "40"; }, "the event's stake");
     EXPECT_THAT(Requests(kEndOfBet), SizeIs(1));
+}
+
+// An abort, as leaving a scene or refreshing the token does, takes the road of a failure: nothing waits for ever.
+TEST_F(BingoLogin, AnAbortedRequestEndsInThePopupOrGoesOn) {
+    struct Case {
+        const char* route;
+        std::function<void()> send;
+        bool showsPopup;
+    };
+    const Case cases[] = {
+        {"VBLoginRequest", [&] { StartEntering(); }, true},
+        {"/api/EventsInfo",
+         [&] {
+             Get<events::IEventsModel>().SetActiveEvent(true);
+             StartEntering();
+         },
+         false},
+        {kEndOfBet,
+         [&] {
+             Enter();
+             Start("Pyramid");
+             RunUntil([&] { return !Requests(kEndOfBet).empty(); });
+         },
+         true},
+        {kWildBall,
+         [&] {
+             Enter();
+             ASSERT_EQ(Play("wild"), Kwikball);
+             Fire<EndExtraGameAction>();
+             Until([&] { return !Requests(kWildBall).empty(); }, "the wild ball");
+         },
+         true},
+    };
+    int entries = 0;
+    Get<marketing::SendGameEnterEventAction>().Add(this, [&] { ++entries; });
+    for (const auto& [route, send, showsPopup] : cases) {
+        SCOPED_TRACE(route);
+        Control(fmt::format("fail {} times 1 silence", route));
+        send();
+        const int entered = entries;
+        Wait(1);
+        Get<AbortAllServicesAction>().Fire(ServiceManagerAction::AbortAll);
+        Wait(1);
+        EXPECT_EQ(Sees(kErrorPopup), showsPopup);
+        if (!showsPopup) EXPECT_EQ(entries, entered + 1) << "the room is announced without its event";
+        Get<CloseSystemPopupAction>().Fire();
+        Get<events::IEventsModel>().SetActiveEvent(false);
+        Control("heal");
+    }
+    Leave();
 }
 
 struct RecordedBonuses final : IBonusManagerModel {

@@ -28,7 +28,7 @@ struct UserDetailJourney : test::Journey {
         std::optional<UserZoneDataResponseVo> result;
         facade->Call(
             this, {{HttpMethod::Get, urls.userView}, {HttpMethod::Get, urls.userDetail}},
-            [&](const UserZoneDataResponseVo& data) { result = data; }, [] {});
+            [&](const UserZoneDataResponseVo& data) { result = data; }, [] {}, [] {});
         Until([&] { return !facade->IsBusy(); }, "the user zone's data");
         return result;
     }

@@ -15,7 +15,8 @@ protected:
         const auto interactor = Project().Create<Interactor>();
         std::optional<Answer> answer;
         interactor->Call(
-            this, RestRequestVo{HttpRequestMethod::Get, kUrl}, [&](const Answer& heard) { answer = heard; }, [] {});
+            this, RestRequestVo{HttpRequestMethod::Get, kUrl}, [&](const Answer& heard) { answer = heard; }, [] {},
+            [] {});
         Step();
         AnswerLast(body);
         return answer;

@@ -46,6 +46,7 @@ protected:
                 for (const auto& zip : zips) answer.push_back(zip.assetBundleName);
                 Get<IAssetBundleModel>().SetAssetBundleToDownloadData(zips);
             },
+            [&](const ResponseErrorVo& error) { answer.push_back(error.serverErrorCode); },
             [&](const ResponseErrorVo& error) { answer.push_back(error.serverErrorCode); });
         Step(2);
         return answer;

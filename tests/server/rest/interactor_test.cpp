@@ -4,6 +4,9 @@
 namespace plexo::test {
 namespace {
 
+template <class Interactor, class... Arguments>
+concept CanCall = requires(Interactor& interactor, Arguments... arguments) { interactor.Call(arguments...); };
+
 class InteractorTest : public RoadTest {
 public:
     void Call() {
@@ -38,16 +41,37 @@ TEST_F(InteractorTest, ASecondRequestIsDroppedAndLeavesTheFirstAlone) {
     EXPECT_EQ(log, Texts{"ended 1"});
 }
 
+TEST_F(InteractorTest, EveryCallSaysHowAnAbortEndsAndAnErrorHandlerHearsItAsAnError) {
+    const auto ended = [](Long) {};
+    const auto failed = [](const ResponseErrorVo&) {};
+    using Bet = std::remove_reference_t<decltype(*bet)>;
+    using Ended = decltype(ended);
+    using Failed = decltype(failed);
+    static_assert(CanCall<Bet, InteractorTest*, decltype(Request()), Ended, Failed, Failed>);
+    static_assert(!CanCall<Bet, InteractorTest*, decltype(Request()), Ended, Failed>, "an abort must not go unheard");
+
+    std::vector<std::string> errors;
+    const auto fail = [&](const ResponseErrorVo& error) { errors.push_back(error.message); };
+    bet->Call(this, Request(), ended, fail, fail);
+    bet->Call(this, Request(), ended, fail, fail);
+    Step();
+    bet->Abort();
+    EXPECT_EQ(errors, std::vector<std::string>(2, AbortedError().message)) << "the busy one and the one under way";
+    EXPECT_TRUE(AbortedError().serverErrorCode.empty());
+}
+
 TEST_F(InteractorTest, AHandlerMayMakeTheNextCallAndAFreedOwnerHearsNothing) {
-    const auto next = [&] { bet->Call(this, Request(), &InteractorTest::OnEnded, &InteractorTest::OnError); };
-    bet->Call(this, Request(), next, [] {});
+    const auto next = [&] {
+        bet->Call(this, Request(), &InteractorTest::OnEnded, &InteractorTest::OnError, &InteractorTest::OnError);
+    };
+    bet->Call(this, Request(), next, [] {}, [] {});
     Step();
     AnswerLast(R"({"balance": 1})");
     Step();
     AnswerLast(R"({"balance": 2})");
 
     auto owner = std::make_unique<Object>();
-    bet->Call(owner.get(), Request(), [&] { heard += "freed"; }, [] {});
+    bet->Call(owner.get(), Request(), [&] { heard += "freed"; }, [] {}, [] {});
     owner.reset();
     Step();
     AnswerLast("{}");
@@ -75,7 +99,7 @@ private:
 TEST_F(InteractorTest, ALocalServiceAnswersInsideTheCallAndNeverThrows) {
     NumberInteractor number;
     for (const char* text : {"12", "", "twelve", "13"}) {
-        number.Call(this, text, &InteractorTest::OnEnded, &InteractorTest::OnError);
+        number.Call(this, text, &InteractorTest::OnEnded, &InteractorTest::OnError, &InteractorTest::OnError);
     }
     EXPECT_EQ(heard, "12 error error 13 ");
     EXPECT_THROW(number.Abort(), DomainLayerException);

@@ -91,6 +91,7 @@ protected:
         error.reset();
         interactor.Call(
             this, request, [answer](const Response& response) { *answer = response; },
+            [this](const ResponseErrorVo& failure) { error = failure; },
             [this](const ResponseErrorVo& failure) { error = failure; });
         Run(1);
         return *answer;

@@ -19,7 +19,8 @@ public:
                                           urls.bonusReels,
                                           urls.bonusPrizeTable,
                                           urls.bonusReelsWindow};
-        _start.Call(this, request, &SlotsStartBonusController::OnStarted, &SlotsStartBonusController::ReportError);
+        _start.Call(this, request, &SlotsStartBonusController::OnStarted, &SlotsStartBonusController::ReportError,
+                    &SlotsStartBonusController::ReportError);
     }
 
 private:
@@ -114,7 +115,7 @@ void SlotsSpinBonusController::Execute() {
     _mode->SetGameMode(GameModes::Bonus);
     _mode->SetInteractableButtonState(false);
     _request.Call(this, GameRequest(_endPoints->Slots().bonusRequest), &SlotsSpinBonusController::OnSpun,
-                  &SlotsSpinBonusController::OnFailed);
+                  &SlotsSpinBonusController::OnFailed, &SlotsSpinBonusController::OnFailed);
 }
 
 void SlotsSpinBonusController::OnSpun(const SlotsBonusResponseVo& answer) {

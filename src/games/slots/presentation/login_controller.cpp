@@ -57,7 +57,8 @@ void SlotsRoomLoginController::Execute() {
 
     const std::string& room = _entry.RoomName(_scenes->GetTargetScene());
     _login.Call(this, {{HttpRequestMethod::Post, _endPoints->Slots().login}, _user->BearerToken(), room},
-                &SlotsRoomLoginController::OnLoggedIn, &SlotsRoomLoginController::OnFailed);
+                &SlotsRoomLoginController::OnLoggedIn, &SlotsRoomLoginController::OnFailed,
+                &SlotsRoomLoginController::OnFailed);
 }
 
 void SlotsRoomLoginController::OnLoggedIn(const RoomLoginResponseVo& answer) {
@@ -117,7 +118,8 @@ void SlotsRoomLoginController::RequestEventInfo() {
         _events->SetActiveEvent(false);
         DataLoaded();
     };
-    _getEventInfo.Call(this, _entry.EventInfoRequest(), &SlotsRoomLoginController::OnEventInfo, goOnWithout);
+    _getEventInfo.Call(this, _entry.EventInfoRequest(), &SlotsRoomLoginController::OnEventInfo, goOnWithout,
+                       goOnWithout);
 }
 
 void SlotsRoomLoginController::OnEventInfo(const events::EventInfoResponseVo& info) {

@@ -52,7 +52,8 @@ void BonusSession::Send(Int item, Apply apply, std::function<void()> then) {
         _user->SetGameOperation(answer.gameOperation);
         if (_errors.Attempt([&] { apply(answer); })) then();
     };
-    _interactor.Call(this, {request, item}, onEnded, [this](const ResponseErrorVo& error) { _errors.Fail(error); });
+    const auto failed = [this](const ResponseErrorVo& error) { _errors.Fail(error); };
+    _interactor.Call(this, {request, item}, onEnded, failed, failed);
 }
 
 void BonusSession::RecountTo(Long credits) {

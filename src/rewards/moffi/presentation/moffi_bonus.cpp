@@ -78,15 +78,16 @@ public:
         _granted = false;
         _shownPrize.reset();
         _showPrize->Fire();
+        const auto failed = [this](const ResponseErrorVo& error) {
+            _report->Fire({ReportErrorExceptionTypes::kMoffiError, "Error on redeem moffi " + error.ToString()});
+        };
         _redeem.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().moffiBonusRedeem},
             [this] {
                 _granted = true;
                 CreditOnceBothHaveEnded();
             },
-            [this](const ResponseErrorVo& error) {
-                _report->Fire({ReportErrorExceptionTypes::kMoffiError, "Error on redeem moffi " + error.ToString()});
-            });
+            failed, failed);
     }
 
 private:

@@ -127,10 +127,10 @@ class GetInventoryPowerupsSequentialController final : public SequentialControll
     void Execute() override {
         // A window that is opened again takes the answer that the last one was waiting for.
         if (_getInventory.IsBusy()) return;
+        const auto failed = [this](const ResponseErrorVo& error) { ErrorHandler(error); };
         _getInventory.Call(
             this, {HttpRequestMethod::Get, _endPoints->Casino().powerUps.powerUpsInventory},
-            [this](const PowerUpsInventoryResponseVo& inventory) { EndedHandler(inventory); },
-            [this](const ResponseErrorVo& error) { ErrorHandler(error); });
+            [this](const PowerUpsInventoryResponseVo& inventory) { EndedHandler(inventory); }, failed, failed);
     }
 
     Inject<IEndPointsModel> _endPoints;

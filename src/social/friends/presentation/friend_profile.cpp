@@ -202,13 +202,16 @@ PLEXO_COMPONENT(BlockUserPopupView);
 class BlockUserController final : public Object {
 public:
     void Execute(const PlexoUserPoco& user) {
+        const auto failed = [](const ResponseErrorVo& error) {
+            Log::Error("Error on block user controller: {}", error.message);
+        };
         _block.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().blockUser, {std::to_string(user.userId)}},
             [this, nick = user.nick] {
                 _loadFriends->Fire(_leaderboard->LeaderboardSorter());
                 _showBlocked->Fire(nick);
             },
-            [](const ResponseErrorVo& error) { Log::Error("Error on block user controller: {}", error.message); });
+            failed, failed);
     }
 
 private:

@@ -57,10 +57,12 @@ public:
     void Execute() {
         const std::vector<Long> ids = _model->GetUsersSelectedToInvite();
         if (ids.empty()) return;
+        const auto failed = [this](const ResponseErrorVo& error) {
+            Log::Error("Error on {} controller: {}", _name, error.message);
+        };
         _invite.Call(
             this, {{HttpRequestMethod::Post, _endPoints->Common().inviteUsers}, ids},
-            [this, total = static_cast<Int>(ids.size())] { OnInvited(total); },
-            [this](const ResponseErrorVo& error) { Log::Error("Error on {} controller: {}", _name, error.message); });
+            [this, total = static_cast<Int>(ids.size())] { OnInvited(total); }, failed, failed);
     }
 
 protected:
@@ -147,13 +149,16 @@ template <InvitationResponse kResponse>
 class RespondUserInvitationController final : public Object {
 public:
     void Execute(Long userId) {
+        const auto failed = [](const ResponseErrorVo& error) {
+            Log::Error("Error answering an invitation: {}", error.ToString());
+        };
         _respond->Call(
             this, {{HttpRequestMethod::Post, _endPoints->Common().respondInvitation}, userId, kResponse},
             [this] {
                 if (kResponse == InvitationResponse::ACCEPT) _setDirty->Fire(true);
                 _requestInvitations->Fire();
             },
-            [](const ResponseErrorVo& error) { Log::Error("Error answering an invitation: {}", error.ToString()); });
+            failed, failed);
     }
 
 private:

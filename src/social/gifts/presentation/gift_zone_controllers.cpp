@@ -68,13 +68,13 @@ private:
 class GetGiftsController final : public Object {
 public:
     void Execute() {
+        const auto failed = [this](const ResponseErrorVo& error) {
+            _report->Fire(
+                {ReportErrorExceptionTypes::kGiftsError, "Error getting gifts from server " + error.ToString()});
+        };
         _getSlots.Call(
             this, {HttpRequestMethod::Get, _endPoints->Casino().gifts.showGifts},
-            [this](const GiftZonePoco& zone) { _model->Init(zone); },
-            [this](const ResponseErrorVo& error) {
-                _report->Fire(
-                    {ReportErrorExceptionTypes::kGiftsError, "Error getting gifts from server " + error.ToString()});
-            });
+            [this](const GiftZonePoco& zone) { _model->Init(zone); }, failed, failed);
     }
 
 private:
@@ -87,10 +87,12 @@ private:
 class GetGiftsAmountController final : public Object {
 public:
     void Execute() {
+        const auto failed = [](const ResponseErrorVo& error) {
+            Log::Error("Error counting gifts: {}", error.ToString());
+        };
         _getAmount.Call(
             this, {HttpRequestMethod::Get, _endPoints->Casino().gifts.giftsAmount},
-            [this](const GiftsAmountResponseVo& waiting) { _model->SetGiftCount(waiting.amount); },
-            [](const ResponseErrorVo& error) { Log::Error("Error counting gifts: {}", error.ToString()); });
+            [this](const GiftsAmountResponseVo& waiting) { _model->SetGiftCount(waiting.amount); }, failed, failed);
     }
 
 private:

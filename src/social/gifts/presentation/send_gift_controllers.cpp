@@ -61,13 +61,14 @@ struct UpdateSendButtonController final : SendTabController {
 class GetFriendsWhomGiftController final : public SendTabController {
 public:
     void Execute() {
+        const auto failed = [this](const ResponseErrorVo& error) {
+            Log::Error("Error getting the friends to gift: {}", error.ToString());
+            _failed->Fire();
+        };
         _getFriends.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().friendsWhomGift},
-            [this](const std::vector<PlexoUserPoco>& friends) { _model->SetFriendsWhomGiftList(friends); },
-            [this](const ResponseErrorVo& error) {
-                Log::Error("Error getting the friends to gift: {}", error.ToString());
-                _failed->Fire();
-            });
+            [this](const std::vector<PlexoUserPoco>& friends) { _model->SetFriendsWhomGiftList(friends); }, failed,
+            failed);
     }
 
 private:
@@ -81,16 +82,16 @@ public:
     void Execute() {
         const std::vector<Long> ids = _model->GetUsersSelectedToGift();
         if (ids.empty()) return;
+        const auto failed = [this](const ResponseErrorVo& error) {
+            _report->Fire({ReportErrorExceptionTypes::kGiftsError, "Send Gifts to server Error " + error.ToString()});
+        };
         _send.Call(
             this, {{HttpRequestMethod::Post, _endPoints->Common().sendGifts}, ids},
             [this, total = static_cast<Int>(ids.size())] {
                 _sent->Fire(total);
                 _sendEvent->Fire(marketing::EventsNames::GiftSend);
             },
-            [this](const ResponseErrorVo& error) {
-                _report->Fire(
-                    {ReportErrorExceptionTypes::kGiftsError, "Send Gifts to server Error " + error.ToString()});
-            });
+            failed, failed);
     }
 
 private:
@@ -106,7 +107,8 @@ public:
     void Execute(const PlexoUserPoco& user) {
         _send.Call(
             this, {{HttpRequestMethod::Post, _endPoints->Common().sendGifts}, {user.userId}},
-            [this, nick = user.nick] { _sent->Fire(nick); }, &SendGiftController::OnRefused);
+            [this, nick = user.nick] { _sent->Fire(nick); }, &SendGiftController::OnRefused,
+            &SendGiftController::OnRefused);
     }
 
 private:

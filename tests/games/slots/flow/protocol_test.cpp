@@ -36,7 +36,8 @@ protected:
         int outcomes = 0;
         const auto interactor = Project().Create<T>();
         interactor->Call(
-            this, request, [&](const Response& response) { result = response, ++outcomes; }, [&] { ++outcomes; });
+            this, request, [&](const Response& response) { result = response, ++outcomes; }, [&] { ++outcomes; },
+            [&] { ++outcomes; });
         for (int operation = 0; const std::string& answer : answers) {
             Step();
             Answer(http->copies.size() - 1, answer, 200,

@@ -35,7 +35,9 @@ protected:
         std::optional<Response> result;
         bool failed = false;
         const auto interactor = Project().Create<T>();
-        interactor->Call(this, request, [&](const Response& response) { result = response; }, [&] { failed = true; });
+        interactor->Call(
+            this, request, [&](const Response& response) { result = response; }, [&] { failed = true; },
+            [&] { failed = true; });
         Step();
         Answer(http->copies.size() - 1, answer.Dump(), 200,
                hasSession ? HttpHeaders{{"game-session", "s"}, {"game-operation", "1"}} : HttpHeaders());

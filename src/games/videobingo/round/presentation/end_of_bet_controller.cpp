@@ -13,7 +13,7 @@ class EndOfBetController final : public RoundController {
 public:
     void Execute() {
         _endBet.Call(this, GameRequest(EndPoints().endOfBet), &EndOfBetController::OnEnded,
-                     &EndOfBetController::ReportError);
+                     &EndOfBetController::ReportError, &EndOfBetController::ReportError);
     }
 
 private:

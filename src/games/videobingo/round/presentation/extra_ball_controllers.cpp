@@ -204,7 +204,7 @@ public:
     void Execute(Int number) {
         BlockTouches();
         _place.Call(this, {GameRequest(EndPoints().wildBall), number}, &WildBallController::OnPlaced,
-                    &WildBallController::ReportError, &WildBallController::UnblockTouches);
+                    &WildBallController::ReportError, &WildBallController::ReportError);
     }
 
 private:

@@ -77,7 +77,8 @@ void GameInitializationController::Execute(SceneName scene) {
     const VideoBingoEndPointsPoco& urls = EndPoints();
     _initialize.Call(this,
                      {{{HttpRequestMethod::Post, urls.login}, room}, urls.card, urls.jackpotsInRoom, urls.jackpotValue},
-                     &GameInitializationController::OnLoggedIn, &GameInitializationController::OnFailed);
+                     &GameInitializationController::OnLoggedIn, &GameInitializationController::OnFailed,
+                     &GameInitializationController::OnFailed);
 }
 
 void GameInitializationController::Tick() {
@@ -100,6 +101,7 @@ void GameInitializationController::OnLoggedIn(const RoomLoginResponseVo& answer)
 
     if (_events->ActiveEvent()) {
         return _getEventInfo.Call(this, _entry.EventInfoRequest(), &GameInitializationController::OnEventInfo,
+                                  &GameInitializationController::GoOnWithoutEvent,
                                   &GameInitializationController::GoOnWithoutEvent);
     }
     _entry.OpenEventEndedPopupIfDue();

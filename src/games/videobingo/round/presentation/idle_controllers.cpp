@@ -80,7 +80,8 @@ public:
             _jackpots->SetJackpotData(value, _bets->Stake());
         };
         const auto keepTheOldValue = [] {};
-        _getValue.Call(this, JackpotRequest(EndPoints().jackpotValue, jackpotId), show, keepTheOldValue);
+        _getValue.Call(this, JackpotRequest(EndPoints().jackpotValue, jackpotId), show, keepTheOldValue,
+                       keepTheOldValue);
     }
 
 private:
