@@ -17,7 +17,12 @@ void Sequence::Execute() {
     _steps.clear();
     _controllerResponses.clear();
     _totalControllers = _endedControllers = 0;
+    _configurationError.reset();
     Configure();
+    if (const std::optional<ResponseErrorVo> error = std::exchange(_configurationError, std::nullopt)) {
+        _steps.clear();
+        return ErrorHandler(*error);
+    }
     StartNextStep();
 }
 

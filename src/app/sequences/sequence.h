@@ -47,6 +47,8 @@ protected:
     virtual void ErrorHandler(const ResponseErrorVo& error) = 0;
     /// The share of the controllers that have ended.
     virtual void OnSequenceProgress(float /*progress*/) {}
+    /// From Configure: the sequence cannot run as configured, so it runs no step and fails with the error.
+    void FailToConfigure(ResponseErrorVo error) { _configurationError = std::move(error); }
 
     Inject<Container> _container;
 
@@ -64,6 +66,7 @@ private:
     std::vector<std::any> _controllerResponses;
     int _totalControllers = 0;
     int _endedControllers = 0;
+    std::optional<ResponseErrorVo> _configurationError;
 };
 
 }  // namespace plexo::app

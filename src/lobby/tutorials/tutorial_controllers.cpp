@@ -1,6 +1,7 @@
 #include "app/startup/steps.h"
 #include "engine/scene/installer.h"
 #include "engine/scene/scenes.h"
+#include "foundation/error_report.h"
 #include "foundation/global_constants.h"
 #include "foundation/view_factory.h"
 #include "lobby/tutorials/tutorial_view.h"
@@ -21,18 +22,27 @@ public:
         using GlobalConstants::PlayerPrefsKeys::kUserId;
 
         // The whole id: the Facebook login compares all of it to tell another player.
-        if (_storage->GetLong(kUserId, kNobody) == kNobody) {
-            _storage->SetLong(kUserId, _user->UserId());
-            if (_user->Level() > GlobalConstants::kLevelToSeeTutorial) {
-                for (const auto& entry : _configuration->tutorialsConfig)
-                    _storage->SetBool(entry.tutorialSeenKey, true);
+        try {
+            if (_storage->GetLong(kUserId, kNobody) == kNobody) {
+                _storage->SetLong(kUserId, _user->UserId());
+                if (_user->Level() > GlobalConstants::kLevelToSeeTutorial) {
+                    for (const auto& entry : _configuration->tutorialsConfig)
+                        _storage->SetBool(entry.tutorialSeenKey, true);
+                }
             }
+        } catch (const std::exception& exception) {
+            // At worst the tutorials are shown once more: start-up goes on.
+            _report->Fire({ReportErrorExceptionTypes::kInitializeApplicationError,
+                           fmt::format("[TutorialError]An error has ocurred when restoring the tutorial exception: {}",
+                                       exception.what())});
         }
         EndedHandler();
     }
 
 private:
     static constexpr Long kNobody = -1;
+
+    Inject<DoAnErrorReportSignal> _report;
 
     Inject<userzone::IUserDetailModel> _user;
     Inject<TutorialsConfiguration> _configuration;

@@ -6,6 +6,7 @@
 #include "app/configuration/deployment_settings.h"
 #include "app/sequences/sequence.h"
 #include "app/startup/install_referrer.h"
+#include "app/startup/startup_sequence.h"
 #include "app/texts/text_manager.h"
 #include "app/version.h"
 #include "platform/files/files.h"
@@ -107,6 +108,58 @@ TEST_F(SequenceTest, WithNoStepItEndsAtOnceAndAFailureInsideExecuteLeavesTheRest
     job.Execute();
     b.ErrorHandler({.message = "b failed"});
     EXPECT_THAT(trace, ElementsAre("a1", "a failed", "b1", "b failed"));
+}
+
+enum class Place { First, Second, Third };
+
+struct SystemPopups final : ISystemPopupModel {
+    bool RestartPopupOpen() const override { return false; }
+    void SetRestartPopupOpen(bool) override {}
+    void OpenPopup(const SystemPopupCreatorData& request) override { opened.push_back(request.prefabUrl); }
+    void OpenGeneralErrorNoAssetBundles() override {}
+    void ClosePopup() override {}
+    void Clean() override {}
+    bool SystemPopupOpen() const override { return false; }
+    bool Holds(std::string_view) const override { return false; }
+    bool HoldsTheOnlyWayOn() const override { return false; }
+
+    std::vector<std::string> opened;
+};
+
+struct Startup final : StartupSequence<Place> {
+    void Configure() override { Run({{Place::First}, {Place::Second, Place::Third}}); }
+    void EndedHandler() override { trace->push_back("ended"); }
+
+    Inject<Trace> trace;
+};
+
+using StartupSequenceTest = EngineTest;
+
+TEST_F(StartupSequenceTest, APlaceThatNoFeatureTakesFailsItBeforeAnyStepRuns) {
+    for (const bool isThirdTaken : {true, false}) {
+        SCOPED_TRACE(isThirdTaken);
+        SystemPopups popups;
+        Container& features = NewContainer();
+        features.Bind<Trace>();
+        features.BindReference(static_cast<ISystemPopupModel&>(popups));
+        BindStep<Worker<'a'>>(features, Place::First);
+        BindStep<Worker<'b'>>(features, Place::Second);
+        if (isThirdTaken) BindStep<Worker<'c'>>(features, Place::Third);
+        features.Bind<Startup>();
+        features.Start();
+
+        features.Resolve<Startup>().Execute();
+        const Trace& trace = features.Resolve<Trace>();
+        if (isThirdTaken) {
+            EXPECT_THAT(trace, ElementsAre("a0", "b0", "c0", "ended"));
+            EXPECT_THAT(popups.opened, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(trace, testing::IsEmpty());
+            EXPECT_THAT(popups.opened, ElementsAre(GeneralErrorPopup().prefabUrl));
+        }
+        features.Dispose();
+        Step();
+    }
 }
 
 TEST(Version, ComparesByNumberAndAMissingPartIsTheLowest) {

@@ -1,7 +1,11 @@
+#include "app/startup/steps.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/error_report.h"
 #include "lobby/tutorials/tutorial_model.h"
+#include "lobby/tutorials/tutorials_configuration.h"
 #include "managers/scenes/scene_signals.h"
 #include "tests/journeys/lobby/menu_journey.h"
+#include "userzone/user_detail_model.h"
 
 namespace plexo::test {
 namespace {
@@ -114,6 +118,30 @@ TEST_F(TutorialsJourney, APlayerWhoArrivesPastTheFirstLevelIsSparedThem) {
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(Stored("VideoBingoTutorialSeen"), 1);
     EXPECT_GT(Stored("FirstUserId"), 0);
+}
+
+struct StartupPlaces : Object {
+    InjectAll<app::StepBinding<app::StartupStep>> bindings;
+};
+
+TEST_F(TutorialsJourney, AStateThatCannotBeStoredIsReportedAndTheStepStillEnds) {
+    ReachLobby();
+    std::vector<std::string> reports;
+    Get<DoAnErrorReportSignal>().Add(this, [&](const ReportErrorVO& report) { reports.push_back(report.message); });
+    Get<TutorialsConfiguration>().tutorialsConfig.at(0).tutorialSeenKey = "Seen\xff";
+    Get<userzone::IUserDetailModel>().SetLevel(5);
+    Storage().DeleteKey("FirstUserId");
+
+    int ended = 0;
+    for (const auto& binding : *SceneContainer().Create<StartupPlaces>()->bindings) {
+        if (binding->step != app::StartupStep::SetTutorialInitialState) continue;
+        auto& step = static_cast<app::SequentialController<>&>(binding->resolve(SceneContainer()));
+        step.OnEnded.Add(this, [&] { ++ended; });
+        EXPECT_NO_THROW(step.Execute());
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("Seen\xff")));
+    EXPECT_EQ(Stored("FirstUserId"), Get<userzone::IUserDetailModel>().UserId());
 }
 
 TEST_F(TutorialsJourney, AStoredPageOutsideThePagesStartsNothing) {
