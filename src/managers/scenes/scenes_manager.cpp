@@ -44,7 +44,20 @@ void ScenesManager::BeginChange(LoadScenesData data, Routine change) {
     _ready = {};
     _cachedGameToLoad.reset();
     _uiBlocker->SetEnabled(true);
-    _change = _coroutines->StartCoroutine(this, std::move(change));
+    _change = _coroutines->StartCoroutine(this, EndingInAnyCase(std::move(change)));
+}
+
+Routine ScenesManager::EndingInAnyCase(Routine change) {
+    std::string problem;
+    try {
+        co_await std::move(change);
+        co_return;
+    } catch (const std::exception& error) {
+        problem = error.what();
+    } catch (...) {
+        problem = "an exception of an unknown type";
+    }
+    FailChange(problem);
 }
 
 Routine ScenesManager::ChangeThroughLoader(LoadScenesData data) {

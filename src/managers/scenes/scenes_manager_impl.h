@@ -41,6 +41,8 @@ private:
     };
 
     void BeginChange(LoadScenesData data, Routine change);
+    /// Whatever the change throws ends it as a scene that cannot load does.
+    Routine EndingInAnyCase(Routine change);
     Routine ChangeThroughLoader(LoadScenesData data);
     Routine ChangeUnderOverlay(LoadScenesData data);
     Routine ChangeDirectly(LoadScenesData data);

@@ -16,6 +16,7 @@ using testing::ElementsAre;
 /// The manager's neighbours, writing down what they are asked.
 struct Neighbours final : IAssetBundleManager, IResourcesManager, IPauseManager, IUiBlockerModel {
     void LoadSceneAssetBundlesToScene(SceneName scene, LanguageType language) override {
+        if (scene == unknown) throw std::out_of_range("No properties for the scene " + EnumName(scene));
         log.push_back(fmt::format("open {} {}", EnumName(scene), EnumName(language)));
     }
     void UnloadSceneAssetBundles(SceneName scene) override { log.push_back("close " + EnumName(scene)); }
@@ -43,6 +44,8 @@ struct Neighbours final : IAssetBundleManager, IResourcesManager, IPauseManager,
 
     std::vector<std::string> log;
     bool blocked = false;
+    /// Whose packages cannot be told.
+    std::optional<SceneName> unknown;
 };
 
 class ScenesManagerTest : public EngineTest {
@@ -160,6 +163,27 @@ TEST_F(ScenesManagerTest, ASceneThatCannotLoadEndsTheChangeInTheErrorPopup) {
     Manager().LoadSceneWithGameObjectTransition(Vantorel, LanguageType::en_US);
     Manager().SetAnimationReady();
     expectFailed(Settle());
+}
+
+TEST_F(ScenesManagerTest, AChangeThatThrowsEndsInTheErrorPopupAndTheNextChangeRuns) {
+    const auto expectFailed = [this](const std::vector<std::string>& heard) {
+        EXPECT_THAT(heard, testing::AllOf(Contains("finished"), Contains("popup"), testing::Not(Contains("event"))));
+        EXPECT_FALSE(neighbours->blocked);
+    };
+    neighbours->unknown = LoaderPlexo;
+    expectFailed(HoldBehindLoader(SlotsWorld));
+    neighbours->unknown = VideoBingoWorld;
+    expectFailed(HoldBehindLoader(VideoBingoWorld));
+    Manager().LoadSceneWithGameObjectTransition(VideoBingoWorld, LanguageType::en_US);
+    Manager().SetAnimationReady();
+    expectFailed(Settle());
+
+    neighbours->unknown.reset();
+    Manager().LoadSceneWithGameObjectTransition(SlotsWorld, LanguageType::en_US);
+    Manager().SetAnimationReady();
+    Manager().SetDataReady();
+    EXPECT_THAT(Settle(), Contains("event"));
+    EXPECT_THAT(Loaded(), ElementsAre(SlotsWorld));
 }
 
 TEST_F(ScenesManagerTest, MaintenanceReplacesAHeldChange) {
