@@ -111,10 +111,11 @@ public:
     }
 
     void Execute() {
-        // First, because what is aborted may lift the blocker.
+        // The login under way ends the flow for both: aborting it would lose what the connect left for it.
+        if (_login.IsBusy()) return;
+        // Before the blocker, because what is aborted may lift it.
         _abortServices->Fire(ServiceManagerAction::AbortAllForce);
         _disableUi->Fire(true);
-        if (_login.IsBusy()) return;
         _loginEvent->Begin();
         _disconnectBroker->Fire();
         _destroyAd->Fire();

@@ -84,6 +84,20 @@ TEST_F(FacebookJourney, TheReminderLeadsToAConnectThatPaysOnceAndLasts) {
     EXPECT_EQ(Tracked(R"("event":"FacebookLogin")"), 1) << "the login at start-up sends no event";
 }
 
+TEST_F(FacebookJourney, ASecondLoginWhileTheFirstIsUnderWayLeavesItAloneAndTheRewardIsPaid) {
+    ReachLobby();
+    Control("fail FacebookLogin times 1 delay 1");
+    Connect("AsAna");
+    Until([&] { return !Requests("FacebookLogin").empty(); }, "the login");
+    Get<FacebookLoginAction>().Fire();
+    Until("Connected");
+    UntilGone(kConnectPopup, 5);
+    EXPECT_THAT(Requests("FacebookLogin"), SizeIs(1));
+    EXPECT_THAT(Requests("FacebookRewardRedeem"), SizeIs(1));
+    EXPECT_EQ(User().Credits(), kStartCredits + kReward);
+    EXPECT_FALSE(IsBlocked());
+}
+
 TEST_F(FacebookJourney, TheReminderWaitsAnotherWhileBehindAPopup) {
     StartUnasked();
     Control(R"(shared gdpr {"tarvoPolicy": true})");
