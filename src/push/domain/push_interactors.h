@@ -24,9 +24,12 @@ public:
     void Interact(const RestRequestVo& request) override;
 };
 
+/// A change of scene does not abort an acknowledgement, which may have been fired just before it; a new login does.
 class DoMessageBrokerAckInteractor final : public RestInteractor<RestRequestVo, NothingResponseVo> {
 public:
-    void Interact(const RestRequestVo& request) override { Send<NothingRestResponseDto>(request, ToNothingVo); }
+    void Interact(const RestRequestVo& request) override {
+        Send<NothingRestResponseDto>(request, ToNothingVo, {.isAbortable = false});
+    }
 };
 
 }  // namespace plexo::push

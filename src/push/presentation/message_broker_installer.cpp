@@ -86,7 +86,7 @@ private:
         const RestRequestVo request(HttpRequestMethod::Get, _endPoints->Common().messageBrokerAck, {_waiting.front()});
         _interactor.Call(
             this, request, [this] { _model->Ack(FastToType(Next())); }, [this] { Next(); },
-            // Whatever aborts requests wants no more of them.
+            // Only a new login or maintenance aborts one, and the acknowledgements were the account's that it left.
             [this] { _waiting.clear(); });
     }
 

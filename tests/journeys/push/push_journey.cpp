@@ -61,6 +61,18 @@ TEST_F(PushJourney, MessagesAreHeldDuringAChangeOfSceneAndAcknowledgedOneByOne) 
     EXPECT_THAT(heard, ElementsAre("FriendInvitationAckNotification", "InventoryAckNotification"));
 }
 
+TEST_F(PushJourney, AcknowledgementsFiredJustBeforeAChangeOfSceneAreAllSent) {
+    ReachLobby();
+    Hear<InventoryAckNotification, FriendInvitationAckNotification>();
+    Control("fail MessageBrokerAck times 1 delay 1");
+    for (const char* type : {"inventory", "friendship"}) Get<SendAckAction>().Fire(type);
+    Get<LoadSceneAction>().Fire(SceneName::VideoBingoWorld);
+    UntilIn(SceneName::VideoBingoWorld);
+    Wait(2);
+    EXPECT_THAT(Paths("MessageBrokerAck"), ElementsAre("inventory", "friendship"));
+    EXPECT_THAT(heard, ElementsAre("InventoryAckNotification", "FriendInvitationAckNotification"));
+}
+
 TEST_F(PushJourney, AnInvitationDuringAChangeOfSceneMarksTheSocialButtonUntilItIsPressed) {
     ReachLobby();
     Control(R"(fail PendingMessages body {"notifications": []})");
