@@ -36,7 +36,12 @@ void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
             _enableUi->Fire();
             OnBought.Fire(result);
         },
-        failed, failed);
+        failed,
+        [this, failed] {
+            // Another purchase under way gives the input back when it ends; this one has failed.
+            if (_purchase->IsBusy()) return OnFailed.Fire();
+            failed(AbortedError());
+        });
 }
 
 Routine OutsidePurchase::BuyOnceTheStoreIsReady(ShopProductResponseVo product) {

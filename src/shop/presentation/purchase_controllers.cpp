@@ -21,7 +21,7 @@ public:
             [this, product](const InAppConsumePurchaseResponseVo& result) {
                 ShowPurchaseConfirmedPopup(product, result);
             },
-            &AbstractPurchaseProductController::OnErrorHandler, &AbstractPurchaseProductController::OnErrorHandler);
+            &AbstractPurchaseProductController::OnErrorHandler, &AbstractPurchaseProductController::OnAborted);
     }
 
 protected:
@@ -32,6 +32,11 @@ protected:
     Inject<EnableUiAction> _enableUi;
 
 private:
+    // A purchase is aborted only when it finds another under way, which gives the input back when it ends.
+    void OnAborted() {
+        if (!_purchase->IsBusy()) OnErrorHandler(AbortedError());
+    }
+
     void OnErrorHandler(const ResponseErrorVo& error) {
         _enableUi->Fire();
         if (!_errorPopup.OpenFor(error)) return;

@@ -1,5 +1,6 @@
 #include "app/popups/popup_signals.h"
 #include "app/system_actions.h"
+#include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_model_impl.h"
 #include "shop/presentation/purchase_signals.h"
 #include "shop/presentation/shop_model.h"
@@ -152,6 +153,19 @@ TEST_F(PurchaseJourney, AnAbortedValidationFreesTheInputAndBuyingAgainDoesNotCha
     Get<AbortAllServicesAction>().Fire(ServiceManagerAction::AbortAll);
     TapWhenReady("Pack2/Buy", 1);
     TapWhenReady("ShopCreditPopUp/Collect", 2);
+    UntilCredits(kStartCredits + kPackCredits);
+}
+
+TEST_F(PurchaseJourney, APurchaseThatFindsAnotherUnderWayFailsAndLeavesTheInputToIt) {
+    ChoosePack();
+    int failed = 0;
+    Get<rewards::DailyBonusPinoraFirePurchaseFailedNotification>().Add(this, [&] { ++failed; });
+    Get<rewards::DailyBonusPurchasePinoraFireAction>().Fire();
+    Step();
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(Get<IUiBlockerModel>().IsEnabled()) << "the pack is still being bought";
+    Tap("Pay");
+    TapWhenReady("ShopCreditPopUp/Collect");
     UntilCredits(kStartCredits + kPackCredits);
 }
 
