@@ -272,7 +272,11 @@ public:
     void Expose(Methods& methods) override { methods.Add("PlayCue", this, &DailyBonusResumePopupView::PlayCue); }
 
 private:
-    void PlayCue(const std::string& cue) { _sounds->PlayOnce(_cues.at(cue)); }
+    void PlayCue(const std::string& cue) {
+        const auto clip = _cues.find(cue);
+        if (clip == _cues.end()) return Log::Error("The daily bonus's result has no clip for the cue '{}'", cue);
+        _sounds->PlayOnce(clip->second);
+    }
 
     void OnConstructed() override {
         constexpr const char* kStateNames[] = {"", "PINORA", "PINORA STAR", "PINORA FIRE"};

@@ -116,6 +116,16 @@ bool DailyBonusAccumulatedPlaysButtonView::TakeOne() {
 
 void DailyBonusAudioView::Describe(Fields& fields) {
     fields.Required("clips", _clips);
+    // Those that the code plays must be there; the animations' own are looked for when they are played.
+    std::vector<std::string> wanted{"click",        "intro", "waiting",  "stateChange", "fire",
+                                    "ballAppeared", "claim", "throwing", "multiplier"};
+    for (const PinoraState state : EnumValues<PinoraState>()) {
+        if (state == PinoraState::None) continue;
+        for (const char* moment : {"launch", "entering"}) wanted.push_back(moment + EnumName(state));
+    }
+    for (const std::string& cue : wanted) {
+        if (!_clips.contains(cue)) fields.Fail(fmt::format("the clip of the cue '{}' is missing", cue));
+    }
 }
 
 void DailyBonusAudioView::Expose(Methods& methods) {
@@ -126,8 +136,13 @@ void DailyBonusAudioView::Expose(Methods& methods) {
     });
 }
 
+void DailyBonusAudioView::PlayCue(const std::string& cue) {
+    if (!_clips.contains(cue)) return Log::Error("The daily bonus has no clip for the cue '{}'", cue);
+    Play(cue);
+}
+
 void DailyBonusAudioView::PlayStateCue(const std::string& cue) {
-    if (_state != PinoraState::None) Play(cue + EnumName(_state));
+    if (_state != PinoraState::None) PlayCue(cue + EnumName(_state));
 }
 
 void DailyBonusAudioView::PlayIntroSound() {

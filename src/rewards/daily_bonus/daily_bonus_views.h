@@ -99,7 +99,8 @@ public:
 
 private:
     void OnDestroy() override;
-    void PlayCue(const std::string& cue) { Play(cue); }
+    /// For an animation's event, which may name a cue that has no clip.
+    void PlayCue(const std::string& cue);
     /// A cue that has a clip for each state.
     void PlayStateCue(const std::string& cue);
     ISound& Play(const std::string& cue, SoundType type = SoundType::Fx, bool loop = false);

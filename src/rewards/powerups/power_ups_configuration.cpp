@@ -62,6 +62,11 @@ void PowerUpsConfiguration::Describe(Fields& fields) {
     fields.Required("popups", popups);
     fields.Optional("freeSpinsServerType", freeSpinsServerType);
     fields.Optional("freeSpinsGamificationIconName", freeSpinsGamificationIconName);
+    // The views look entries up by the place of a type or a scope, and the activation's sound by that of its type.
+    const std::size_t kinds =
+        std::max(EnumValues<PowerUpEnums::Type>().size(), EnumValues<PowerUpEnums::Scope>().size());
+    if (types.size() < EnumValues<PowerUpEnums::Type>().size()) fields.Fail("there is no entry for each type");
+    if (popups.size() < kinds) fields.Fail("there is no popup for each scope and type");
 }
 
 std::string PowerUpsConfiguration::GetFreePlaysServerType() const {

@@ -52,9 +52,12 @@ Asset<Sound> SlotsAudioConfiguration::FindSymbolSound(std::string_view symbolId,
 }
 
 void SlotsAudioConfiguration::Describe(Fields& fields) {
-    fields.Required("normalCollectSounds", normalCollectSounds);
-    fields.Required("freeGamesCollectSounds", freeGamesCollectSounds);
-    fields.Required("lastFreeGamesCollectSounds", lastFreeGamesCollectSounds);
+    for (const auto& [name, clips] : {std::pair{"normalCollectSounds", &normalCollectSounds},
+                                      {"freeGamesCollectSounds", &freeGamesCollectSounds},
+                                      {"lastFreeGamesCollectSounds", &lastFreeGamesCollectSounds}}) {
+        fields.Required(name, *clips);
+        if (clips->empty()) fields.Fail(fmt::format("'{}' holds no clip", name));
+    }
     fields.Required("rollerStart", rollerStart);
     fields.Required("normalRollerStop", normalRollerStop);
     fields.Required("bonusRollerStop", bonusRollerStop);
@@ -68,9 +71,12 @@ void SlotsAudioConfiguration::Describe(Fields& fields) {
 }
 
 void SlotsPrizeIntervalsConfiguration::Describe(Fields& fields) {
-    fields.Required("normalGameAudioIntervalsMax", normalGameAudioIntervalsMax);
-    fields.Required("freeGameAudioIntervalsMax", freeGameAudioIntervalsMax);
-    fields.Required("lastFreeGameAudioIntervalsMax", lastFreeGameAudioIntervalsMax);
+    for (const auto& [name, bounds] : {std::pair{"normalGameAudioIntervalsMax", &normalGameAudioIntervalsMax},
+                                       {"freeGameAudioIntervalsMax", &freeGameAudioIntervalsMax},
+                                       {"lastFreeGameAudioIntervalsMax", &lastFreeGameAudioIntervalsMax}}) {
+        fields.Required(name, *bounds);
+        if (bounds->empty()) fields.Fail(fmt::format("'{}' holds no interval", name));
+    }
     fields.Required("bigWinIntervalsMax", bigWinIntervalsMax);
 }
 

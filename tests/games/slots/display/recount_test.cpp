@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "games/slots/presentation/recount/recount_model.h"
 #include "tests/support/engine_test.h"
@@ -36,6 +36,32 @@ protected:
     std::shared_ptr<RecountModel> model;
     std::string heard;
 };
+
+TEST_F(SlotRecount, EveryKindOfRecountHasAClipAndAnIntervalOrTheFileIsRefused) {
+    assets->Add("sound", "Beep", "{seconds: 1}");
+    const auto error = [&]<class Configuration>(const std::string& name, const std::string& yaml) {
+        assets->Add("configuration", name, yaml);
+        try {
+            assets->Load<Configuration>(name);
+        } catch (const ContentError& failure) {
+            return std::string(failure.what());
+        }
+        return std::string();
+    };
+    const std::string sounds =
+        "rollerStart: Beep, normalRollerStop: Beep, bonusRollerStop: Beep, scatterRollerStop: [Beep], startBonusSound: "
+        "Beep, freeGamesTitle: Beep, freeGamesLoop: Beep, freeGamesCollectSounds: [Beep], lastFreeGamesCollectSounds: "
+        "[Beep], ";
+    EXPECT_EQ(error.operator()<SlotsAudioConfiguration>("Audio", "{" + sounds + "normalCollectSounds: [Beep]}"), "");
+    EXPECT_THAT(
+        error.operator()<SlotsAudioConfiguration>("NoClip", "{" + sounds + "normalCollectSounds: []}"),
+        testing::AllOf(testing::HasSubstr("NoClip"), testing::HasSubstr("'normalCollectSounds' holds no clip")));
+    EXPECT_THAT(error.operator()<SlotsPrizeIntervalsConfiguration>(
+                    "NoInterval",
+                    "{normalGameAudioIntervalsMax: [5], freeGameAudioIntervalsMax: [], "
+                    "lastFreeGameAudioIntervalsMax: [5], bigWinIntervalsMax: [1, 2, 3]}"),
+                testing::AllOf(testing::HasSubstr("NoInterval"), testing::HasSubstr("'freeGameAudioIntervalsMax'")));
+}
 
 TEST_F(SlotRecount, ARatioOnABoundIsInTheLowerTier) {
     for (const auto& [won, tier] :

@@ -9,7 +9,9 @@ namespace plexo::games::videobingo {
 namespace {
 
 using enum CellStateType;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Four cards of three cells, which hold 1 to 12.
 class BingoCards : public test::EngineTest {
@@ -132,6 +134,26 @@ TEST_F(BingoModels, TheTitleAndTheServerMustAgreeOnThePrizes) {
     const VideoBingoPrizeViewValue jackpot = model->GetPrizeDefinition({.id = "BASE30", .win = 9000});
     EXPECT_TRUE(jackpot.isJackpot);
     EXPECT_EQ(jackpot.pattern, bingo.prizePattern);
+}
+
+TEST_F(BingoModels, EachColourOfBallHasASpriteOfEachSizeOrTheFileIsRefused) {
+    assets->Add("sprite", "Ball", "{size: [8, 8]}");
+    const auto error = [&](const std::string& name, const std::string& extraBalls) {
+        assets->Add("configuration", name,
+                    "{ballColorsConfiguration: [{from: 1, to: 30, backgroundBallColor: Blue}, {from: 31, to: 60, "
+                    "backgroundBallColor: Red}], smallBallSprites: [Ball, Ball], bigBallSprites: [Ball, Ball], "
+                    "extraBallSprites: " +
+                        extraBalls + "}");
+        try {
+            assets->Load<VideoBingoBallsConfiguration>(name);
+        } catch (const ContentError& failure) {
+            return std::string(failure.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(error("Balls", "[Ball, Ball]"), "");
+    EXPECT_THAT(error("ShortBalls", "[Ball]"), AllOf(HasSubstr("ShortBalls"), HasSubstr("'extraBallSprites' has no "
+                                                                                        "sprite for Red balls")));
 }
 
 TEST(BingoConfiguration, RangesAndThresholds) {

@@ -50,7 +50,8 @@ WinAnimationType RecountModel::GetWinAnimationState(Long newCredits, Long curren
 
 Asset<Sound> RecountModel::GetRecountSound(Long bet, Long won, GameModes gameMode, bool lastFreeGamesSpin) const {
     const auto choose = [&](const std::vector<Asset<Sound>>& clips, const std::vector<Long>& bounds) {
-        return clips.at(std::min(GetIntervalIndex(bounds, won, bet), bounds.size() - 1));
+        // Past the last bound, and past the last clip, the last one plays. Loading leaves neither list empty.
+        return clips.at(std::min({GetIntervalIndex(bounds, won, bet), bounds.size() - 1, clips.size() - 1}));
     };
     if (gameMode != GameModes::Bonus)
         return choose(_audio->normalCollectSounds, _intervals->normalGameAudioIntervalsMax);

@@ -78,6 +78,14 @@ void VideoBingoBallsConfiguration::Describe(Fields& fields) {
     fields.Optional("bigBallSprites", bigBallSprites);
     fields.Optional("extraBallSprites", extraBallSprites);
     fields.Optional("kwikBallBackgroundSprite", kwikBallBackgroundSprite);
+    for (const auto& [name, sprites] : {std::pair{"smallBallSprites", &smallBallSprites},
+                                        {"bigBallSprites", &bigBallSprites},
+                                        {"extraBallSprites", &extraBallSprites}}) {
+        for (const BallColorConfiguration& range : ballColorsConfiguration) {
+            if (static_cast<std::size_t>(range.backgroundBallColor) >= sprites->size())
+                fields.Fail(fmt::format("'{}' has no sprite for {} balls", name, EnumName(range.backgroundBallColor)));
+        }
+    }
 }
 
 void CellsConfiguration::Describe(Fields& fields) {

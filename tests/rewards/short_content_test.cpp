@@ -1,0 +1,87 @@
+// Content that has fewer entries than the code has kinds is refused when it is read, not when a player meets the gap.
+#include <gmock/gmock.h>
+
+#include "engine/scene/methods.h"
+#include "rewards/daily_bonus/daily_bonus_views.h"
+#include "rewards/powerups/power_ups_configuration.h"
+#include "tests/support/engine_test.h"
+
+namespace plexo::rewards {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class ShortContentTest : public test::EngineTest {
+protected:
+    ShortContentTest() {
+        assets->Add("sound", "Beep", "{seconds: 1}");
+        assets->Add("template", "Project/Managers", R"(components: [TimeInstaller, SoundManagerInstaller:
+            {sounds: {openSection: Beep, buttonPressed: Beep, popupAccept: Beep, popupSuccess: Beep}}])");
+    }
+
+    /// The message that reading it gives, or nothing when it reads.
+    template <class Read>
+    static std::string ErrorOf(const Read& read) {
+        try {
+            read();
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "";
+    }
+};
+
+std::string PowerUps(int types, int popups) {
+    std::string yaml =
+        "discoBallAudio: Beep\nvelmaroAudio: Beep\nsalesExtraBall: {prefabId: Sale}\nsortingLayer: Default\n"
+        "helpSortingLayer: Default\nintroSortingLayer: Default\ninventoryActivePowerUpSortingLayer: Default\n"
+        "levels: [{serverRarity: '1', textTag: ONE}]\ntypes:\n";
+    for (int type = 0; type < types; ++type)
+        yaml += fmt::format("  - {{responseTypeName: t{0}, gamificationIconName: Icon{0}}}\n", type);
+    yaml += "popups:\n";
+    for (int popup = 0; popup < popups; ++popup)
+        yaml += fmt::format(
+            "  - {{serverScope: s{0}, activationPopUp: P{0}, titles: [], descriptions: [], sounds: []}}\n", popup);
+    return yaml;
+}
+
+TEST_F(ShortContentTest, PowerUpsNeedAnEntryForEachTypeAndScope) {
+    const auto error = [&](int types, int popups) {
+        const std::string name = fmt::format("PowerUps{}{}", types, popups);
+        assets->Add("configuration", name, PowerUps(types, popups));
+        return ErrorOf([&] { assets->Load<PowerUpsConfiguration>(name); });
+    };
+    EXPECT_EQ(error(3, 3), "");
+    EXPECT_THAT(error(2, 3), AllOf(HasSubstr("PowerUps"), HasSubstr("each type")));
+    EXPECT_THAT(error(3, 2), AllOf(HasSubstr("PowerUps"), HasSubstr("each scope")));
+}
+
+TEST_F(ShortContentTest, TheDailyBonusHasAClipForEachCueThatItPlaysAndPassesOverOthers) {
+    std::string clips =
+        "click: Beep, intro: Beep, waiting: Beep, stateChange: Beep, fire: Beep, ballAppeared: Beep, "
+        "throwing: Beep, multiplier: Beep";
+    for (const char* moment : {"launch", "entering"}) {
+        for (const char* state : {"Pinora", "PinoraStar", "PinoraFire"})
+            clips += fmt::format(", {}{}: Beep", moment, state);
+    }
+    const auto error = [&](const std::string& more) {
+        return ErrorOf([&] {
+            Make(fmt::format("{{name: Sounds, components: [{{DailyBonusAudioView: {{clips: {{{}{}}}}}}}]}}", clips,
+                             more));
+        });
+    };
+    EXPECT_THAT(error(""), HasSubstr("the clip of the cue 'claim' is missing"));
+    ASSERT_EQ(error(", claim: Beep"), "");
+
+    // An animation's event that names a cue with no clip plays nothing.
+    Node& sounds =
+        Make(fmt::format("{{components: [{{DailyBonusAudioView: {{clips: {{{}, claim: Beep}}}}}}]}}", clips));
+    const Methods::Argument gong = std::string("gong");
+    Methods methods("PlayCue", gong);
+    sounds.GetComponent<DailyBonusAudioView>()->Expose(methods);
+    for (const auto& call : methods.TakeFound()) call();
+}
+
+}  // namespace
+}  // namespace plexo::rewards
