@@ -111,6 +111,16 @@ bool Routes::Has(std::string_view name) const {
     return _byPath.contains(PathOf(name));
 }
 
+std::vector<std::string> Routes::Names(HttpMethod method) const {
+    std::vector<std::string> names;
+    for (const auto& [path, routes] : _byPath) {
+        for (const Route& route : routes) {
+            if (route.method == method) names.push_back(route.name);
+        }
+    }
+    return names;
+}
+
 Route& Routes::Add(Route route) {
     std::list<Route>& routes = _byPath[PathOf(route.name)];
     if (std::ranges::count(routes, route.method, &Route::method) > 0) {

@@ -92,6 +92,8 @@ public:
 
     Match Find(HttpMethod method, std::string_view path) const;
     bool Has(std::string_view name) const;
+    /// The names of the routes that answer the method, in the order of their paths.
+    std::vector<std::string> Names(HttpMethod method) const;
     const std::map<std::string, Command>& Commands() const { return _commands; }
     const std::vector<std::function<void(Server&)>>& Tasks() const { return _tasks; }
 

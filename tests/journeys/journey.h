@@ -4,6 +4,7 @@
 
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "managers/scenes/scenes_manager.h"
+#include "tests/journeys/request_bodies.h"
 #include "tools/play/driver/driver.h"
 
 namespace plexo::test {
@@ -19,6 +20,8 @@ protected:
         for (const std::string& fault : std::set(faults.begin(), faults.end())) {
             ADD_FAILURE() << "The loop caught: " << fault;
         }
+        // Whatever the journey did, each body it posted has the shape of its endpoint's record.
+        for (const std::string& fault : MisshapenBodies(Server().Requests())) ADD_FAILURE() << fault;
     }
 
     Json Control(std::string_view line) { return Server().Control(line); }

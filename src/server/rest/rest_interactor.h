@@ -47,6 +47,9 @@ protected:
     /// `toDto` takes the request and gives the DTO of the body.
     template <class ResponseDto, class RequestVo, class ToDto, class ToVo>
     void SendWithBody(const RequestVo& request, ToDto toDto, ToVo toVo, RestFlags flags = {}) {
+        if constexpr (std::is_same_v<NothingRequestDto, std::invoke_result_t<ToDto, const RequestVo&>>) {
+            return _link.Send(request, flags, {}, Reader<ResponseDto>(toVo));
+        }
         const auto write = [&] {
             const auto dto = toDto(request);
             if constexpr (std::is_base_of_v<RestRequestDto, decltype(dto)>) return RestLink::WithEnvelope(ToJson(dto));

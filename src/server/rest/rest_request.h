@@ -35,7 +35,11 @@ struct RestRequest {
 struct RestRequestDto {
     void Describe(JsonFields&) {}
 };
-using NothingRequestDto = RestRequestDto;
+
+/// The record of a request that carries nothing: a POST of it goes with an empty body.
+struct NothingRequestDto {
+    void Describe(JsonFields&) {}
+};
 
 /// The base of an answer's DTO. The road fills these two; Describe lists only the JSON members.
 struct RestResponseDto {

@@ -138,7 +138,8 @@ void SlotsDemoSpinInteractor::Interact(const SlotsDemoSpinRequestVo& request) {
 }
 
 void DoSlotsBonusRequestInteractor::Interact(const RestRequestVo& request) {
-    SendWithBody<SlotsBonusSpinResponseDto>(request, ToNothingDto, Configured(MapFreeSpin));
+    SendWithBody<SlotsBonusSpinResponseDto>(
+        request, [](const RestRequestVo&) { return RestRequestDto(); }, Configured(MapFreeSpin));
 }
 
 void SlotsStartBonusInteractor::Interact(const StartBonusRequestVo& request) {
