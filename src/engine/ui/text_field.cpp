@@ -15,9 +15,9 @@ bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-/// Those of the Latin alphabets, accents included.
+/// Unaccented only: 0-9, a-z and A-Z make the whole of an alphanumeric text.
 bool IsLetter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'À' && c <= U'ɏ' && c != U'×' && c != U'÷');
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
 bool IsAccepted(TextField::Accepts accepts, char32_t c, std::u32string_view text, std::size_t cursor) {

@@ -124,5 +124,18 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersWhileItHasTheFocus) {
     EXPECT_EQ(On<TextField>(canvas, "Amount").Value(), "-12");
 }
 
+TEST_F(ControlsTest, AnAlphanumericTextFieldKeepsOnlyUnaccentedLettersAndDigits) {
+    const Node& canvas = MakeCanvas(R"(
+  - name: Nick
+    size: [600, 60]
+    components: [{TextField: {label: Label, accepts: Alphanumeric}}]
+    children: [{name: Label, anchor: Stretch, components: [Text]}])");
+    auto& nick = On<TextField>(canvas, "Nick");
+
+    Tap({0, 0});
+    Type("Abcé9 ñÑü_-ÀZ0ß!");
+    EXPECT_EQ(nick.Value(), "Abc9Z0");
+}
+
 }  // namespace
 }  // namespace plexo::test
