@@ -18,6 +18,7 @@ class EasingPopup : public DynamicPopup {
 protected:
     /// False when an answer has been given already.
     bool TakeAnswer() { return !std::exchange(_answered, true); }
+    bool Answered() const { return _answered; }
     void HideAndClose() { StartRoutine(Hide()); }
     virtual void OnHidden() {}
 
@@ -39,18 +40,23 @@ public:
         DynamicPopup::Describe(fields);
         fields.Required("later", _later);
         fields.Required("never", _never);
+        fields.Required("rate", _rateButton);
         fields.Required("stars", _stars);
-        fields.Required("filledStar", _filledStar);
+        fields.Required("emptyColor", _emptyColor);
+        fields.Required("filledColor", _filledColor);
     }
 
 private:
-    void OnConstructed() override {
-        _notPostponed->Fire();
+    void OnConstructed() override { _notPostponed->Fire(); }
+
+    void OnInstanciated() override {
+        GetNode().GetComponent<Animator>()->SetTrigger("Show");
         _later->OnClick.Add(this, &RateAppPopupView::OnClosePopup);
+        _rateButton->OnClick.Add(this, &RateAppPopupView::Rate);
         for (const Handle<Button>& button : _never) button->OnClick.Add(this, &RateAppPopupView::Never);
-        for (Int rating = 1; const Handle<Button>& star : _stars) {
-            star->OnClick.Add(this, [this, rating] { Rate(rating); });
-            ++rating;
+        for (Int stars = 1; const Handle<Button>& star : _stars) {
+            star->OnClick.Add(this, [this, stars] { Stars(stars); });
+            ++stars;
         }
     }
 
@@ -66,25 +72,32 @@ private:
         HideAndClose();
     }
 
-    void Rate(Int rating) {
-        if (!TakeAnswer()) return;
-        _rating = rating;
-        for (const Handle<Button>& star : std::span(_stars).first(static_cast<std::size_t>(rating))) {
-            star->GetNode().GetComponent<Image>()->SetSprite(_filledStar);
+    void Stars(Int stars) {
+        if (Answered()) return;
+        _rating = stars;
+        _rateButton->SetInteractable(stars > 0);
+        for (Int place = 1; const Handle<Button>& star : _stars) {
+            star->GetNode().GetComponent<Image>()->SetColor(place++ <= stars ? _filledColor : _emptyColor);
         }
-        _rate->Fire(rating);
+        Rate();
+    }
+
+    void Rate() {
+        if (!TakeAnswer()) return;
+        _rated = true;
+        _rate->Fire(_rating);
         _disableUi->Fire(false);
         HideAndClose();
     }
 
     void OnHidden() override {
-        if (!_rating) return;
-        if (*_rating < _configuration->minimumScoreToNotShowPopupAgain) return _showLowRate->Fire();
+        if (!_rated) return;
+        if (_rating < _configuration->minimumScoreToNotShowPopupAgain) return _showLowRate->Fire();
         _opener->Open(fmt::format("{}/store/apps/details?id={}", _deployment->storeWebHost, _deployment->packageId));
     }
 
     void OnDeInstanciated() override {
-        if (_rating) _enableUi->Fire();
+        if (_rated) _enableUi->Fire();
     }
 
     Inject<RateOurAppConfiguration> _configuration;
@@ -100,9 +113,14 @@ private:
 
     Handle<Button> _later;
     std::vector<Handle<Button>> _never;
+    Handle<Button> _rateButton;
     std::vector<Handle<Button>> _stars;
-    Asset<Sprite> _filledStar;
-    std::optional<Int> _rating;
+    Color _emptyColor;
+    Color _filledColor;
+    /// Stars chosen; none until the player chooses.
+    Int _rating = 0;
+    /// By a star or the rate button.
+    bool _rated = false;
 };
 PLEXO_COMPONENT(RateAppPopupView);
 

@@ -1,5 +1,6 @@
 #include "app/popups/popup_signals.h"
 #include "engine/graphics/image.h"
+#include "engine/ui/button.h"
 #include "lobby/rating/rating_signals.h"
 #include "tests/journeys/lobby/menu_journey.h"
 
@@ -64,13 +65,26 @@ TEST_F(RatingJourney, FourStarsOpenTheStoreAndEndTheAsking) {
 
 TEST_F(RatingJourney, TheLitStarsStayInSightAMomentBeforeThePopupGoes) {
     ASSERT_TRUE(BigWinAsks());
+    const auto color = [&](int star) { return Find(fmt::format("Star{}", star)).GetComponent<Image>()->GetColor(); };
+    const Color unlit = color(5);
+    EXPECT_FALSE(CanTap("RateAppPopup/Rate"));
     Tap("Star3");
     Wait(0.25);
     ASSERT_TRUE(Sees("RateAppPopup/Star3"));
-    const auto sprite = [&](int star) { return Find(fmt::format("Star{}", star)).GetComponent<Image>()->GetSprite(); };
-    for (int star = 1; star <= 3; ++star) EXPECT_NE(sprite(star), sprite(5)) << star;
-    EXPECT_EQ(sprite(4), sprite(5));
+    for (int star = 1; star <= 3; ++star) EXPECT_NE(color(star), unlit) << star;
+    EXPECT_EQ(color(3), color(1));
+    EXPECT_EQ(color(4), unlit);
+    EXPECT_EQ(color(5), unlit);
     UntilGone("RateAppPopup");
+}
+
+TEST_F(RatingJourney, TheRateButtonMadePressableBeforeAStarRatesNothingAndAsksWhy) {
+    ASSERT_TRUE(BigWinAsks());
+    Find("RateAppPopup/Rate").GetComponent<Button>()->SetInteractable(true);
+    Answer("RateAppPopup/Rate");
+    UntilReady("LowRatePopup/ContactUs", 2);
+    EXPECT_EQ(Stored("RateAppScore"), 0);
+    EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
 }
 
 TEST_F(RatingJourney, ThreeStarsOfferSupportAndAskAgainFiveLaunchesOn) {
