@@ -11,7 +11,7 @@
 #include "games/common/bets_model.h"
 #include "games/common/room_signals.h"
 #include "managers/scenes/scenes_manager.h"
-#include "managers/sound/sound.h"
+#include "managers/sound/button_sound.h"
 #include "platform/base/numbers.h"
 
 namespace plexo::games {
@@ -89,6 +89,8 @@ private:
         _background->OnClick.Add(this, &BetGameBarView::CloseSelector);
     }
 
+    void OnDestroy() override { _pressSound.Dispose(); }
+
     void Fill(const BetListPoco& list) {
         RebindBets(list.betsList);
         CloseSelector();
@@ -143,7 +145,7 @@ private:
         _setMaxBet->Fire();
     }
 
-    void Click() { _sounds->PlayOnce(_interfaceSounds->buttonPressed); }
+    void Click() { _pressSound.Play(); }
 
     bool IsSelectorOpen() const { return _selector->IsActiveSelf(); }
 
@@ -168,8 +170,7 @@ private:
 
     Inject<IBetsModel> _bets;
     Inject<ZurParser> _zur;
-    Inject<ISoundManagerForViews> _sounds;
-    Inject<ApplicationSoundsConfiguration> _interfaceSounds;
+    ButtonSound _pressSound;
     Inject<FillBetsNotification> _filled;
     Inject<UpdatedBetNotification> _updated;
     Inject<BlockButtonsWhilePlayingNotification> _buttonsEnabled;

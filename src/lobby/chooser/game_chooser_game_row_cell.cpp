@@ -51,7 +51,7 @@ void GameChooserGameRowCell::OnDataSetted() {
 }
 
 void GameChooserGameRowCell::ButtonWasClicked() {
-    _sounds->PlayOnce(_interfaceSounds->buttonPressed);
+    _pressSound.Play();
     if (!Item().isLocked) _pressAnimator->SetTrigger("Play");
 }
 

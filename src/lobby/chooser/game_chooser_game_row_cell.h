@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "foundation/zur_parser.h"
 #include "lobby/chooser/game_chooser_layout.h"
-#include "managers/sound/sound.h"
+#include "managers/sound/button_sound.h"
 
 namespace plexo::lobby {
 
@@ -34,10 +34,10 @@ public:
 private:
     void OnDataSetted() override;
     void ButtonWasClicked() override;
+    void OnDestroy() override { _pressSound.Dispose(); }
     const GameChooserItemPoco& Item() const { return std::any_cast<const GameChooserItemPoco&>(GetData()->poco); }
 
-    Inject<ISoundManagerForViews> _sounds;
-    Inject<ApplicationSoundsConfiguration> _interfaceSounds;
+    ButtonSound _pressSound;
     /// Its node holds all that is seen.
     Handle<Animator> _pressAnimator;
     Handle<LockedGameButtonView> _lock;

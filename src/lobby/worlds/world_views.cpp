@@ -7,7 +7,7 @@
 #include "lobby/worlds/world_configuration.h"
 #include "lobby/worlds/world_signals.h"
 #include "managers/scenes/scene_signals.h"
-#include "managers/sound/sound.h"
+#include "managers/sound/button_sound.h"
 #include "push/push_signals.h"
 #include "rewards/bono4h/bono4h_signals.h"
 #include "social/social_signals.h"
@@ -58,14 +58,14 @@ public:
 private:
     void Start() override {
         _button->OnClick.Add(this, [this] {
-            _sounds->PlayOnce(_interfaceSounds->buttonPressed);
+            _pressSound.Play();
             _goToWorld->Fire(_world);
         });
     }
+    void OnDestroy() override { _pressSound.Dispose(); }
 
     Inject<GoToWorldAction> _goToWorld;
-    Inject<ISoundManagerForViews> _sounds;
-    Inject<ApplicationSoundsConfiguration> _interfaceSounds;
+    ButtonSound _pressSound;
     Handle<Button> _button;
     SceneName _world = SceneName::SlotsWorld;
 };

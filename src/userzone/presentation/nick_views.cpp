@@ -6,8 +6,8 @@
 #include "engine/ui/text_field.h"
 #include "foundation/conversions.h"
 #include "foundation/exceptions.h"
+#include "managers/sound/button_sound.h"
 #include "userzone/nick_signals.h"
-#include "userzone/presentation/user_zone_sounds.h"
 #include "userzone/user_detail_model.h"
 #include "userzone/user_detail_signals.h"
 
@@ -31,13 +31,15 @@ private:
         });
     }
 
+    void OnDestroy() override { _pressSound.Dispose(); }
+
     void OnEditPressed() {
         if (_field->IsFocused()) return;
-        _sounds.PlayButton();
+        _pressSound.Play();
         _field->Focus();
     }
 
-    UserZoneSounds _sounds;
+    ButtonSound _pressSound;
     Inject<UpdateNickUserZoneAction> _updateNick;
     Inject<UserZoneTryAgainBckNotification> _tryAgain;
     Handle<Button> _button;
