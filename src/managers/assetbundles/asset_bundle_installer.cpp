@@ -47,6 +47,7 @@ void InstallAssetBundles(Container& container, GeneralAssetBundleConfiguration c
     BindStep<LoadPermanentAssetBundlesController>(container, StartupStep::LoadPermanentAssetBundles);
 
     container.Bind<AbDownloadManager, IAbDownloadManager>();
+    container.BindHandler<DownloadAssetBundlesOnDemandAction, DownloadAssetBundlesOnDemandController>().Transient();
     container.Bind<DownloadAssetBundlesSequentialController>();
     BindStep<StartDownloadingAssetBundlesOnDemandController>(container,
                                                              StartupStep::StartDownloadingAssetBundlesOnDemand);

@@ -46,7 +46,7 @@ void DownloadAssetBundlesOnDemandController::OnDownloaded(const DownloadAssetBun
         (*entry)->loaded = true;
         _assetBundles->AddAssetBundlesToCommonPackage((*entry)->destinationPackage, bundle);
     }
-    if (!response.isAborting) OnBatchEnded.Fire();
+    if (!response.isAborting) End();
 }
 
 void DownloadAssetBundlesOnDemandController::OnFailed(const ResponseErrorDto& error) {
@@ -57,6 +57,12 @@ void DownloadAssetBundlesOnDemandController::OnFailed(const ResponseErrorDto& er
 
 Routine DownloadAssetBundlesOnDemandController::EndAfterPause() {
     co_await Wait::RealSeconds(_rest->retryIntervalTime);
+    End();
+}
+
+void DownloadAssetBundlesOnDemandController::End() {
+    // Only one made for a firing is kept by the container; for the manager's own this does nothing.
+    _container->Release(*this);
     OnBatchEnded.Fire();
 }
 

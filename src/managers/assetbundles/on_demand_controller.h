@@ -34,7 +34,12 @@ struct AssetBundlesOnDemandPresentationLayerPoco {
 /// A batch shares its entries with the manager's list.
 using AssetBundleOnDemandPoco = std::vector<std::shared_ptr<AssetBundlesOnDemandPresentationLayerPoco>>;
 
-/// Carries out a batch: hands what arrives to the asset-bundle manager and marks those entries loaded.
+/// Has a batch fetched by a controller of its own, apart from the download manager's chain.
+struct DownloadAssetBundlesOnDemandAction : Signal<AssetBundleOnDemandPoco> {};
+
+/// Carries out a batch: hands what arrives to the asset-bundle manager and marks those entries loaded. The download
+/// manager keeps one for its chain; each firing of DownloadAssetBundlesOnDemandAction has one made for it, which lets
+/// itself go once its batch is over.
 class DownloadAssetBundlesOnDemandController final : public Object {
 public:
     DownloadAssetBundlesOnDemandController();
@@ -50,10 +55,12 @@ private:
     void OnDownloaded(const DownloadAssetBundlesOnDemandResponseDto& response);
     void OnFailed(const ResponseErrorDto& error);
     Routine EndAfterPause();
+    void End();
 
     Inject<IAssetBundleManager> _assetBundles;
     Inject<ICoroutineManager> _coroutines;
     Inject<RestConfiguration> _rest;
+    Inject<Container> _container;
     DownloadAssetBundlesOnDemandService _service;
     AssetBundleOnDemandPoco _batch;
     RoutineHandle _pause;

@@ -1,4 +1,7 @@
+#include "foundation/global_constants.h"
 #include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
+#include "managers/assetbundles/on_demand_controller.h"
+#include "platform/json/json_mapping.h"
 #include "server/rest/rest_signals.h"
 #include "tests/managers/assetbundles/asset_bundles_fixture.h"
 
@@ -120,6 +123,36 @@ TEST_F(OnDemandTest, TheWaitingStepFailsOnlyIfThePlayerGivesUpBeforeThePackagesC
     Get<CloseWindowOnCustomTimeoutErrorSignal>().Fire();
     step.Execute(ModuleType::UserZone);
     EXPECT_THAT(seen, ElementsAre("notice", "ended", "ended"));
+}
+
+TEST_F(OnDemandTest, EachFiringOfTheActionFetchesItsOwnBatchWhileAnotherIsUnderWay) {
+    std::vector<AssetBundlesOnDemandPresentationLayerPoco> list;
+    ReadJson(Json::Parse(*Get<Packages>().ReadText(GlobalConstants::AssetBundles::kAssetBundleDataOnDemandFileName)),
+             list);
+    const auto batchOf = [&](ModuleType module) {
+        const auto entry =
+            std::ranges::find(list, module, &AssetBundlesOnDemandPresentationLayerPoco::destinationPackage);
+        auto poco = std::make_shared<AssetBundlesOnDemandPresentationLayerPoco>(*entry);
+        poco->hash = poco->hashes.at(0);
+        poco->url = Get<InitializeApplicationConfiguration>().resourcesUrl + poco->url;
+        return AssetBundleOnDemandPoco{poco};
+    };
+    const AssetBundleOnDemandPoco events = batchOf(ModuleType::Events);
+    const AssetBundleOnDemandPoco userZone = batchOf(ModuleType::UserZone);
+    Fail(kEvents, "times 1 delay 2");
+
+    Get<DownloadAssetBundlesOnDemandAction>().Fire(events);
+    Run(0.5);
+    Get<DownloadAssetBundlesOnDemandAction>().Fire(userZone);
+    Run(1);
+    EXPECT_TRUE(userZone.front()->loaded);
+    EXPECT_FALSE(events.front()->loaded) << "still on its way";
+    Run(2);
+    EXPECT_THAT(TakeRequests(), ElementsAre(kEvents, kUserZone));
+    EXPECT_TRUE(events.front()->loaded);
+    EXPECT_EQ(TextIn(ModuleType::Events, "A"), "events");
+    EXPECT_EQ(TextIn(ModuleType::UserZone, "A"), "user");
+    EXPECT_THAT(this->events, IsEmpty()) << "the manager's chain is not theirs";
 }
 
 TEST_F(OnDemandTest, AStalledRequestIsGivenUpAfterFortySeconds) {
