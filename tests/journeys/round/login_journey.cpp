@@ -191,6 +191,17 @@ TEST_F(BingoLogin, AnAbortedRequestEndsInThePopupOrGoesOn) {
     Leave();
 }
 
+TEST_F(BingoLogin, MaintenanceDuringARequestShowsItsOwnPopupAlone) {
+    Enter();
+    Control(std::string("fail ") + kEndOfBet + " silence");
+    Start("Pyramid");
+    RunUntil([&] { return !Requests(kEndOfBet).empty(); });
+    Control("push maintenance");
+    UntilReady("SupportButton");
+    Wait(1);
+    EXPECT_FALSE(Sees(kErrorPopup)) << "the aborted end of bet says nothing over it";
+}
+
 struct RecordedBonuses final : IBonusManagerModel {
     void SetCredits(Long value) override { credits = value; }
     void SetNextBonus(const std::string& bonus, bool, Int, std::optional<GameInfoDomainLayerPoco> info,
