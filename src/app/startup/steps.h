@@ -1,6 +1,8 @@
 // The places in the two start-up sequences. A feature fills its own from its installer:
 //
 //     BindStep<GetUserSettingsController>(container, StartupStep::GetUserSettings);
+//
+// A place that no feature fills stops its sequence before the first step, under the general error popup.
 #pragma once
 
 #include "app/sequences/sequential_controller.h"
