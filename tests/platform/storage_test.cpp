@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -34,6 +35,36 @@ TEST(Files, AFailedReplacementLeavesNothingBehind) {
     EXPECT_EQ(ReadFile(folder / "taken/file"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
     EXPECT_FALSE(TryReadFile(folder / "taken"));
+}
+
+/// Things that may stand where a file is expected: a pipe (whose opening would wait for a writer), a folder, a link
+/// to a pipe and a link to nothing.
+void PlantSpecialFiles(const fs::path& folder) {
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    ReplaceFile(folder / "folder" / "inside", "x");
+    fs::create_symlink(folder / "pipe", folder / "link");
+    fs::create_symlink(folder / "nowhere", folder / "dangling");
+}
+
+TEST(Files, OnlyRegularFilesAreReadAndAnythingElseCanBeSetAside) {
+    const TemporaryFolder folder;
+    PlantSpecialFiles(folder.Path());
+    ReplaceFile(folder / "real", "bytes");
+    fs::create_symlink(folder / "real", folder / "to-real");
+    EXPECT_EQ(ReadFile(folder / "to-real"), "bytes");
+    for (const char* name : {"link", "dangling", "pipe", "folder"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(ReadFile(folder / name), FileError);
+        EXPECT_FALSE(TryReadFile(folder / name));
+        EXPECT_TRUE(SetAsideUnlessFile(folder / name));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name)));
+        ReplaceFile(folder / name, "now a file");
+        EXPECT_EQ(ReadFile(folder / name), "now a file");
+    }
+    EXPECT_TRUE(SetAsideUnlessFile(folder / "to-real"));
+    EXPECT_TRUE(SetAsideUnlessFile(folder / "absent"));
+    EXPECT_EQ(ReadFile(folder / "folder.damaged" / "inside"), "x");
 }
 
 TEST(Zip, ReadsEntriesWholeAndAsStreams) {
@@ -186,6 +217,18 @@ TEST(Preferences, ADamagedFileIsSetAside) {
     EXPECT_EQ(ReadFile(folder / "p.json.damaged"), "{\"cut");
     EXPECT_EQ(ReadFile(folder / "p.json.damaged2"), "[]");
     EXPECT_EQ(FilePreferences(folder / "p.json").GetInt("fresh"), 1);
+}
+
+TEST(Preferences, AnythingButAFileInTheirPlaceIsSetAsideWithoutWaiting) {
+    const TemporaryFolder folder;
+    PlantSpecialFiles(folder.Path());
+    for (const char* name : {"link", "dangling", "pipe", "folder"}) {
+        SCOPED_TRACE(name);
+        FilePreferences(folder / name).SetInt("fresh", 1);
+        EXPECT_EQ(FilePreferences(folder / name).GetInt("fresh"), 1);
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.damaged"));
+    EXPECT_TRUE(fs::is_directory(folder / "folder.damaged"));
 }
 
 TEST(ProtectedStore, KeepsASecretUnreadableAndNoticesTampering) {

@@ -50,6 +50,7 @@ std::string InstallationId(const std::filesystem::path& dataFolder) {
     std::string id = ReadTrimmed(file);
     if (id.size() != 2 * kIdBytes || id.find_first_not_of("0123456789abcdef") != id.npos) {
         id = HexEncode(SecureRandomBytes(kIdBytes));
+        SetAsideUnlessFile(file);
         ReplaceFile(file, id + '\n', FileAccess::OwnerOnly);
     }
     return id;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,13 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() { close(_descriptor); }
+
+    /// Anything else, such as a pipe, a device or a folder, may never end or may block a read for ever.
+    void RequireRegular() {
+        struct stat facts {};
+        if (fstat(_descriptor, &facts) != 0) Fail("read");
+        if (!S_ISREG(facts.st_mode)) throw FileError(fmt::format("Cannot read {}: not a regular file", _path.string()));
+    }
 
     std::string ReadAll() {
         std::string bytes;
@@ -59,7 +67,10 @@ private:
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
-    return File(path, O_RDONLY).ReadAll();
+    // Not blocking, so that opening a pipe returns at once, to be refused.
+    File file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular();
+    return file.ReadAll();
 }
 
 std::optional<std::string> TryReadFile(const fs::path& path) {
@@ -92,6 +103,13 @@ bool SetAside(const fs::path& path) {
     }
     fs::rename(path, target, error);
     return !error;
+}
+
+bool SetAsideUnlessFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_regular_file(status) || !fs::exists(fs::symlink_status(path, error))) return true;
+    return SetAside(path);
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -11,8 +11,9 @@ std::string_view UrlFileName(std::string_view url) {
     return last.substr(0, last.find('.'));
 }
 
-/// Null when there is none. A file that is no picture is deleted.
+/// Null when there is none. A file that is no picture is deleted, and anything that is no file is set aside.
 Asset<Sprite> LoadCached(const std::filesystem::path& file) {
+    if (!SetAsideUnlessFile(file)) Log::Warning("{} is no file and cannot be set aside", file.string());
     std::optional<std::string> bytes = TryReadFile(file);
     if (!bytes) return nullptr;
 
