@@ -202,8 +202,68 @@ TEST_P(Http, ACallbacksExceptionCostsNoOtherCallItsTurn) {
     EXPECT_TRUE(served);
 }
 
+TEST_P(Http, AnAnswerLongerThanItsRequestAllowsEndsAsAnError) {
+    const std::uint64_t most = big.size() - 1;
+    const auto whole = Fetch({.url = Big().url, .mostBodyBytes = most});
+    EXPECT_EQ(whole->State(), HttpState::Error);
+    EXPECT_EQ(whole->ErrorText(), TooLongText(most));
+    EXPECT_EQ(whole->ReceivedBytes(), 0);
+
+    // Streamed at a pace, so that the answer is under way before it is found too long.
+    Control("fail /resources times 1 rate 2000000");
+    std::uint64_t streamed = 0;
+    const auto stream = Fetch({.url = Big().url, .mostBodyBytes = most},
+                              {.onFragment = [&](HttpCall&, std::string_view bytes) { streamed += bytes.size(); }});
+    EXPECT_EQ(stream->ErrorText(), TooLongText(most));
+    EXPECT_LE(streamed, most);
+    EXPECT_TRUE(Fetch({.url = Big().url, .mostBodyBytes = big.size()})->Succeeded());
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, Http, testing::Values(Transport::InProcess, Transport::Sockets),
                          [](const auto& info) { return info.param == Transport::Sockets ? "Sockets" : "InProcess"; });
+
+/// Answers every request at once, whole, with what the test sets.
+class CannedHttp final : public PolledHttpClient {
+public:
+    HttpResponse head{.status = 200};
+    std::string body;
+
+private:
+    std::unique_ptr<HttpTransfer> Begin(const HttpRequest&, const WebUrl&) override {
+        auto transfer = std::make_unique<HttpTransfer>();
+        transfer->head = head;
+        transfer->arrived = body;
+        transfer->state = HttpState::Finished;
+        return transfer;
+    }
+    void Pump(double) override {}
+};
+
+TEST(HttpLength, AnAnswerMustBeAsLongAsItDeclaresAndNoLongerThanAllowed) {
+    struct Case {
+        std::optional<std::string> declared;
+        std::string body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"5", "half!", ""},
+        {std::nullopt, "any length", ""},
+        {"10", "half!", "The answer has 5 bytes, where it declared 10"},
+        {"3", "half!", "The answer has 5 bytes, where it declared 3"},
+        {std::nullopt, std::string(11, 'x'), TooLongText(10)},
+        {"100", "", TooLongText(10)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.body);
+        CannedHttp client;
+        client.body = test.body;
+        if (test.declared) client.head.headers.Set("content-length", *test.declared);
+        const auto call = client.Send({.url = "http://localhost/picture", .mostBodyBytes = 10});
+        for (double now = 0; !call->IsDone(); now += 1) client.Poll(now);
+        EXPECT_EQ(call->Succeeded(), test.error.empty());
+        EXPECT_EQ(call->ErrorText(), test.error);
+    }
+}
 
 TEST(SocketServer, RefusesATakenPort) {
     Server server;

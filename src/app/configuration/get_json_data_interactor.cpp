@@ -7,6 +7,9 @@
 namespace plexo::app {
 namespace {
 
+// Far above any configuration file; a longer answer is none of ours, and the packed copy is read instead.
+constexpr std::uint64_t kMostConfigurationFileBytes = 16 << 20;
+
 /// Why it threw, if it did.
 std::optional<std::string> FailureOf(const std::function<void()>& step) {
     try {
@@ -59,7 +62,9 @@ void JsonFileReader::Read(JsonDataRequestVo request, Steps steps) {
 Routine JsonFileReader::Run(JsonDataRequestVo request, Steps steps) {
     if (request.isRemote) {
         const std::shared_ptr<HttpCall> call =
-            _services->http->Send({.url = request.Url(), .timeoutSeconds = static_cast<double>(request.timeout)});
+            _services->http->Send({.url = request.Url(),
+                                   .timeoutSeconds = static_cast<double>(request.timeout),
+                                   .mostBodyBytes = kMostConfigurationFileBytes});
         co_await Wait::Until([call] { return call->IsDone(); });
         if (const auto failure = RemoteFailure(*call, steps)) {
             _services->report->Fire({ReportErrorExceptionTypes::kRemoteJSONFileError, *failure});

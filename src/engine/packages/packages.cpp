@@ -13,6 +13,9 @@
 namespace plexo::engine {
 namespace {
 
+// Far above any package of a feature; a longer answer is no package of ours.
+constexpr std::uint64_t kMostPackageBytes = 64 << 20;
+
 std::shared_ptr<Package> ReadPackage(const std::function<ZipArchive()>& open) {
     try {
         return std::make_shared<Package>(open());
@@ -127,7 +130,7 @@ Routine Packages::Fetch(std::shared_ptr<PackageDownload> download, std::string u
     }
     if (!_http) co_return download->Complete("There is no network");
 
-    download->_call = _http->Send({.url = std::move(url)});
+    download->_call = _http->Send({.url = std::move(url), .mostBodyBytes = kMostPackageBytes});
     while (!download->_call->IsDone()) {
         download->SetProgress(download->_call->Progress());
         co_await Wait::NextFrame();

@@ -40,7 +40,8 @@ private:
 
 class CurlHttpClient::Transfer final : public HttpTransfer {
 public:
-    Transfer(const CurlHttpClient& client, const HttpRequest& request, const WebUrl& url) : _pool(client._pool) {
+    Transfer(const CurlHttpClient& client, const HttpRequest& request, const WebUrl& url)
+        : _pool(client._pool), _mostBodyBytes(request.mostBodyBytes) {
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_HEADERFUNCTION, &OnHeaderLine);
@@ -60,7 +61,8 @@ public:
             state = HttpState::Finished;
         } else {
             state = result == CURLE_OPERATION_TIMEDOUT ? HttpState::TimedOut : HttpState::Error;
-            error = curl_easy_strerror(result);
+            const bool tooLong = _tooLong || result == CURLE_FILESIZE_EXCEEDED;
+            error = tooLong ? TooLongText(_mostBodyBytes) : curl_easy_strerror(result);
         }
     }
 
@@ -82,6 +84,8 @@ private:
         Set(CURLOPT_QUICK_EXIT, 1L);  // An abort must not wait for a name lookup.
         Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         Set(CURLOPT_BUFFERSIZE, kReceiveBuffer);
+        // Refuses at once an answer that declares a longer body; one that does not is stopped as it grows.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(_mostBodyBytes, INT64_MAX)));
         Set(CURLOPT_FORBID_REUSE, request.keepAlive.value_or(settings.keepAlive) ? 0L : 1L);
         Set(CURLOPT_MAXAGE_CONN, std::lround(std::clamp(settings.maxIdleSeconds, 1.0, 86400.0)));
         if (url.IsLoopback()) Set(CURLOPT_PROXY, "");
@@ -126,6 +130,12 @@ private:
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         transfer.PublishHead();
+        // Within one pump the library may read many buffers, so the limit is kept here as well as by the client.
+        transfer._bodyBytes += size;
+        if (transfer._bodyBytes > transfer._mostBodyBytes) {
+            transfer._tooLong = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
         transfer.arrived.append(data, size);
         return size;
     }
@@ -140,6 +150,9 @@ private:
     }
 
     std::shared_ptr<Pool> _pool;
+    std::uint64_t _mostBodyBytes;
+    std::uint64_t _bodyBytes = 0;
+    bool _tooLong = false;
     HttpResponse _latest;
     bool _published = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headerLines{nullptr, curl_slist_free_all};

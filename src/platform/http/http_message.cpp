@@ -1,5 +1,7 @@
 #include "platform/http/http_message.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/base/enum_names.h"
@@ -69,6 +71,10 @@ std::optional<WebUrl> WebUrl::Parse(std::string_view url) {
     const std::string_view path = takeUntil("?#");
     const std::string_view query = url.starts_with('?') ? takeUntil("#").substr(1) : "";
     return WebUrl{scheme == "https", ToLower(host), std::string(path.empty() ? "/" : path), std::string(query)};
+}
+
+std::string TooLongText(std::uint64_t mostBodyBytes) {
+    return fmt::format("The answer is longer than {} bytes", mostBodyBytes);
 }
 
 }  // namespace plexo::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -51,7 +52,15 @@ struct HttpRequest {
     std::optional<bool> keepAlive;
     /// The largest piece handed to `onFragment`; 0 for whatever arrived in one frame.
     std::size_t fragmentSize = 0;
+    /// A longer body, streamed or not, ends the call as an error, so that no answer fills the memory or the disk.
+    /// The default suits an answer of an API; files set their own.
+    std::uint64_t mostBodyBytes = kApiAnswerBytes;
+
+    static constexpr std::uint64_t kApiAnswerBytes = 8 << 20;
 };
+
+/// Why a call ended whose answer was longer than its request allows.
+std::string TooLongText(std::uint64_t mostBodyBytes);
 
 struct HttpResponse {
     int status = 0;

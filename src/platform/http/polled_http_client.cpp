@@ -1,11 +1,27 @@
 #include "platform/http/polled_http_client.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "platform/base/numbers.h"
 #include "platform/text/encoding.h"
 
 namespace plexo::platform {
 namespace {
+
+std::optional<std::int64_t> DeclaredLength(const HttpResponse& response) {
+    const std::optional<std::string> length = response.headers.Find("content-length");
+    return length ? ParseInteger(*length) : std::nullopt;
+}
+
+/// Why a body that has come whole is no good, if it is not.
+std::optional<std::string> WrongLength(const HttpCall& call) {
+    const std::optional<std::int64_t> declared = call.Response() ? DeclaredLength(*call.Response()) : std::nullopt;
+    if (!declared || *declared == call.ReceivedBytes()) return std::nullopt;
+    return fmt::format("The answer has {} bytes, where it declared {}", call.ReceivedBytes(), *declared);
+}
 
 bool IsWellFormed(const HttpHeader& header) {
     constexpr std::string_view kBreaks("\r\n\0", 3);
@@ -71,7 +87,9 @@ void PolledHttpClient::Deliver(Exchange& exchange, HttpCall& call, double now) {
 
     if (!call.IsDone()) {
         const double timeout = call.Request().timeoutSeconds;
-        if (exchange.transfer->state != HttpState::Processing) {
+        if (exchange.transfer->state == HttpState::Finished && WrongLength(call)) {
+            call.End(HttpState::Error, *WrongLength(call));
+        } else if (exchange.transfer->state != HttpState::Processing) {
             call.End(exchange.transfer->state, exchange.transfer->error);
         } else if (timeout > 0 && now - exchange.startedAt >= timeout) {
             call.End(HttpState::TimedOut, "Request timeout");
@@ -90,6 +108,14 @@ void PolledHttpClient::Receive(Exchange& exchange, HttpCall& call) {
     if (call.IsDone()) return;
     if (exchange.transfer->head) call._response = std::exchange(exchange.transfer->head, std::nullopt);
     const std::string arrived = std::exchange(exchange.transfer->arrived, {});
+
+    // Refused before a byte is taken when the answer says at the start how long it is.
+    const std::uint64_t most = call.Request().mostBodyBytes;
+    const std::optional<std::int64_t> declared = call._response ? DeclaredLength(*call._response) : std::nullopt;
+    if ((declared && std::cmp_greater(*declared, most)) ||
+        std::cmp_greater(call._receivedBytes + std::ssize(arrived), most)) {
+        return call.End(HttpState::Error, TooLongText(most));
+    }
 
     // A use count of one is Poll's own: the owner has let go from inside a callback.
     const std::size_t limit = call.Request().fragmentSize;
