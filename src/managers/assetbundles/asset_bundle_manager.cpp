@@ -78,17 +78,23 @@ std::shared_ptr<Package> AssetBundleManager::Open(const std::string& fileName, s
     const fs::path downloaded = DownloadFolder(*_folders) / fileName;
     const fs::path packed = PackedFolder(*_folders) / fileName;
     std::error_code ignored;
+    // A damaged or missing file of a download goes with the rest of its game's folder, so that the next launch
+    // fetches the game again.
+    const auto forgetDownload = [&] {
+        const fs::path game = DownloadFolder(*_folders) / *fs::path(fileName).begin();
+        if (fs::exists(fs::symlink_status(game, ignored))) fs::remove_all(game, ignored);
+    };
     const fs::path& path = fs::is_regular_file(downloaded, ignored) ? downloaded : packed;
     if (!fs::is_regular_file(path, ignored)) {
         RaiseError(fmt::format("File not found Can't read {} neither {}", packed.string(), downloaded.string()));
+        forgetDownload();
         return nullptr;
     }
     try {
         return _packages->OpenFile(path);
     } catch (const ContentError&) {
         RaiseError(fmt::format("Can't load {}loading {}", path.string(), owner), std::current_exception());
-        // A damaged download goes with the rest of its game's folder, so that the next launch fetches it again.
-        if (path == downloaded) fs::remove_all(DownloadFolder(*_folders) / *fs::path(fileName).begin(), ignored);
+        if (path == downloaded) forgetDownload();
         return nullptr;
     }
 }
@@ -165,6 +171,33 @@ void AssetBundleManager::RemoveGameAssetBundles(SceneName sceneName) {
     for (const auto& localized : lists->assetBundeslByLanguage) {
         removeAll(localized.assetBundlesWithoutVariant, localized.assetBundlesWithVariant);
     }
+}
+
+std::vector<std::string> AssetBundleManager::MissingFiles(SceneName sceneName) const {
+    std::vector<std::string> missing;
+    const auto* const lists = Find(_configuration->scenes, sceneName);
+    if (!lists) return missing;
+    const auto check = [&](const std::vector<std::string>& names, std::string_view variant) {
+        for (const std::string& name : names) {
+            const std::string file = FileName(name, variant);
+            std::error_code ignored;
+            if (!fs::is_regular_file(DownloadFolder(*_folders) / file, ignored) &&
+                !fs::is_regular_file(PackedFolder(*_folders) / file, ignored)) {
+                missing.push_back(file);
+            }
+        }
+    };
+    const std::string_view quality = _quality->IsHdDevice() ? kHdVariant : kSdVariant;
+    check(lists->assetBundlesWithoutVariant, "");
+    check(lists->assetBundlesWithQuallityVariant, quality);
+    for (const LanguageType language : EnumValues<LanguageType>()) {
+        check(lists->assetBundlesWithLanguageVariant, EnumName(language));
+    }
+    for (const auto& localized : lists->assetBundeslByLanguage) {
+        check(localized.assetBundlesWithoutVariant, "");
+        check(localized.assetBundlesWithVariant, quality);
+    }
+    return missing;
 }
 
 std::vector<std::string> AssetBundleManager::GetZipNames() const {

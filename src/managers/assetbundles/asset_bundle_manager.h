@@ -32,6 +32,9 @@ public:
     virtual void UnloadOnDemandAssetBundles(ModuleType moduleType, std::string_view assetBundleName) = 0;
     /// What is packed with the application: the modules, and some scenes.
     virtual std::vector<std::string> GetZipNames() const = 0;
+    /// The files that the scene's package lists name, for this device's quality and every language, and that are
+    /// neither downloaded nor packed. A game is installed only when none is missing.
+    virtual std::vector<std::string> MissingFiles(SceneName sceneName) const = 0;
 
     // Each gives null when no package searched holds the asset.
 

@@ -21,6 +21,7 @@ public:
     void AddAssetBundlesToCommonPackage(ModuleType moduleType, std::shared_ptr<Package> bundle) override;
     void UnloadOnDemandAssetBundles(ModuleType moduleType, std::string_view assetBundleName) override;
     std::vector<std::string> GetZipNames() const override;
+    std::vector<std::string> MissingFiles(SceneName sceneName) const override;
 
 private:
     using Bundles = std::vector<std::shared_ptr<Package>>;

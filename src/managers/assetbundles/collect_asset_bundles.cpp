@@ -82,8 +82,12 @@ AssetBundleDataList CollectAssetBundlesToDownloadFacadeInteractor::Outdated(cons
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string& name = _names.at(i);
         const std::string& version = _quality->IsHdDevice() ? records[i].versionHd : records[i].versionSd;
-        // A game's archive unpacks into a folder of its name; without it the stored version promises nothing.
-        const bool unpacked = IsPlainFileName(name) && std::filesystem::is_directory(DownloadFolder(*_folders) / name);
+        // A game's archive unpacks into a folder of its name; without it, or without any file of its scene, the stored
+        // version promises nothing.
+        const std::optional<SceneName> scene = ParseEnum<SceneName>(name);
+        const bool unpacked = IsPlainFileName(name) &&
+                              std::filesystem::is_directory(DownloadFolder(*_folders) / name) &&
+                              (!scene || _manager->MissingFiles(*scene).empty());
         if (version != _storage->GetString(VersionKey(name)) || !unpacked) outdated.push_back(records[i]);
     }
     return outdated;

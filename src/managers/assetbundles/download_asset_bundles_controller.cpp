@@ -1,5 +1,7 @@
 #include "managers/assetbundles/download_asset_bundles_controller.h"
 
+#include <fmt/ranges.h>
+
 #include "app/popups/generic_popups.h"
 #include "app/popups/popup_configuration.h"
 #include "managers/assetbundles/package_folders.h"
@@ -11,6 +13,17 @@ namespace {
 using namespace PopUpConfiguration;
 
 constexpr Long kMegabyte = 1 << 20;
+
+// A package may come a little larger than the catalogue says, from a server a build ahead, and unpacks to not much
+// more than it weighs, since its pictures and sounds are compressed already. Past that it is no package of ours.
+Long MostDownloadBytes(Long stated) {
+    const Long size = std::clamp<Long>(stated, 0, std::numeric_limits<Long>::max() / 8);
+    return size + size / 4 + kMegabyte;
+}
+
+Long MostUnpackedBytes(Long stated) {
+    return 4 * MostDownloadBytes(stated);
+}
 
 }  // namespace
 
@@ -31,6 +44,7 @@ void DownloadAssetBundlesController::DownloadNext() {
     }
     const AssetBundleDataResponsePoco& zip = _model->CurrentAssetBundleToDownload();
     std::string url = _quality->IsHdDevice() ? zip.hdUrl : zip.sdUrl;
+    const Long statedSize = _quality->IsHdDevice() ? zip.hdSize : zip.sdSize;
     if (url.starts_with('/')) url.insert(0, _configuration->resourcesUrl);
     Log::Info("url: {}", url);
 
@@ -47,7 +61,9 @@ void DownloadAssetBundlesController::DownloadNext() {
                          .fileName = zip.assetBundleName,
                          .fileExtension = GlobalConstants::Unzip::kCompressFileExtension,
                          .useCrc = true,
-                         .streamFragmentSize = Settings().streamFragmentSize});
+                         .streamFragmentSize = Settings().streamFragmentSize,
+                         .mostBytes = MostDownloadBytes(statedSize),
+                         .mostUnpackedBytes = MostUnpackedBytes(statedSize)});
 }
 
 void DownloadAssetBundlesController::OnProgress(const RemoteFileResponseVo& progress) {
@@ -66,6 +82,11 @@ void DownloadAssetBundlesController::OnEnded(const RemoteFileResponseVo& respons
     Log::Info("Time to download {}:{}sec {}MB", zip.assetBundleName, static_cast<float>(_clock->Time() - _initialTime),
               response.totalBytesDownloaded / kMegabyte);
     _watchdog.Stop();
+    // An archive may hold less than its game needs, even nothing but folders.
+    const std::optional<SceneName> scene = ParseEnum<SceneName>(zip.assetBundleName);
+    if (const auto missing = scene ? _manager->MissingFiles(*scene) : std::vector<std::string>(); !missing.empty()) {
+        return Fail(fmt::format("The package {} lacks {}", zip.assetBundleName, fmt::join(missing, ", ")));
+    }
     SaveVersion(zip);
     _model->CurrentAssetBundleDownloaded(response.totalBytesDownloaded);
     DownloadNext();
@@ -77,8 +98,12 @@ void DownloadAssetBundlesController::SaveVersion(const AssetBundleDataResponsePo
 }
 
 void DownloadAssetBundlesController::OnError(const ResponseErrorVo& error) {
+    Fail(error.ToString());
+}
+
+void DownloadAssetBundlesController::Fail(const std::string& cause) {
     _report->Fire({ReportErrorExceptionTypes::kDownloadLoadAssetBundleError,
-                   "OnDownloadAssetBundleError from downloaqd assetbundles controller, error: " + error.ToString()});
+                   "OnDownloadAssetBundleError from downloaqd assetbundles controller, error: " + cause});
     EndRun();
 
     // Saved before any file goes, so that a package is never counted as installed without its files.

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "foundation/errors/error_signals.h"
 #include "managers/assetbundles/asset_bundle_error.h"
+#include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/assetbundles/asset_bundle_model.h"
 #include "platform/files/folders.h"
 #include "server/files/download_remote_file_interactor.h"
@@ -23,6 +24,8 @@ private:
     void OnProgress(const RemoteFileResponseVo& progress);
     void OnEnded(const RemoteFileResponseVo& response);
     void OnError(const ResponseErrorVo& error);
+    /// Takes back every package of the run and says so.
+    void Fail(const std::string& cause);
     void EndRun();
     void SaveVersion(const AssetBundleDataResponsePoco& zip);
 
@@ -33,6 +36,7 @@ private:
     }
 
     Inject<IAssetBundleModel> _model;
+    Inject<IAssetBundleManager> _manager;
     Inject<DownloadRemoteFileInteractor> _download;
     Inject<PlayerPrefStorageInteractor> _storage;
     Inject<IApplicationModel> _application;

@@ -38,6 +38,46 @@ Source BufferSource(std::string_view bytes) {
     return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
 }
 
+/// The bytes of a file to pack, then its zeros, read as the library asks for them.
+struct ContentReader {
+    const ZipContent& content;
+    std::uint64_t at = 0;
+
+    std::uint64_t Size() const { return content.bytes.size() + content.zeros; }
+
+    static zip_int64_t Serve(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        auto& reader = *static_cast<ContentReader*>(self);
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            reader.at = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const std::string_view given = reader.content.bytes;
+            const std::uint64_t count = std::min<std::uint64_t>(length, reader.Size() - reader.at);
+            const std::size_t copied = given.substr(std::min<std::uint64_t>(reader.at, given.size())).copy(
+                static_cast<char*>(data), count);
+            std::fill_n(static_cast<char*>(data) + copied, count - copied, '\0');
+            reader.at += count;
+            return static_cast<zip_int64_t>(count);
+        }
+        case ZIP_SOURCE_STAT: {
+            auto* const stat = static_cast<zip_stat_t*>(data);
+            zip_stat_init(stat);
+            stat->size = reader.Size();
+            stat->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(nullptr, data, length);
+        default:
+            return 0;
+        }
+    }
+};
+
 void Require(bool succeeded, const Archive& archive, std::string_view name) {
     if (!succeeded) throw ZipError(fmt::format("{}: {}", name, zip_strerror(archive.get())));
 }
@@ -140,8 +180,12 @@ std::string MakeZip(const std::vector<ZipContent>& files) {
     constexpr zip_uint16_t kFirstOfJanuary1980 = 0x21;
     const Source target = BufferSource({});
     Archive archive = OpenSource(target, ZIP_TRUNCATE, "a new archive");
+    // The library reads the files only as it closes the archive.
+    std::vector<ContentReader> readers;
+    readers.reserve(files.size());
     for (const ZipContent& file : files) {
-        Source source = BufferSource(file.bytes);
+        Source source(zip_source_function(archive.get(), &ContentReader::Serve, &readers.emplace_back(file)),
+                      zip_source_free);
         const zip_int64_t index = zip_file_add(archive.get(), file.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
         Require(index >= 0, archive, file.name);
         std::ignore = source.release();

@@ -73,6 +73,8 @@ struct ZipContent {
     std::string bytes;
     /// Off for what is packed already, such as PNG.
     bool compress = true;
+    /// Zero bytes after `bytes`, made as they are packed, so that a huge entry is never held whole.
+    std::uint64_t zeros = 0;
 };
 
 /// The bytes of an archive of these files. The same files always give the same bytes.

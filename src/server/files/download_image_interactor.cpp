@@ -5,6 +5,9 @@
 namespace plexo::server {
 namespace {
 
+// Far above any picture that the game shows.
+constexpr std::uint64_t kMostPictureBytes = 16 << 20;
+
 /// "banner" for ".../images/banner.large.png".
 std::string_view UrlFileName(std::string_view url) {
     const std::string_view last = url.substr(url.rfind('/') + 1);
@@ -47,7 +50,8 @@ void DownloadImageService::DoSend(const DownloadImageRequestVo& request) {
     const CacheFile cacheFile = CacheFileOf(request);
     if (const Asset<Sprite> cached = cacheFile ? LoadCached(*cacheFile) : nullptr) return OnEnded.Fire({cached});
 
-    _call = _http->Send({.url = request.url, .timeoutSeconds = static_cast<double>(request.timeout)},
+    _call = _http->Send(
+        {.url = request.url, .timeoutSeconds = static_cast<double>(request.timeout), .mostBodyBytes = kMostPictureBytes},
                         {.onDone = [this, cacheFile](HttpCall& call) { OnDownloaded(call, cacheFile); }});
 }
 

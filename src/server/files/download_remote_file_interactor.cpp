@@ -30,12 +30,16 @@ void DownloadAndSaveRemoteFileService::DoSend(const RemoteFileRequestVo& request
 
     std::error_code error;
     fs::create_directories(_destinationPath.parent_path(), error);
+    // Whatever stands there goes, also a link, which the download would otherwise be written through.
+    if (!error) fs::remove_all(_destinationPath, error);
     if (error) return FailSave(error.message());
     _file.open(_destinationPath, std::ios::binary | std::ios::trunc);
     if (!_file) return FailSave(std::strerror(errno));
 
     _call = _http->Send(
-        {.url = request.path, .fragmentSize = static_cast<std::size_t>(std::max(request.streamFragmentSize, 0))},
+        {.url = request.path,
+         .fragmentSize = static_cast<std::size_t>(std::max(request.streamFragmentSize, 0)),
+         .mostBodyBytes = request.mostBytes > 0 ? static_cast<std::uint64_t>(request.mostBytes) : UINT64_MAX},
         {.onDone = [this](HttpCall& call) { OnDone(call); },
          .onFragment = [this](HttpCall& call, std::string_view bytes) { OnFragment(call, bytes); }});
 }
@@ -72,7 +76,8 @@ void DownloadAndSaveRemoteFileService::OnDone(HttpCall& call) {
 Routine DownloadAndSaveRemoteFileService::UnzipFile() {
     std::optional<std::string> failure;
     try {
-        co_await _archive.DecompressAndSaveFiles(_destinationPath, _request.destination, _request.useCrc);
+        co_await _archive.DecompressAndSaveFiles(_destinationPath, _request.destination, _request.useCrc,
+                                                 static_cast<std::uint64_t>(std::max<Long>(_request.mostUnpackedBytes, 0)));
     } catch (const RemoteFileException& error) {
         failure = error.what();
         _report->Fire({ReportErrorExceptionTypes::kInitializeApplicationError, ""});

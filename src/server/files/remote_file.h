@@ -16,6 +16,9 @@ struct RemoteFileRequestVo {
     bool useCrc = false;
     /// In bytes.
     Int streamFragmentSize = 0;
+    /// A longer download fails, and so does an archive that unpacks to more in all; 0 for no limit.
+    Long mostBytes = 0;
+    Long mostUnpackedBytes = 0;
 };
 
 struct RemoteFileResponseVo {

@@ -2,6 +2,7 @@
 #include "app/popups/popup_configuration.h"
 #include "managers/assetbundles/collect_asset_bundles.h"
 #include "managers/assetbundles/download_asset_bundles_controller.h"
+#include "platform/zip/zip_archive.h"
 #include "tests/managers/assetbundles/asset_bundles_fixture.h"
 
 namespace plexo::test {
@@ -57,6 +58,24 @@ protected:
         Collect();
         Get<DownloadAssetBundlesAction>().Fire();
         Run(seconds);
+    }
+
+    /// The game's zip answers once with these bytes.
+    void DownloadServing(std::string archive) {
+        server.AddFault({.target = std::string("/resources/") + kGameZip,
+                         .times = 1,
+                         .answer = devserver::Response(200, std::move(archive), "application/zip")});
+        Collect();
+        Get<DownloadAssetBundlesAction>().Fire();
+        Run(20);
+    }
+
+    /// The entries of the real zip of the game.
+    std::vector<ZipContent> GameEntries() {
+        const ZipArchive archive = ZipArchive::OpenFile(content.ServerFolder() / kGameZip);
+        std::vector<ZipContent> entries;
+        for (const ZipEntry& entry : archive.Entries()) entries.push_back({entry.name, archive.Read(entry)});
+        return entries;
     }
 
     /// As it would be found after the game was killed, once the writes handed over have landed.
@@ -142,6 +161,46 @@ TEST_F(GameDownloadTest, EachStallShowsTheIconAndARetryFetchesOnlyWhatIsLeft) {
     EXPECT_THAT(TakeRequests(), ElementsAre(kGameZip));
     EXPECT_EQ(events.back(), "ended");
     EXPECT_THAT(Collect(), IsEmpty());
+}
+
+TEST_F(GameDownloadTest, AnArchiveTooLargeForItsStatedSizeOrHollowIsNeverInstalled) {
+    const auto stated = static_cast<std::size_t>(std::filesystem::file_size(content.ServerFolder() / kGameZip));
+    std::vector<ZipContent> padded = GameEntries();
+    padded.push_back({"Vantorel/padding", std::string(stated / 2 + (1 << 20), 'x'), false});
+    const std::pair<const char*, std::string> cases[] = {
+        {"a bomb that says what it holds", MakeZip({{.name = "Vantorel/scenes", .zeros = 64 << 20}})},
+        {"the game and more than its stated size", MakeZip(padded)},
+        {"only folders", MakeZip({{"Vantorel/", ""}, {"Vantorel/scenes/", ""}})},
+        {"only empty files", MakeZip({{"Vantorel/scenes", ""}, {"Vantorel/assets.hd", ""}})},
+        {"nothing", MakeZip({})},
+    };
+    for (const auto& [name, archive] : cases) {
+        SCOPED_TRACE(name);
+        events.clear();
+        DownloadServing(archive);
+        EXPECT_THAT(events, ElementsAre(kPopUpGeneralErrorPrefabName));
+        EXPECT_FALSE(IsVersionOnDisk("VantorelLoader"));
+        EXPECT_FALSE(IsVersionOnDisk("Vantorel"));
+        EXPECT_TRUE(std::filesystem::is_empty(folders.data / "AssetBundles"));
+    }
+
+    // The same game whole, and within its size, is installed.
+    events.clear();
+    DownloadServing(MakeZip(GameEntries()));
+    EXPECT_THAT(events, ElementsAre("ended"));
+    EXPECT_TRUE(IsVersionOnDisk("Vantorel"));
+}
+
+TEST_F(GameDownloadTest, AGameMissingAFileIsCollectedAgainAndItsFolderGoesWhenItOpens) {
+    Download("", 10);
+    ASSERT_THAT(events, ElementsAre("ended"));
+    std::filesystem::remove(folders.data / "AssetBundles/Vantorel/scenes");
+    EXPECT_THAT(Collect(), ElementsAre("Vantorel"));
+
+    Manager().LoadSceneAssetBundlesToScene(SceneName::Vantorel, {});
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("File not found")));
+    EXPECT_FALSE(std::filesystem::exists(folders.data / "AssetBundles/Vantorel"));
+    EXPECT_TRUE(std::filesystem::exists(folders.data / "AssetBundles/VantorelLoader"));
 }
 
 TEST_F(GameDownloadTest, AnErrorTakesBackTheWholeRun) {
