@@ -1,10 +1,12 @@
 #include "engine/graphics/bitmap.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 
 #include "engine/graphics/sdl_support.h"
 
@@ -57,6 +59,79 @@ bool IsPlainPng(std::string_view bytes) {
     return false;
 }
 
+/// True when the chunks run whole up to the closing one: a cut-off PNG may still decode, with rows missing.
+bool IsWholePng(std::string_view bytes) {
+    for (std::size_t at = kPngSignature.size(); at + 8 <= bytes.size();) {
+        const std::size_t end = at + 12 + std::size_t{BigEndian(bytes, at, 4)};
+        if (end > bytes.size()) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at = end;
+    }
+    return false;
+}
+
+/// The decoder's faults jump back to where it was called; its warnings say that the data was damaged or cut short,
+/// which it makes good with grey.
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf escape{};
+};
+
+[[noreturn]] void LeaveJpeg(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->escape, 1);  // NOLINT(cert-err52-cpp)
+}
+
+void CountJpegWarning(j_common_ptr decoder, int level) {
+    if (level < 0) ++decoder->err->num_warnings;
+}
+
+enum class JpegHeader { Damaged, Readable, OtherColours };
+
+// Nothing in these two may need destroying, since a fault jumps over them.
+JpegHeader ReadJpegHeader(jpeg_decompress_struct& decoder, JpegErrors& errors, std::string_view bytes) {
+    if (setjmp(errors.escape)) return JpegHeader::Damaged;  // NOLINT(cert-err52-cpp)
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return JpegHeader::Damaged;
+    if (decoder.jpeg_color_space != JCS_GRAYSCALE && decoder.jpeg_color_space != JCS_YCbCr &&
+        decoder.jpeg_color_space != JCS_RGB) {
+        return JpegHeader::OtherColours;
+    }
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_calc_output_dimensions(&decoder);
+    return JpegHeader::Readable;
+}
+
+bool ReadJpegPixels(jpeg_decompress_struct& decoder, JpegErrors& errors, Pixel* pixels) {
+    if (setjmp(errors.escape)) return false;  // NOLINT(cert-err52-cpp)
+    jpeg_start_decompress(&decoder);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + std::size_t{decoder.output_scanline} * decoder.output_width);
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    return errors.manager.num_warnings == 0;
+}
+
+/// Sets `otherColours` for a picture in colours that it leaves to SDL, such as CMYK.
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes, bool& otherColours) {
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors;
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = LeaveJpeg;
+    errors.manager.emit_message = CountJpegWarning;
+    jpeg_create_decompress(&decoder);
+    std::optional<Bitmap> bitmap;
+    const JpegHeader header = ReadJpegHeader(decoder, errors, bytes);
+    otherColours = header == JpegHeader::OtherColours;
+    if (header == JpegHeader::Readable && decoder.output_width <= Bitmap::kMaxSide &&
+        decoder.output_height <= Bitmap::kMaxSide) {
+        bitmap.emplace(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
+        if (!ReadJpegPixels(decoder, errors, bitmap->pixels.data())) bitmap.reset();
+    }
+    jpeg_destroy_decompress(&decoder);
+    return bitmap;
+}
+
 std::optional<Bitmap> DecodePlainPng(std::string_view bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -75,11 +150,17 @@ std::optional<Bitmap> DecodePlainPng(std::string_view bytes) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const std::uint32_t side = ClaimedSide(bytes);
     if (side == 0 || side > kMaxSide || bytes.size() > INT32_MAX) return std::nullopt;
-    if (IsPlainPng(bytes)) return DecodePlainPng(bytes);
+    const bool isPng = bytes.starts_with(kPngSignature);
+    if (isPng && !IsWholePng(bytes)) return std::nullopt;
+    if (isPng && IsPlainPng(bytes)) return DecodePlainPng(bytes);
+    bool otherColours = false;
+    if (!isPng) {
+        std::optional<Bitmap> jpeg = DecodeJpeg(bytes, otherColours);
+        if (!otherColours) return jpeg;
+    }
 
     const SdlOwner<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const SdlOwner<SDL_Surface> decoded(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get())
-                                                                         : IMG_LoadJPG_RW(stream.get()));
+    const SdlOwner<SDL_Surface> decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
     if (!decoded) return std::nullopt;
 
     // Straight into the bitmap where SDL can, which saves holding a third copy of a large picture. A palette or a

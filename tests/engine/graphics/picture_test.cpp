@@ -185,13 +185,30 @@ TEST(SpriteTest, TakesAJpeg) {
         "FRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
         "FBQUFBQUFBT/wAARCAAEAAgDAREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAABv/EABQQAQAAAAAAAAAAAAAAAAAAAAD/xAAU"
         "AQEAAAAAAAAAAAAAAAAAAAAI/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAwDAQACEQMRAD8AHlWNT//Z";
-    const Asset<Sprite> sprite = Sprite::FromBytes(Base64Decode(kJpeg).value());
+    const std::string jpeg = Base64Decode(kJpeg).value();
+    const Asset<Sprite> sprite = Sprite::FromBytes(jpeg);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->Size(), (Vec2{8, 4}));
     const Pixel pixel = sprite->Decode().At(7, 3);
     EXPECT_NEAR(pixel.r, 0x20, 3);
     EXPECT_NEAR(pixel.b, 0xE0, 3);
     EXPECT_EQ(pixel.a, 255);
+}
+
+TEST(SpriteTest, RefusesAPictureCutShortAnywhere) {
+    // A JPEG whose end is missing decodes, with the rest made up in grey; a PNG may lack its last rows.
+    constexpr char kJpeg[] =
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMU"
+        "FRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+        "FBQUFBQUFBT/wAARCAAEAAgDAREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAABv/EABQQAQAAAAAAAAAAAAAAAAAAAAD/xAAU"
+        "AQEAAAAAAAAAAAAAAAAAAAAI/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAwDAQACEQMRAD8AHlWNT//Z";
+    const Bitmap source = Painted(64, [](int x, int y) { return Pixel{std::uint8_t(x * y), std::uint8_t(y), 9, 255}; });
+    for (const std::string& whole : {Base64Decode(kJpeg).value(), source.EncodePng()}) {
+        ASSERT_TRUE(Bitmap::Decode(whole));
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            EXPECT_FALSE(Bitmap::Decode(whole.substr(0, length))) << length << " of " << whole.size();
+        }
+    }
 }
 
 TEST_F(PictureTest, AScenesPicturesAreDecodedWhileItWaitsAndADamagedOneIsReportedOnce) {
