@@ -30,6 +30,8 @@ std::shared_ptr<Package> ReadPackageFile(const std::filesystem::path& path) {
 
 /// Read a part at a time, so that a package is never held whole for the check. Nothing when it cannot be read.
 std::optional<std::string> HashOfFile(const std::filesystem::path& path) {
+    // Opening a pipe would wait for ever.
+    if (std::error_code ignored; !std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     Sha256Stream digest;
@@ -56,6 +58,7 @@ StoredPackage Store(std::string bytes, const std::string& hash, const std::optio
     if (!stored.matches) return stored;
     try {
         if (cacheFile) {
+            SetAsideUnlessFile(*cacheFile);
             ReplaceFile(*cacheFile, bytes);
             stored.cached = true;
         }

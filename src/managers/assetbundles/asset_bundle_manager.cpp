@@ -84,7 +84,8 @@ std::shared_ptr<Package> AssetBundleManager::Open(const std::string& fileName, s
         const fs::path game = DownloadFolder(*_folders) / *fs::path(fileName).begin();
         if (fs::exists(fs::symlink_status(game, ignored))) fs::remove_all(game, ignored);
     };
-    const fs::path& path = fs::is_regular_file(downloaded, ignored) ? downloaded : packed;
+    // A link in the download folder is no file of the download's.
+    const fs::path& path = fs::is_regular_file(fs::symlink_status(downloaded, ignored)) ? downloaded : packed;
     if (!fs::is_regular_file(path, ignored)) {
         RaiseError(fmt::format("File not found Can't read {} neither {}", packed.string(), downloaded.string()));
         forgetDownload();
@@ -181,7 +182,7 @@ std::vector<std::string> AssetBundleManager::MissingFiles(SceneName sceneName) c
         for (const std::string& name : names) {
             const std::string file = FileName(name, variant);
             std::error_code ignored;
-            if (!fs::is_regular_file(DownloadFolder(*_folders) / file, ignored) &&
+            if (!fs::is_regular_file(fs::symlink_status(DownloadFolder(*_folders) / file, ignored)) &&
                 !fs::is_regular_file(PackedFolder(*_folders) / file, ignored)) {
                 missing.push_back(file);
             }

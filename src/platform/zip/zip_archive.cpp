@@ -113,8 +113,11 @@ std::size_t ZipStream::Read(std::span<char> buffer) {
 }
 
 ZipArchive ZipArchive::OpenFile(const std::filesystem::path& path) {
-    // The library takes an empty file for an empty archive.
+    // The library takes an empty file for an empty archive, and would wait for ever on a pipe.
     std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        throw ZipError(fmt::format("{} is no regular file", path.string()));
+    }
     if (std::filesystem::file_size(path, ignored) == 0) throw ZipError(fmt::format("{} is empty", path.string()));
     auto state = std::make_shared<State>();
     const Source source(zip_source_file_create(path.c_str(), 0, -1, nullptr), zip_source_free);

@@ -1,7 +1,14 @@
 // Files that arrive or lie damaged: downloaded archives, installed packages, cached pictures, the preferences, and an
-// installation cut short. Nothing may be written outside the player's folder, and the next start must work.
-// PLEXO_SOAK_THOROUGH=1 cuts the installation short at every write instead of at a few.
+// installation cut short; files gone missing, archives that hold nothing or far too much, answers cut short or far too
+// long, and pipes, folders and links where the game's files should be. Nothing may be written outside the player's
+// folder, and the next start must work.
+// PLEXO_SOAK_THOROUGH=1 cuts the installation short at every write instead of at a few, puts every kind of special
+// file in place of every file, and makes the bomb and the huge answers full size.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "devserver/core/fault.h"
+#include "engine/graphics/bitmap.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/zip/zip_archive.h"
@@ -15,14 +22,61 @@ namespace fs = std::filesystem;
 /// A title that is not packed with the game, and so is downloaded and installed.
 constexpr SceneName kTitle = SceneName::Vantorel;
 
+bool Thorough() {
+    return std::getenv("PLEXO_SOAK_THOROUGH") != nullptr;
+}
+
+std::uintmax_t BytesUnder(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    std::error_code ignored;
+    for (fs::recursive_directory_iterator file(folder, ignored), end; file != end; file.increment(ignored)) {
+        if (file->is_regular_file(ignored)) bytes += file->file_size(ignored);
+    }
+    return bytes;
+}
+
+/// In kilobytes, as the system counts it.
+long PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+/// Each test has a temporary folder of its own, so that whatever the game writes anywhere in it can be found.
+class OwnTemporaryFolder : public testing::Environment {
+public:
+    void SetUp() override {
+        const char* outer = std::getenv("TMPDIR");
+        std::string pattern = (outer ? fs::path(outer) : fs::temp_directory_path()) / "hostile-XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        Root() = pattern;
+        setenv("TMPDIR", pattern.c_str(), 1);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(Root(), ignored);
+    }
+
+    static fs::path& Root() {
+        static fs::path root;
+        return root;
+    }
+};
+
+[[maybe_unused]] testing::Environment* const kOwnTemporaryFolder =
+    testing::AddGlobalTestEnvironment(new OwnTemporaryFolder);
+
 class HostileFiles : public Journey {
 protected:
+    HostileFiles() { ReplaceFile(Decoy(), kDecoy); }
+
     ~HostileFiles() override {
         Quit();
         for (const std::string& entry : _escapes) {
             const fs::path target = entry.starts_with('/') ? fs::path(entry) : (Installed() / entry).lexically_normal();
             EXPECT_FALSE(fs::exists(target)) << target;
         }
+        ExpectNothingWrittenOutside();
     }
 
     /// The archives of the games answer with these bytes.
@@ -66,6 +120,49 @@ protected:
         ASSERT_GT(spoiled, 0) << folder;
     }
 
+    /// Every regular file that the game keeps, relative to its folder.
+    std::vector<fs::path> KeptFiles() {
+        std::vector<fs::path> files;
+        for (const auto& file : fs::recursive_directory_iterator(DataFolder())) {
+            if (file.is_regular_file() && file.path().string().find(".damaged") == std::string::npos)
+                files.push_back(file.path().lexically_relative(DataFolder()));
+        }
+        return files;
+    }
+
+    /// Each picture that the cache holds is whole. Returns how many there are.
+    int ExpectOnlyWholePicturesCached() {
+        int pictures = 0;
+        if (!fs::exists(DataFolder() / "cache")) return pictures;
+        for (const auto& file : fs::recursive_directory_iterator(DataFolder() / "cache")) {
+            if (!file.is_regular_file() || file.path().parent_path().filename() == "packages") continue;
+            EXPECT_TRUE(Bitmap::Decode(ReadFile(file.path()))) << file.path();
+            ++pictures;
+        }
+        return pictures;
+    }
+
+    /// Outside the data folder only the decoy may be, untouched.
+    void ExpectNothingWrittenOutside() {
+        const fs::path& root = OwnTemporaryFolder::Root();
+        ASSERT_FALSE(root.empty());
+        EXPECT_EQ(TryReadFile(Decoy()), kDecoy);
+        std::error_code ignored;
+        for (fs::recursive_directory_iterator file(root, ignored), end; file != end; file.increment(ignored)) {
+            const fs::path path = file->path();
+            if (path == DataFolder() || path == _elsewhere.Path()) continue;
+            if (path.string().starts_with(DataFolder().string() + "/")) {
+                file.disable_recursion_pending();
+                continue;
+            }
+            EXPECT_TRUE(path == Decoy()) << "Written outside the data folder: " << path;
+        }
+    }
+
+    fs::path Decoy() const { return _elsewhere / "decoy"; }
+
+    static constexpr std::string_view kDecoy = "a file of the player's own, elsewhere";
+
     /// Entries of an archive that would land outside the folder that it is installed in.
     std::vector<std::string> _escapes;
     TemporaryFolder _elsewhere;
@@ -106,6 +203,153 @@ TEST_F(HostileFiles, DamagedInstalledPackagesAreInstalledAgain) {
     StartsAgainAndPlays();
 }
 
+TEST_F(HostileFiles, AnInstalledFileGoneMissingIsDownloadedAgain) {
+    ASSERT_TRUE(TryTheTitle());
+    Quit();
+    std::vector<fs::path> installed;
+    for (const auto& file : fs::recursive_directory_iterator(Installed())) {
+        if (file.is_regular_file()) installed.push_back(file.path());
+    }
+    ASSERT_GE(installed.size(), 4);
+    for (const fs::path& file : installed) {
+        SCOPED_TRACE(file);
+        Quit();
+        fs::remove(file);
+        StartsAgainAndPlays();
+        EXPECT_TRUE(fs::is_regular_file(file));
+    }
+}
+
+TEST_F(HostileFiles, AHollowArchiveIsNeverInstalled) {
+    const std::pair<const char*, std::string> hollow[] = {
+        {"nothing", MakeZip({})},
+        {"only folders", MakeZip({{"Vantorel/", ""}, {"VantorelLoader/", ""}, {"Vantorel/scenes/", ""}})},
+        {"only empty files", MakeZip({{"Vantorel/scenes", ""}, {"Vantorel/assets.hd", ""},
+                                      {"VantorelLoader/scenes", ""}, {"VantorelLoader/assets.hd", ""}})},
+        {"files of another title", MakeZip({{"Corvatto/scenes", "scenes"}, {"Corvatto/assets.hd", "assets"}})},
+    };
+    for (const auto& [name, archive] : hollow) {
+        SCOPED_TRACE(name);
+        ServeArchives(archive);
+        EXPECT_FALSE(TryTheTitle());
+        // The version was not kept: in good health the title is downloaded and plays.
+        StartsAgainAndPlays();
+        Quit();
+        fs::remove_all(Installed());
+    }
+}
+
+TEST_F(HostileFiles, ABombThatSaysWhatItHoldsIsRefusedBeforeItFillsTheDisk) {
+    // It weighs less than the package that the catalogue announces, and says truly how much it unpacks to.
+    const std::uint64_t zeros = Thorough() ? std::uint64_t{2} << 30 : std::uint64_t{256} << 20;
+    const std::string bomb = MakeZip({{.name = "Vantorel/scenes", .zeros = zeros}});
+    ASSERT_LT(bomb.size(), fs::file_size(fs::path(Server().Options().resources) / "Games/hd/Vantorel.zip"));
+    ServeArchives(bomb);
+    const long memoryBefore = PeakMemory();
+
+    ReachLobby();
+    TapWhenReady(EnumName(kTitle));
+    std::uintmax_t peakDisk = 0;
+    for (int frame = 0; !CanTap("Ok"); ++frame) {
+        ASSERT_LT(frame, 60 * 120) << "No error popup";
+        ASSERT_NE(Get<IScenesManager>().GetCurrentScene(), kTitle);
+        Step();
+        peakDisk = std::max(peakDisk, BytesUnder(DataFolder()));
+    }
+    Tap("Ok");
+    RecordProperty("bomb_bytes", std::to_string(bomb.size()));
+    RecordProperty("bomb_unpacks_to", std::to_string(zeros));
+    RecordProperty("peak_disk_bytes", std::to_string(peakDisk));
+    RecordProperty("peak_memory_kilobytes", std::to_string(PeakMemory()));
+    std::cout << fmt::format("A bomb of {} bytes unpacking to {}: the data folder held at most {} bytes; memory at "
+                             "most {} kB ({} kB before the download)\n",
+                             bomb.size(), zeros, peakDisk, PeakMemory(), memoryBefore);
+    EXPECT_LT(peakDisk, 64 << 20);
+    EXPECT_FALSE(fs::exists(Installed() / "Vantorel"));
+    StartsAgainAndPlays();
+}
+
+TEST_F(HostileFiles, ACutOffPictureIsNeitherShownNorCached) {
+    for (const char* cut : {"halve", "cut 20000"}) {
+        SCOPED_TRACE(cut);
+        Quit();
+        fs::remove_all(DataFolder() / "cache");
+        Control(fmt::format("fail /resources/Promotions/ {}", cut));
+        ReachLobby();
+        Wait(5);
+        ExpectOnlyWholePicturesCached();
+        Control("heal");
+    }
+    Quit();
+    ReachLobby();
+    Wait(5);
+    EXPECT_GT(ExpectOnlyWholePicturesCached(), 0);
+}
+
+TEST_F(HostileFiles, AHugeAnswerIsAFailedRequestThatCostsNoStart) {
+    const std::size_t huge = Thorough() ? std::size_t{300} << 20 : std::size_t{40} << 20;
+    struct Row {
+        const char* what;
+        const char* target;
+        const char* type;
+    };
+    const Row rows[] = {
+        {"an API answer", "GetClientVersion", "application/json"},
+        {"a configuration file", "/resources/Application.json", "application/json"},
+        {"a picture", "/resources/Promotions/", "image/jpeg"},
+        {"a game's package", "/resources/Games/", "application/zip"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Quit();
+        fs::remove_all(Installed());
+        Server().AddFault({.target = row.target,
+                           .times = 1,
+                           .answer = devserver::Response(200, std::string(huge, '{'), row.type)});
+        TryTheTitle();
+        std::cout << fmt::format("After {} of {} bytes, memory at most {} kB\n", row.what, huge, PeakMemory());
+        StartsAgainAndPlays();
+    }
+}
+
+/// What may stand where a file of the game's should be.
+enum class Special { Pipe, Folder, Link };
+
+void Plant(Special kind, const fs::path& file, const fs::path& decoy) {
+    fs::remove(file);
+    switch (kind) {
+    case Special::Pipe:
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+        break;
+    case Special::Folder:
+        fs::create_directories(file / "inside");
+        break;
+    case Special::Link:
+        fs::create_symlink(decoy, file);
+        break;
+    }
+}
+
+TEST_F(HostileFiles, APipeAFolderOrALinkInPlaceOfAnyFileOfTheGameCostsNoStart) {
+    ASSERT_TRUE(TryTheTitle());
+    Wait(5);
+    Quit();
+    const std::vector<fs::path> files = KeptFiles();
+    ASSERT_GE(files.size(), 6);
+    // Each file meets one kind, a different one from its neighbour's, or with PLEXO_SOAK_THOROUGH every kind.
+    constexpr Special kKinds[] = {Special::Pipe, Special::Folder, Special::Link};
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        for (std::size_t kind = 0; kind < std::size(kKinds); ++kind) {
+            if (!Thorough() && kind != index % std::size(kKinds)) continue;
+            SCOPED_TRACE(fmt::format("{} as a {}", files[index].string(), kind));
+            Quit();
+            Plant(kKinds[kind], DataFolder() / files[index], Decoy());
+            StartsAgainAndPlays();
+            EXPECT_EQ(TryReadFile(Decoy()), kDecoy);
+        }
+    }
+}
+
 TEST_F(HostileFiles, DamagedPicturesAndPreferencesCostNoStart) {
     ReachLobby();
     Wait(5);
@@ -139,7 +383,7 @@ TEST_F(HostileFiles, AnInstallationCutShortAtAnyWriteIsMadeGoodNextTime) {
 
     // Eight cuts spread from the first write to the last, or with PLEXO_SOAK_THOROUGH every one of them.
     std::set<int> cuts;
-    const int kinds = std::getenv("PLEXO_SOAK_THOROUGH") ? writes : std::min(writes, 8);
+    const int kinds = Thorough() ? writes : std::min(writes, 8);
     for (int cut = 0; cut < kinds; ++cut) cuts.insert(1 + cut * (writes - 1) / std::max(kinds - 1, 1));
     for (const int cut : cuts) {
         SCOPED_TRACE(cut);
