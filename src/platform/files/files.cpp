@@ -30,7 +30,7 @@ public:
 
     /// Anything else, such as a pipe, a device or a folder, may never end or may block a read for ever.
     void RequireRegular() {
-        struct stat facts {};
+        struct stat facts{};
         if (fstat(_descriptor, &facts) != 0) Fail("read");
         if (!S_ISREG(facts.st_mode)) throw FileError(fmt::format("Cannot read {}: not a regular file", _path.string()));
     }

@@ -48,32 +48,28 @@ struct ContentReader {
     static zip_int64_t Serve(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
         auto& reader = *static_cast<ContentReader*>(self);
         switch (command) {
-        case ZIP_SOURCE_OPEN:
-            reader.at = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            const std::string_view given = reader.content.bytes;
-            const std::uint64_t count = std::min<std::uint64_t>(length, reader.Size() - reader.at);
-            const std::size_t copied = given.substr(std::min<std::uint64_t>(reader.at, given.size())).copy(
-                static_cast<char*>(data), count);
-            std::fill_n(static_cast<char*>(data) + copied, count - copied, '\0');
-            reader.at += count;
-            return static_cast<zip_int64_t>(count);
-        }
-        case ZIP_SOURCE_STAT: {
-            auto* const stat = static_cast<zip_stat_t*>(data);
-            zip_stat_init(stat);
-            stat->size = reader.Size();
-            stat->valid |= ZIP_STAT_SIZE;
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(nullptr, data, length);
-        default:
-            return 0;
+            case ZIP_SOURCE_OPEN: reader.at = 0; return 0;
+            case ZIP_SOURCE_READ: {
+                const std::string_view given = reader.content.bytes;
+                const std::uint64_t count = std::min<std::uint64_t>(length, reader.Size() - reader.at);
+                const std::size_t copied = given.substr(std::min<std::uint64_t>(reader.at, given.size()))
+                                               .copy(static_cast<char*>(data), count);
+                std::fill_n(static_cast<char*>(data) + copied, count - copied, '\0');
+                reader.at += count;
+                return static_cast<zip_int64_t>(count);
+            }
+            case ZIP_SOURCE_STAT: {
+                auto* const stat = static_cast<zip_stat_t*>(data);
+                zip_stat_init(stat);
+                stat->size = reader.Size();
+                stat->valid |= ZIP_STAT_SIZE;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                      ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(nullptr, data, length);
+            default: return 0;
         }
     }
 };

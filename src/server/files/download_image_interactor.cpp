@@ -50,8 +50,9 @@ void DownloadImageService::DoSend(const DownloadImageRequestVo& request) {
     const CacheFile cacheFile = CacheFileOf(request);
     if (const Asset<Sprite> cached = cacheFile ? LoadCached(*cacheFile) : nullptr) return OnEnded.Fire({cached});
 
-    _call = _http->Send(
-        {.url = request.url, .timeoutSeconds = static_cast<double>(request.timeout), .mostBodyBytes = kMostPictureBytes},
+    _call = _http->Send({.url = request.url,
+                         .timeoutSeconds = static_cast<double>(request.timeout),
+                         .mostBodyBytes = kMostPictureBytes},
                         {.onDone = [this, cacheFile](HttpCall& call) { OnDownloaded(call, cacheFile); }});
 }
 

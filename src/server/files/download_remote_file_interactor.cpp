@@ -76,8 +76,9 @@ void DownloadAndSaveRemoteFileService::OnDone(HttpCall& call) {
 Routine DownloadAndSaveRemoteFileService::UnzipFile() {
     std::optional<std::string> failure;
     try {
-        co_await _archive.DecompressAndSaveFiles(_destinationPath, _request.destination, _request.useCrc,
-                                                 static_cast<std::uint64_t>(std::max<Long>(_request.mostUnpackedBytes, 0)));
+        co_await _archive.DecompressAndSaveFiles(
+            _destinationPath, _request.destination, _request.useCrc,
+            static_cast<std::uint64_t>(std::max<Long>(_request.mostUnpackedBytes, 0)));
     } catch (const RemoteFileException& error) {
         failure = error.what();
         _report->Fire({ReportErrorExceptionTypes::kInitializeApplicationError, ""});

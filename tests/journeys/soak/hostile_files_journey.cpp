@@ -224,8 +224,10 @@ TEST_F(HostileFiles, AHollowArchiveIsNeverInstalled) {
     const std::pair<const char*, std::string> hollow[] = {
         {"nothing", MakeZip({})},
         {"only folders", MakeZip({{"Vantorel/", ""}, {"VantorelLoader/", ""}, {"Vantorel/scenes/", ""}})},
-        {"only empty files", MakeZip({{"Vantorel/scenes", ""}, {"Vantorel/assets.hd", ""},
-                                      {"VantorelLoader/scenes", ""}, {"VantorelLoader/assets.hd", ""}})},
+        {"only empty files", MakeZip({{"Vantorel/scenes", ""},
+                                      {"Vantorel/assets.hd", ""},
+                                      {"VantorelLoader/scenes", ""},
+                                      {"VantorelLoader/assets.hd", ""}})},
         {"files of another title", MakeZip({{"Corvatto/scenes", "scenes"}, {"Corvatto/assets.hd", "assets"}})},
     };
     for (const auto& [name, archive] : hollow) {
@@ -261,9 +263,10 @@ TEST_F(HostileFiles, ABombThatSaysWhatItHoldsIsRefusedBeforeItFillsTheDisk) {
     RecordProperty("bomb_unpacks_to", std::to_string(zeros));
     RecordProperty("peak_disk_bytes", std::to_string(peakDisk));
     RecordProperty("peak_memory_kilobytes", std::to_string(PeakMemory()));
-    std::cout << fmt::format("A bomb of {} bytes unpacking to {}: the data folder held at most {} bytes; memory at "
-                             "most {} kB ({} kB before the download)\n",
-                             bomb.size(), zeros, peakDisk, PeakMemory(), memoryBefore);
+    std::cout << fmt::format(
+        "A bomb of {} bytes unpacking to {}: the data folder held at most {} bytes; memory at "
+        "most {} kB ({} kB before the download)\n",
+        bomb.size(), zeros, peakDisk, PeakMemory(), memoryBefore);
     EXPECT_LT(peakDisk, 64 << 20);
     EXPECT_FALSE(fs::exists(Installed() / "Vantorel"));
     StartsAgainAndPlays();
@@ -277,7 +280,8 @@ TEST_F(HostileFiles, ACutOffPictureIsNeitherShownNorCached) {
         Control(fmt::format("fail /resources/Promotions/ {}", cut));
         ReachLobby();
         Wait(5);
-        ExpectOnlyWholePicturesCached();
+        // Every picture that the lobby asked for came short, however well it might decode.
+        EXPECT_EQ(ExpectOnlyWholePicturesCached(), 0);
         Control("heal");
     }
     Quit();
@@ -303,9 +307,8 @@ TEST_F(HostileFiles, AHugeAnswerIsAFailedRequestThatCostsNoStart) {
         SCOPED_TRACE(row.what);
         Quit();
         fs::remove_all(Installed());
-        Server().AddFault({.target = row.target,
-                           .times = 1,
-                           .answer = devserver::Response(200, std::string(huge, '{'), row.type)});
+        Server().AddFault(
+            {.target = row.target, .times = 1, .answer = devserver::Response(200, std::string(huge, '{'), row.type)});
         TryTheTitle();
         std::cout << fmt::format("After {} of {} bytes, memory at most {} kB\n", row.what, huge, PeakMemory());
         StartsAgainAndPlays();
@@ -318,15 +321,9 @@ enum class Special { Pipe, Folder, Link };
 void Plant(Special kind, const fs::path& file, const fs::path& decoy) {
     fs::remove(file);
     switch (kind) {
-    case Special::Pipe:
-        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
-        break;
-    case Special::Folder:
-        fs::create_directories(file / "inside");
-        break;
-    case Special::Link:
-        fs::create_symlink(decoy, file);
-        break;
+        case Special::Pipe: ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file; break;
+        case Special::Folder: fs::create_directories(file / "inside"); break;
+        case Special::Link: fs::create_symlink(decoy, file); break;
     }
 }
 
