@@ -51,6 +51,7 @@ private:
 
     void OnInstanciated() override {
         GetNode().GetComponent<Animator>()->SetTrigger("Show");
+        Light(0);
         _later->OnClick.Add(this, &RateAppPopupView::OnClosePopup);
         _rateButton->OnClick.Add(this, &RateAppPopupView::Rate);
         for (const Handle<Button>& button : _never) button->OnClick.Add(this, &RateAppPopupView::Never);
@@ -76,10 +77,14 @@ private:
         if (Answered()) return;
         _rating = stars;
         _rateButton->SetInteractable(stars > 0);
+        Light(stars);
+        Rate();
+    }
+
+    void Light(Int stars) const {
         for (Int place = 1; const Handle<Button>& star : _stars) {
             star->GetNode().GetComponent<Image>()->SetColor(place++ <= stars ? _filledColor : _emptyColor);
         }
-        Rate();
     }
 
     void Rate() {
