@@ -11,10 +11,12 @@
 #include "foundation/culture.h"
 #include "foundation/errors/error_signals.h"
 #include "lobby/tutorials/tutorial_signals.h"
+#include "managers/assetbundles/ab_download_manager.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/scenes/scenes_manager.h"
 #include "platform/json/json_mapping.h"
 #include "rewards/levelup/level_up_model.h"
+#include "rewards/powerups/presentation/power_up_flows.h"
 
 namespace plexo::devtools {
 namespace {
@@ -28,10 +30,14 @@ struct TranslationsFile {
     void Describe(JsonFields& fields) { fields("translations", translations); }
 };
 
-/// Each button runs the trial of its name. The keys: A a priorized popup, B two level-ups, C the dispatch.
+/// Each button runs the trial of its name. The keys: A a free-play popup, B two level-ups, C the dispatch.
 class PopupMangerTest final : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("buttons", _buttons); }
+    void Describe(Fields& fields) override {
+        fields.Required("buttons", _buttons);
+        fields.Required("freePlayPopup", _freePlayPopup);
+        fields.Required("userZoneWindow", _userZoneWindow);
+    }
 
 private:
     void Awake() override {
@@ -44,7 +50,13 @@ private:
 
     void Start() override {
         _scenes->SetDataReady();
-        Test3();
+        // The free-play popup is in a package that is fetched, not shipped. Start-up would have begun fetching.
+        if (!_downloads->HasFinishedDownloading()) _downloads->StartDownloading();
+        if (_downloads->AreDependenciesDownloaded(ModuleType::PowerUps)) return Test3();
+        _downloads->OnDependenciesReady.Add(this, [this](ModuleType module) {
+            if (module == ModuleType::PowerUps && !std::exchange(_started, true)) Test3();
+        });
+        _downloads->DownloadDependencies(ModuleType::PowerUps);
     }
 
     void LoadWhatStartUpWould() {
@@ -123,14 +135,14 @@ private:
                                 rewards::LevelUpPopupPresentationPoco{level, level, level, level, true}});
         }
     }
-    void FreePlay() { Insert(Priorized, "Free play"); }
-    void Insert(DynamicObjectType type, const std::string& text) { _insertPopup->Fire(Request(type, text)); }
-    void OpenWindow() { _openWindow->Fire(Request(Window, "Window")); }
-
-    static ManagedDynamicObjectCreatorData Request(DynamicObjectType type, const std::string& text) {
-        return {kPopUpGeneralOneButton, ModuleType::SystemPopup, type,
-                DynamicObjectOptions{.locked = type == Window, .unloadUnusedAssetsOnDestroy = true},
-                GeneralOneButtonPoco{"HEY", "POPUP_TEST_TEXT", "BUTTON_OK", {}, text}};
+    void FreePlay() {
+        _openPopup->Fire({_freePlayPopup, ModuleType::PowerUps, Priorized,
+                          DynamicObjectOptions{.locked = false, .unloadUnusedAssetsOnDestroy = true},
+                          rewards::FreePlayPopUpPoco{.rarity = 1, .freeSpins = 5}});
+    }
+    void OpenWindow() {
+        _openWindow->Fire({_userZoneWindow, ModuleType::CommonApplication, Window,
+                           DynamicObjectOptions{.locked = true, .unloadUnusedAssetsOnDestroy = true}});
     }
 
     Inject<Input> _input;
@@ -141,14 +153,19 @@ private:
     Inject<ITextManager> _texts;
     Inject<ISystemPopupModel> _systemPopups;
     Inject<IDynamicGameObjectCreator> _creator;
+    Inject<IAbDownloadManager> _downloads;
     Inject<InsertPopupAction> _insertPopup;
+    Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<DequeueApplicationPopupAction> _dispatch;
     Inject<OpenWindowAction> _openWindow;
     Inject<OpenSystemPopupAction> _openSystemPopup;
     Inject<CloseWindowOnCustomTimeoutErrorSignal> _closeNotice;
     Inject<lobby::TutorialGoToNextStepAndCloseCurrentAction> _closeNickNotice;
     Handle<Node> _buttons;
+    std::string _freePlayPopup;
+    std::string _userZoneWindow;
     Handle<DynamicGameObject> _notice;
+    bool _started = false;
 };
 PLEXO_COMPONENT(PopupMangerTest);
 

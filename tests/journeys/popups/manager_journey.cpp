@@ -21,10 +21,12 @@ using testing::HasSubstr;
 TEST_F(PopupJourney, QueuedPopupsComeOneAtATimeAndCoverWhatIsBehind) {
     Tap("Test3");
     for (int i = 0; i < 2; ++i) {
-        Until("Free play");
+        UntilReady("FreePlayPopUp/Spin");
+        EXPECT_EQ(TextOf("FreePlayPopUp/Number"), "5");
         EXPECT_FALSE(CanTap("Terms"));
-        TapWhenReady("Ok");
+        TapWhenReady("FreePlayPopUp/Spin");
     }
+    UntilGone("FreePlayPopUp");
     EXPECT_TRUE(CanTap("Terms")) << "the dispatchable popups wait for another dispatch";
 
     Type("c");

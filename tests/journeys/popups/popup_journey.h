@@ -15,7 +15,7 @@ protected:
 
     void SetUp() override {
         Options().firstScene = "PopupManagerTest";
-        Until("Free play");
+        Until("FreePlayPopUp");
         Fire<CleanAllPopupsAction>();
         Step();
     }
