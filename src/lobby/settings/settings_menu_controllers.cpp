@@ -3,6 +3,7 @@
 #include "lobby/settings/settings_bindings.h"
 #include "lobby/settings/settings_signals.h"
 #include "lobby/settings/user_settings_model.h"
+#include "lobby/worlds/world_chooser_buttons_model.h"
 #include "managers/scenes/pause_manager.h"
 #include "managers/scenes/scene_signals.h"
 #include "managers/scenes/scenes_manager.h"
@@ -57,12 +58,16 @@ public:
     void Execute() {
         const SceneType type = _properties->GetScenePropertiesByName(_scenes->GetCurrentScene()).type;
         const bool inBingo = type == SceneType::VideobingoWorld || type == SceneType::VideobingoGame;
+        _buttons->SetSlots(false);
+        _buttons->SetSettings(false);
+        _buttons->SetVideoBingo(false);
         _loadScene->Fire(inBingo ? SceneName::SlotsWorld : SceneName::VideoBingoWorld);
     }
 
 private:
     Inject<IScenesManager> _scenes;
     Inject<ScenesPropertiesConfiguration> _properties;
+    Inject<IWorldChooserButtonsModel> _buttons;
     Inject<LoadSceneAction> _loadScene;
 };
 

@@ -12,6 +12,7 @@
 #include "lobby/settings/user_settings_model.h"
 #include "lobby/worlds/load_lobby_interactor.h"
 #include "lobby/worlds/room_list.h"
+#include "lobby/worlds/world_chooser_buttons_model.h"
 #include "lobby/worlds/world_signals.h"
 #include "managers/scenes/scene_signals.h"
 #include "managers/scenes/scenes_manager.h"
@@ -46,6 +47,9 @@ public:
     void Execute() override {
         _settings->RefreshDefaultSettings();
         _setPrizeForConnect->Fire(std::nullopt);
+        _buttons->SetSettings(true);
+        _buttons->SetSlots(true);
+        _buttons->SetVideoBingo(true);
         _loadLobby.Call(this, {HttpRequestMethod::Get, _endPoints->Casino().lobby},
                         &InitializeFirstSceneController::OnLoaded, &InitializeFirstSceneController::OnFailed,
                         &InitializeFirstSceneController::OnFailed);
@@ -87,6 +91,7 @@ private:
     Inject<IUserModel> _user;
     Inject<IEndPointsModel> _endPoints;
     Inject<IUserSettingsModel> _settings;
+    Inject<IWorldChooserButtonsModel> _buttons;
     Inject<rewards::ILevelUpModel> _levelUp;
     Inject<rewards::IPowerUpsModel> _powerUps;
     Inject<userzone::IUserDetailModel> _userDetail;
@@ -207,11 +212,15 @@ class GoToWorldController final : public Object {
 public:
     void Execute(SceneName world) {
         if (_friendsZone->IsShowed()) _friendsZone->ToggleVisibility();
+        _buttons->SetSlots(false);
+        _buttons->SetSettings(false);
+        _buttons->SetVideoBingo(false);
         _loadScene->Fire(world);
     }
 
 private:
     Inject<social::IFriendsZoneModel> _friendsZone;
+    Inject<IWorldChooserButtonsModel> _buttons;
     Inject<LoadSceneAction> _loadScene;
 };
 
@@ -219,6 +228,7 @@ private:
 
 void BindWorlds(Container& container) {
     container.Bind<EventWindowGamesListModel, IEventWindowGamesListModel>();
+    container.Bind<WorldChooserButtonsModel, IWorldChooserButtonsModel>();
     BindStep<InitializeFirstSceneController>(container, FirstSceneStep::InitializeFirstScene);
     BindStep<InitializeWorldController>(container, FirstSceneStep::InitializeWorld, GameTypeQueryString::slot);
     container.BindHandler<InitializeWorldAction, InitializeWorldController>();

@@ -2,6 +2,8 @@
 
 #include "events/presentation/event_signals.h"
 #include "lobby/launch/launch_signals.h"
+#include "lobby/settings/settings_signals.h"
+#include "lobby/worlds/world_chooser_buttons_model.h"
 #include "push/push_signals.h"
 #include "tests/journeys/lobby/lobby_journey.h"
 
@@ -28,6 +30,33 @@ TEST_F(Worlds, StartUpEndsInTheSlotsWorldAndTheSwitchLeadsToTheOtherAndBack) {
     Control("balance tickets 9");
     ReachLobby(SceneName::SlotsWorld);
     EXPECT_EQ(Get<IUserModel>().Tickets(), 9);
+}
+
+TEST_F(Worlds, TheWorldButtonsAreOffWhileTheGameLeavesForAWorldAndOnAgainOnceTheSlotsWorldHasItsData) {
+    std::vector<std::string> heard;
+    const auto note = [&](std::string button) {
+        return [&heard, button](Bool enabled) { heard.push_back(button + (enabled ? " on" : " off")); };
+    };
+    Get<lobby::UpdateSlotsWorldEnabledButtonNotification>().Add(this, note("slots"));
+    Get<lobby::UpdateSettingsButtonEnabledNotification>().Add(this, note("settings"));
+    Get<lobby::UpdateVideoBingoWorldButtonEnabledNotification>().Add(this, note("bingo"));
+    const auto& buttons = Get<lobby::IWorldChooserButtonsModel>();
+    const auto all = [&] { return std::vector{buttons.Slots(), buttons.Settings(), buttons.VideoBingo()}; };
+
+    ReachLobby();
+    EXPECT_EQ(std::exchange(heard, {}), (std::vector<std::string>{"settings on", "slots on", "bingo on"}));
+    EXPECT_EQ(all(), std::vector(3, true));
+
+    ReachLobby(SceneName::VideoBingoWorld);
+    EXPECT_EQ(std::exchange(heard, {}), (std::vector<std::string>{"slots off", "settings off", "bingo off"}))
+        << "the bingo world has no first-scene step";
+    EXPECT_EQ(all(), std::vector(3, false));
+
+    Get<lobby::SettingsGoToWorldButtonAction>().Fire();
+    UntilIn(SceneName::SlotsWorld);
+    EXPECT_EQ(heard, (std::vector<std::string>{"slots off", "settings off", "bingo off", "settings on", "slots on",
+                                               "bingo on"}));
+    EXPECT_EQ(all(), std::vector(3, true));
 }
 
 TEST_F(Worlds, TheBingoWorldHasFilmsOfTumblingBallsThatLoop) {
