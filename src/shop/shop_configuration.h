@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound.h"
+#include "foundation/configuration.h"
 #include "plexo.h"
 #include "shop/shop_signals.h"
 
@@ -39,7 +40,7 @@ struct ShopConfiguration {
     /// The tiles' animator trigger.
     std::string shineTrigger = "Shine";
     /// The text of the notice shown while the store starts.
-    std::string storeInitializing = "STORE_INITIALIZING";
+    TextId storeInitializing = "STORE_INITIALIZING";
     /// Of the sections.
     Int productTypesNumber = 3;
 

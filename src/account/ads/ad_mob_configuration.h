@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/sound.h"
-#include "engine/graphics/sorting.h"
+#include "foundation/configuration.h"
 #include "plexo.h"
 
 namespace plexo::account {
@@ -17,10 +17,11 @@ struct AdMobConfiguration {
     std::string adUnitId;
 
     // Templates of the module AdMob: the prize popups of the lobby and of the shop, and the offer on the bar.
-    std::string adMobPrizePopupPrefab = "AdMobPrizePopup";
-    std::string adMobPrizeShopPopupPrefab = "AdMobPrizeShopPopup";
-    std::string adMobAnimationPrefab = "AdMobAnimation";
-    SortingLayer adMobAnimationSortingLayer = SortingLayer::Default;
+    TemplateName adMobPrizePopupPrefab = "AdMobPrizePopup";
+    TemplateName adMobPrizeShopPopupPrefab = "AdMobPrizeShopPopup";
+    TemplateName adMobAnimationPrefab = "AdMobAnimation";
+    /// A SortingLayer.
+    Int adMobAnimationSortingLayer = 0;
     // The offer's coming in, loop and going out, and the prize popup's.
     Asset<Sound> admobIn;
     Asset<Sound> admobLoop;

@@ -50,7 +50,7 @@ private:
         _animationObject = _creator->Create(
             SystemPopupCreatorData(_configuration->adMobAnimationPrefab, prize, ModuleType::AdMob), &GetNode());
         if (const Handle<Canvas> canvas = _animationObject->GetNode().GetComponent<Canvas>())
-            canvas->SetSortingLayer(_configuration->adMobAnimationSortingLayer);
+            canvas->SetSortingLayer(static_cast<SortingLayer>(_configuration->adMobAnimationSortingLayer));
     }
 
     void DestroyAnimationObjectIfExists() {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/audio/sound.h"
-#include "engine/graphics/sorting.h"
 #include "foundation/asset_bundle_scene_info.h"
+#include "foundation/configuration.h"
 #include "rewards/powerups/domain/power_up.h"
 
 namespace plexo::rewards {
@@ -49,12 +49,12 @@ struct PowerUpItemPresentationPoco {
 struct PowerUpsConfiguration {
     // Templates: the inventory's, in the module CommonApplication, and its popup that asks whether to use a
     // power-up; the four-hour bonus's window, in the module CommonApplication, and its help and intro popups.
-    std::string inventoryPowerUpItemPrefabUrl = "InventoryPowerUpItem";
-    std::string inventoryPrefabUrl = "Inventory";
-    std::string inventoryActivePowerUpPopUpUrl = "InventoryPowerUpItem";
-    std::string collectorWindowPrefabUrl = "Bono4h";
-    std::string helpWindowPrefabUrl = "Help4h";
-    std::string introWindowPrefabUrl = "PopUpIntroBono4h";
+    TemplateName inventoryPowerUpItemPrefabUrl = "InventoryPowerUpItem";
+    TemplateName inventoryPrefabUrl = "Inventory";
+    TemplateName inventoryActivePowerUpPopUpUrl = "InventoryPowerUpItem";
+    TemplateName collectorWindowPrefabUrl = "Bono4h";
+    TemplateName helpWindowPrefabUrl = "Help4h";
+    TemplateName introWindowPrefabUrl = "PopUpIntroBono4h";
     // The four-hour bonus's disco ball when it is ready, and its shaker.
     Asset<Sound> discoBallAudio;
     Asset<Sound> velmaroAudio;
@@ -64,10 +64,11 @@ struct PowerUpsConfiguration {
     /// The countdown's, near its end.
     Color alertColor{1, 0, 0, 1};
     // Of the four-hour bonus's window, of its help and intro, and of the popup that asks whether to use a power-up.
-    SortingLayer sortingLayer = SortingLayer::Default;
-    SortingLayer helpSortingLayer = SortingLayer::Default;
-    SortingLayer introSortingLayer = SortingLayer::Default;
-    SortingLayer inventoryActivePowerUpSortingLayer = SortingLayer::Default;
+    // SortingLayers.
+    Int sortingLayer = 0;
+    Int helpSortingLayer = 0;
+    Int introSortingLayer = 0;
+    Int inventoryActivePowerUpSortingLayer = 0;
 
     /// In the order of PowerUpEnums::Type, of the levels, and of PowerUpEnums::Scope.
     std::vector<PowerUpTypeConfiguration> types;

@@ -89,14 +89,9 @@ TEST_F(AdsJourney, AnAdThatIsNotWatchedPaysNothingAndIsOfferedAgain) {
 }
 
 TEST_F(AdsJourney, TheOfferAndThePrizeTakeTheirTemplatesLayerAndSoundsFromTheConfiguration) {
+    Options().configurations["AdMobConfiguration"] = Json::Parse(
+        R"({"adMobPrizePopupPrefab": "AdMobPrizeShopPopup", "adMobAnimationSortingLayer": 2, "admobPopup": "Ads/Clap"})");
     Arrive();
-    AdMobConfiguration& configuration = Get<AdMobConfiguration>();
-    configuration.adMobPrizePopupPrefab = configuration.adMobPrizeShopPopupPrefab;
-    configuration.adMobAnimationSortingLayer = SortingLayer::Hud;
-    configuration.admobPopup = configuration.admobLoop;
-    Get<DestroyAdAnimationImmediatelyAction>().Fire();
-    Wait(1);
-    Request();
     const Handle<Canvas> offer = Find("AdEntry").Children().at(0)->GetComponent<Canvas>();
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->GetSortingLayer(), SortingLayer::Hud);

@@ -2,7 +2,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "rewards/moffi/presentation/moffi_bonus.h"
-#include "rewards/moffi/presentation/moffi_bonus_configuration.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -99,13 +98,11 @@ TEST_F(CatchBonus, AWindowSendsTheMascotAwayUntilItClosesAndAnEscapeIsOnlyAcknow
 }
 
 TEST_F(CatchBonus, TheMascotKeepsTheConfiguredDelayAndComesFromTheConfiguredTemplate) {
+    // The lobby's places.
+    Options().configurations["MoffiBonusConfiguration"] = Json::Parse(R"({"timeBetweenWarningAndSowMoffi": 6,
+        "assetBundleInfos": {"RunWorld": {"prefabId": "Moffi/Bone"}, "AppearGameChooser": {"prefabId": "Moffi/Bone"},
+                             "AppearOutsideMask": {"prefabId": "Moffi/Bone"}, "Medal": {"prefabId": "Moffi/Bone"}}})");
     ReachLobby();
-    auto& configuration = Get<rewards::MoffiBonusConfiguration>();
-    configuration.timeBetweenWarningAndSowMoffi = 6;
-    for (const auto type : {rewards::MoffiBonusType::RunWorld, rewards::MoffiBonusType::AppearGameChooser,
-                            rewards::MoffiBonusType::AppearOutsideMask, rewards::MoffiBonusType::Medal}) {
-        configuration.assetBundleInfos.at(static_cast<std::size_t>(type)).prefabId = "Moffi/Bone";
-    }
     Control("moffi 700");
     Wait(4);
     EXPECT_FALSE(Sees(kMascot)) << "it waits the configured seconds after the warning";

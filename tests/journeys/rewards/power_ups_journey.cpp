@@ -7,7 +7,6 @@
 #include "managers/sound/sound.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/power_up_signals.h"
-#include "rewards/powerups/power_ups_configuration.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -82,10 +81,9 @@ TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
 }
 
 TEST_F(PowerUps, TheCollectorsPopupsAndSoundsAreThoseOfTheConfiguration) {
+    Options().configurations["PowerUpsConfiguration"] =
+        Json::Parse(R"({"introWindowPrefabUrl": "Help4h", "velmaroAudio": "Ads/Prize"})");
     ReachLobby();
-    auto& configuration = Get<rewards::PowerUpsConfiguration>();
-    configuration.introWindowPrefabUrl = configuration.helpWindowPrefabUrl;
-    configuration.velmaroAudio = Get<AssetLibrary>().Find<Sound>("Ads/Prize");
     Get<IPreferences>().SetInt("hasSeenBono4hTutorial", 0);
     Tap("DiscoBall");
     TapWhenReady("Help4h/Close");

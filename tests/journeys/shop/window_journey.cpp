@@ -1,6 +1,5 @@
 #include "app/popups/popup_models.h"
 #include "app/popups/window_to_window.h"
-#include "shop/shop_configuration.h"
 #include "tests/journeys/shop/shop_journey.h"
 
 namespace plexo::test {
@@ -42,8 +41,8 @@ TEST_F(ShopWindowJourney, OffersAndPacksAreShownAndTheTabsFollowTheList) {
 }
 
 TEST_F(ShopWindowJourney, TheTabsPlayTheStatesThatTheConfigurationNames) {
+    Options().configurations["ShopConfiguration"] = Json::Parse(R"({"offersToCredits": "CreditsToSpecialOffers"})");
     ReachLobby();
-    Get<shop::ShopConfiguration>().offersToCredits = "CreditsToSpecialOffers";
     OpenShop();
     ScrollToPacks();
     EXPECT_LT(Find("Highlight").Position().x, 0) << "the configured state keeps the offers lit";

@@ -1,7 +1,6 @@
 #include "app/popups/popup_models.h"
 #include "server/session/user_model.h"
 #include "shop/presentation/purchase_signals.h"
-#include "shop/shop_configuration.h"
 #include "social/gift_zone_signals.h"
 #include "tests/journeys/journey.h"
 
@@ -224,9 +223,9 @@ TEST_F(GiftsJourney, OpeningAllIsAPurchaseThatEmptiesTheZone) {
 }
 
 TEST_F(GiftsJourney, GivingUpOnAStoreThatIsStartingBuysNothing) {
+    Options().configurations["ShopConfiguration"] = Json::Parse(R"({"storeInitializing": "SHOP_INITIALIZING_TITLE"})");
     Store().Scripted().isSilent = true;
     OpenGiftZone();
-    Get<shop::ShopConfiguration>().storeInitializing = "SHOP_INITIALIZING_TITLE";
     Tap("OpenAll");
     UntilReady("ShopInitializingPopup/Ok");
     EXPECT_EQ(TextOf("ShopInitializingPopup/Message"), "One moment") << "the configuration's text";
