@@ -6,7 +6,7 @@
 namespace plexo::userzone {
 
 bool PictureSet::Show(const IAssetBundleManager& packages, const std::string& nameId, Image& image) const {
-    const std::string name = std::string(prefix) + nameId;
+    const std::string name = prefix + nameId;
     const auto sprite =
         packages.GetAssetFromCommonAssetBundle<Sprite>(AssetBundleTypes::WithQuallityVariant, module, name);
     if (!sprite) {

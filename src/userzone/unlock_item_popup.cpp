@@ -9,6 +9,7 @@
 #include "lobby/launch/launch_signals.h"
 #include "managers/sound/sound.h"
 #include "marketing/marketing_signals.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::userzone {
 namespace {
@@ -33,7 +34,8 @@ private:
 
     void OnYes() {
         if (IsClosed()) return;
-        _sounds->PlayOnce(_interfaceSounds->popupAccept);
+        const SoundPtr last = _sounds->GetReference(_userZone->audiosConfiguration.popUpOk, SoundType::Fx, 0);
+        if (!last || !last->IsPlaying()) _sounds->PlayOnce(_userZone->audiosConfiguration.popUpOk);
         Buy();
         ClosePopup();
     }
@@ -58,6 +60,7 @@ private:
     Inject<ZurParser> _zur;
     Inject<ISoundManagerForViews> _sounds;
     Inject<ApplicationSoundsConfiguration> _interfaceSounds;
+    Inject<UserZoneConfiguration> _userZone;
     Inject<UnlockAvatarAction> _unlockAvatar;
     Inject<NewUnlockSkinAction> _unlockSkin;
     Inject<UnlockFrameAction> _unlockFrame;

@@ -4,8 +4,8 @@
 
 namespace plexo::userzone {
 
-/// Asks whether to spend tickets. A template of the module CommonApplication that takes an UnlockItemPopupPoco.
-inline constexpr char kUnlockItemPopup[] = "UnlockItemPopup";
+// The popup that asks whether to spend tickets is UserZoneConfiguration's BuyAvatar, in the module CommonApplication;
+// it takes an UnlockItemPopupPoco.
 
 // What it fires for a yes; a game has the lobby's own actions.
 struct UnlockAvatarAction : Signal<> {};

@@ -18,6 +18,7 @@
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
 #include "userzone/unlock_item_popup.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::lobby {
 namespace {
@@ -62,10 +63,14 @@ public:
         if (!game) game = _eventGames->GetRoomGame(poco.gameName);
         if (!game) return;
 
+        // The game's popup is the one that buys an avatar.
+        const auto* const popup =
+            userzone::FindPopupOrReport(*_userZone, userzone::UserZoneConfiguration::PopupNames::BuyAvatar, *_report);
+        if (!popup) return;
         _chooser->SetLastClickedGamePresentationPoco(game);
         _unlockOffered->Fire(UnlockEventOf(*game));
         _openPopup->Fire(
-            {userzone::kUnlockItemPopup, ModuleType::CommonApplication, DynamicObjectType::Priorized,
+            {popup->prefabName, ModuleType::CommonApplication, DynamicObjectType::Priorized,
              DynamicObjectsConfiguration::kUnlockGamePopup,
              UnlockItemPopupPoco{UnlockPopupType::Game, "POPUP_UNLOCK_GAME_HEADER", game->price, game->eventName}});
     }
@@ -75,6 +80,8 @@ private:
     Inject<IEventWindowGamesListModel> _eventGames;
     Inject<marketing::SendInitUnlockEventAction> _unlockOffered;
     Inject<OpenPriorizedPopupAction> _openPopup;
+    Inject<userzone::UserZoneConfiguration> _userZone;
+    Inject<DoAnErrorReportSignal> _report;
 };
 
 class UnlockGameController : public Object {

@@ -4,7 +4,7 @@
 #include "rewards/bono4h/bono4h_signals.h"
 #include "shop/shop_signals.h"
 #include "social/friends_zone_signals.h"
-#include "userzone/avatar_pictures.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::rewards {
 
@@ -59,11 +59,11 @@ void GamificationBarView::SetNotificationHandlers() {
 }
 
 void GamificationBarView::ShowPicture(const userzone::CurrentAvatarImagePoco& picture) {
-    using namespace userzone::AvatarPictures;
-    if (!kLevelFrame.Show(*_packages, picture.currentFrame, *_levelImage)) return;
-    if (!kUserFrame.Show(*_packages, picture.currentFrame, *_frameImage)) return;
-    kMiniAvatar.Show(*_packages, picture.currentSkin.empty() ? picture.currentAvatar : picture.currentSkin,
-                     *_avatarImage);
+    const userzone::AvatarOnGamificationBarConfiguration& sets = *_pictures;
+    if (!sets.levelFrames.Show(*_packages, picture.currentFrame, *_levelImage)) return;
+    if (!sets.userFrames.Show(*_packages, picture.currentFrame, *_frameImage)) return;
+    const std::string& skin = picture.currentSkin;
+    sets.LookOf(skin).Show(*_packages, skin.empty() ? picture.currentAvatar : skin, *_avatarImage);
 }
 
 PLEXO_COMPONENT(GamificationBarView);

@@ -11,6 +11,7 @@
 #include "rewards/powerups/power_up_signals.h"
 #include "server/session/user_signals.h"
 #include "userzone/user_detail_signals.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::rewards {
 
@@ -42,6 +43,7 @@ private:
     void ShowPicture(const userzone::CurrentAvatarImagePoco& picture);
 
     Inject<IAssetBundleManager> _packages;
+    Inject<userzone::AvatarOnGamificationBarConfiguration> _pictures;
     Inject<InputManager> _input;
     Inject<StopCollectAnimationAction> _stopCollecting;
     Inject<lobby::OpenUserSettingsAction> _openSettings;

@@ -16,7 +16,7 @@
 #include "shop/presentation/purchase_signals.h"
 #include "shop/shop_configuration.h"
 #include "shop/shop_signals.h"
-#include "userzone/avatar_pictures.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::shop {
 namespace {
@@ -37,17 +37,16 @@ public:
 
     void Show(const ItemsPoco& item, bool packHasSkin, TextType amounts) {
         using enum MegapackContentType;
-        using namespace userzone::AvatarPictures;
         switch (item.type) {
             case Credits:
             case Tickets: return Fill(item.type, _zur->GetFormattedText(item.Count(), amounts));
             case DailyBonusPlays: return Fill(item.type, item.countKey);
-            case Frame: return Fill(Frame, _texts->GetText(item.textKey), &kBigFrame, item.value);
+            case Frame: return Fill(Frame, _texts->GetText(item.textKey), &_userZone->bigFrames, item.value);
             case Avatar:
                 // The skin shows its avatar already.
                 if (packHasSkin) return;
                 [[fallthrough]];
-            case Skin: return Fill(Avatar, item.name, &kBigAvatar, item.value);
+            case Skin: return Fill(Avatar, item.name, &_userZone->bigAvatar, item.value);
             case PowerUp:
                 if (item.powerupValue.size() != 1) return Fill(PowerUp, _texts->GetText(item.textKey));
                 _powerUpCard->SetActive(true);
@@ -79,6 +78,7 @@ private:
     Inject<ZurParser> _zur;
     Inject<ITextManager> _texts;
     Inject<IAssetBundleManager> _packages;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     std::map<MegapackContentType, Place> _places;
     /// For a gift of just one.
     Handle<Node> _powerUpCard;

@@ -3,9 +3,7 @@
 namespace plexo::social {
 
 CellInitializationData UserItem(const userzone::PictureSet& pictures, const PlexoUserPoco& user, std::any payload) {
-    return {.imageName = std::string(pictures.prefix) + user.PictureId(),
-            .moduleType = pictures.module,
-            .poco = std::move(payload)};
+    return {.imageName = pictures.prefix + user.PictureId(), .moduleType = pictures.module, .poco = std::move(payload)};
 }
 
 void InviteItemRowCell::Describe(Fields& fields) {

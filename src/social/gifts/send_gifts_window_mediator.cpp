@@ -48,8 +48,7 @@ void SendGiftsWindowMediator::Show() {
 
 void SendGiftsWindowMediator::Fill(const std::vector<TickableUser>& friends) {
     DynamicScrollManager::Items items;
-    for (const TickableUser& user : friends)
-        items.push_back(UserItem(userzone::AvatarPictures::kMediumAvatar, *user, user));
+    for (const TickableUser& user : friends) items.push_back(UserItem(_userZone->mediumAvatar, *user, user));
     _list->Configure(_configuration->sendGiftsCellItemConfig, std::move(items));
     _isBuilt = true;
     _scrollActivator.SetScrollRectActive(*_scroll, static_cast<int>(friends.size()),

@@ -7,6 +7,7 @@
 #include "managers/scroll/scroll_rect_activator.h"
 #include "social/gifts/gift_notices.h"
 #include "social/gifts/presentation/gift_signals.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::social {
 
@@ -25,6 +26,7 @@ private:
     void Fill(const std::vector<TickableUser>& friends);
 
     Inject<GiftZoneConfiguration> _configuration;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<GetFriendsWhomGiftAction> _getFriends;
     Inject<SelectAllGiftZoneAction> _selectAllFriends;
     Inject<SendGiftsToSelectedUsersAction> _sendToSelected;

@@ -47,6 +47,7 @@ protected:
         _grid->ScrollAround(index);
     }
 
+    Inject<UserZoneConfiguration> _configuration;
     Handle<Node> _badge;
     Handle<Grid> _grid;
 
@@ -62,7 +63,7 @@ class UserZoneAvatarTabView final : public UserZoneTabView {
     void Wire() override {
         UserZoneTabView::Wire();
         On<CreateAvatarScrollViewNotification>([this](const UserZoneItems& avatars, Int indexToJump) {
-            _grid->Show(avatars, AvatarPictures::kMediumAvatar, indexToJump);
+            _grid->Show(avatars, _configuration->mediumAvatar, _configuration->userZoneAvatarItemConfig, indexToJump);
         });
         On<UpdateSelectedAvatarButtonNotification>(this, &UserZoneAvatarTabView::SelectAndScroll);
         On<DisableCurrentAvatarSelected>(_grid.Get(), &Grid::DisableCurrentSelected);
@@ -145,7 +146,8 @@ private:
 
         UserZoneItems listed = skins.skinsItemList;
         if (value != 0) std::erase_if(listed, [&](const auto& skin) { return skin->parentIndex != *entry; });
-        _grid->Show(std::move(listed), AvatarPictures::kMediumAvatar, skins.skinIndexToJump);
+        _grid->Show(std::move(listed), _configuration->mediumSkin, _configuration->userZoneSkinItemConfig,
+                    skins.skinIndexToJump);
     }
 
     void ChangeFilter(Int avatarIndex) {
@@ -164,7 +166,7 @@ class UserZoneFramesTabView final : public UserZoneTabView {
         UserZoneTabView::Wire();
         On<CreateFramesScrollViewNotification>([this](const UserZoneItems& frames, Int indexToJump) {
             if (std::ranges::any_of(frames, &UserZoneItemPoco::notSeenElement)) _badge->SetActive(true);
-            _grid->Show(frames, AvatarPictures::kMiniatureFrame, indexToJump);
+            _grid->Show(frames, _configuration->miniaturesFrames, _configuration->userZoneFrameItemConfig, indexToJump);
         });
         On<UpdateSelectedFrameButtonNotification>(this, &UserZoneFramesTabView::SelectAndScroll);
         On<NewFrameUnlockedNotification>(_grid.Get(), &Grid::RefreshValuesForJustUnlocked);

@@ -82,28 +82,20 @@ PLEXO_COMPONENT(UserZoneItemRowCell);
 
 PLEXO_COMPONENT(UserZoneDynamicScrollManager);
 
-void UserZoneDynamicScrollManager::Describe(Fields& fields) {
-    DynamicScrollManager::Describe(fields);
-    fields.Required("row", _rowTemplate);
-}
-
 void UserZoneDynamicScrollManager::OnInjected() {
     OnCellClickedHandler.Add(this, [this](const Handle<DynamicScrollRowCell>& tile) {
         OnItemClicked.Fire(tile.As<UserZoneItemRowCell>()->Item());
     });
 }
 
-void UserZoneDynamicScrollManager::Show(UserZoneItems items, const PictureSet& pictures, Int indexToJump) {
+void UserZoneDynamicScrollManager::Show(UserZoneItems items, const PictureSet& pictures, const ConfigDynamicAB& row,
+                                        Int indexToJump) {
     _listed = std::move(items);
     Items cells;
     for (const UserZoneItem& item : _listed) {
         if (item->isSelected) _selected = item;
-        cells.push_back(
-            {.imageName = std::string(pictures.prefix) + item->nameId, .moduleType = pictures.module, .poco = item});
+        cells.push_back({.imageName = pictures.prefix + item->nameId, .moduleType = pictures.module, .poco = item});
     }
-    ConfigDynamicAB row;
-    row.prefabId = _rowTemplate;
-    row.moduleType = ModuleType::UserZone;
     Configure(row, std::move(cells), std::max(PlaceOf(indexToJump), 0));
 }
 

@@ -12,9 +12,8 @@ namespace plexo::userzone {
 /// ignored.
 class UserZoneDynamicScrollManager final : public DynamicScrollManager {
 public:
-    void Describe(Fields& fields) override;
-
-    void Show(UserZoneItems items, const PictureSet& pictures, Int indexToJump);
+    /// In rows made from the template that `row` names.
+    void Show(UserZoneItems items, const PictureSet& pictures, const ConfigDynamicAB& row, Int indexToJump);
     void SetSelectedItem(Int itemIndex);
     void DisableCurrentSelected();
     /// At once, and only when its row is out of sight.
@@ -31,7 +30,6 @@ private:
     Int PlaceOf(Int itemIndex) const;
     void RefreshTiles() const;
 
-    std::string _rowTemplate;
     UserZoneItems _listed;
     /// It need not be listed any more.
     UserZoneItem _selected;

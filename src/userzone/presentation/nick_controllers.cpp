@@ -13,6 +13,7 @@
 #include "userzone/presentation/user_zone_bindings.h"
 #include "userzone/user_detail_model.h"
 #include "userzone/user_detail_signals.h"
+#include "userzone/user_zone_configuration.h"
 #include "userzone/user_zone_interactors.h"
 
 namespace plexo::userzone {
@@ -21,11 +22,16 @@ namespace {
 class UserZoneOpenConfirmationNickPopupController final {
 public:
     void Execute(const std::string& nick) {
-        _openPopup->Fire({"NickConfirmationPopup", ModuleType::SystemPopup, DynamicObjectType::Priorized,
+        const auto* const popup =
+            FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::PopupNickConfirmation, *_report);
+        if (!popup) return;
+        _openPopup->Fire({popup->prefabName, ModuleType::SystemPopup, DynamicObjectType::Priorized,
                           DynamicObjectsConfiguration::kNickChangePopup, nick});
     }
 
 private:
+    Inject<UserZoneConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
     Inject<OpenPriorizedPopupAction> _openPopup;
 };
 
@@ -83,13 +89,18 @@ public:
         } else if (code == kNickAlreadyRegistered) {
             const auto* const offer =
                 std::any_cast<UserZoneNickChangeErrorResponseVo>(&error.responseVo.additionalData);
-            _openPopup->Fire({"NickSuggestionsPopup", ModuleType::SystemPopup, DynamicObjectType::Priorized,
+            const auto* const popup =
+                FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::PopupNickSuggestions, *_report);
+            if (!popup) return;
+            _openPopup->Fire({popup->prefabName, ModuleType::SystemPopup, DynamicObjectType::Priorized,
                               DynamicObjectsConfiguration::kUserZoneSuggestionsPopup,
                               offer ? offer->suggestions : std::vector<std::string>()});
         }
     }
 
 private:
+    Inject<UserZoneConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
     Inject<OpenOneButtonGenericPopupAction> _openMessage;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<UserZoneNickTryAgainAction> _tryAgain;

@@ -17,6 +17,7 @@
 #include "server/session/user_model.h"
 #include "userzone/presentation/editor_controller.h"
 #include "userzone/presentation/user_zone_bindings.h"
+#include "userzone/user_zone_configuration.h"
 #include "userzone/user_zone_interactors.h"
 
 namespace plexo::userzone {
@@ -26,11 +27,12 @@ namespace {
 class OpenUserZoneController final {
 public:
     void Execute() {
-        _openWindow->Fire({"UserZoneWindow", ModuleType::CommonApplication, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kUserZoneWindow});
+        _openWindow->Fire({_configuration->GetWindowConfiguration().prefabName, ModuleType::CommonApplication,
+                           DynamicObjectType::Window, DynamicObjectsConfiguration::kUserZoneWindow});
     }
 
 private:
+    Inject<UserZoneConfiguration> _configuration;
     Inject<OpenWindowAction> _openWindow;
 };
 

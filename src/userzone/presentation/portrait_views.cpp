@@ -3,10 +3,10 @@
 #include "engine/text/text.h"
 #include "foundation/zur_parser.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
-#include "userzone/avatar_pictures.h"
 #include "userzone/presentation/editor_signals.h"
 #include "userzone/presentation/user_zone_view.h"
 #include "userzone/user_detail_signals.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::userzone {
 namespace {
@@ -36,15 +36,16 @@ private:
     }
 
     void SetAvatarPicture(const std::string& nameId) {
-        (_isBig ? AvatarPictures::kBigAvatar : AvatarPictures::kMiniAvatar).Show(*_packages, nameId, *_avatar);
+        (_isBig ? _sets->bigAvatar : _sets->miniAvatar).Show(*_packages, nameId, *_avatar);
     }
 
     void SetFrame(const std::string& nameId) {
-        (_isBig ? AvatarPictures::kBigFrame : AvatarPictures::kUserFrame).Show(*_packages, nameId, *_frame);
-        if (_medal) AvatarPictures::kLevelFrame.Show(*_packages, nameId, *_medal);
+        (_isBig ? _sets->bigFrames : _sets->userFrames).Show(*_packages, nameId, *_frame);
+        if (_medal) _sets->levelFrames.Show(*_packages, nameId, *_medal);
     }
 
     Inject<IAssetBundleManager> _packages;
+    Inject<UserZoneConfiguration> _sets;
     bool _isBig = false;
     Handle<Image> _avatar;
     Handle<Image> _frame;

@@ -22,11 +22,16 @@ public:
             _frames->UserHasBoughtSelectedFrame()) {
             return _saveAndClose->Fire(options);
         }
-        _openPopup->Fire({"ExitWithoutBuyPopup", ModuleType::UserZone, DynamicObjectType::Priorized,
+        const auto* const popup =
+            FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::ExitWithoutBuy, *_report);
+        if (!popup) return;
+        _openPopup->Fire({popup->prefabName, ModuleType::UserZone, DynamicObjectType::Priorized,
                           DynamicObjectOptions{.locked = false}, options});
     }
 
 private:
+    Inject<UserZoneConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
     Inject<SaveDefaultsAndCloseUserZoneAction> _saveAndClose;
     Inject<OpenPriorizedPopupAction> _openPopup;
 };

@@ -13,35 +13,42 @@
 #include "userzone/presentation/editor_controller.h"
 #include "userzone/presentation/user_zone_bindings.h"
 #include "userzone/unlock_item_popup.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::userzone {
 namespace {
 
 class OpenUnlockPopUpController : public EditorController {
 protected:
-    void Ask(UnlockPopupType type, const char* header, const UserZoneItemPoco* item) {
+    void Ask(UnlockPopupType type, const std::string& header, const UserZoneItemPoco* item) {
         if (!item) return;
+        const auto* const popup =
+            FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::BuyAvatar, *_reportMissing);
+        if (!popup) return;
         _sendInitUnlock->Fire({.itemName = item->nameId, .itemPrice = item->price});
-        _openPopup->Fire({kUnlockItemPopup, ModuleType::CommonApplication, DynamicObjectType::Priorized,
+        _openPopup->Fire({popup->prefabName, ModuleType::CommonApplication, DynamicObjectType::Priorized,
                           DynamicObjectsConfiguration::kUserZoneUnlockPopup,
                           UnlockItemPopupPoco{type, header, item->price}});
     }
 
+    Inject<UserZoneConfiguration> _configuration;
+
 private:
+    Inject<DoAnErrorReportSignal> _reportMissing;
     Inject<marketing::SendInitUnlockEventAction> _sendInitUnlock;
     Inject<OpenPriorizedPopupAction> _openPopup;
 };
 
 struct UnlockUserZoneAvatarController final : OpenUnlockPopUpController {
-    void Execute() { Ask(UnlockPopupType::Avatar, "POPUP_UNLOCK_AVATAR_HEADER", _avatars->ShownAvatar()); }
+    void Execute() { Ask(UnlockPopupType::Avatar, _configuration->unlockAvatarPopUpTextId, _avatars->ShownAvatar()); }
 };
 
 struct UnlockUserZoneSkinController final : OpenUnlockPopUpController {
-    void Execute() { Ask(UnlockPopupType::Skin, "POPUP_UNLOCK_SKIN_HEADER", _avatars->ShownSkin()); }
+    void Execute() { Ask(UnlockPopupType::Skin, _configuration->unlockSkinPopUpTextId, _avatars->ShownSkin()); }
 };
 
 struct UnlockUserZoneFrameController final : OpenUnlockPopUpController {
-    void Execute() { Ask(UnlockPopupType::Frame, "POPUP_UNLOCK_FRAME_HEADER", _frames->ShownFrame()); }
+    void Execute() { Ask(UnlockPopupType::Frame, _configuration->unlockFramePopUpTextId, _frames->ShownFrame()); }
 };
 
 class UnlockItemController : public EditorController {

@@ -7,10 +7,14 @@ namespace plexo::userzone {
 
 class UserZoneInstaller final : public Installer {
 public:
-    void Describe(Fields& fields) override { fields.Required("audios", _audios); }
+    void Describe(Fields& fields) override {
+        fields.Required("userConfiguration", _userConfiguration);
+        fields.Required("avatarOnGamificationBarConfiguration", _avatarOnGamificationBarConfiguration);
+    }
 
     void InstallBindings(Container& container) override {
-        container.BindValue(_audios);
+        container.BindValue(_userConfiguration);
+        container.BindValue(_avatarOnGamificationBarConfiguration);
         container.Bind<UserZoneAvatarsAndSkinsModel, IUserZoneAvatarsAndSkinsModel>();
         container.Bind<UserZoneFramesModel, IUserZoneFramesModel>();
         container.Bind<UserZoneTabsModel>();
@@ -23,7 +27,8 @@ public:
     }
 
 private:
-    UserZoneAudiosConfiguration _audios;
+    UserZoneConfiguration _userConfiguration;
+    AvatarOnGamificationBarConfiguration _avatarOnGamificationBarConfiguration;
 };
 PLEXO_COMPONENT(UserZoneInstaller);
 

@@ -1,20 +1,9 @@
 #pragma once
 
 #include "managers/sound/sound.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::userzone {
-
-struct UserZoneAudiosConfiguration {
-    Asset<Sound> characterBuyed;
-    Asset<Sound> openTabs;
-    Asset<Sound> itemSelection;
-
-    void Describe(Fields& fields) {
-        fields.Required("characterBuyed", characterBuyed);
-        fields.Required("openTabs", openTabs);
-        fields.Required("itemSelection", itemSelection);
-    }
-};
 
 /// A member of each view that sounds. No clip starts again while it is playing.
 class UserZoneSounds final {
@@ -22,9 +11,9 @@ public:
     void PlayOpenSection() { Play(_application->openSection); }
     void PlayButton() { Play(_application->buttonPressed); }
     void PlayAccept() { Play(_application->popupAccept); }
-    void PlayOpenTabs() { Play(_own->openTabs); }
-    void PlaySelectItem() { Play(_own->itemSelection); }
-    void PlayNewItem() { Play(_own->characterBuyed); }
+    void PlayOpenTabs() { Play(_own->audiosConfiguration.openTabs); }
+    void PlaySelectItem() { Play(_own->audiosConfiguration.itemSelection); }
+    void PlayNewItem() { Play(_own->audiosConfiguration.characterBuyed); }
 
 private:
     void Play(const Asset<Sound>& clip) {
@@ -34,7 +23,7 @@ private:
 
     Inject<ISoundManagerForViews> _manager;
     Inject<ApplicationSoundsConfiguration> _application;
-    Inject<UserZoneAudiosConfiguration> _own;
+    Inject<UserZoneConfiguration> _own;
 };
 
 }  // namespace plexo::userzone

@@ -1,3 +1,4 @@
+#include "foundation/error_report.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/userzone/user_zone_journey.h"
 #include "userzone/user_zone_items.h"
@@ -81,6 +82,37 @@ TEST_F(EditorJourney, ABoughtSkinTurnsToColourAndIsWornOnClosing) {
     EXPECT_THAT(Sent("SetAvatarDefaults"), ElementsAre("fox/gold/foxDandy"));
     EXPECT_TRUE(Shows("Profile/Avatar", "MinifoxDandy", ModuleType::GamificationBar));
     EXPECT_EQ(Control("state profile").At("skin").AsString(), "foxDandy");
+}
+
+TEST_F(EditorJourney, TheHeaderAndTheBarsPicturesAreThoseOfTheConfiguration) {
+    Options().configurations["AvatarConfiguration"] =
+        Json::Parse(R"({"unlockSkinPopUpTextId": "POPUP_UNLOCK_FRAME_HEADER"})");
+    Options().configurations["AvatarGameBarConfiguration"] = Json::Parse(R"({"miniSkinPrefix": "Medium"})");
+    OpenEditor(R"({"unseen": ["foxRoyal"]})");
+    Choose("NextSkin");
+    Choose("Buy");
+    EXPECT_EQ(TextOf("UnlockItemPopup/Title"), "Unlock this frame");
+    Choose("UnlockItemPopup/Unlock");
+    Choose(kClose);
+    EXPECT_TRUE(Shows("Profile/Avatar", "MediumfoxDandy", ModuleType::GamificationBar));
+}
+
+TEST_F(EditorJourney, AnUnlockThatTheConfigurationLacksIsReportedAndTrapsNobody) {
+    Options().configurations["AvatarConfiguration"] = Json::Parse(
+        R"({"popups": [{"popupName": "ExitWithoutBuy", "prefabName": "ExitWithoutBuyPopup", "sortingLayer": 4}]})");
+    OpenEditor(R"({"unseen": ["foxRoyal"]})");
+    Choose("NextSkin");
+    const Object listener;
+    std::vector<std::string> reported;
+    Get<DoAnErrorReportSignal>().Add(
+        &listener, [&](const ReportErrorVO& error) { reported.push_back(error.exceptionType + ": " + error.message); });
+    Choose("Buy");
+    EXPECT_THAT(reported, ElementsAre("UserZoneError: popupName BuyAvatar don't exit on popup dictionary"));
+    EXPECT_FALSE(Sees("UnlockItemPopup"));
+    EXPECT_TRUE(Requests("UnlockSkin").empty());
+    Choose(kClose);
+    TapWhenReady("ExitWithoutBuyPopup/Leave");
+    UntilGone(kWindow);
 }
 
 TEST_F(EditorJourney, ASkinOfALockedAvatarLeadsToThatAvatar) {

@@ -4,9 +4,9 @@
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "server/session/end_points.h"
 #include "tests/journeys/journey.h"
-#include "userzone/avatar_pictures.h"
 #include "userzone/user_detail_model.h"
 #include "userzone/user_detail_signals.h"
+#include "userzone/user_zone_configuration.h"
 #include "userzone/user_zone_interactors.h"
 
 namespace plexo::userzone {
@@ -99,8 +99,8 @@ TEST_F(UserDetailJourney, AStoredProfileTellsTheWindowFirstAndThenTheWaitForANew
 }
 
 TEST_F(UserDetailJourney, EveryLookOfTheServerHasItsPictures) {
-    using namespace AvatarPictures;
     ReachLobby();
+    const UserZoneConfiguration& sets = Get<UserZoneConfiguration>();
     const auto expectPictures = [&](std::span<const devserver::Look> looks, std::initializer_list<PictureSet> sets) {
         for (const devserver::Look& look : looks) {
             for (const PictureSet& set : sets) {
@@ -109,9 +109,13 @@ TEST_F(UserDetailJourney, EveryLookOfTheServerHasItsPictures) {
             }
         }
     };
-    expectPictures(devserver::Avatars(), {kBigAvatar, kMediumAvatar, kMiniAvatar});
-    expectPictures(devserver::Skins(), {kBigAvatar, kMediumAvatar, kMiniAvatar});
-    expectPictures(devserver::Frames(), {kBigFrame, kMiniatureFrame, kLevelFrame, kUserFrame});
+    expectPictures(devserver::Avatars(), {sets.bigAvatar, sets.mediumAvatar, sets.miniAvatar});
+    expectPictures(devserver::Skins(), {sets.bigSkin, sets.mediumSkin, sets.miniSkin});
+    expectPictures(devserver::Frames(), {sets.bigFrames, sets.miniaturesFrames, sets.levelFrames, sets.userFrames});
+    const AvatarOnGamificationBarConfiguration& bar = Get<AvatarOnGamificationBarConfiguration>();
+    expectPictures(devserver::Avatars(), {bar.avatar});
+    expectPictures(devserver::Skins(), {bar.miniSkin});
+    expectPictures(devserver::Frames(), {bar.levelFrames, bar.userFrames});
 }
 
 }  // namespace

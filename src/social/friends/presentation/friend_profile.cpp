@@ -12,7 +12,7 @@
 #include "social/friends/domain/friends_interactors.h"
 #include "social/friends/domain/latest_request.h"
 #include "social/friends/presentation/friends_models.h"
-#include "userzone/avatar_pictures.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::social {
 namespace {
@@ -110,20 +110,21 @@ private:
     }
 
     void ShowPictures(const FriendProfilePoco& profile) {
-        using namespace userzone::AvatarPictures;
+        const userzone::UserZoneConfiguration& sets = *_userZone;
         // The big ones come on demand.
-        const bool big = _downloads->AreDependenciesDownloaded(kBigAvatar.module);
-        if (!big || !kBigAvatar.Show(*_packages, profile.PictureId(), *_avatar)) {
-            kMediumAvatar.Show(*_packages, profile.PictureId(), *_avatar);
+        const bool big = _downloads->AreDependenciesDownloaded(sets.bigAvatar.module);
+        if (!big || !sets.bigAvatar.Show(*_packages, profile.PictureId(), *_avatar)) {
+            sets.mediumAvatar.Show(*_packages, profile.PictureId(), *_avatar);
         }
-        if (!big || !kBigFrame.Show(*_packages, profile.currentFrame, *_frame)) {
-            kMiniatureFrame.Show(*_packages, profile.currentFrame, *_frame);
+        if (!big || !sets.bigFrames.Show(*_packages, profile.currentFrame, *_frame)) {
+            sets.miniaturesFrames.Show(*_packages, profile.currentFrame, *_frame);
         }
-        kMiniAvatar.Show(*_packages, profile.PictureId(), *_miniAvatar);
-        kUserFrame.Show(*_packages, profile.currentFrame, *_miniFrame);
+        sets.miniAvatar.Show(*_packages, profile.PictureId(), *_miniAvatar);
+        sets.userFrames.Show(*_packages, profile.currentFrame, *_miniFrame);
     }
 
     Inject<IAssetBundleManager> _packages;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<IAbDownloadManager> _downloads;
     Inject<ZurParser> _zur;
     Inject<OpenReportUserConfirmationPopupAction> _askToReport;

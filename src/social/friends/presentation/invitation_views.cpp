@@ -7,12 +7,12 @@
 #include "social/friends/invite_item_row_cell.h"
 #include "social/gifts/send_gifts_window_mediator.h"
 #include "social/social_notice_view.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::social {
 namespace {
 
 using FriendsZoneEnums::InviteFilter;
-using userzone::AvatarPictures::kMediumAvatar;
 
 class SearchFriendsView final : public Component {
 public:
@@ -28,6 +28,7 @@ private:
     }
 
     Inject<FriendsZoneConfiguration> _configuration;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<SearchFriendsToInviteAction> _searchByFilter;
     Inject<SearchUsersByNickAction> _searchByNick;
     Handle<TextField> _field;
@@ -103,7 +104,7 @@ private:
 
     void Fill(const std::vector<TickableUser>& users) {
         DynamicScrollManager::Items items;
-        for (const TickableUser& user : users) items.push_back(UserItem(kMediumAvatar, *user, user));
+        for (const TickableUser& user : users) items.push_back(UserItem(_userZone->mediumAvatar, *user, user));
         _list->Configure(_configuration->inviteCellItemConfig, std::move(items));
         _scrollActivator.SetScrollRectActive(_list->GetScroller().GetScrollView(), std::ssize(users),
                                              _configuration->minItemsInInviteWindow);
@@ -129,6 +130,7 @@ private:
     }
 
     Inject<FriendsZoneConfiguration> _configuration;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<ITextManager> _texts;
     Inject<SearchFriendsToInviteAction> _search;
     Inject<InviteUsersAction> _invite;
@@ -258,7 +260,7 @@ private:
 
         DynamicScrollManager::Items items;
         for (const PendingInvitationPoco& invitation : invitations) {
-            items.push_back(UserItem(kMediumAvatar, invitation, invitation));
+            items.push_back(UserItem(_userZone->mediumAvatar, invitation, invitation));
         }
         _list->Configure(_configuration->pendingRequestCellItemConfig, std::move(items));
         _scrollActivator.SetScrollRectActive(_list->GetScroller().GetScrollView(), std::ssize(invitations),
@@ -267,6 +269,7 @@ private:
     }
 
     Inject<FriendsZoneConfiguration> _configuration;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<push::SendAckAction> _sendAck;
     Inject<RequestPendingInvitationsAction> _request;
     Inject<UpdateFriendsListAction> _updateFriends;

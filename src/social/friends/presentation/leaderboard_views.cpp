@@ -8,6 +8,7 @@
 #include "social/friends/invite_item_row_cell.h"
 #include "social/gifts/gift_notices.h"
 #include "social/social_notice_view.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::social {
 namespace {
@@ -94,7 +95,7 @@ private:
         _position->SetText(std::to_string(user.position));
         _nick->SetPlainText(isSelf ? _texts->GetText("YOU") : user.nick);
         _goldenFrame->SetActive(isSelf);
-        _frame->SetEnabled(userzone::AvatarPictures::kUserFrame.Show(*_packages, user.currentFrame, *_frame));
+        _frame->SetEnabled(_userZone->userFrames.Show(*_packages, user.currentFrame, *_frame));
         _value->SetText(SortedValue(user));
     }
 
@@ -109,6 +110,7 @@ private:
     Inject<ITextManager> _texts;
     Inject<ZurParser> _zur;
     Inject<IAssetBundleManager> _packages;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<LeaderboardStartSpinningNotification> _startSpinning;
     Inject<LeaderboardStopSpinningNotification> _stopSpinning;
     Handle<Text> _position;
@@ -163,7 +165,7 @@ private:
         DynamicScrollManager::Items items;
         int first = 0;
         for (const LeaderboardUserViewValue& user : users) {
-            items.push_back(UserItem(userzone::AvatarPictures::kMiniAvatar, user, user));
+            items.push_back(UserItem(_userZone->miniAvatar, user, user));
             // The list opens with the player near its middle.
             if (user.userType == UserType::Self && inSight < std::ssize(users)) {
                 first = std::max(user.position, inSight / 2 + 1) - inSight / 2 - 1;
@@ -191,6 +193,7 @@ private:
     }
 
     Inject<FriendsZoneConfiguration> _configuration;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<HideFriendMenuAction> _hideMenu;
     Inject<InitializeLeaderboardNotification> _showRows;
     Inject<LeaderboardStopSpinningNotification> _listSettled;

@@ -24,7 +24,6 @@ void GiftContentView::Describe(Fields& fields) {
 }
 
 void GiftContentView::Show(const ContentPoco& content) {
-    using namespace userzone::AvatarPictures;
     const auto& types = _zur->Types().common.giftZone;
     switch (content.contentType) {
         case credits: _zur->SetFormattedText(*_label, content.amount, types.credits); break;
@@ -34,10 +33,11 @@ void GiftContentView::Show(const ContentPoco& content) {
         case powerUp:
             _powerUp->Show(rewards::PowerUpItemData{content.scope, content.type, std::to_string(content.rarity)});
             break;
-        case frame: kMiniatureFrame.Show(*_packages, content.id, *_picture); break;
+        case frame: _userZone->miniaturesFrames.Show(*_packages, content.id, *_picture); break;
         case avatar:
         case skin:
-            kMediumAvatar.Show(*_packages, content.id, *_picture);
+            (content.contentType == skin ? _userZone->mediumSkin : _userZone->mediumAvatar)
+                .Show(*_packages, content.id, *_picture);
             _label->SetPlainText(content.avatarName);
             break;
         case collectable: break;

@@ -9,6 +9,7 @@
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "rewards/powerups/power_up_item_view.h"
 #include "social/gifts/domain/gifts.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::social {
 
@@ -24,6 +25,7 @@ public:
 private:
     Inject<ZurParser> _zur;
     Inject<IAssetBundleManager> _packages;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     GiftEnums::ContentType _kind = GiftEnums::ContentType::credits;
     Handle<Text> _label;
     Handle<Image> _picture;

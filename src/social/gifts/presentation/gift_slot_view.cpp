@@ -6,7 +6,7 @@
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/scenes/task_manager.h"
 #include "social/gift_zone_signals.h"
-#include "userzone/avatar_pictures.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::social {
 
@@ -22,14 +22,16 @@ public:
 
     void Show(const GiftSlotPoco& gift) {
         _nick->SetPlainText(gift.senderNick);
-        const std::string& look = gift.senderCurrentSkin.empty() ? gift.senderCurrentAvatar : gift.senderCurrentSkin;
+        const std::string& skin = gift.senderCurrentSkin;
+        const std::string& look = skin.empty() ? gift.senderCurrentAvatar : skin;
         // No picture is better than the last sender's.
-        _photo->SetEnabled(!look.empty() && userzone::AvatarPictures::kMiniAvatar.Show(*_packages, look, *_photo));
+        _photo->SetEnabled(!look.empty() && _bar->LookOf(skin).Show(*_packages, look, *_photo));
         GetNode().SetActive(true);
     }
 
 private:
     Inject<IAssetBundleManager> _packages;
+    Inject<userzone::AvatarOnGamificationBarConfiguration> _bar;
     Handle<Image> _photo;
     Handle<Text> _nick;
 };
