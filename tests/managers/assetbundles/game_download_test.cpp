@@ -2,6 +2,8 @@
 #include "app/popups/popup_configuration.h"
 #include "managers/assetbundles/collect_asset_bundles.h"
 #include "managers/assetbundles/download_asset_bundles_controller.h"
+#include "platform/files/files.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/zip/zip_archive.h"
 #include "tests/managers/assetbundles/asset_bundles_fixture.h"
 
@@ -189,6 +191,25 @@ TEST_F(GameDownloadTest, AnArchiveTooLargeForItsStatedSizeOrHollowIsNeverInstall
     DownloadServing(MakeZip(GameEntries()));
     EXPECT_THAT(events, ElementsAre("ended"));
     EXPECT_TRUE(IsVersionOnDisk("Vantorel"));
+}
+
+TEST_F(GameDownloadTest, ALinkInTheWayLeadsNoDownloadOutOfItsFolder) {
+    const TemporaryFolder elsewhere;
+    ReplaceFile(elsewhere / "archive", "the player's");
+    const std::filesystem::path installed = folders.data / "AssetBundles";
+    std::filesystem::create_directories(installed);
+    // Where the archive is written, and where the game unpacks.
+    std::filesystem::create_symlink(elsewhere / "archive", installed / "VantorelLoader.zip");
+    std::filesystem::create_symlink(elsewhere.Path(), installed / "Vantorel");
+    Download("", 10);
+    EXPECT_THAT(events, ElementsAre(kPopUpGeneralErrorPrefabName));
+    EXPECT_EQ(ReadFile(elsewhere / "archive"), "the player's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(installed / "Vantorel")));
+
+    events.clear();
+    Download("", 10);
+    EXPECT_THAT(events, ElementsAre("ended"));
 }
 
 TEST_F(GameDownloadTest, AGameMissingAFileIsCollectedAgainAndItsFolderGoesWhenItOpens) {
