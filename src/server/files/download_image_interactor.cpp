@@ -26,12 +26,12 @@ Asset<Sprite> LoadCached(const std::filesystem::path& file) {
     return picture;
 }
 
-/// The picture is still good when it cannot be kept. It is kept as it came, a PNG or a JPEG that has been decoded
-/// once already, which spares the frame decoding and encoding it again.
-void SaveToCache(const std::filesystem::path& file, const std::string& picture) {
+/// The picture is still good when it cannot be kept. It is kept as PNG, whatever it came as; decoding and encoding it
+/// again take long enough for a large picture that this runs away from the game's thread.
+void SaveToCache(const std::filesystem::path& file, const Sprite& picture) {
     Log::Info("Saving file to disk {}", file.string());
     try {
-        ReplaceFile(file, picture);
+        ReplaceFile(file, picture.EncodePng());
     } catch (const std::exception& failure) {
         Log::Warning("The picture was not cached: {}", failure.what());
     }
@@ -76,9 +76,7 @@ void DownloadImageService::OnDownloaded(const HttpCall& call, const CacheFile& c
         return Fail(message, message);
     }
     // Forced to the disk, the file can take long enough to be seen when the disk is busy.
-    if (cacheFile) {
-        _background->Post([file = *cacheFile, bytes = call.Response()->body] { SaveToCache(file, bytes); });
-    }
+    if (cacheFile) _background->Post([file = *cacheFile, picture] { SaveToCache(file, *picture); });
     OnEnded.Fire({picture});
 }
 

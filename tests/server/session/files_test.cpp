@@ -1,5 +1,6 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/screen.h"
+#include "platform/text/encoding.h"
 #include "platform/zip/zip_archive.h"
 #include "server/files/download_from_url_service.h"
 #include "server/files/download_image_interactor.h"
@@ -157,6 +158,24 @@ TEST_F(ImageTest, APictureIsFetchedAgainOnlyForANewHashOrADamagedCache) {
     EXPECT_EQ(WidthOf("v1"), 6);
 }
 
+TEST_F(ImageTest, APictureIsCachedAsPngWhateverItCameAs) {
+    // 8 x 4 pixels of #2080E0.
+    constexpr char kJpeg[] =
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMU"
+        "FRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+        "FBQUFBQUFBT/wAARCAAEAAgDAREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAABv/EABQQAQAAAAAAAAAAAAAAAAAAAAD/xAAU"
+        "AQEAAAAAAAAAAAAAAAAAAAAI/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAwDAQACEQMRAD8AHlWNT//Z";
+    ReplaceFile(root / "resources/banner.large.png", Base64Decode(kJpeg).value());
+    EXPECT_EQ(WidthOf("v1"), 8);
+    const std::string cached = ReadFile(folders.cache / "banner/v1");
+    EXPECT_TRUE(cached.starts_with("\x89PNG"));
+    const Bitmap picture = Bitmap::Decode(cached).value();
+    EXPECT_EQ(picture.width, 8);
+    EXPECT_NEAR(picture.At(7, 3).b, 0xE0, 3);
+    EXPECT_EQ(WidthOf("v1"), 8);
+    EXPECT_EQ(Sent("/resources"), 1);
+}
+
 TEST_F(ImageTest, AHashThatIsNoPlainNameBypassesTheCache) {
     const auto before = FilesIn(root.Path());
     for (const std::string& hash : Texts{"", "..", "../../escaped", root / "escaped"}) EXPECT_EQ(WidthOf(hash), 4);
@@ -164,7 +183,7 @@ TEST_F(ImageTest, AHashThatIsNoPlainNameBypassesTheCache) {
 }
 
 TEST_F(ImageTest, AFailureIsReportedAndLeavesNoCacheFile) {
-    for (const std::string fault : {"status 404", "drop", "body no picture", "silence"}) {
+    for (const std::string fault : {"status 404", "drop", "body no picture", "silence", "halve"}) {
         server.Control("fail /resources times 1 " + fault);
         EXPECT_EQ(WidthOf("v1", 1), 0);
         Run(1);
