@@ -52,6 +52,7 @@ void InstallAssetBundles(Container& container, GeneralAssetBundleConfiguration c
     BindStep<StartDownloadingAssetBundlesOnDemandController>(container,
                                                              StartupStep::StartDownloadingAssetBundlesOnDemand);
 
+    container.Bind<GetLocalAssetBundleVersionInteractor>();
     container.Bind<CollectAssetBundlesToDownloadFacadeInteractor>();
     container.Bind<AssetBundleModel, IAssetBundleModel>();
     container.Bind<DownloadGameModel, IDownloadGameModel>();

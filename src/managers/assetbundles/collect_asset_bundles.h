@@ -16,17 +16,59 @@ namespace plexo::managers {
 
 using AssetBundleNames = std::vector<std::string>;
 
-/// Answers, at the end of the frame, with the records that the packed list holds for these names, in their order.
-class GetAssetBundleDataService final : public EventService<AssetBundleNames, AssetBundleDataList> {
-private:
-    void DoSend(const AssetBundleNames& names) override;
-    Routine AsyncLoadFromResources(AssetBundleNames names);
-    void ReportAndFail(const std::string& message);
+/// A zip asked for by the version that this build expects of it.
+struct AssetBundleInfoRequestDto {
+    std::string assetBundleVersion;
+    std::string assetBundleName;
+};
+
+using AssetBundleInfoRequestDtos = std::vector<AssetBundleInfoRequestDto>;
+
+/// One of each per name asked for, in the same order.
+struct GetAssetBundleVersionResponseDto {
+    std::vector<std::string> assetBundleSdVersions;
+    std::vector<std::string> assetBundleHdVersions;
+};
+
+/// Reads the packed list of a build's zips, for the two readers below.
+class PackedAssetBundleList {
+protected:
+    /// Nothing when the build packs no list. Throws for one that cannot be read.
+    std::optional<std::map<std::string, AssetBundleDataResponsePoco>> Read(std::string* text = nullptr) const;
+    void Report(const std::string& message);
 
     Inject<Packages> _packages;
     Inject<ICoroutineManager> _coroutines;
     Inject<DoAnErrorReportSignal> _report;
     Inject<AssetBundleErrorSignal> _errorSignal;
+};
+
+/// Answers, at the end of the frame, with the records that the packed list holds for these zips, in their order.
+class GetAssetBundleDataService final : public EventService<AssetBundleInfoRequestDtos, AssetBundleDataList>,
+                                        private PackedAssetBundleList {
+private:
+    void DoSend(const AssetBundleInfoRequestDtos& zips) override;
+    Routine AsyncLoadFromResources(AssetBundleInfoRequestDtos zips);
+    void ReportAndFail(const std::string& message);
+};
+
+/// Answers, at the end of the frame, with the versions of both qualities that this build expects of these zips.
+class GetServerAssetBundleVersionService final
+    : public EventService<AssetBundleNames, GetAssetBundleVersionResponseDto>,
+      private PackedAssetBundleList {
+private:
+    void DoSend(const AssetBundleNames& names) override;
+    Routine AsyncLoadFromResources(AssetBundleNames names);
+    void ReportAndFail(const std::string& message);
+};
+
+/// The versions installed of these zips, read one after another from local storage; "" for one never installed.
+class GetLocalAssetBundleVersionInteractor final : public Object {
+public:
+    std::vector<std::string> Interact(const AssetBundleNames& names);
+
+private:
+    Inject<PlayerPrefStorageInteractor> _storage;
 };
 
 /// Answers with the records of the zips whose installed version is not this build's, for the device's quality.
@@ -38,14 +80,19 @@ public:
     void Interact(const AssetBundleNames& names) override;
 
 private:
-    AssetBundleDataList Outdated(const AssetBundleDataList& records);
+    AssetBundleInfoRequestDtos Outdated(const GetAssetBundleVersionResponseDto& build) const;
+    /// A game's archive unpacks into a folder of its name; without it, or without any file of its scene, the stored
+    /// version promises nothing.
+    bool IsUnpacked(const std::string& name) const;
 
     Inject<IAssetBundleManager> _manager;
     Inject<QualityHelper> _quality;
-    Inject<PlayerPrefStorageInteractor> _storage;
     Inject<Folders> _folders;
+    Inject<GetLocalAssetBundleVersionInteractor> _local;
+    GetServerAssetBundleVersionService _versions;
     GetAssetBundleDataService _data;
     AssetBundleNames _names;
+    std::vector<std::string> _installed;
 };
 
 }  // namespace plexo::managers
