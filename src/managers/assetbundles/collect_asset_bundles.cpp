@@ -121,20 +121,21 @@ CollectAssetBundlesToDownloadFacadeInteractor::CollectAssetBundlesToDownloadFaca
 }
 
 void CollectAssetBundlesToDownloadFacadeInteractor::Interact(const AssetBundleNames& names) {
+    // Module packages are never collected, and titles packed with the game are in no list of the build's.
+    const std::vector<std::string> packed = _manager->GetZipNames();
     _names = names;
-    _installed = _local->Interact(names);
-    _versions.Send(names);
+    std::erase_if(_names, [&](const std::string& name) { return std::ranges::find(packed, name) != packed.end(); });
+    _installed = _local->Interact(_names);
+    _versions.Send(_names);
 }
 
 AssetBundleInfoRequestDtos CollectAssetBundlesToDownloadFacadeInteractor::Outdated(
     const GetAssetBundleVersionResponseDto& build) const {
     const std::vector<std::string>& versions =
         _quality->IsHdDevice() ? build.assetBundleHdVersions : build.assetBundleSdVersions;
-    const std::vector<std::string> modules = _manager->GetZipNames();
     AssetBundleInfoRequestDtos outdated;
     for (std::size_t i = 0; i < versions.size(); ++i) {
         const std::string& name = _names.at(i);
-        if (std::ranges::find(modules, name) != modules.end()) continue;
         if (versions[i] != _installed.at(i) || !IsUnpacked(name)) outdated.push_back({versions[i], name});
     }
     return outdated;
