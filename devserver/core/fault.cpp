@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 namespace plexo::devserver {
 namespace {
 
@@ -68,6 +70,40 @@ Json Retyped(const Json& value) {
     return value;
 }
 
+Json Without(const Json& value, const std::string& name) {
+    if (value.IsArray()) {
+        Json copy = Json::Array();
+        for (const Json& item : value.AsArray()) copy.Push(Without(item, name));
+        return copy;
+    }
+    if (!value.IsObject()) return value;
+    Json copy = Json::Object();
+    for (const auto& [key, member] : value.AsObject()) {
+        if (key != name) copy.Set(key, Without(member, name));
+    }
+    return copy;
+}
+
+/// The whole body as JSON, changed; what is not JSON is let through as it is.
+void ChangeJson(std::string& body, const std::function<Json(Json)>& change) {
+    try {
+        body = change(Json::Parse(body)).Dump();
+    } catch (const platform::JsonError&) {
+    }
+}
+
+void Grow(std::string& body, std::size_t bytes) {
+    try {
+        if (Json value = Json::Parse(body); value.IsObject()) {
+            value.Set("padding", std::string(bytes, 'x'));
+            body = value.Dump();
+            return;
+        }
+    } catch (const platform::JsonError&) {
+    }
+    body.append(bytes, ' ');
+}
+
 }  // namespace
 
 Fault Fault::Parse(Arguments& arguments) {
@@ -92,6 +128,10 @@ Fault Fault::Parse(Arguments& arguments) {
             fault.retype = true;
         } else if (arguments.Take("halve")) {
             fault.halve = true;
+        } else if (arguments.Take("omit")) {
+            fault.omit = arguments.Word();
+        } else if (arguments.Take("huge")) {
+            fault.growth = static_cast<std::size_t>(arguments.Count());
         } else if (!ParseDelivery(arguments, fault.delivery)) {
             throw ControlError(fmt::format("Unknown fault \"{}\"", arguments.Word()));
         }
@@ -110,13 +150,9 @@ Reply Fault::Spoil(Response response) const {
         for (const auto& [name, value] : answer->headers) response.headers.Set(name, value);
     }
     if (badCrc) SpoilCrcs(response.body);
-    if (retype) {
-        // What is not JSON is let through as it is.
-        try {
-            response.body = Retyped(Json::Parse(response.body)).Dump();
-        } catch (const platform::JsonError&) {
-        }
-    }
+    if (retype) ChangeJson(response.body, Retyped);
+    if (omit) ChangeJson(response.body, [&](const Json& value) { return Without(value, *omit); });
+    if (growth > 0) Grow(response.body, growth);
     if (halve) response.body.resize(response.body.size() / 2);
     return {std::move(response), delivery};
 }

@@ -27,6 +27,10 @@ struct Fault {
     bool retype = false;
     /// Only the first half of the answer's body is sent, as though it were the whole.
     bool halve = false;
+    /// Every member of this name, at any depth, is left out of the JSON answer.
+    std::optional<std::string> omit;
+    /// The body grows by so many bytes: a JSON object by a member, anything else by blanks at its end.
+    std::size_t growth = 0;
     Delivery delivery;
 
     /// Reads what follows "fail".

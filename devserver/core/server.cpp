@@ -30,7 +30,10 @@ Reply Server::Handle(const Request& request) {
     LoggedRequest entry{_uptime, match.name, request};
     const Fault fault = TakeFault(match.name, request.path).value_or(Fault());
     Reply reply = fault.Spoil(fault.RunsRoute() ? Serve(request, std::move(match), entry.error) : Response());
-    if (reply.delivery.SendsHead()) entry.status = reply.response.status;
+    if (reply.delivery.SendsHead()) {
+        entry.status = reply.response.status;
+        if (!request.path.starts_with("/resources/")) entry.answer = reply.response.body;
+    }
     Record(std::move(entry));
     return reply;
 }

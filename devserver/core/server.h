@@ -39,6 +39,8 @@ struct LoggedRequest {
     int status = 0;
     /// The error code or the failure that the route ended with.
     std::string error;
+    /// The body that was sent, but none of a resource file's.
+    std::string answer;
 };
 
 /// A message for a player's queue.

@@ -133,6 +133,21 @@ TEST_F(DevServer, AnAnswerCanLoseItsTypesOrItsSecondHalfWhileTheRouteRuns) {
     EXPECT_EQ(Credits(), 120);
 }
 
+TEST_F(DevServer, AnAnswerCanLoseAMemberOrGrowHuge) {
+    SignIn();
+    server->Control("balance credits 100");
+    server->Control("next coin false");
+    server->Control("next coin false");
+    server->Control("fail CoinToss times 1 omit tickets");
+    EXPECT_EQ(Get("/api/CoinToss/10").body, R"({"credits":90,"xps":1,"vips":0})");
+    server->Control("fail CoinToss times 1 huge 5");
+    EXPECT_EQ(Get("/api/CoinToss/10").body, R"({"credits":80,"tickets":100,"xps":2,"vips":0,"padding":"xxxxx"})");
+
+    platform::ReplaceFile(folder / "public" / "plain.txt", "text");
+    server->Control("fail /resources/ times 1 huge 3");
+    EXPECT_EQ(Get("/resources/plain.txt").body, "text   ");
+}
+
 TEST_F(DevServer, AMistakenCommandIsRefusedWithItsUsage) {
     for (const char* line : {"dance", "fail Tos drop", "fail CoinToss", "fail * delay -1", "balance gems 1",
                              "next coin {bad", "clock set soon", "seed 1 2", "push hello"}) {

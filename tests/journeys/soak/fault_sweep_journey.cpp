@@ -1,10 +1,17 @@
-// One long journey, played again with each endpoint that it calls answering badly in turn. Each endpoint meets one
-// kind of trouble, a different one from its neighbour's; with PLEXO_SOAK_THOROUGH=1 in the environment of the tests'
-// listing and run, each of them meets every kind.
+// One long journey, played again with one thing going wrong in turn: an endpoint that answers badly, a request that
+// is aborted as a scene change or a new login aborts it, or a configuration file that arrives spoiled. Whatever goes
+// wrong, the player must be able to go on without a restart, and the next start must show the server's balance.
+//
+// Each endpoint is aborted and meets one other kind of trouble, a different one from its neighbour's, and each file
+// arrives empty, null, with its values retyped and without one of its keys. With PLEXO_SOAK_THOROUGH=1 in the
+// environment of the tests' listing and run, each endpoint meets every kind and each file loses each of its keys in
+// turn. The cases of kKnownToFail are skipped unless PLEXO_SOAK_KNOWN=1 is set too.
 #include <fmt/ranges.h>
 
 #include "games/slots/presentation/slots_models.h"
 #include "games/videobingo/round/presentation/round_models.h"
+#include "app/texts/text_manager.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -16,15 +23,21 @@ using games::videobingo::RoundState;
 
 struct Trouble {
     const char* name;
+    /// What follows "fail TARGET".
     const char* fault;
 };
 
 constexpr Trouble kTroubles[] = {
-    {"an error code", "code ERR-0003"},
-    {"an error page", "status 502 body <html><body><h1>502 Bad Gateway</h1></body></html>"},
-    {"cut-off JSON", "halve"},
-    {"wrong types", "retype"},
-    {"nothing", "silence"},
+    {"an error code", "times 1 code ERR-0003"},
+    {"an error page", "times 1 status 502 body <html><body><h1>502 Bad Gateway</h1></body></html>"},
+    {"cut-off JSON", "times 1 halve"},
+    {"wrong types", "times 1 retype"},
+    {"nothing", "times 1 silence"},
+    {"a dropped connection", "times 1 drop"},
+    {"a huge body", "times 1 huge 8000000"},
+    {"an answer lost after the route ran", "times 1 silence handled"},
+    {"a long delay", "times 1 delay 25"},
+    {"an outage", "times 6 drop"},
 };
 
 /// Every endpoint that the journey calls, and the files of its resources, in the order of their first call.
@@ -57,16 +70,52 @@ const std::vector<std::string> kEndpoints = {
     "vb/game/EndOfBetMessage",
 };
 
+/// The files are downloaded, not requested from the game server, and a download has no abort of its own.
+constexpr std::string_view kNotAborted[] = {"/resources"};
+
+struct ContentFile {
+    const char* path;
+    /// The first goes missing in every run, the others in the thorough one.
+    std::vector<const char*> keys;
+};
+
+/// The configuration and translations files that the game fetches at its start.
+const ContentFile kContentFiles[] = {
+    {"/resources/Application.json",
+     {"Rest", "General", "GameDownload", "Maintenance", "AppRetryTimeout", "AppRetryIntervalTime",
+      "MaxConnectionPerServer", "DownloadTimeOut", "StreamFragmentSize"}},
+    {"/resources/EndPoints.json", {"url", "endpoints", "key"}},
+    {"/resources/ExternalUrls.json", {"ipstack", "urls", "ip_api", "ip_amazon", "support_en", "terms_en"}},
+    {"/resources/Translations/1.0.0/Translations.", {"en_US", "translations", "id"}},
+    {"/resources/Translations/1.0.0/TranslationsExtra.", {"translations"}},
+    {"/resources/InAppPurchaseProducts.json", {"Products"}},
+};
+
+constexpr Trouble kSpoiledContent[] = {
+    {"empty", "times 1 status 200"},
+    {"null", "times 1 body null"},
+    {"wrong types", "times 1 retype"},
+};
+
+/// Cases that meet a defect whose mend has not landed yet, each with the defect. A case leaves the list with its mend.
+const std::map<std::string, const char*> kKnownToFail = {};
+
 /// The buttons that take a player on from a popup, the likeliest first.
 constexpr std::string_view kWaysOn[] = {"/Ok", "/Retry", "/Accept", "/Collect", "/Close", "/Decline"};
 
+/// How long the game may take, on its own clock, to give the player a way on after trouble.
+constexpr double kPatienceAfterTrouble = 60;
+
+/// How often a player tries a step again, after dealing with what the trouble left.
+constexpr int kAttempts = 3;
+
 class FaultSweep : public Journey {
 protected:
-    /// Launch, a spin in a slot room and a round in a bingo room, each begun again if trouble sends the player away.
+    /// Launch, a spin in a slot room and a round in a bingo room, each tried again where trouble left the player.
     void PlayTheJourney() {
         Attempt("the lobby", [&] { ReachLobby(); });
         Attempt("a spin", [&] {
-            EnterTitle(SceneName::Quelmora);
+            Into(SceneName::Quelmora);
             TapWhenReady("PlayButton");
             const auto state = [&] { return Get<games::slots::ISlotsGameStateModel>().State(); };
             Until([&] { return state() != GameStates::Idle; }, "the spin");
@@ -75,7 +124,7 @@ protected:
             UntilIn(SceneName::SlotsWorld);
         });
         Attempt("a bingo round", [&] {
-            EnterTitle(SceneName::Zolvani);
+            Into(SceneName::Zolvani);
             Control("next bingo lose");
             TapWhenReady("MainButton");
             const auto state = [&] { return Get<games::videobingo::IVideoBingoGameModel>().State(); };
@@ -86,31 +135,56 @@ protected:
         });
     }
 
+    /// A player who meets trouble deals with what it left on the screen and tries again from there. Quitting is no
+    /// way on: a screen that only a restart mends fails the case.
     void Attempt(std::string_view what, const std::function<void()>& step) {
         for (int attempt = 1;; ++attempt) {
             try {
                 step();
                 return;
             } catch (const play::PlayError& error) {
-                if (attempt == 3) throw play::PlayError(fmt::format("{} never came about: {}", what, error.what()));
+                if (attempt == kAttempts) {
+                    throw play::PlayError(fmt::format("{} never came about: {}", what, error.what()));
+                }
                 PlayOn();
-                // A screen that takes input but lacks what the player came for, such as a lobby without its games,
-                // is left the way a player leaves it.
-                if (attempt == 2) Quit();
             }
         }
+    }
+
+    /// Into a room from wherever the player is.
+    void Into(SceneName title) {
+        const SceneName scene = Get<IScenesManager>().GetCurrentScene();
+        if (scene == title) return UntilIn(title);
+        if (scene != SceneName::SlotsWorld && scene != SceneName::VideoBingoWorld) {
+            TapWhenReady("GamificationBar/Back");
+            Until([&] { return IsUsable(); }, "a world after leaving the room", kPatienceAfterTrouble);
+        }
+        EnterTitle(title);
     }
 
     /// Deals with what the trouble left on the screen, as a player would, until a screen takes input again.
     void PlayOn() {
         for (int popups = 0; popups < 6; ++popups) {
-            Until([&] { return IsUsable() || WayOn(); }, "a usable screen, or a popup that leads to one");
+            try {
+                Until([&] { return IsUsable() || WayOn(); }, "a usable screen, or a popup that leads to one",
+                      kPatienceAfterTrouble);
+            } catch (const play::PlayError& error) {
+                throw play::PlayError(fmt::format("{}\nIn the end: {}", error.what(), Situation()));
+            }
             const std::optional<std::string> wayOn = WayOn();
             if (!wayOn) return;
             Tap(*wayOn);
             Wait(1);
         }
         throw play::PlayError("The popups never end: " + Tree());
+    }
+
+    /// What keeps the screen from being usable, for messages.
+    std::string Situation() {
+        std::vector<std::string> controls;
+        for (const auto& control : Controls()) controls.push_back(control.path);
+        return fmt::format("the scene {}, input {}, the controls {}", EnumName(Get<IScenesManager>().GetCurrentScene()),
+                           Get<IUiBlockerModel>().IsEnabled() ? "blocked" : "free", controls);
     }
 
     bool IsUsable() {
@@ -126,7 +200,8 @@ protected:
         for (const std::string_view way : kWaysOn) {
             for (const auto& control : controls) {
                 const bool inPopup = control.path.find("PopupContainer/") != std::string::npos ||
-                                     control.path.find("WindowContainer/") != std::string::npos;
+                                     control.path.find("WindowContainer/") != std::string::npos ||
+                                     control.path.find("/Errors/") != std::string::npos;
                 if (inPopup && control.path.ends_with(way)) return control.point;
             }
         }
@@ -140,7 +215,7 @@ protected:
     }
 };
 
-TEST_F(FaultSweep, TheJourneyCallsTheEndpointsOfTheTable) {
+TEST_F(FaultSweep, TheJourneyCallsTheEndpointsAndFetchesTheFilesOfTheTables) {
     PlayTheJourney();
     std::vector<std::string> called;
     for (const devserver::LoggedRequest& request : Requests("*")) {
@@ -148,47 +223,86 @@ TEST_F(FaultSweep, TheJourneyCallsTheEndpointsOfTheTable) {
             called.push_back(request.route);
     }
     EXPECT_EQ(called, kEndpoints) << fmt::format("\"{}\"", fmt::join(called, "\",\n\""));
+    for (const ContentFile& file : kContentFiles) EXPECT_EQ(Requests(file.path).size(), 1) << file.path;
 }
 
 struct Case {
-    std::string endpoint;
-    Trouble trouble;
+    std::string name;
+    std::string target;
+    /// What follows "fail TARGET"; none aborts the first request to the target instead.
+    std::optional<std::string> fault;
+
+    friend void PrintTo(const Case& trouble, std::ostream* out) { *out << trouble.name; }
 };
 
 std::vector<Case> Cases() {
     const bool thorough = std::getenv("PLEXO_SOAK_THOROUGH") != nullptr;
     std::vector<Case> cases;
+    const auto add = [&](std::string_view target, std::string_view trouble, std::optional<std::string> fault) {
+        std::string name = fmt::format("{}_{}", target, trouble);
+        std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+        cases.push_back({std::move(name), std::string(target), std::move(fault)});
+    };
+
     for (std::size_t endpoint = 0; endpoint < kEndpoints.size(); ++endpoint) {
+        const std::string& target = kEndpoints[endpoint];
+        if (std::ranges::find(kNotAborted, target) == std::end(kNotAborted)) add(target, "aborted", std::nullopt);
         for (std::size_t kind = 0; kind < std::size(kTroubles); ++kind) {
             if (thorough || kind == endpoint % std::size(kTroubles))
-                cases.push_back({kEndpoints[endpoint], kTroubles[kind]});
+                add(target, kTroubles[kind].name, kTroubles[kind].fault);
         }
+    }
+    for (const ContentFile& file : kContentFiles) {
+        for (const Trouble& spoil : kSpoiledContent) add(file.path, spoil.name, spoil.fault);
+        for (std::size_t key = 0; key < (thorough ? file.keys.size() : 1); ++key)
+            add(file.path, fmt::format("without {}", file.keys[key]), fmt::format("times 1 omit {}", file.keys[key]));
     }
     return cases;
 }
 
-class EndpointInTrouble : public FaultSweep, public testing::WithParamInterface<Case> {};
+class InTrouble : public FaultSweep, public testing::WithParamInterface<Case> {
+protected:
+    /// Aborts every request under way, as a new login does, once the first to the target has reached the server and
+    /// before its answer is back.
+    void AbortTheFirstRequestTo(const std::string& target) {
+        AfterEachFrame([this, target] {
+            if (_aborted || Requests(target).empty()) return;
+            _aborted = true;
+            Get<server::IRestServiceManager>().AbortAllForce();
+        });
+    }
 
-TEST_P(EndpointInTrouble, LeavesAUsableScreenAndTheServersBalance) {
-    const auto& [endpoint, trouble] = GetParam();
-    Control(fmt::format("fail {} times 1 {}", endpoint, trouble.fault));
+    bool _aborted = false;
+};
+
+TEST_P(InTrouble, LeavesAUsableScreenAndTheServersBalance) {
+    const Case& trouble = GetParam();
+    if (const auto known = kKnownToFail.find(trouble.name);
+        known != kKnownToFail.end() && std::getenv("PLEXO_SOAK_KNOWN") == nullptr) {
+        GTEST_SKIP() << "Known to fail: " << known->second;
+    }
+
+    if (trouble.fault) {
+        Control(fmt::format("fail {} {}", trouble.target, *trouble.fault));
+    } else {
+        AbortTheFirstRequestTo(trouble.target);
+    }
     PlayTheJourney();
     PlayOn();
     EXPECT_TRUE(IsUsable());
-    EXPECT_THAT(Requests(endpoint), testing::Not(testing::IsEmpty())) << "The trouble was never met";
+    EXPECT_FALSE(Sees(app::ITextManager::kDummyText)) << "A text is missing: " << Tree();
+    EXPECT_THAT(Requests(trouble.target), testing::Not(testing::IsEmpty())) << "The trouble was never met";
+    if (!trouble.fault) EXPECT_TRUE(_aborted) << "The request was never aborted";
 
+    AfterEachFrame({});
     Control("heal");
     Quit();
     ReachLobby();
     Until([&] { return CreditsShown() == Control("balance").At("credits").AsInteger(); }, "the server's balance");
 }
 
-INSTANTIATE_TEST_SUITE_P(Endpoints, EndpointInTrouble, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             std::string name = fmt::format("{}_{}", info.param.endpoint, info.param.trouble.name);
-                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sweep, InTrouble, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace plexo::test

@@ -18,12 +18,20 @@ int FromEnvironment(const char* name, int fallback) {
 
 class RandomPlay : public Journey, public testing::WithParamInterface<int> {
 protected:
-    /// Prefers what it has pressed least, and so finds its way into every corner.
+    /// More often than not it plays: it presses a room's play button, a game in a world's list or the way to the other
+    /// world. Otherwise it prefers what it has pressed least, and so finds its way into every corner.
     void PressSomething() {
         Until([&] { return !Controls().empty(); }, "anything to press");
         auto controls = Controls();
         _random.Shuffle(controls);
-        const auto control = std::ranges::min(controls, {}, [&](const auto& each) { return _presses[each.path]; });
+        const auto plays = [](const play::ScreenReader::Control& each) {
+            return each.path.ends_with("/PlayButton") || each.path.ends_with("/MainButton") ||
+                   each.path.find("/GameList/") != std::string::npos || each.path.find("/GoTo") != std::string::npos;
+        };
+        const auto play = std::ranges::find_if(controls, plays);
+        const auto control = play != controls.end() && _random.Value() < 0.6f
+                                 ? *play
+                                 : std::ranges::min(controls, {}, [&](const auto& each) { return _presses[each.path]; });
         ++_presses[control.path];
         Note(control.path);
         Hold(control.point, _random.Value() < 0.1f ? 1.5 : 0.05);
@@ -52,8 +60,27 @@ protected:
         if (_history.size() > 12) _history.pop_front();
     }
 
+    struct Played {
+        int times = 0;
+        int won = 0;
+    };
+
+    /// The games of an endpoint that the server played, and those of them that paid a prize.
+    Played PlayedAt(std::string_view endpoint, const std::string& prize) {
+        Played played;
+        for (const devserver::LoggedRequest& request : Requests(endpoint)) {
+            if (request.status != 200 || !request.error.empty()) continue;
+            ++played.times;
+            const Json answer = Json::Parse(request.answer);
+            const Json* const won = answer.Find(prize);
+            if (won && won->IsNumber() && won->AsInteger() > 0) ++played.won;
+        }
+        return played;
+    }
+
     void TearDown() override {
-        fmt::print("{} different controls were pressed.\n", _presses.size());
+        fmt::print("{} different controls were pressed; {} spins and {} bingo rounds were played.\n", _presses.size(),
+                   PlayedAt("SpinRequest", "Won").times, PlayedAt("vb/game/PlayRequest", "winCredits").times);
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
         for (const devserver::LoggedRequest& request : Requests("*")) {
@@ -67,7 +94,7 @@ protected:
     std::deque<std::string> _history;
 };
 
-TEST_P(RandomPlay, NothingIsThrownInputComesBackAndTheBalanceIsTheServers) {
+TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsTheServers) {
     Options().seasoned = GetParam() % 2 == 0;
     Control("balance tickets 2000");
     Control("event schedule");
@@ -79,6 +106,14 @@ TEST_P(RandomPlay, NothingIsThrownInputComesBackAndTheBalanceIsTheServers) {
         ASSERT_THAT(TakeFaults(), testing::IsEmpty());
         ASSERT_FALSE(Sees(PopUpConfiguration::kPopUpGeneralErrorPrefabName)) << "and the server is in good health";
     }
+
+    // The pressing reaches the rooms and plays in them, and not only the lobby's corners.
+    const Played spins = PlayedAt("SpinRequest", "Won");
+    const Played rounds = PlayedAt("vb/game/PlayRequest", "winCredits");
+    EXPECT_GT(spins.times, 0) << "No spin was played";
+    EXPECT_GT(rounds.times, 0) << "No bingo round was played";
+    EXPECT_GT(spins.won + rounds.won, 0) << spins.times << " spins and " << rounds.times << " rounds, none of them paid";
+    EXPECT_GT(PlayedAt("vb/game/EndOfBetMessage", "balance").times, 0) << "No bingo round was ended";
 
     Quit();
     Until([&] { return Get<IUserModel>().Credits() == Control("balance").At("credits").AsInteger(); },

@@ -96,6 +96,7 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (_options.awaitBackground) GetGame().GetEngine().Get<Background>().Finish();
         GetGame().Step(kFrame);
+        if (_afterEachFrame) _afterEachFrame();
     }
 }
 

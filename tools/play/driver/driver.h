@@ -72,6 +72,8 @@ public:
     Json Preferences() { return GetGame().Preferences().Values(); }
 
     void Step(int frames = 1);
+    /// Runs after each frame that Step plays, in this launch and the next, until another takes its place.
+    void AfterEachFrame(std::function<void()> work) { _afterEachFrame = std::move(work); }
     void Wait(double seconds);
     /// Steps until the condition holds; `what` is for the error when it never does.
     void Until(const std::function<bool()>& condition, std::string_view what, double seconds = kPatience);
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<devserver::InProcessClient> _http;
     std::unique_ptr<Game> _game;
     std::vector<std::string> _faults;
+    std::function<void()> _afterEachFrame;
 };
 
 /// Lets a feature name the stored flags that a seasoned player has set, from a source file of its own in this folder:
