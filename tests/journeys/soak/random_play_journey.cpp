@@ -29,9 +29,10 @@ protected:
                    each.path.find("/GameList/") != std::string::npos || each.path.find("/GoTo") != std::string::npos;
         };
         const auto play = std::ranges::find_if(controls, plays);
-        const auto control = play != controls.end() && _random.Value() < 0.6f
-                                 ? *play
-                                 : std::ranges::min(controls, {}, [&](const auto& each) { return _presses[each.path]; });
+        const auto control =
+            play != controls.end() && _random.Value() < 0.6f
+                ? *play
+                : std::ranges::min(controls, {}, [&](const auto& each) { return _presses[each.path]; });
         ++_presses[control.path];
         Note(control.path);
         Hold(control.point, _random.Value() < 0.1f ? 1.5 : 0.05);
@@ -112,7 +113,8 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
     const Played rounds = PlayedAt("vb/game/PlayRequest", "winCredits");
     EXPECT_GT(spins.times, 0) << "No spin was played";
     EXPECT_GT(rounds.times, 0) << "No bingo round was played";
-    EXPECT_GT(spins.won + rounds.won, 0) << spins.times << " spins and " << rounds.times << " rounds, none of them paid";
+    EXPECT_GT(spins.won + rounds.won, 0) << spins.times << " spins and " << rounds.times
+                                         << " rounds, none of them paid";
     EXPECT_GT(PlayedAt("vb/game/EndOfBetMessage", "balance").times, 0) << "No bingo round was ended";
 
     Quit();
