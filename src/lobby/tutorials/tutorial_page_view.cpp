@@ -19,13 +19,11 @@ PLEXO_COMPONENT(TutorialPageView);
 void TutorialPageView::Describe(Fields& fields) {
     fields.Optional("nextButtons", _nextButtons);
     fields.Optional("skipButton", _skipButton);
-    fields.Optional("laterButton", _laterButton);
 }
 
 void TutorialPageView::Awake() {
     for (const Handle<Button>& button : _nextButtons) button->OnClick.Add(this, [this] { NextPage(); });
     if (_skipButton) _skipButton->OnClick.Add(this, [this] { _skip->Fire(); });
-    if (_laterButton) _laterButton->OnClick.Add(this, [this] { TurnPage(); });
 }
 
 void TutorialPageView::Show() {
@@ -150,16 +148,15 @@ private:
         for (const World& world : _worlds) world.button->OnClick.Add(this, [this, &world] { Choose(world); });
     }
 
+    /// The world behind the page is loaded again when it is the one chosen.
     void Choose(const World& world) {
-        // The world behind the page need not be loaded again.
-        const bool leaves = world.scene != _scenes->GetCurrentScene();
-        if (leaves) _sounds->Stop(SoundType::Music, true);
+        _sounds->Stop(SoundType::Music, true);
         _sounds->PlayOnce(world.sound);
-        if (leaves) _goToWorld->Fire(world.scene);
+        _goToWorld->Fire(world.scene);
+        for (const World& each : _worlds) each.button->OnClick.RemoveAll(this);
         NextPage();
     }
 
-    Inject<IScenesManager> _scenes;
     Inject<ISoundManagerForViews> _sounds;
     Inject<GoToWorldAction> _goToWorld;
     std::vector<World> _worlds;

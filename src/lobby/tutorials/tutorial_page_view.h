@@ -31,8 +31,6 @@ private:
 
     std::vector<Handle<Button>> _nextButtons;
     Handle<Button> _skipButton;
-    /// Passes over what the page offers.
-    Handle<Button> _laterButton;
 };
 
 }  // namespace plexo::lobby

@@ -3,6 +3,7 @@
 #include "foundation/error_report.h"
 #include "lobby/tutorials/tutorial_model.h"
 #include "lobby/tutorials/tutorials_configuration.h"
+#include "lobby/worlds/world_signals.h"
 #include "managers/scenes/scene_signals.h"
 #include "tests/journeys/lobby/menu_journey.h"
 #include "userzone/user_detail_model.h"
@@ -30,7 +31,8 @@ TEST_F(TutorialsJourney, TheLobbysResumesAfterAQuitAndLeadsToTheChosenWorld) {
     Quit();
 
     TapWhenReady("WalletPage/Next");
-    UntilReady("BonusPage/Later");
+    UntilReady("BonusPage/Next");
+    EXPECT_FALSE(Sees("BonusPage/Later"));
     Quit();
 
     // The bonus may have been collected meanwhile, so its page is passed over.
@@ -56,17 +58,27 @@ TEST_F(TutorialsJourney, TheLobbysWaitsWhileItsBonusIsCollected) {
     UntilReady("EventsPage/Next");
 }
 
-TEST_F(TutorialsJourney, TheNickPageStaysInReachBesideItsPopup) {
+TEST_F(TutorialsJourney, TheNickPopupMovesTheLobbysOnAndTheWorldBehindCanBeChosen) {
     Storage().SetInt("LobbyTutorialSeen", 0);
-    TapWhenReady("WelcomePage/Next");
-    TapWhenReady("WalletPage/Next");
-    TapWhenReady("BonusPage/Later");
-    TapWhenReady("EventsPage/Next");
+    for (const char* button : {"WelcomePage/Next", "WalletPage/Next", "BonusPage/Next", "Bono4hShaker/Collect",
+                               "Prize/Save", "EventsPage/Next"}) {
+        TapWhenReady(button);
+    }
     UntilReady("ChangeNickLowInternet/Close");
     EXPECT_TRUE(CanTap("NickPage/Skip"));
-    TapWhenReady("NickPage/Later");
+    EXPECT_FALSE(Sees("NickPage/Later"));
+    TapWhenReady("ChangeNickLowInternet/Close");
     UntilReady("ChooseSlots");
     EXPECT_FALSE(Sees("ChangeNickLowInternet"));
+
+    // The world behind the page is loaded again.
+    std::vector<SceneName> worlds;
+    Get<GoToWorldAction>().Add(this, [&](SceneName world) { worlds.push_back(world); });
+    Tap("ChooseSlots");
+    EXPECT_THAT(worlds, testing::ElementsAre(SceneName::SlotsWorld));
+    UntilIn(SceneName::SlotsWorld);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Stored("LobbyTutorialSeen"), 1);
 }
 
 TEST_F(TutorialsJourney, TheLobbysFollowsTheSeenKeyOfItsConfiguration) {

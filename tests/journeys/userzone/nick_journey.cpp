@@ -18,7 +18,8 @@ struct NickJourney : UserZoneJourney {
 
     void ReachTheTutorialsNickPage() {
         GetGame().GetEngine().Get<IPreferences>().SetInt("LobbyTutorialSeen", 0);
-        for (const char* button : {"WelcomePage/Next", "WalletPage/Next", "BonusPage/Later", "EventsPage/Next"}) {
+        for (const char* button : {"WelcomePage/Next", "WalletPage/Next", "BonusPage/Next", "Bono4hShaker/Collect",
+                                   "Prize/Save", "EventsPage/Next"}) {
             TapWhenReady(button);
         }
     }
