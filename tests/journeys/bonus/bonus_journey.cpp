@@ -111,7 +111,13 @@ TEST_F(BingoBonus, LeavingTheRoomStopsTheBonus) {
 
 TEST_F(BingoBonus, TivolinaPicksByItsButtonOrUnseen) {
     Win(Tivolina, "Bonus", "[5, 10, 0]", "Unwrap");
-    for (int pick = 0; pick < 3; ++pick) Pick("Unwrap");
+    // Its items have a touch of their own, which the board keeps off.
+    UntilReady("Unwrap");
+    EXPECT_FALSE(CanTap("Item0/Touch"));
+    for (int pick = 0; pick < 3; ++pick) {
+        Pick("Unwrap");
+        EXPECT_FALSE(CanTap("Item11/Touch"));
+    }
     Wait(1);
     EXPECT_FALSE(CanTap("Unwrap"));
     ExpectAllPaid();
@@ -186,6 +192,10 @@ TEST_F(BingoBonus, TheWheelStopsOnTheFirstSelectorAndIsFollowedByTheMiniSlots) {
     Return(Marisola);
     Pick("Wheel");
     EXPECT_FALSE(CanTap("Wheel"));
+    // The wheel turns for as long as its spin clip, Helm/Spin, plays.
+    const double turning = Get<Clock>().Time();
+    Until([&] { return Find("Disc").Rotation() == -(5 * 360 - 90); }, "the wheel's stop");
+    EXPECT_NEAR(Get<Clock>().Time() - turning, 4.81, 0.05);
     Until("MultiplierCount");
     EXPECT_EQ(Picks(), 1);
     EXPECT_FLOAT_EQ(Find("Disc").Rotation(), -(5 * 360 - 90));

@@ -66,7 +66,12 @@ void SelectionItemBonusView::CancelAnimation() {
 }
 
 void SelectionItemBonusView::SetInputActive(bool active) {
-    if (_button) _button->GetNode().SetActive(active && IsIdle());
+    if (_button) _button->GetNode().SetActive(active && _takesTouch && IsIdle());
+}
+
+void SelectionItemBonusView::KeepTouchOff() {
+    _takesTouch = false;
+    SetInputActive(false);
 }
 
 void SelectionItemBonusView::ExecuteIdle() {

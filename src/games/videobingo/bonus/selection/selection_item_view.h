@@ -31,6 +31,8 @@ public:
     /// A prize that is being revealed jumps to its final look.
     virtual void CancelAnimation();
     void SetInputActive(bool active);
+    /// For good: the item is never picked by a touch, whatever its template holds.
+    void KeepTouchOff();
     bool IsIdle() const { return _value.itemState == ItemState::Idle; }
     void ExecuteIdle();
 
@@ -70,8 +72,8 @@ private:
     Handle<Text> _ghostText;
     Handle<Text> _winText;
     std::vector<Handle<Text>> _textOptional;
-    /// None on a board that picks at random.
     Handle<BaseUIButtonMonobehaviour> _button;
+    bool _takesTouch = true;
     bool _playingWinAnimation = false;
 };
 

@@ -46,7 +46,11 @@ void BonusSelectionMediator::CreateBoard() {
         const Int position = static_cast<Int>(_items.size());
         const Handle<SelectionItemBonusView> item = _items.emplace_back(_itemFactory.Create(config));
         item->GetNode().SetName(fmt::format("Item{}", position));
-        item->OnPressed.Add(this, [this, position] { _selectedItem->Fire(position); });
+        if (ItemsTakeTouch()) {
+            item->OnPressed.Add(this, [this, position] { _selectedItem->Fire(position); });
+        } else {
+            item->KeepTouchOff();
+        }
     }
     _idleAnimations = StartRoutine(PlayIdleAnimations());
     _music.Loop(_config->music);
@@ -109,6 +113,8 @@ private:
         SetActiveInput(false);
     }
 
+    bool ItemsTakeTouch() const override { return false; }
+    /// The items are not touched: their touch stays off.
     void SetActiveInput(bool active) override { _button->SetInteractable(active); }
     /// With none left, it is for the model to report.
     Int TimeoutItem() override { return RandomIdleItem().value_or(kTimeoutItem); }

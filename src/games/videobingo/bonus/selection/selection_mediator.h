@@ -44,6 +44,8 @@ protected:
     virtual void AnimationEnded(const ItemViewValue&) { _itemAnimationEnded->Fire(); }
     virtual void CancelAnimations();
     virtual void SetActiveInput(bool active);
+    /// False on a board whose items are picked for the player.
+    virtual bool ItemsTakeTouch() const { return true; }
     /// The position of a hidden item, if one is left.
     std::optional<Int> RandomIdleItem();
 
