@@ -6,6 +6,7 @@ void ShopConfiguration::Describe(Fields& fields) {
     fields.Optional("purchasesEnabled", purchasesEnabled);
     fields.Optional("maxMegapacks", maxMegapacks);
     fields.Optional("megapacksBackgroundTimeout", megapacksBackgroundTimeout);
+    fields.Required("popups", popups);
     fields.Optional("autoScrollSpeed", autoScrollSpeed);
     fields.Optional("shopScrollSize", shopScrollSize);
     fields.Optional("shopBonusSize", shopBonusSize);
@@ -38,6 +39,15 @@ const std::string& ShopConfiguration::SectionChange(ShopPositionPreset from, Sho
     using enum ShopPositionPreset;
     if (from == to) throw std::invalid_argument("The shop stays in the section " + EnumName(to));
     return to == Offers ? creditsToOffers : offersToCredits;
+}
+
+std::optional<TemplateName> ShopConfiguration::FindPopupOrReport(PopupNames name, DoAnErrorReportSignal& report) const {
+    try {
+        return GetPopupConfiguration(name).prefabName;
+    } catch (const UserZoneException& error) {
+        report.Fire({ReportErrorExceptionTypes::kOpenShopError, error.what()});
+        return std::nullopt;
+    }
 }
 
 float ShopConfiguration::ScrollHeight(std::size_t offers, bool hasBonus) const {

@@ -2,20 +2,26 @@
 
 #include "engine/audio/sound.h"
 #include "foundation/configuration.h"
+#include "foundation/error_report.h"
 #include "plexo.h"
 #include "shop/shop_signals.h"
 
 namespace plexo::shop {
 
+/// Content: "ShopConfiguration", bound by the shop installer.
 struct ShopConfiguration {
-    // Templates. The window is of the common module, the others of the shop's.
-    static constexpr char kShop[] = "ShopWindow";
-    static constexpr char kShopCreditPopUp[] = "ShopCreditPopUp";
-    static constexpr char kShopPowerupPopup[] = "ShopPowerupPopup";
-    static constexpr char kShopMegaPackPopUp[] = "ShopMegaPackPopUp";
-    static constexpr char kShopMegaPackWelcomePopUp[] = "ShopMegaPackWelcomePopUp";
-    static constexpr char kShopMegaPackChristmas[] = "ShopMegaPackChristmas";
+    enum class PopupNames {
+        ShopCreditPopUp,
+        ShopPowerupPopup,
+        Shop,
+        ShopMegaPackPopUp,
+        ShopMegaPackWelcomePopUp,
+        ShopMegaPackChristmas
+    };
+    using PopupConfiguration = LayeredPopupEntry<PopupNames>;
 
+    /// The window is of the module CommonApplication, the popups of the shop's.
+    PopupTable<PopupConfiguration> popups;
     bool purchasesEnabled = true;
     std::size_t maxMegapacks = 4;
 
@@ -61,6 +67,12 @@ struct ShopConfiguration {
     float ScrollHeight(std::size_t offers, bool hasBonus) const;
     /// The state that the tabs' animator plays when the list moves from one section to another.
     const std::string& SectionChange(ShopPositionPreset from, ShopPositionPreset to) const;
+    /// Throws UserZoneException for a popup that content does not list.
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
+        return popups.Get<UserZoneException>(name, kDontExistOnPopupDictionary);
+    }
+    /// The popup's template; nothing, reported as a shop error, when content lacks it.
+    std::optional<TemplateName> FindPopupOrReport(PopupNames name, DoAnErrorReportSignal& report) const;
 };
 
 }  // namespace plexo::shop

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/graphics/sprite.h"
+#include "foundation/configuration.h"
 #include "plexo.h"
 #include "server/storage/local_storage.h"
 
 namespace plexo::account {
 
+/// Content: "FacebookConfiguration", bound by the Facebook installer.
 struct FacebookConfiguration {
+    enum class PopupNames { MergeAccountPopup, FacebookRewardPopup };
+    using PopupConfiguration = LayeredPopupEntry<PopupNames>;
+
     // Players' devices hold these keys.
     static constexpr auto& kFacebookTokenPlayerPrefKey = PlayerPrefStorageInteractor::kFacebookTokenKey;
     static constexpr char kFacebookUserIdPlayerPrefKey[] = "FacebookUserId";
@@ -19,12 +24,20 @@ struct FacebookConfiguration {
     Float secondsToShowFacebookRemindPopupFromStart = 180;
     /// For a player whose own picture cannot be fetched.
     Asset<Sprite> userPhoto;
+    /// The connect reward's and the merge's, of the module SystemPopup.
+    PopupTable<PopupConfiguration> popups;
 
     void Describe(Fields& fields) {
-        fields.Optional("permissions", facebookPermissions);
+        fields.Required("popups", popups);
+        fields.Optional("facebookPermissions", facebookPermissions);
         fields.Optional("secondsToCloseAnimationReward", secondsToCloseAnimationReward);
-        fields.Optional("secondsToShowRemindPopup", secondsToShowFacebookRemindPopupFromStart);
+        fields.Optional("secondsToShowFacebookRemindPopupFromStart", secondsToShowFacebookRemindPopupFromStart);
         fields.Required("userPhoto", userPhoto);
+    }
+
+    /// Throws PresentationLayerException for a popup that content does not list.
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
+        return popups.Get<PresentationLayerException>(name, kDontExistOnPopupDictionary);
     }
 };
 

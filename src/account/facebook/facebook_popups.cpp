@@ -5,13 +5,24 @@
 #include "account/facebook/facebook_configuration.h"
 #include "account/facebook/facebook_signals.h"
 #include "app/popups/popup_models.h"
+#include "foundation/error_report.h"
 
 namespace plexo::account {
 namespace {
 
-constexpr char kRewardPopup[] = "FacebookRewardPopup";
 constexpr char kErrorPopup[] = "PopupFacebookError";
-constexpr char kMergePopup[] = "MergeAccountPopup";
+using PopupNames = FacebookConfiguration::PopupNames;
+
+/// The entry of the configuration; null, reported as a Facebook error, when content lacks it.
+const FacebookConfiguration::PopupConfiguration* FindPopup(const FacebookConfiguration& configuration, PopupNames name,
+                                                           DoAnErrorReportSignal& report) {
+    try {
+        return &configuration.GetPopupConfiguration(name);
+    } catch (const PresentationLayerException& error) {
+        report.Fire({ReportErrorExceptionTypes::kFacebookError, error.what()});
+        return nullptr;
+    }
+}
 
 class OpenFacebookRewardPopupController final : public Object, public IInitializable {
 public:
@@ -29,7 +40,9 @@ public:
 
 private:
     void Open(const FacebookConnectPoco& poco) {
-        _openPopup->Fire({kRewardPopup, ModuleType::SystemPopup, DynamicObjectType::Priorized,
+        const auto* const popup = FindPopup(*_configuration, PopupNames::FacebookRewardPopup, *_report);
+        if (!popup) return;
+        _openPopup->Fire({popup->prefabName, ModuleType::SystemPopup, DynamicObjectType::Priorized,
                           DynamicObjectsConfiguration::kFacebookRewardPopup, poco});
         _model->SetFacebookRewardPopupInScene(true);
     }
@@ -37,7 +50,10 @@ private:
     /// A popup that still waits its turn hears nothing. Left as it is, it would open on "connecting" and never close.
     void ReplaceWaitingPopup(const FacebookConnectPoco& poco) {
         bool wasWaiting = false;
-        for (const char* const name : {kRewardPopup, kErrorPopup}) {
+        std::vector<std::string> names{kErrorPopup};
+        if (const auto* const reward = _configuration->popups.Find(PopupNames::FacebookRewardPopup))
+            names.push_back(reward->prefabName);
+        for (const std::string& name : names) {
             const ManagedDynamicObjectCreatorData* const shown = _popups->CurrentPopup();
             if (!_popups->IsSpecificPopupPending(name) || (shown && shown->prefabUrl == name)) continue;
             _popups->WithdrawPopup(name);
@@ -47,6 +63,8 @@ private:
     }
 
     Inject<IFacebookModel> _model;
+    Inject<FacebookConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<PlayerPrefStorageInteractor> _storage;
     Inject<OpenPriorizedPopupAction> _openPopup;
@@ -68,11 +86,15 @@ private:
 class OpenFacebookMergePopupController final : public Object {
 public:
     void Execute(const FacebookMergePoco& merge) {
-        _openPopup->Fire({kMergePopup, ModuleType::SystemPopup, DynamicObjectType::Priorized,
+        const auto* const popup = FindPopup(*_configuration, PopupNames::MergeAccountPopup, *_report);
+        if (!popup) return;
+        _openPopup->Fire({popup->prefabName, ModuleType::SystemPopup, DynamicObjectType::Priorized,
                           DynamicObjectsConfiguration::kFacebookMergePopup, merge});
     }
 
 private:
+    Inject<FacebookConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
     Inject<OpenPriorizedPopupAction> _openPopup;
 };
 

@@ -96,11 +96,7 @@ private:
         _item->Show(Item());
     }
 
-    rewards::PowerUpItemData Item() const {
-        const bool isFreeSpins = Bought().type == ProductContentType::FreeSpins;
-        return {ToLower(EnumName(Bought().scope)),
-                isFreeSpins ? _powerUps->GetFreePlaysServerType() : ToLower(EnumName(Bought().type)), Bought().rarity};
-    }
+    rewards::PowerUpItemData Item() const { return PowerUpItemOf(Bought(), *_powerUps); }
 
     Inject<rewards::PowerUpsConfiguration> _powerUps;
     Inject<rewards::SavePowerUpAction> _save;
@@ -143,4 +139,12 @@ private:
 PLEXO_COMPONENT(ShopInsuficientBalancePopup);
 
 }  // namespace
+
+rewards::PowerUpItemData PowerUpItemOf(const PowerUpProductContentPoco& bought,
+                                       const rewards::PowerUpsConfiguration& powerUps) {
+    const bool isFreeSpins = bought.type == ProductContentType::FreeSpins;
+    return {ToLower(EnumName(bought.scope)),
+            isFreeSpins ? powerUps.GetFreePlaysServerType() : ToLower(EnumName(bought.type)), bought.rarity};
+}
+
 }  // namespace plexo::shop

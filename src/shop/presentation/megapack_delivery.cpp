@@ -19,11 +19,12 @@ void NameLooks(std::vector<ItemsPoco>& items, const std::vector<userzone::Avatar
     }
 }
 
-const char* TemplateFor(MegapackAnimationType animation) {
+ShopConfiguration::PopupNames PopupFor(MegapackAnimationType animation) {
+    using enum ShopConfiguration::PopupNames;
     switch (animation) {
-        case MegapackAnimationType::XmasPack: return ShopConfiguration::kShopMegaPackChristmas;
-        case MegapackAnimationType::WelcomePack: return ShopConfiguration::kShopMegaPackWelcomePopUp;
-        default: return ShopConfiguration::kShopMegaPackPopUp;
+        case MegapackAnimationType::XmasPack: return ShopMegaPackChristmas;
+        case MegapackAnimationType::WelcomePack: return ShopMegaPackWelcomePopUp;
+        default: return ShopMegaPackPopUp;
     }
 }
 
@@ -50,7 +51,9 @@ void MegapackDelivery::Deliver(MegapackPurchaseContentPoco content, std::functio
 void MegapackDelivery::PreparePopup() {
     const std::optional<MegaPackProductContentPoco> offer = _shop->GetPurchasedMegapack(_content.qualifier);
     if (!offer) return CollectWithoutPopup();
-    _done(ManagedDynamicObjectCreatorData{TemplateFor(offer->animation), ModuleType::Shop, DynamicObjectType::Priorized,
+    const auto popup = _configuration->FindPopupOrReport(PopupFor(offer->animation), *_report);
+    if (!popup) return CollectWithoutPopup();
+    _done(ManagedDynamicObjectCreatorData{*popup, ModuleType::Shop, DynamicObjectType::Priorized,
                                           DynamicObjectsConfiguration::kPurchaseMegaPackPopup,
                                           MegapackViewPoco{offer->animation, offer->skin, _content}});
 }

@@ -5,6 +5,7 @@
 #include "rewards/daily_bonus/daily_bonus_model.h"
 #include "shop/presentation/purchase_signals.h"
 #include "shop/presentation/shop_model.h"
+#include "shop/shop_configuration.h"
 #include "userzone/looks_refresher.h"
 
 namespace plexo::shop {
@@ -23,6 +24,8 @@ private:
 
     userzone::LooksRefresher _looks;
     Inject<IShopModel> _shop;
+    Inject<ShopConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
     Inject<rewards::IDailyBonusModel> _dailyBonus;
     Inject<lobby::SetPinoraNotificationSeenAction> _setPinoraSeen;
     Inject<CollectShopPopUpAction> _collect;

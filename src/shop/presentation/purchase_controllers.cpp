@@ -3,6 +3,7 @@
 #include "app/system_actions.h"
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "managers/scenes/task_manager.h"
+#include "rewards/powerups/power_up_signals.h"
 #include "shop/domain/purchase_interactors.h"
 #include "shop/presentation/megapack_delivery.h"
 #include "shop/presentation/outside_purchase.h"
@@ -96,20 +97,29 @@ class MegaPackPurchaseController final : public AbstractPurchaseProductControlle
 
 class ShowConfirmationPurchasePopupController final {
 public:
+    // Without its popup, what was bought is collected, or saved, at once.
     void Execute(const ShopPopupCreditsPurchasePoco& pack) {
-        Show(ShopConfiguration::kShopCreditPopUp, DynamicObjectsConfiguration::kPurchasePackPopup, pack);
+        const auto popup = _configuration->FindPopupOrReport(ShopConfiguration::PopupNames::ShopCreditPopUp, *_report);
+        if (!popup) return _collect->Fire(pack);
+        Show(*popup, DynamicObjectsConfiguration::kPurchasePackPopup, pack);
     }
 
     void Execute(const ShopPopupPowerUpsPurchasePoco& powerUp) {
-        Show(ShopConfiguration::kShopPowerupPopup, DynamicObjectsConfiguration::kConfirmationPowerupPurchasePopup,
-             powerUp);
+        const auto popup = _configuration->FindPopupOrReport(ShopConfiguration::PopupNames::ShopPowerupPopup, *_report);
+        if (!popup) return _save->Fire(PowerUpItemOf(powerUp, *_powerUps));
+        Show(*popup, DynamicObjectsConfiguration::kConfirmationPowerupPurchasePopup, powerUp);
     }
 
 private:
-    void Show(const char* name, DynamicObjectOptions options, Poco poco) {
+    void Show(const std::string& name, DynamicObjectOptions options, Poco poco) {
         _insertPopup->Fire({name, ModuleType::Shop, _popups->PriorizedUnlessBlocked(), options, std::move(poco)});
     }
 
+    Inject<ShopConfiguration> _configuration;
+    Inject<rewards::PowerUpsConfiguration> _powerUps;
+    Inject<DoAnErrorReportSignal> _report;
+    Inject<CollectShopPopUpAction> _collect;
+    Inject<rewards::SavePowerUpAction> _save;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<InsertPopupAction> _insertPopup;
 };

@@ -1,6 +1,7 @@
 // From a tile's button to the collected balance.
 #pragma once
 
+#include "rewards/powerups/power_ups_configuration.h"
 #include "shop/domain/products.h"
 
 namespace plexo::shop {
@@ -24,6 +25,10 @@ struct ShopPopupCreditsPurchasePoco {
 };
 
 using ShopPopupPowerUpsPurchasePoco = PowerUpProductContentPoco;
+
+/// The power-up bought, as the server names it.
+rewards::PowerUpItemData PowerUpItemOf(const PowerUpProductContentPoco& bought,
+                                       const rewards::PowerUpsConfiguration& powerUps);
 
 struct MegapackViewPoco {
     MegapackAnimationType animation = MegapackAnimationType::Standard1;

@@ -41,14 +41,18 @@ std::string GetShopAccessZoneName(const ShopPositionPresetPoco& opening) {
 class OpenShopController final {
 public:
     void Execute(const ShopPositionPresetPoco& opening) {
+        const auto window = _configuration->FindPopupOrReport(ShopConfiguration::PopupNames::Shop, *_report);
+        if (!window) return;
         _shop->SetInitialShopPosition(opening.shopPositionPreset);
-        _openWindow->Fire({ShopConfiguration::kShop, ModuleType::CommonApplication, DynamicObjectType::Window,
+        _openWindow->Fire({*window, ModuleType::CommonApplication, DynamicObjectType::Window,
                            DynamicObjectsConfiguration::kShopWindow, WindowShopPoco{opening.shopPositionPreset}});
         if (opening.shopAccessZone != ShopAccessZones::None) _sendGoToShop->Fire(GetShopAccessZoneName(opening));
     }
 
 private:
     Inject<IShopModel> _shop;
+    Inject<ShopConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
     Inject<OpenWindowAction> _openWindow;
     Inject<marketing::SendGoToShopEventAction> _sendGoToShop;
 };

@@ -4,6 +4,7 @@
 #include "app/system_actions.h"
 #include "engine/graphics/image.h"
 #include "engine/ui/toggle.h"
+#include "foundation/error_report.h"
 #include "lobby/settings/settings_signals.h"
 #include "lobby/settings/user_settings_model.h"
 #include "server/storage/local_storage.h"
@@ -260,6 +261,21 @@ TEST_F(FacebookJourney, AMergeNeedsAChoiceCanBeDeclinedAndSaysWhenItFails) {
     Keep("CloudAccount");
     Until(kGeneralError);
     EXPECT_FALSE(Sees(kConnectPopup));
+}
+
+TEST_F(FacebookJourney, AMergeWhosePopupTheConfigurationLacksIsReportedAndLeavesTheLobbyWorking) {
+    Options().configurations["FacebookConfiguration"] = Json::Parse(
+        R"({"popups": [{"popupName": "FacebookRewardPopup", "prefabName": "FacebookRewardPopup", "sortingLayer": 4}]})");
+    Control("facebook 1002 1");
+    ReachLobby();
+    const Object listener;
+    std::vector<std::string> reported;
+    Get<DoAnErrorReportSignal>().Add(&listener, [&](const ReportErrorVO& error) { reported.push_back(error.message); });
+    Connect("AsBruno");
+    Wait(2);
+    EXPECT_FALSE(Sees("MergeAccountPopup"));
+    EXPECT_THAT(reported, testing::Contains("popupName MergeAccountPopup don't exist on popup dictionary"));
+    ExpectLobbyWorks();
 }
 
 TEST_F(FacebookJourney, AnOfferAtStartUpCannotBeDismissedAndRestarts) {

@@ -53,6 +53,18 @@ TEST_F(PurchaseJourney, APackIsValidatedThenConfirmedThenCollected) {
     EXPECT_EQ(Tracked("PurchaseConfirmed"), 1);
 }
 
+TEST_F(PurchaseJourney, APackWhosePopupTheConfigurationLacksIsCollectedAtOnce) {
+    Options().configurations["ShopConfiguration"] = Json::Parse(R"({"popups": [
+        {"popupName": "Shop", "prefabName": "ShopWindow", "sortingLayer": 3},
+        {"popupName": "ShopPowerupPopup", "prefabName": "ShopPowerupPopup", "sortingLayer": 4}]})");
+    ChoosePack();
+    Tap("Pay");
+    UntilCredits(kStartCredits + kPackCredits);
+    UntilFree();
+    EXPECT_FALSE(Sees("ShopCreditPopUp"));
+    EXPECT_EQ(User().Tickets(), 130);
+}
+
 TEST_F(PurchaseJourney, ARoomGoesOnAfterAPurchaseEvenWithoutItsRoomList) {
     EnterTitle(SceneName::Vantorel);
     OpenShop();
