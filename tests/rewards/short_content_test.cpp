@@ -34,8 +34,8 @@ protected:
 
 std::string PowerUps(int types, int popups) {
     std::string yaml =
-        "discoBallAudio: Beep\nvelmaroAudio: Beep\nsalesExtraBall: {prefabId: Sale}\nsortingLayer: Default\n"
-        "helpSortingLayer: Default\nintroSortingLayer: Default\ninventoryActivePowerUpSortingLayer: Default\n"
+        "discoBallAudio: Beep\nvelmaroAudio: Beep\nsalesExtraBall: {prefabId: Sale}\nsortingLayer: 0\n"
+        "helpSortingLayer: 0\nintroSortingLayer: 0\ninventoryActivePowerUpSortingLayer: 0\n"
         "levels: [{serverRarity: '1', textTag: ONE}]\ntypes:\n";
     for (int type = 0; type < types; ++type)
         yaml += fmt::format("  - {{responseTypeName: t{0}, gamificationIconName: Icon{0}}}\n", type);
