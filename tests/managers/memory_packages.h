@@ -17,6 +17,7 @@ struct MemoryPackages : IAssetBundleManager {
     void AddAssetBundlesToCommonPackage(ModuleType, std::shared_ptr<Package>) override {}
     void UnloadOnDemandAssetBundles(ModuleType, std::string_view) override {}
     std::vector<std::string> GetZipNames() const override { return {}; }
+    std::vector<std::string> MissingFiles(SceneName) const override { return {}; }
     void CompleteLater(std::shared_ptr<AsyncOperation> operation, std::function<void()> work) override {
         loads.push_back([=] {
             work();

@@ -31,6 +31,7 @@ struct Neighbours final : IAssetBundleManager, IResourcesManager, IPauseManager,
     void AddAssetBundlesToCommonPackage(ModuleType, std::shared_ptr<Package>) override {}
     void UnloadOnDemandAssetBundles(ModuleType, std::string_view) override {}
     std::vector<std::string> GetZipNames() const override { return {}; }
+    std::vector<std::string> MissingFiles(SceneName) const override { return {}; }
     Source FindSource(AssetBundleTypes, std::optional<ModuleType>, std::string_view, std::string_view) const override {
         return nullptr;
     }
