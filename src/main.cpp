@@ -67,7 +67,9 @@ int Main(int argc, char** argv) {
     TestFacebook facebook(options.folders.data / "facebook.txt");
     TestAds ads;
     SystemEntropy entropy;
-    Game game(options, {http, device, urlOpener, broker, attribution, analytics, store, facebook, ads, entropy});
+    SecretServiceKeyring keyring;
+    Game game(options,
+              {http, device, urlOpener, broker, attribution, analytics, store, facebook, ads, entropy, &keyring});
 
     Engine& engine = game.GetEngine();
     engine.Get<Screen>().SetSize(size.first, size.second);

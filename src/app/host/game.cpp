@@ -1,14 +1,23 @@
 #include "app/host/game.h"
 
 #include "marketing/marketing_tracker_callbacks.h"
+#include "platform/files/files.h"
 
 namespace plexo::app {
 
 Game::Game(const LaunchOptions& options, const Ports& ports)
     : _options(options),
       _preferences(options.folders.data / "preferences.json"),
-      _protectedStore(options.folders.data / "protected"),
+      _protectedStore(options.folders.data / "protected", ports.keyring),
       _engine({options.seed, options.startTime}) {
+    // The player's data, the sealed secrets above all, is nobody else's business.
+    try {
+        for (const auto& folder : {options.folders.data, options.folders.data / "protected"}) {
+            MakeOwnerOnlyFolder(folder);
+        }
+    } catch (const FileError& error) {
+        Log::Warning("{}", error.what());
+    }
     Container& services = _engine.Services();
     services.BindReference(_options);
     services.BindReference(_options.folders);

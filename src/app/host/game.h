@@ -31,6 +31,8 @@ struct Ports {
     IRewardedAds& ads;
     /// For the ids that group the events of a session.
     IEntropy& entropy;
+    /// Keeps the key of the protected store; without one, the key is a file beside it.
+    IKeyring* keyring = nullptr;
 };
 
 /// One run of the game, from launch to exit. The same object runs in a window and headless.

@@ -126,4 +126,15 @@ std::optional<fs::path> PathInside(const fs::path& folder, std::string_view rela
     return folder / relative;
 }
 
+void MakeOwnerOnlyFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    // Through a link it would open up or close whatever folder the link names.
+    if (!error && fs::symlink_status(folder, error).type() != fs::file_type::directory && !error) {
+        throw FileError(fmt::format("Cannot make the folder {}: something else is there", folder.string()));
+    }
+    if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    if (error) throw FileError(fmt::format("Cannot make the folder {}: {}", folder.string(), error.message()));
+}
+
 }  // namespace plexo::platform

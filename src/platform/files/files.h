@@ -34,4 +34,8 @@ bool IsPlainFileName(std::string_view name);
 /// `folder/relative` for a name from outside; nothing when it is absolute or has a step to a parent folder.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);
 
+/// Makes the folder and those above it that are missing, and lets only its owner in, whatever the umask. Throws
+/// FileError, also when a link or a file stands where the folder should be.
+void MakeOwnerOnlyFolder(const std::filesystem::path& folder);
+
 }  // namespace plexo::platform

@@ -7,11 +7,20 @@
 
 namespace plexo::platform {
 
+namespace {
+
+constexpr char kKeyLabel[] = "Plexo: the key of the player's protected data";
+
+}  // namespace
+
+FileProtectedStore::FileProtectedStore(std::filesystem::path folder, IKeyring* keyring)
+    : _folder(std::move(folder)), _keyring(keyring) {}
+
 std::optional<std::string> FileProtectedStore::Get(std::string_view name) const {
     const std::optional<std::string> sealed = TryReadFile(SecretFile(name));
     if (!sealed) return std::nullopt;
     try {
-        return OpenAesGcm(*sealed, TryReadFile(KeyFile()).value_or(""));
+        return OpenAesGcm(*sealed, Key(false));
     } catch (const CryptoError& error) {
         Log::Warning("Cannot open the protected value {}: {}", name, error.what());
         return std::nullopt;
@@ -19,12 +28,52 @@ std::optional<std::string> FileProtectedStore::Get(std::string_view name) const 
 }
 
 void FileProtectedStore::Set(std::string_view name, std::string_view secret) {
+    MakeOwnerOnlyFolder(_folder);
+    ReplaceFile(SecretFile(name), SealAesGcm(secret, Key(true)), FileAccess::OwnerOnly);
+}
+
+std::string FileProtectedStore::Key(bool make) const {
+    if (_key) return *_key;
+    std::optional<std::string> key = KeyFromKeyring(make);
+    if (!key) key = KeyFromFile(make);
+    if (!key->empty()) _key = key;
+    return *key;
+}
+
+std::optional<std::string> FileProtectedStore::KeyFromKeyring(bool make) const {
+    if (!_keyring || !_keyringAnswers) return std::nullopt;
+    // The folder tells one installation from another on the same desktop.
+    const std::string account = std::filesystem::absolute(_folder).lexically_normal().string();
+    try {
+        if (const auto kept = _keyring->Find(account)) {
+            if (auto key = Base64Decode(*kept); key && key->size() == kAesKeySize) return key;
+            Log::Warning("The keyring holds no usable key for the protected store; it is made anew");
+        }
+        // An installation from before the keyring brings its key file along.
+        std::string key = TryReadFile(KeyFile()).value_or("");
+        if (key.size() != kAesKeySize) {
+            if (!make) return "";
+            key = SecureRandomBytes(kAesKeySize);
+        }
+        _keyring->Keep(account, kKeyLabel, Base64Encode(key));
+        std::filesystem::remove(KeyFile());
+        return key;
+    } catch (const KeyringUnavailable& error) {
+        Log::Warning("No keyring answers ({}): the protected store keeps its key in a file beside the sealed values",
+                     error.what());
+        _keyringAnswers = false;
+        return std::nullopt;
+    }
+}
+
+std::string FileProtectedStore::KeyFromFile(bool make) const {
     std::string key = TryReadFile(KeyFile()).value_or("");
-    if (key.size() != kAesKeySize) {
+    if (key.size() != kAesKeySize && make) {
         key = SecureRandomBytes(kAesKeySize);
+        MakeOwnerOnlyFolder(_folder);
         ReplaceFile(KeyFile(), key, FileAccess::OwnerOnly);
     }
-    ReplaceFile(SecretFile(name), SealAesGcm(secret, key), FileAccess::OwnerOnly);
+    return key.size() == kAesKeySize ? key : "";
 }
 
 void FileProtectedStore::Delete(std::string_view name) {

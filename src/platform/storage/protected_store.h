@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/keyring.h"
+
 namespace plexo::platform {
 
 /// For secrets, such as an access token. Changes are written at once, and throw when they cannot be.
@@ -18,20 +20,29 @@ public:
     virtual void Delete(std::string_view name) = 0;
 };
 
-/// A sealed file for each secret, under a key made for this installation. Only the user can read either.
+/// A sealed file for each secret, under a key made for this installation and kept in the desktop's keyring. Where no
+/// keyring answers, the key is a file beside the sealed ones, and the log says so once. Only the user can read either.
 class FileProtectedStore final : public IProtectedStore {
 public:
-    explicit FileProtectedStore(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    /// Without a keyring, the key is always a file.
+    explicit FileProtectedStore(std::filesystem::path folder, IKeyring* keyring = nullptr);
 
     std::optional<std::string> Get(std::string_view name) const override;
     void Set(std::string_view name, std::string_view secret) override;
     void Delete(std::string_view name) override;
 
 private:
+    /// Empty when there is none and `make` is false.
+    std::string Key(bool make) const;
+    std::optional<std::string> KeyFromKeyring(bool make) const;
+    std::string KeyFromFile(bool make) const;
     std::filesystem::path KeyFile() const { return _folder / "installation.key"; }
     std::filesystem::path SecretFile(std::string_view name) const;
 
     std::filesystem::path _folder;
+    IKeyring* _keyring;
+    mutable std::optional<std::string> _key;
+    mutable bool _keyringAnswers = true;
 };
 
 }  // namespace plexo::platform

@@ -431,5 +431,15 @@ TEST_F(HostileFiles, LongAndHostileLinksCostNoStartAndNoPlay) {
     EXPECT_EQ(Requests("SocialPromoRedeem").size(), 2 * 4);
 }
 
+/// Whatever the umask of whoever starts the game, nobody else may look into the player's folder or the sealed secrets.
+TEST_F(HostileFiles, ThePlayersFoldersAreTheirsAloneWhateverTheUmask) {
+    const mode_t before = umask(0);
+    ReachLobby();
+    umask(before);
+    for (const fs::path& folder : {DataFolder(), DataFolder() / "protected"}) {
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    }
+}
+
 }  // namespace
 }  // namespace plexo::test

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/base/log.h"
+#include "platform/files/files.h"
+#include "platform/files/temporary_folder.h"
+#include "platform/storage/keyring.h"
+#include "platform/storage/protected_store.h"
+
+namespace plexo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// The process's session bus is the one at `address`, for as long as it lives.
+class SessionBus {
+public:
+    explicit SessionBus(const std::string& address) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+        unsetenv("DISPLAY");
+    }
+    ~SessionBus() { unsetenv("DBUS_SESSION_BUS_ADDRESS"); }
+    SessionBus(const SessionBus&) = delete;
+    SessionBus& operator=(const SessionBus&) = delete;
+};
+
+/// A private session bus with a fresh, unlocked keyring on it, from start to end of the test.
+class PrivateKeyring {
+public:
+    PrivateKeyring() {
+        std::string script = PLEXO_KEYRING_SCRIPT, folder = _folder.Path();
+        char* const arguments[] = {script.data(), folder.data(), nullptr};
+        if (posix_spawn(&_process, script.c_str(), nullptr, nullptr, arguments, environ) != 0) _process = 0;
+        for (int tries = 0; tries < 400 && !fs::exists(_folder / "address"); ++tries) {
+            std::this_thread::sleep_for(50ms);
+        }
+        _bus.emplace(Address());
+    }
+    ~PrivateKeyring() {
+        _bus.reset();
+        if (_process == 0) return;
+        kill(_process, SIGTERM);
+        waitpid(_process, nullptr, 0);
+    }
+    PrivateKeyring(const PrivateKeyring&) = delete;
+    PrivateKeyring& operator=(const PrivateKeyring&) = delete;
+
+    std::string Address() const {
+        std::string address = TryReadFile(_folder / "address").value_or("unix:path=/nonexistent");
+        while (!address.empty() && address.back() == '\n') address.pop_back();
+        return address;
+    }
+
+private:
+    TemporaryFolder _folder;
+    pid_t _process = 0;
+    std::optional<SessionBus> _bus;
+};
+
+/// What the log says meanwhile.
+class LogCapture {
+public:
+    LogCapture() {
+        testing::internal::CaptureStderr();
+        Log::SetLevel(LogLevel::Warning);
+    }
+    std::string Take() {
+        Log::SetLevel(LogLevel::Off);
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+int Count(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+constexpr std::string_view kFallback = "No keyring answers";
+
+TEST(Keyring, KeepsTheKeyOfTheProtectedStoreAndTakesInAnOlderKeyFile) {
+    const PrivateKeyring keyring;
+    const TemporaryFolder data;
+    const fs::path folder = data / "protected";
+    SecretServiceKeyring desktop;
+    LogCapture log;
+
+    // An installation from before keeps its key in a file; the first start with a keyring moves it there.
+    FileProtectedStore(folder).Set("Old", "kept");
+    ASSERT_TRUE(fs::exists(folder / "installation.key"));
+    EXPECT_EQ(FileProtectedStore(folder, &desktop).Get("Old"), "kept");
+    EXPECT_FALSE(fs::exists(folder / "installation.key"));
+
+    FileProtectedStore(folder, &desktop).Set("Token", "open sesame");
+    FileProtectedStore store(folder, &desktop);
+    EXPECT_EQ(store.Get("Token"), "open sesame");
+    EXPECT_EQ(store.Get("Old"), "kept");
+    EXPECT_FALSE(fs::exists(folder / "installation.key"));
+    // Another installation on the same desktop has a key of its own.
+    FileProtectedStore other(data / "other", &desktop);
+    other.Set("Token", "another");
+    EXPECT_EQ(desktop.Find(fs::absolute(folder).string()).value_or("").size(), 44u);
+    EXPECT_NE(desktop.Find(fs::absolute(folder).string()), desktop.Find(fs::absolute(data / "other").string()));
+
+    // Without its key the sealed file opens for nobody, not even for the game with the file road.
+    EXPECT_FALSE(FileProtectedStore(folder).Get("Token"));
+    EXPECT_THAT(log.Take(), testing::Not(HasSubstr(kFallback)));
+}
+
+TEST(Keyring, WhereNoneAnswersTheKeyIsAFileAndTheLogSaysSoOnce) {
+    const TemporaryFolder data;
+    // No bus at all; then a bus that takes the connection and never says a word.
+    const fs::path socketPath = data / "mute";
+    const int mute = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    socketPath.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(mute, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(mute, 4), 0);
+
+    for (const std::string& bus : {"unix:path=" + (data / "none").string(), "unix:path=" + socketPath.string()}) {
+        SCOPED_TRACE(bus);
+        const SessionBus session(bus);
+        const fs::path folder = data / ("store of " + fs::path(bus).filename().string()) / "protected";
+        SecretServiceKeyring desktop(500ms);
+        LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        FileProtectedStore store(folder, &desktop);
+        store.Set("Token", "open sesame");
+        store.Set("Other", "too");
+        EXPECT_EQ(store.Get("Token"), "open sesame");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "the keyring held the game up";
+        const std::string written = log.Take();
+        EXPECT_EQ(Count(written, kFallback), 1) << written;
+        EXPECT_EQ(ReadFile(folder / "installation.key").size(), 32u);
+        EXPECT_EQ(FileProtectedStore(folder).Get("Other"), "too");
+    }
+    close(mute);
+}
+
+TEST(Keyring, TheStoresFolderIsTheOwnersAloneWhateverTheUmask) {
+    const TemporaryFolder data;
+    const mode_t before = umask(0);
+    FileProtectedStore(data / "player" / "protected").Set("Token", "open sesame");
+    MakeOwnerOnlyFolder(data / "player");
+    umask(before);
+    for (const char* folder : {"player", "player/protected"}) {
+        EXPECT_EQ(fs::status(data / folder).permissions(), fs::perms::owner_all) << folder;
+    }
+    for (const fs::directory_entry& file : fs::directory_iterator(data / "player" / "protected")) {
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file.path();
+    }
+
+    // A link in the folder's place changes nothing where it leads.
+    fs::create_directory(data / "elsewhere");
+    fs::permissions(data / "elsewhere", fs::perms::all);
+    fs::create_directory_symlink(data / "elsewhere", data / "linked");
+    EXPECT_THROW(FileProtectedStore(data / "linked").Set("Token", "open sesame"), FileError);
+    EXPECT_EQ(fs::status(data / "elsewhere").permissions(), fs::perms::all);
+}
+
+}  // namespace
+}  // namespace plexo::platform
