@@ -21,6 +21,11 @@ void ShopBonusAvailabilityInteractor::Interact(const RestRequestVo& request) {
     Send<ShopBonusAvailabilityResponseVo>(request, std::identity());
 }
 
+ResponseErrorVo ShopBonusAvailabilityInteractor::ParseResponseError(const ResponseErrorDto& error) {
+    Log::Error("Error ShopBonusAvailability rest service: {}", error.message);
+    return RestInteractor::ParseResponseError(error);
+}
+
 void ShopBonusRedeemInteractor::Interact(const RestRequestVo& request) {
     Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return Required(dto.balance); });
 }

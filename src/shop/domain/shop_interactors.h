@@ -14,6 +14,9 @@ public:
 class ShopBonusAvailabilityInteractor final : public RestInteractor<RestRequestVo, ShopBonusAvailabilityResponseVo> {
 public:
     void Interact(const RestRequestVo& request) override;
+
+private:
+    ResponseErrorVo ParseResponseError(const ResponseErrorDto& error) override;
 };
 
 /// Ends with the balance after the bonus.

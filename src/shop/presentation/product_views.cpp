@@ -99,10 +99,19 @@ void ShopListView::Shine() {
 
 Routine ShopListView::ShineInTurn() {
     if (_shown > 0) _sounds->PlayOnce(_configuration->buttonShine);
-    for (std::size_t i = 0; i < _shown; ++i) {
-        _tiles[i]->Shine();
-        co_await Wait::RealSeconds(_configuration->timeBetweenShines);
+    for (const Handle<Shopitem>& tile : _tiles) {
+        if (!tile->IsActiveAndEnabled()) continue;
+        tile->Shine();
+        co_await BetweenShines();
     }
+}
+
+Wait ShopListView::BetweenShines() const {
+    return Wait::RealSeconds(_configuration->timeBetweenShines);
+}
+
+Wait ShopSpecialOffersListView::BetweenShines() const {
+    return Wait::Seconds(_configuration->timeBetweenShines);
 }
 
 void ShopCreditsListView::OnInjected() {

@@ -97,6 +97,8 @@ public:
 
 protected:
     void Fill(std::span<const ShopProductResponseVo> products);
+    /// In real time, so that a paused game does not hold the shine up.
+    virtual Wait BetweenShines() const;
 
     Inject<ShopConfiguration> _configuration;
     std::vector<Handle<Shopitem>> _tiles;
@@ -125,6 +127,8 @@ public:
 private:
     void OnInjected() override;
     void CheckBackgrounds();
+    /// The offers keep to the game's time.
+    Wait BetweenShines() const override;
 
     bool _isWaiting = false;
 };

@@ -66,10 +66,11 @@ protected:
         // A loading that failed may have left its request behind, whose answer ends this step as well.
         if (_interactor.IsBusy()) return;
         _interactor.Call(
-            this, {HttpRequestMethod::Get, url}, onAnswer,
-            [this](const ResponseErrorVo& error) { ErrorHandler(error); },
-            [this] { ErrorHandler({.message = "The request was aborted"}); });
+            this, {HttpRequestMethod::Get, url}, onAnswer, [this](const ResponseErrorVo& error) { Fail(error); },
+            [this] { Fail({.message = "The request was aborted"}); });
     }
+
+    virtual void Fail(const ResponseErrorVo& error) { ErrorHandler(error); }
 
     Inject<IEndPointsModel> _endPoints;
 
@@ -97,6 +98,11 @@ class ShopBonusAvailabilityController final : public LoadShopStep<ShopBonusAvail
             }
             EndedHandler(bonus);
         });
+    }
+
+    void Fail(const ResponseErrorVo& error) override {
+        Log::Error("Error on ShopBonusAvailabilityInteractor: {}", error.message);
+        ErrorHandler(error);
     }
 
     Inject<marketing::SendDataAndMarketingDefaultEventsAction> _sendEvents;
@@ -153,9 +159,10 @@ public:
         const Int id = request.id;
         const std::string url = _servers->resourcesUrl + "/" + request.picture.Quality(_quality->IsHdDevice()).url;
         const auto download = _downloads[id] = _container->Create<DownloadImageInteractor>();
-        const auto failed = [this, id](const ResponseErrorVo& error) {
+        const auto failed = [this, id, url](const ResponseErrorVo& error) {
+            // The picture's service does not say which it was.
             Log::Warning("Error getting megapack image: {} Error code: {} Url: {}", error.message, error.netErrorCode,
-                         error.url);
+                         error.url.empty() ? url : error.url);
             _shop->SetDefaultBackgroundImage(id);
         };
         download->Call(

@@ -1,5 +1,6 @@
 #include "app/popups/popup_models.h"
 #include "app/popups/window_to_window.h"
+#include "engine/animation/animator.h"
 #include "tests/journeys/shop/shop_journey.h"
 
 namespace plexo::test {
@@ -40,6 +41,30 @@ TEST_F(ShopWindowJourney, OffersAndPacksAreShownAndTheTabsFollowTheList) {
     EXPECT_EQ(Tracked("StoreExit"), 1);
 }
 
+TEST_F(ShopWindowJourney, TheOffersShineOneAfterAnotherInTheGamesTime) {
+    ReachLobby();
+    std::set<int> shone;
+    const auto look = [&] {
+        for (const int offer : {0, 1}) {
+            const std::string button = fmt::format("Offer{}/Buy", offer);
+            if (Sees(button) && Find(button).GetComponent<engine::Animator>()->CurrentState().name == "Shine") {
+                shone.insert(offer);
+            }
+        }
+        return shone.contains(0);
+    };
+    TapWhenReady("GamificationBar/Credits");
+    Until(look, "the first offer's shine");
+    Get<Clock>().SetTimeScale(0);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        look();
+    }
+    EXPECT_FALSE(shone.contains(1));
+    Get<Clock>().SetTimeScale(1);
+    Until([&] { return look() && shone.contains(1); }, "the second offer's shine", 0.5);
+}
+
 TEST_F(ShopWindowJourney, TheTabsPlayTheStatesThatTheConfigurationNames) {
     Options().configurations["ShopConfiguration"] = Json::Parse(R"({"offersToCredits": "CreditsToSpecialOffers"})");
     ReachLobby();
@@ -61,7 +86,13 @@ TEST_F(ShopWindowJourney, APushRedrawsTheOffersWhateverComesOfIt) {
 
     Control("fail AllAvailableProductsRequest delay 0.5");
     Control("fail /resources/Megapacks status 404");
+    Log::SetLevel(LogLevel::Warning);
+    testing::internal::CaptureStderr();
     push(R"(["mega_royal"])");
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetLevel(LogLevel::Off);
+    EXPECT_THAT(log, testing::ContainsRegex("Error getting megapack image: .* Error code: -?[0-9]+ Url: "
+                                            "[^ ]+/resources/Megapacks/[^ ]+"));
     EXPECT_EQ(TextOf("Offer0/Title"), "Royal treasure");
     EXPECT_FALSE(Sees("Ribbon") || Sees("Offer1") || Sees("Offer0/Loading"));
 
@@ -101,9 +132,19 @@ TEST_F(ShopWindowJourney, AFailedLoadClosesTheWindowAndTheNextOneWorks) {
          {"ShopBonusAvailability times 1 code SHP-0009",
           R"(AllAvailableProductsRequest times 1 body {"powerUps": [{"content": {"scope": "x"}}]})"}) {
         Control(std::string("fail ") + fault);
+        Log::SetLevel(LogLevel::Error);
+        testing::internal::CaptureStderr();
         TapWhenReady("GamificationBar/Credits");
         Wait(1);
+        const std::string log = testing::internal::GetCapturedStderr();
+        Log::SetLevel(LogLevel::Off);
         EXPECT_FALSE(Sees("ShopWindow")) << fault;
+        // The bonus's check says where it failed, twice.
+        const bool isBonus = std::string_view(fault).starts_with("ShopBonusAvailability");
+        for (const char* line :
+             {"Error ShopBonusAvailability rest service: ", "Error on ShopBonusAvailabilityInteractor: "}) {
+            EXPECT_EQ(log.find(line) != std::string::npos, isBonus) << fault << ": " << line;
+        }
     }
     OpenShop();
     EXPECT_TRUE(CanTap("Offer0/Buy"));
