@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/sound.h"
 #include "engine/content/fields.h"
+#include "engine/graphics/sorting.h"
 #include "foundation/exceptions.h"
 #include "foundation/values.h"
 
@@ -28,6 +30,28 @@ struct TextId : std::string {
     static constexpr std::string_view kKind = "translation";
     using std::string::string;
     TextId(std::string id) : std::string(std::move(id)) {}  // NOLINT(google-explicit-constructor)
+};
+
+/// A sound that a configuration names. Its package may open after the configuration is read, so the sound is found
+/// when it is asked for.
+class SoundClip {
+public:
+    static constexpr std::string_view kKind = "sound";
+
+    SoundClip() = default;
+    explicit SoundClip(engine::Asset<engine::Sound> sound) : _sound(std::move(sound)) {}
+
+    const std::string& Name() const { return _name; }
+    /// Throws engine::ContentError, naming the file, when no open package has it.
+    engine::Asset<engine::Sound> Get() const;
+
+    friend void ReadField(const engine::Field& field, SoundClip& value);
+
+private:
+    std::string _name;
+    std::string _where;
+    std::weak_ptr<const engine::AssetSource> _source;
+    mutable engine::Asset<engine::Sound> _sound;
 };
 
 inline void ReadField(const engine::Field& field, TemplateName& value) {
@@ -60,7 +84,7 @@ template <class Names>
 struct LayeredPopupEntry {
     Names popupName{};
     TemplateName prefabName;
-    Int sortingLayer = 0;
+    engine::SortingLayer sortingLayer = engine::SortingLayer::Popup;
 
     void Describe(engine::Fields& fields) {
         fields.Required("popupName", popupName);
@@ -68,6 +92,9 @@ struct LayeredPopupEntry {
         fields.Required("sortingLayer", sortingLayer);
     }
 };
+
+/// The popups of the lobby's small features, each of which lists its own in a table of PopupConfiguration.
+enum class PopupNames { LevelUp, Support, FreePlay, NewGameAvailable };
 
 /// A list of popup entries, written as a list in content, and the dictionary by name that the first lookup builds
 /// from it and keeps. The record's GetPopupConfiguration asks it with the exception and wording of its feature:
@@ -115,6 +142,8 @@ private:
     std::vector<Entry> _entries;
     mutable std::map<Names, Entry> _byName;
 };
+
+using PopupConfiguration = PopupEntry<PopupNames>;
 
 /// Strict: two entries of one name are an error that names the file.
 template <class Entry>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/texts/multi_language_text_ui.h"
+#include "engine/audio/sound.h"
 #include "engine/engine.h"
 #include "engine/packages/packages.h"
 #include "foundation/language.h"
@@ -53,14 +54,12 @@ TEST(Content, EveryTemplateSceneAndConfigurationLoadsAndEveryTextIsTranslated) {
     library.AddBuiltIn(*builtIn);
     const std::set<std::string> keys = TranslationKeys(packages);
 
-    // A configuration names templates of packages that need not be open when it is read: each must be in one.
-    std::set<std::string> templates;
-    for (const auto& package : all) {
-        for (std::string& name : package->Names(Template::kKind)) templates.insert(std::move(name));
-    }
+    // A configuration names templates and sounds of packages that need not be open when it is read: each must be in
+    // one.
     library.SetReferenceCheck([&](std::string_view where, std::string_view kind, std::string_view name) {
-        if (kind == "template") {
-            EXPECT_TRUE(templates.contains(std::string(name))) << where << ": no template " << name;
+        if (kind == Template::kKind || kind == Sound::kKind) {
+            EXPECT_TRUE(std::ranges::any_of(all, [&](const auto& package) { return package->Contains(kind, name); }))
+                << where << ": no " << kind << " " << name;
         } else if (kind == "translation") {
             EXPECT_TRUE(keys.contains(std::string(name))) << where << ": no text " << name;
         } else {

@@ -16,7 +16,7 @@ struct Table {
 };
 
 LayeredPopupEntry<Popups> Entry(Popups name, std::string prefab) {
-    return {.popupName = name, .prefabName = std::move(prefab), .sortingLayer = 3};
+    return {.popupName = name, .prefabName = std::move(prefab), .sortingLayer = SortingLayer::Popup};
 }
 
 Table Read(std::string_view yamlAsJson) {
@@ -53,8 +53,10 @@ TEST(PopupTable, ADuplicateStopsTheBuildingAtTheSecondAndLeavesThoseBeforeIt) {
 }
 
 TEST(PopupTable, ContentIsReadStrictlyAndAMistakeNamesTheFile) {
-    const Table table = Read(R"({"popups": [{"popupName": "Prize", "prefabName": "Won", "sortingLayer": 7}]})");
-    EXPECT_EQ(table.popups.Get<UserZoneException>(Popups::Prize, kDontExitOnPopupDictionary).sortingLayer, 7);
+    const Table table =
+        Read(R"({"popups": [{"popupName": "Prize", "prefabName": "Won", "sortingLayer": "Tutorial"}]})");
+    EXPECT_EQ(table.popups.Get<UserZoneException>(Popups::Prize, kDontExitOnPopupDictionary).sortingLayer,
+              SortingLayer::Tutorial);
 
     for (const char* wrong : {
              R"({"popups": [{"popupName": "Prize", "prefabName": "A", "sortingLayer": 1},

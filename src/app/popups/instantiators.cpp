@@ -22,7 +22,12 @@ public:
         if (!source) throw PresentationLayerException("can't load prefab " + request.prefabUrl + " from Assetbundles");
 
         Container& container = request.container ? **request.container : *_container;
-        return Instantiate<DynamicGameObject>(container, *source, parent.Get(), request);
+        Handle<DynamicGameObject> view = Instantiate<DynamicGameObject>(container, *source, parent.Get(), request);
+        if (request.sortingLayer) {
+            if (const Handle<Canvas> canvas = view->GetNode().GetComponentInChildren<Canvas>())
+                canvas->SetSortingLayer(*request.sortingLayer);
+        }
+        return view;
     }
 
 private:
@@ -53,6 +58,7 @@ protected:
         _view = view;
         if (const Handle<Canvas> canvas = view->GetNode().GetComponentInChildren<Canvas>()) {
             Sort(*canvas);
+            if (request.sortingLayer) canvas->SetSortingLayer(*request.sortingLayer);
             _blocker->SetSortingLayer(canvas->GetSortingLayer());
             _blocker->SetSortingOrder(canvas->SortingOrder());
             _blocker->SetPlaneDistance(canvas->PlaneDistance() + 1);

@@ -1,6 +1,7 @@
 // What a feature fills in to have a popup or a window built. See docs/popups.md.
 #pragma once
 
+#include "engine/graphics/sorting.h"
 #include "foundation/module_type.h"
 #include "plexo.h"
 
@@ -66,7 +67,8 @@ private:
 };
 
 /// A view to build: `{"LevelUpPopup", ModuleType::LevelUp, DynamicObjectType::Dispatchable, kLevelUpPopup, prize}`.
-/// Its place in the drawing order is that of its template's canvas.
+/// It is drawn, with the touch blocker behind it, on the sorting layer that the feature's configuration gives; without
+/// one, on that of its template's canvas.
 struct DynamicGameObjectCreatorData {
     /// The template's name.
     std::string prefabUrl;
@@ -77,6 +79,7 @@ struct DynamicGameObjectCreatorData {
     Poco poco;
     /// Injects the view. Without one it is the project's.
     std::optional<Handle<Container>> container;
+    std::optional<SortingLayer> sortingLayer;
 };
 
 /// For the queues: an application popup, a window or an event show.
@@ -84,9 +87,10 @@ using ManagedDynamicObjectCreatorData = DynamicGameObjectCreatorData;
 
 /// For the system popup slot, and for the notices that a window builds itself: `{"Wifi"}`, `{name, payload}`.
 struct SystemPopupCreatorData : DynamicGameObjectCreatorData {
-    SystemPopupCreatorData(std::string name, Poco payload = {}, ModuleType module = ModuleType::SystemPopup)
-        : DynamicGameObjectCreatorData{.prefabUrl = std::move(name), .moduleType = module, .poco = std::move(payload)} {
-    }
+    SystemPopupCreatorData(std::string name, Poco payload = {}, ModuleType module = ModuleType::SystemPopup,
+                           std::optional<SortingLayer> layer = std::nullopt)
+        : DynamicGameObjectCreatorData{
+              .prefabUrl = std::move(name), .moduleType = module, .poco = std::move(payload), .sortingLayer = layer} {}
 };
 
 }  // namespace plexo::app

@@ -1,29 +1,48 @@
 #pragma once
 
 #include "foundation/asset_bundle_scene_info.h"
+#include "foundation/configuration.h"
 
 namespace plexo::events {
 
+/// Content: "EventsConfiguration", bound by the events installer.
 struct EventsConfiguration {
-    // Templates of the module Events.
-    static constexpr char kEvents[] = "EventsWindow";
-    static constexpr char kEventInfoPopup[] = "EventInfoPopup";
-    static constexpr char kSkylunePopup[] = "SkylunePopup";
-    static constexpr char kSkyluneAnimation[] = "SkyluneAnimation";
-    /// Among the system popups.
-    static constexpr char kEventEndPopup[] = "EventEndPopup";
+    enum class PopupNames { EventInfoPopup, SkyluneMarker, Events, SkyluneAnimation, SkylunePopup, EventEndPopup };
+    using PopupConfiguration = LayeredPopupEntry<PopupNames>;
 
-    /// A row of the events window.
-    AbDynamicSceneInfo eventItemConfig;
+    Int refreshPrizeValuesInterval = 30;
     /// Seconds between two flourishes of the marker's tier.
     Int eventMakerDelayColorAnimation = 3;
     /// Seconds for which its blinking numbers are on, and then off.
     Float eventMakerDelayBlinkAnimation = 0.23f;
+    Float eventInfoRequestInterval = 20;
+    Int logoutInactivityInterval = 60;
+    /// The marker of a room whose place names none of its own.
+    AbDynamicSceneInfo skyluneMarkerAssetBundleInfo;
+    PopupTable<PopupConfiguration> popups;
+    SortingLayer sortingLayer = SortingLayer::Popup;
+    /// A row of the events window.
+    AbDynamicSceneInfo eventItemConfig;
+    /// The in-room reveal's, as it leaves and as it starts.
+    SoundClip skyluneExit;
+    SoundClip skyluneWinEng;
 
     void Describe(Fields& fields) {
-        fields.Required("eventItemConfig", eventItemConfig);
+        fields.Optional("refreshPrizeValuesInterval", refreshPrizeValuesInterval);
         fields.Optional("eventMakerDelayColorAnimation", eventMakerDelayColorAnimation);
         fields.Optional("eventMakerDelayBlinkAnimation", eventMakerDelayBlinkAnimation);
+        fields.Optional("eventInfoRequestInterval", eventInfoRequestInterval);
+        fields.Optional("logoutInactivityInterval", logoutInactivityInterval);
+        fields.Required("skyluneMarkerAssetBundleInfo", skyluneMarkerAssetBundleInfo);
+        fields.Required("popups", popups);
+        fields.Required("sortingLayer", sortingLayer);
+        fields.Required("eventItemConfig", eventItemConfig);
+        fields.Required("skyluneExit", skyluneExit);
+        fields.Required("skyluneWinEng", skyluneWinEng);
+    }
+
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
+        return popups.Get<UserZoneException>(name, kDontExistOnPopupDictionary);
     }
 };
 

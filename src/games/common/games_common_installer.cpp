@@ -2,6 +2,7 @@
 #include "events/presentation/event_bindings.h"
 #include "games/common/bets_model.h"
 #include "games/common/in_game_model.h"
+#include "games/common/new_game_available_configuration.h"
 #include "games/common/room_bindings.h"
 #include "managers/scenes/pause_manager.h"
 #include "push/push_signals.h"
@@ -38,9 +39,13 @@ class InGameRedeemLevelUpController final : public rewards::RedeemLevelUpControl
 /// What both kinds of room bind alike.
 class GamesCommonPresentationLayerInstaller final : public Installer {
 public:
-    void Describe(Fields& fields) override { fields.Required("help", _help); }
+    void Describe(Fields& fields) override {
+        fields.Required("help", _help);
+        fields.Required("newGameAvailable", _newGameAvailable);
+    }
 
     void InstallBindings(Container& container) override {
+        container.BindValue(_newGameAvailable);
         BindBetsModel(container);
         BindBetControllers(container);
         BindInGameModel(container);
@@ -54,6 +59,7 @@ public:
 
 private:
     AssetBundleSceneInfo _help;
+    NewGameAvailableConfiguration _newGameAvailable;
 };
 PLEXO_COMPONENT(GamesCommonPresentationLayerInstaller);
 

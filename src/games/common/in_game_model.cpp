@@ -5,6 +5,7 @@
 #include "app/popups/popup_signals.h"
 #include "events/domain/room_interactors.h"
 #include "foundation/scenes_properties.h"
+#include "games/common/new_game_available_configuration.h"
 #include "games/common/room_bindings.h"
 #include "games/common/room_signals.h"
 #include "managers/scenes/scenes_manager.h"
@@ -46,14 +47,17 @@ public:
 
 private:
     void QueueNewGamePopup() {
-        _insertPopup->Fire({.prefabUrl = "NewGameAvailablePopup",
+        const PopupConfiguration& popup = _configuration->GetPopupConfiguration(PopupNames::NewGameAvailable);
+        _insertPopup->Fire({.prefabUrl = popup.prefabName,
                             .moduleType = ModuleType::GameModule,
                             .dynamicType = DynamicObjectType::Dispatchable,
                             .options = DynamicObjectsConfiguration::kPopupNewGameAvailable,
-                            .container = _container.ToHandle()});
+                            .container = _container.ToHandle(),
+                            .sortingLayer = _configuration->sortingLayer});
     }
 
     events::DoRoomInfoInteractor _roomInfo;
+    Inject<NewGameAvailableConfiguration> _configuration;
     Inject<Container> _container;
     Inject<IEndPointsModel> _endPoints;
     Inject<IUserModel> _user;

@@ -4,6 +4,7 @@
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "games/common/new_game_available_configuration.h"
 #include "games/common/room_signals.h"
 
 namespace plexo::games {
@@ -13,13 +14,12 @@ public:
     void Describe(Fields& fields) override {
         DynamicPopup::Describe(fields);
         fields.Required("tryNow", _tryNow);
-        fields.Required("sound", _clip);
     }
 
 private:
     void OnInstanciated() override {
         _enableUi->Fire();
-        _sound = _sounds->PlayOnce(_clip);
+        _sound = _sounds->PlayOnce(_configuration->popupSound.Get());
         _enableBigTickets->Fire();
         _tryNow->OnClick.Add(this, [this] { _exit.BackToWorld(); });
     }
@@ -30,12 +30,12 @@ private:
     }
 
     RoomExit _exit;
+    Inject<NewGameAvailableConfiguration> _configuration;
     Inject<ISoundManagerForViews> _sounds;
     Inject<EnableUiAction> _enableUi;
     Inject<EnableDirevaBigTicketsAction> _enableBigTickets;
     Inject<DisableDirevaBigTicketsAction> _disableBigTickets;
     Handle<Button> _tryNow;
-    Asset<Sound> _clip;
     SoundPtr _sound;
 };
 PLEXO_COMPONENT(NewGameAvailablePopUpView);

@@ -21,7 +21,7 @@ public:
         if (_storage->GetBool(_rules->postPoneField)) return Sessions() >= _rules->sessionsToPostPone;
         const Int score = _storage->GetInt(_rules->scoreField, kNeverRated);
         if (score == kNeverRated) return true;
-        return score <= _rules->minimumScoreToNotShowPopupAgain && Sessions() >= _rules->maxSessionsToShowPopup;
+        return score <= _rules->minimumScoreToNotShowPopupAgain && Sessions() >= _rules->maxSessionsToShowPopoup;
     }
 
     void SetScore(Int stars) {
@@ -57,12 +57,14 @@ public:
 private:
     void Show() {
         if (!_rules->HaveToShow()) return;
-        Open(_configuration->popupPrefabName, DynamicObjectsConfiguration::kRateAppPopup);
+        Open(_configuration->popupPrefabName, _configuration->popupSortingLayer,
+             DynamicObjectsConfiguration::kRateAppPopup);
         _track->Fire(EventsNames::PopupReviewStoresStart);
     }
 
     void ShowLowRate() {
-        Open(_configuration->lowRatingPopupName, DynamicObjectsConfiguration::kLowRatePopup);
+        Open(_configuration->lowRatingPopupName, _configuration->lowRatingpopupSortingLayer,
+             DynamicObjectsConfiguration::kLowRatePopup);
         _track->Fire(EventsNames::PopupReviewStoresNegativeStart);
     }
 
@@ -77,8 +79,12 @@ private:
         _rules->ResetSessions();
     }
 
-    void Open(const std::string& popup, const DynamicObjectOptions& options) {
-        _openPopup->Fire({popup, ModuleType::CommonApplication, DynamicObjectType::Dispatchable, options});
+    void Open(const std::string& popup, SortingLayer layer, const DynamicObjectOptions& options) {
+        _openPopup->Fire({.prefabUrl = popup,
+                          .moduleType = ModuleType::CommonApplication,
+                          .dynamicType = DynamicObjectType::Dispatchable,
+                          .options = options,
+                          .sortingLayer = layer});
     }
 
     Inject<RateOurAppConfiguration> _configuration;
@@ -98,7 +104,7 @@ private:
 
 class RateAppInstaller final : public Installer {
 public:
-    void Describe(Fields& fields) override { _configuration.Describe(fields); }
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);

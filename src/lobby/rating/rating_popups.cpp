@@ -1,5 +1,6 @@
 #include "app/configuration/deployment_settings.h"
 #include "app/popups/dynamic_game_object.h"
+#include "app/texts/multi_language_text_ui.h"
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/image.h"
@@ -44,10 +45,16 @@ public:
         fields.Required("stars", _stars);
         fields.Required("emptyColor", _emptyColor);
         fields.Required("filledColor", _filledColor);
+        fields.Required("title", _title);
+        fields.Required("message", _message);
     }
 
 private:
-    void OnConstructed() override { _notPostponed->Fire(); }
+    void OnConstructed() override {
+        _title->SetTextId(_configuration->titleTextId);
+        _message->SetTextId(_configuration->messageTextId);
+        _notPostponed->Fire();
+    }
 
     void OnInstanciated() override {
         GetNode().GetComponent<Animator>()->SetTrigger("Show");
@@ -116,6 +123,8 @@ private:
     Inject<IUrlOpener> _opener;
     Inject<app::DeploymentSettings> _deployment;
 
+    Handle<MultiLanguageTextUi> _title;
+    Handle<MultiLanguageTextUi> _message;
     Handle<Button> _later;
     std::vector<Handle<Button>> _never;
     Handle<Button> _rateButton;
@@ -134,9 +143,18 @@ public:
     void Describe(Fields& fields) override {
         DynamicPopup::Describe(fields);
         fields.Required("contactUs", _contactUs);
+        fields.Required("title", _title);
+        fields.Required("message", _message);
+        fields.Required("contactUsLabel", _contactUsLabel);
     }
 
 private:
+    void OnConstructed() override {
+        _title->SetTextId(_configuration->lowRateTitleTextId);
+        _message->SetTextId(_configuration->lowRateMessageTextId);
+        _contactUsLabel->SetTextId(_configuration->contactUsButtonTextId);
+    }
+
     void OnInstanciated() override { _contactUs->OnClick.Add(this, &LowRatePopupView::ContactUs); }
     void OnDeInstanciated() override { _resetSessions->Fire(); }
 
@@ -156,7 +174,11 @@ private:
     Inject<ResetRateSessionsAction> _resetSessions;
     Inject<SupportPopupSubmitAction> _openSupport;
     Inject<marketing::SendDataEventAction> _track;
+    Inject<RateOurAppConfiguration> _configuration;
     Handle<Button> _contactUs;
+    Handle<MultiLanguageTextUi> _title;
+    Handle<MultiLanguageTextUi> _message;
+    Handle<MultiLanguageTextUi> _contactUsLabel;
 };
 PLEXO_COMPONENT(LowRatePopupView);
 

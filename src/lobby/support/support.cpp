@@ -3,6 +3,7 @@
 #include "app/popups/popup_signals.h"
 #include "engine/scene/installer.h"
 #include "engine/ui/button.h"
+#include "foundation/configuration.h"
 #include "foundation/encryption.h"
 #include "lobby/settings/settings_menu_configuration.h"
 #include "lobby/settings/user_settings_model.h"
@@ -15,15 +16,29 @@
 namespace plexo::lobby {
 namespace {
 
+/// Content: "SupportConfiguration", bound by the support installer.
 struct SupportConfiguration {
-    std::string popupPrefabName;
+    PopupTable<PopupConfiguration> popups;
+    SortingLayer sortingLayer = SortingLayer::Popup;
+
+    void Describe(Fields& fields) {
+        fields.Required("popups", popups);
+        fields.Required("sortingLayer", sortingLayer);
+    }
+
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
+        return popups.Get<UserZoneException>(name, kDontExitOnPopupDictionary);
+    }
 };
 
 class OpenSupportPopupController final : public Object {
 public:
     void Execute() {
-        _openPopup->Fire({_configuration->popupPrefabName, ModuleType::Support, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kSupportPopup});
+        _openPopup->Fire({.prefabUrl = _configuration->GetPopupConfiguration(PopupNames::Support).prefabName,
+                          .moduleType = ModuleType::Support,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kSupportPopup,
+                          .sortingLayer = _configuration->sortingLayer});
         _languagePopups->SetLanguagePopupOpen(false);
         _languagePopups->SetLanguagePopupConfirmationOpen(false);
     }
@@ -109,7 +124,7 @@ PLEXO_COMPONENT(SupportPopupView);
 
 class SupportInstaller final : public Installer {
 public:
-    void Describe(Fields& fields) override { fields.Required("popup", _configuration.popupPrefabName); }
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);

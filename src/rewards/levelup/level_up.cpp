@@ -3,12 +3,11 @@
 #include "app/popups/popup_models.h"
 #include "app/popups/popup_signals.h"
 #include "engine/scene/installer.h"
+#include "rewards/levelup/level_up_configuration.h"
 #include "rewards/levelup/set_level_up_data_controller.h"
 
 namespace plexo::rewards {
 namespace {
-
-constexpr char kPopupTemplate[] = "LevelUpPopup";
 
 class LevelUpModel final : public Object, public ILevelUpModel {
 public:
@@ -41,13 +40,27 @@ private:
 class EnqueueLevelUpPopupController final {
 public:
     void Execute() {
+        if (!_levelUp->HasLevelUpData()) return;
+        const PopupConfiguration* popup = nullptr;
+        try {
+            popup = &_configuration->GetPopupConfiguration(PopupNames::LevelUp);
+        } catch (const BaseException& error) {
+            // The level-up stays held, for its redeem by a configuration that has the popup.
+            Log::Error("The level-up popup cannot be shown: {}", error.what());
+            return;
+        }
         // A second popup for one level-up would offer a reward that is already gone.
-        if (!_levelUp->HasLevelUpData() || _popups->IsSpecificPopupPending(kPopupTemplate)) return;
-        _insertPopup->Fire({kPopupTemplate, ModuleType::LevelUp, DynamicObjectType::Dispatchable,
-                            DynamicObjectsConfiguration::kLevelUpPopup, *_levelUp->Data()});
+        if (_popups->IsSpecificPopupPending(popup->prefabName)) return;
+        _insertPopup->Fire({.prefabUrl = popup->prefabName,
+                            .moduleType = ModuleType::LevelUp,
+                            .dynamicType = DynamicObjectType::Dispatchable,
+                            .options = DynamicObjectsConfiguration::kLevelUpPopup,
+                            .poco = *_levelUp->Data(),
+                            .sortingLayer = _configuration->sortingLayer});
     }
 
 private:
+    Inject<LevelUpConfiguration> _configuration;
     Inject<ILevelUpModel> _levelUp;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<InsertPopupAction> _insertPopup;
@@ -84,12 +97,18 @@ void SetLevelUpDataController::Execute(const std::optional<LevelUpDomainLayerPoc
 
 class LevelUpInstaller final : public Installer {
 public:
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
+
     void InstallBindings(Container& container) override {
+        container.BindValue(_configuration);
         container.Bind<LevelUpModel, ILevelUpModel>();
         container.BindHandler<EnqueueLevelUpPopupAction, EnqueueLevelUpPopupController>();
         container.BindHandler<EnqueueLevelUpPopupOnLobbyAction, EnqueueLevelUpPopupOnLobbyController>();
         container.BindHandler<ToggleShareLevelUpAction, ToggleShareLevelUpPopupController>();
     }
+
+private:
+    LevelUpConfiguration _configuration;
 };
 PLEXO_COMPONENT(LevelUpInstaller);
 

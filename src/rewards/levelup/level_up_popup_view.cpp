@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "foundation/zur_parser.h"
 #include "managers/sound/sound.h"
+#include "rewards/levelup/level_up_configuration.h"
 #include "rewards/levelup/level_up_model.h"
 
 namespace plexo::rewards {
@@ -42,7 +43,6 @@ public:
         fields.Required("bonus", _bonus);
         fields.Required("okButton", _okButton);
         fields.Required("shareCheckbox", _shareCheckbox);
-        fields.Required("sound", _clip);
     }
 
 private:
@@ -58,7 +58,7 @@ private:
 
     void OnInstanciated() override {
         _enableUi->Fire();
-        _sound = _sounds->Create(_clip, SoundType::Fx, false);
+        _sound = _sounds->Create(_configuration->sound.Get(), SoundType::Fx, false);
         _sound->Play();
         // The mark follows the model only: a press asks for the change, and the model's answer shows it.
         _shareUpdated->Add(this, [this](Bool share) { _shareCheckbox->SetChecked(share); });
@@ -80,6 +80,7 @@ private:
         _enableUi->Fire();
     }
 
+    Inject<LevelUpConfiguration> _configuration;
     Inject<ISoundManagerForViews> _sounds;
     Inject<DisableUiAction> _disableUi;
     Inject<EnableUiAction> _enableUi;
@@ -95,7 +96,6 @@ private:
     Handle<Node> _bonus;
     Handle<BaseButtonMonobehaviour> _okButton;
     Handle<BaseToggleMonobehaviour> _shareCheckbox;
-    Asset<Sound> _clip;
     SoundPtr _sound;
 };
 PLEXO_COMPONENT(LevelUpPopupView);

@@ -1,13 +1,37 @@
 // The free plays that a power-up grants in a slot room.
 #pragma once
 
+#include "foundation/configuration.h"
 #include "plexo.h"
 
 namespace plexo::rewards {
 
 /// With the plays left. Closing its popup starts a spin, so the bet stays locked while that is pending.
 struct EnqueueFreePlayPopupAction : Signal<Int> {};
-inline constexpr char kFreePlayPopup[] = "FreePlayPopUp";
+
+/// Content: "PowerUpFreePlaysPopUp", bound by the power-ups installer.
+struct PowerUpFreePlayPopUpConfiguration {
+    PopupTable<PopupConfiguration> popups;
+    /// One a level of power-up, from the first.
+    std::vector<SoundClip> sounds;
+    SortingLayer sortingLayer = SortingLayer::Popup;
+
+    void Describe(Fields& fields) {
+        fields.Required("popups", popups);
+        fields.Required("sounds", sounds);
+        fields.Required("sortingLayer", sortingLayer);
+    }
+
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
+        return popups.Get<UserZoneException>(name, kDontExitOnPopupDictionary);
+    }
+
+    /// Null when there is no clip at that place.
+    Asset<Sound> GetAudio(int index) const {
+        if (index < 0 || index >= std::ssize(sounds)) return nullptr;
+        return sounds[static_cast<std::size_t>(index)].Get();
+    }
+};
 
 void BindFreePlayPopup(Container& room);
 

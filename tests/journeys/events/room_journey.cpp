@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/groups.h"
 #include "events/presentation/events_model.h"
 #include "games/common/room_signals.h"
@@ -139,6 +140,21 @@ TEST_F(EventsInARoom, ALostOrBrokenDrawGivesTheGameBackByItself) {
     EXPECT_EQ(TextOf(kCredits), "100,000");
     Control("event end Comet");
     Until("EventEndPopup");
+}
+
+// The draw's sound and the marker are the configuration's.
+TEST_F(EventsInARoom, TheRevealAndTheMarkerFollowTheirConfiguration) {
+    Options().configurations["EventsConfiguration"] = Json::Parse(
+        R"({"skyluneExit": "Kit/Fanfare", "skyluneMarkerAssetBundleInfo": {"prefabId": "SkyluneHeaderMarker"}})");
+    EnterWith("LowBet");
+    // Beside the reels, where the room names no marker of its own, the frame with the moon would stand.
+    EXPECT_TRUE(Sees("Beside/EventMarker"));
+    EXPECT_FALSE(Sees("Beside/EventMarker/Moon"));
+    Control("event draw Comet exit");
+    Until("NoLuck");
+    const auto sources = Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true);
+    EXPECT_TRUE(std::ranges::any_of(
+        sources, [](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == "Kit/Fanfare"; }));
 }
 
 TEST_F(EventsInARoom, ABrokenRevealBetweenTwoGoodOnesLeavesTheNextOnScreen) {

@@ -38,6 +38,20 @@ protected:
     }
 };
 
+using RatingTextsJourney = MenuJourney;
+
+TEST_F(RatingTextsJourney, ThePopupSaysWhatItsConfigurationNames) {
+    Options().configurations["RateOurAppConfiguration"] =
+        Json::Parse(R"({"titleTextId": "LOW_RATE_TITLE", "messageTextId": "LOW_RATE_TEXT"})");
+    Storage().SetInt("RateAppDontShowAgain", 0);
+    ReachLobby();
+    Fire<lobby::ShowRateAppPopupAction>();
+    Fire<DequeueApplicationPopupAction>();
+    UntilReady("RateAppPopup/Later");
+    EXPECT_EQ(TextOf("RateAppPopup/Title"), "Thank you");
+    EXPECT_EQ(TextOf("RateAppPopup/Message"), "We want to do better. Will you tell us what you did not like?");
+}
+
 TEST_F(RatingJourney, ABigWinInARoomAsksAndThePlayGoesOn) {
     EnterTitle(SceneName::Quelmora);
     Control(R"(next slots {"minWin": 1300})");

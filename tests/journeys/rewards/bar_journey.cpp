@@ -1,3 +1,5 @@
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "rewards/bar/bar_signals.h"
 #include "rewards/bar/gamification_bar_view.h"
@@ -115,6 +117,32 @@ TEST_F(BarJourney, ALevelWonAtBingoIsRedeemedInItsRoom) {
     EXPECT_EQ(Get<IUserModel>().Level(), 3);
     EXPECT_FALSE(Sees("NewGameAvailablePopup"));
     EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
+}
+
+// The popup's template, layer and sound are the configuration's.
+TEST_F(BarJourney, TheLevelUpPopupFollowsItsConfiguration) {
+    Options().configurations["LevelUpConfiguration"] =
+        Json::Parse(R"({"sound": "Kit/Fanfare", "sortingLayer": "Tutorial"})");
+    ReachLobby();
+    Control("level up");
+    Quit();
+    UntilReady("LevelUpPopup/Collect");
+    EXPECT_EQ(Find("LevelUpPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+    const auto sources = Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true);
+    EXPECT_TRUE(std::ranges::any_of(
+        sources, [](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == "Kit/Fanfare"; }));
+}
+
+TEST_F(BarJourney, ALevelUpConfigurationWithoutItsPopupQueuesNothingAndTheLobbyGoesOn) {
+    Options().configurations["LevelUpConfiguration"] = Json::Parse(R"({"popups": []})");
+    ReachLobby();
+    Control("level up");
+    Quit();
+    ReachLobby();
+    Wait(2);
+    EXPECT_FALSE(Sees("LevelUpPopup"));
+    EXPECT_TRUE(CanTap("SettingsButton"));
+    EXPECT_TRUE(Get<ILevelUpModel>().HasLevelUpData());
 }
 
 struct LevelUpJourney : BarJourney {

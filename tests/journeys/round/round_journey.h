@@ -67,7 +67,12 @@ protected:
         _assets->Add("template", "Round", R"(
             name: Round
             components:
-              - GamesCommonPresentationLayerInstaller: {help: {prefabId: Help}}
+              - GamesCommonPresentationLayerInstaller:
+                  help: {prefabId: Help}
+                  newGameAvailable:
+                    popups: [{popupName: NewGameAvailable, prefabName: NewGameAvailablePopup}]
+                    popupSound: Kit/Fanfare
+                    sortingLayer: Popup
               - VideoBingoCorePresentationLayerInstaller
               - VideoBingoConfigurationsInstaller:
                   prizes:

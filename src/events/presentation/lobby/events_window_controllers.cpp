@@ -77,12 +77,18 @@ private:
 class OpenEventsController final {
 public:
     void Execute() {
-        _openWindow->Fire({EventsConfiguration::kEvents, ModuleType::Events, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kEventsWindow, _events->GetActiveEvents()});
+        const auto& window = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::Events);
+        _openWindow->Fire({.prefabUrl = window.prefabName,
+                           .moduleType = ModuleType::Events,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = DynamicObjectsConfiguration::kEventsWindow,
+                           .poco = _events->GetActiveEvents(),
+                           .sortingLayer = window.sortingLayer});
         _popup->SetEventsWindowVisible(true);
     }
 
 private:
+    Inject<EventsConfiguration> _configuration;
     Inject<IEventsModel> _events;
     Inject<IEventPopupInfoModel> _popup;
     Inject<OpenWindowAction> _openWindow;

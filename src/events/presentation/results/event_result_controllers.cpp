@@ -97,12 +97,18 @@ public:
 
 private:
     void Reveal(const EventRedeemPoco& result) {
-        _shows->InsertShow({EventsConfiguration::kSkyluneAnimation, ModuleType::Events, DynamicObjectType::Window,
-                            DynamicObjectsConfiguration::kEventResultShow, result});
+        const auto& show = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::SkyluneAnimation);
+        _shows->InsertShow({.prefabUrl = show.prefabName,
+                            .moduleType = ModuleType::Events,
+                            .dynamicType = DynamicObjectType::Window,
+                            .options = DynamicObjectsConfiguration::kEventResultShow,
+                            .poco = result,
+                            .sortingLayer = show.sortingLayer});
         // Only now, so that a show which cannot be built holds no event's end back.
         _events->BeginSkyluneShow();
     }
 
+    Inject<EventsConfiguration> _configuration;
     Inject<IEventsModel> _events;
     Inject<IEventInfoModel> _eventInfo;
     Inject<IEventShowManagerModel> _shows;
@@ -114,12 +120,18 @@ private:
 class CreateSkylunePopupFromGameController final : public ResultController {
 public:
     void Execute(const EventRedeemPoco& result) {
-        _insertPopup->Fire({EventsConfiguration::kSkylunePopup, ModuleType::Events,
-                            IsInGameRoom() ? DynamicObjectType::PriorizedDelayed : _popups->PriorizedUnlessBlocked(),
-                            DynamicObjectsConfiguration::kSkyluneResultsWhileAwayPopup, result});
+        const auto& popup = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::SkylunePopup);
+        _insertPopup->Fire(
+            {.prefabUrl = popup.prefabName,
+             .moduleType = ModuleType::Events,
+             .dynamicType = IsInGameRoom() ? DynamicObjectType::PriorizedDelayed : _popups->PriorizedUnlessBlocked(),
+             .options = DynamicObjectsConfiguration::kSkyluneResultsWhileAwayPopup,
+             .poco = result,
+             .sortingLayer = popup.sortingLayer});
     }
 
 private:
+    Inject<EventsConfiguration> _configuration;
     Inject<InsertPopupAction> _insertPopup;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "events/presentation/event_actions.h"
+#include "events/presentation/events_configuration.h"
 #include "foundation/exceptions.h"
 #include "foundation/zur_parser.h"
 #include "lobby/settings/settings_signals.h"
@@ -73,8 +74,6 @@ public:
         fields.Required("closeRedeem", _closeRedeem);
         fields.Required("prizes", _prizes);
         fields.Required("wins", _wins);
-        fields.Required("winSound", _winSound);
-        fields.Required("exitSound", _exitSound);
     }
 
     void OnEndUncoverAnimation() { _enableClose = true; }
@@ -102,11 +101,11 @@ private:
     void InitAnimationWorkFlow() {
         const EventRedeemPoco& result = Result();
         for (const EventPrizeInfoResponseVo& prize : result.prizes) SetValue(_prizes, prize.type, prize.prize);
-        if (result.exit) return Begin("ToExit", _exitSound);
+        if (result.exit) return Begin("ToExit", _configuration->skyluneExit.Get());
 
         _acknowledge->Fire(ResultMessageType());
         SetValue(_wins, result.eventPrizeType, result.prize);
-        Begin(TriggerOf(result.eventPrizeType), _winSound);
+        Begin(TriggerOf(result.eventPrizeType), _configuration->skyluneWinEng.Get());
     }
 
     void SetValue(const AmountTexts& texts, EventPrizeType colour, Long amount) const {
@@ -149,8 +148,7 @@ private:
     std::vector<Handle<BaseButtonMonobehaviour>> _closeRedeem;
     AmountTexts _prizes;
     AmountTexts _wins;
-    Asset<Sound> _winSound;
-    Asset<Sound> _exitSound;
+    Inject<EventsConfiguration> _configuration;
     bool _enableClose = false;
 };
 PLEXO_COMPONENT(EventSkyluneInGameView);

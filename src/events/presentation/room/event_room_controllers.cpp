@@ -146,13 +146,18 @@ class OpenEventEndedPopUpController final {
 public:
     void Execute() {
         _popup->SetEventEndedWhilePopupOpened(false);
-        _openPopup->Fire(
-            {EventsConfiguration::kEventEndPopup, ModuleType::SystemPopup, _popups->PriorizedUnlessBlocked(),
-             DynamicObjectsConfiguration::kEventEnd,
-             GeneralOneButtonPoco{EventsMessages::kEndEventTitle, EventsMessages::kEndEventDescription, "BUTTON_OK"}});
+        const auto& popup = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::EventEndPopup);
+        _openPopup->Fire({.prefabUrl = popup.prefabName,
+                          .moduleType = ModuleType::SystemPopup,
+                          .dynamicType = _popups->PriorizedUnlessBlocked(),
+                          .options = DynamicObjectsConfiguration::kEventEnd,
+                          .poco = GeneralOneButtonPoco{EventsMessages::kEndEventTitle,
+                                                       EventsMessages::kEndEventDescription, "BUTTON_OK"},
+                          .sortingLayer = popup.sortingLayer});
     }
 
 private:
+    Inject<EventsConfiguration> _configuration;
     Inject<IEventPopupInfoModel> _popup;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<OpenPriorizedPopupAction> _openPopup;

@@ -126,14 +126,16 @@ private:
 };
 PLEXO_COMPONENT(SkyluneMarkerView);
 
-/// Each kind of room names the marker that fits its table.
+/// A place in a room may name the marker that fits it; else it has the configuration's.
 class DynamicEventsInGameManager final : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("marker", _marker); }
+    void Describe(Fields& fields) override { fields.Optional("marker", _marker); }
 
 private:
     void Awake() override {
-        _createMarker->Add(this, [this] { _markers.Create(_marker, GetNode()); });
+        _createMarker->Add(this, [this] {
+            _markers.Create(_marker ? *_marker : _configuration->skyluneMarkerAssetBundleInfo, GetNode());
+        });
         _started->Add(this,
                       [this](const push::EventStartMessageBrokerInfo& event) { _request->Fire(event.eventName); });
         _ended->Add(this, [this](const push::EventEndMessageBrokerInfo& event) { _end->Fire(event.eventName); });
@@ -145,7 +147,8 @@ private:
     Inject<push::EventEndNotification> _ended;
     Inject<RequestEventInfoAction> _request;
     Inject<EventEndInGameAction> _end;
-    SkyluneMarkerAssetBundleInfo _marker;
+    Inject<EventsConfiguration> _configuration;
+    std::optional<SkyluneMarkerAssetBundleInfo> _marker;
 };
 PLEXO_COMPONENT(DynamicEventsInGameManager);
 

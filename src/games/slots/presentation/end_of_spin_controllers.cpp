@@ -47,7 +47,9 @@ public:
 
         const bool inBonus = _mode->GameMode() == GameModes::Bonus;
         const bool mayBet = !_bonus->hasBonus && (!inBonus || _bonus->isEndBonus);
-        if (mayBet && !_popups->IsSpecificPopupPending(rewards::kFreePlayPopup)) _bets->SetBetEnabled(true);
+        // Only a look: a spin must end whatever that configuration holds.
+        const auto* freePlay = _freePlayPopUp->popups.Find(PopupNames::FreePlay);
+        if (mayBet && !(freePlay && _popups->IsSpecificPopupPending(freePlay->prefabName))) _bets->SetBetEnabled(true);
 
         const SlotsRecountPoco recount = BuildRecount(_bonus->hasBonus ? GameModes::Bonus : _mode->GameMode(), true,
                                                       inBonus ? _bonus->isEndBonus : _prizes->ExistingPrizes());
@@ -57,6 +59,7 @@ public:
     }
 
 private:
+    Inject<rewards::PowerUpFreePlayPopUpConfiguration> _freePlayPopUp;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<marketing::SendGameWonEventAction> _sendGameWon;
 };

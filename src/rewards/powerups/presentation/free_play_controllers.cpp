@@ -16,15 +16,19 @@ public:
         const auto& active = _powerUps->ActivePowerUp();
         // Without the popup the plays are still the player's: the server does not charge the next spins.
         if (_downloads->AreDependenciesDownloaded(ModuleType::PowerUps)) {
-            _insertPopup->Fire({kFreePlayPopup, ModuleType::PowerUps, DynamicObjectType::Dispatchable,
-                                DynamicObjectsConfiguration::kSlotsFreePlayPowerup,
-                                FreePlayPopUpPoco{active ? active->rarity : 1, freeGames}});
+            _insertPopup->Fire({.prefabUrl = _configuration->GetPopupConfiguration(PopupNames::FreePlay).prefabName,
+                                .moduleType = ModuleType::PowerUps,
+                                .dynamicType = DynamicObjectType::Dispatchable,
+                                .options = DynamicObjectsConfiguration::kSlotsFreePlayPowerup,
+                                .poco = FreePlayPopUpPoco{active ? active->rarity : 1, freeGames},
+                                .sortingLayer = _configuration->sortingLayer});
         }
         _freeSpins->freePowerupSpins = 0;
         if (_mode->GameMode() != games::slots::GameModes::Restoration) _setAutoPlay->Fire(false);
     }
 
 private:
+    Inject<PowerUpFreePlayPopUpConfiguration> _configuration;
     Inject<IPowerUpsModel> _powerUps;
     Inject<IAbDownloadManager> _downloads;
     Inject<games::slots::SlotsFreeSpinsModel> _freeSpins;

@@ -12,6 +12,7 @@
 #include "managers/sound/sound.h"
 #include "marketing/marketing_signals.h"
 #include "push/presentation/acknowledgeable.h"
+#include "rewards/powerups/free_play.h"
 #include "rewards/powerups/power_up_item_view.h"
 #include "rewards/powerups/presentation/power_up_flows.h"
 #include "server/session/user_signals.h"
@@ -177,7 +178,6 @@ public:
         DynamicPopup::Describe(fields);
         fields.Required("item", _item);
         fields.Required("number", _number);
-        fields.Required("sounds", _levelSounds);
     }
 
 private:
@@ -185,9 +185,8 @@ private:
         const auto& poco = GetPoco<FreePlayPopUpPoco>();
         _zur->SetFormattedText(*_number, poco.freeSpins, _zur->Types().slots.freeSpins);
         _item->Show(PowerUpResponseVo{PowerUpEnums::Scope::slots, PowerUpEnums::Type::freeplays, poco.rarity});
-        if (poco.rarity >= 1 && poco.rarity <= std::ssize(_levelSounds)) {
-            _sounds->PlayOnce(_levelSounds[static_cast<std::size_t>(poco.rarity - 1)]);
-        }
+        if (const Asset<Sound> clip = _configuration->GetAudio(static_cast<int>(poco.rarity) - 1))
+            _sounds->PlayOnce(clip);
     }
 
     void OnClosePopup() override {
@@ -201,9 +200,9 @@ private:
     Inject<ISoundManagerForViews> _sounds;
     Inject<ApplicationSoundsConfiguration> _interfaceSounds;
     Inject<CloseFreePlayPopupAction> _closed;
+    Inject<PowerUpFreePlayPopUpConfiguration> _configuration;
     Handle<PowerUpItemView> _item;
     Handle<Text> _number;
-    std::vector<Asset<Sound>> _levelSounds;
 };
 PLEXO_COMPONENT(FreePlayPopUpView);
 

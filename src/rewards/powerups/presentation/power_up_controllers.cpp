@@ -16,6 +16,7 @@
 #include "rewards/bono4h/bono4h_flows.h"
 #include "rewards/powerups/domain/power_up_interactors.h"
 #include "rewards/powerups/domain/power_ups_model.h"
+#include "rewards/powerups/free_play.h"
 #include "rewards/powerups/presentation/power_up_flows.h"
 #include "server/session/end_points.h"
 
@@ -311,10 +312,14 @@ private:
 };
 
 class PowerUpsInstaller final : public Installer {
-    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
+    void Describe(Fields& fields) override {
+        fields.Required("configuration", _configuration);
+        fields.Required("freePlayPopUp", _freePlayPopUp);
+    }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);
+        container.BindValue(_freePlayPopUp);
         container.Bind<PowerUpsModel, IPowerUpsModel>();
         container.BindHandler<PowerUpEndedAction, PowerUpEndedController>();
         container.BindHandler<PowerUpGamificationBarButtonAction, PowerUpGamificationBarButtonClickedController>();
@@ -336,6 +341,7 @@ class PowerUpsInstaller final : public Installer {
     }
 
     PowerUpsConfiguration _configuration;
+    PowerUpFreePlayPopUpConfiguration _freePlayPopUp;
 };
 PLEXO_COMPONENT(PowerUpsInstaller);
 
