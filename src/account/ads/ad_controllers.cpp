@@ -124,9 +124,10 @@ class RequestAdController final : public AdStep {
             Log::Info("[AdMob] Ad is already loaded!");
             return Announce();
         }
-        if (_configuration->adUnitId.empty()) return ReportAndFail({.message = "Ad unit ID missing!"});
-        Log::Info("[AdMob] Requesting ad with adunit id: {}", _configuration->adUnitId);
-        _ads->Load(_configuration->adUnitId, FirstEventTo(this, &RequestAdController::OnLoadEnded));
+        const std::string& unit = _configuration->AdUnitId();
+        if (unit.empty()) return ReportAndFail({.message = "Ad unit ID missing!"});
+        Log::Info("[AdMob] Requesting ad with adunit id: {}", unit);
+        _ads->Load(unit, FirstEventTo(this, &RequestAdController::OnLoadEnded));
     }
 
     void OnLoadEnded(const AdEvent& event) {
@@ -174,7 +175,7 @@ class OpenAdController final : public AdStep {
             this,
             {{HttpRequestMethod::Post, _endPoints->Common().startDisplayAd},
              _configuration->appId,
-             _configuration->adUnitId},
+             _configuration->AdUnitId()},
             [this](const std::string& adKey) {
                 _model->adKey = adKey;
                 _ads->Show(FirstEventTo(this, &OpenAdController::OnVideoEnded));
@@ -293,10 +294,11 @@ namespace {
 std::shared_ptr<AdMobConfiguration> Deployed(AdMobConfiguration configuration, Container& project) {
     const DeploymentSettings& settings = project.Resolve<DeploymentSettings>();
     const Json& ads = settings.services.At("ads");
-    const bool isLive = settings.environment.environment == EnvironmentType::Pro;
+    configuration.environment = settings.environment.environment;
     configuration.isActive = ads.At("isActive").AsBool();
     configuration.appId = ads.At("appId").AsString();
-    configuration.adUnitId = ads.At(isLive ? "adUnitId" : "testAdUnitId").AsString();
+    configuration.productionAdUnitId = ads.At("adUnitId").AsString();
+    configuration.testAdUnitId = ads.At("testAdUnitId").AsString();
     return std::make_shared<AdMobConfiguration>(std::move(configuration));
 }
 

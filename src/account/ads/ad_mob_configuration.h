@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/configuration/deployment_settings.h"
 #include "engine/audio/sound.h"
 #include "foundation/configuration.h"
 #include "plexo.h"
@@ -10,11 +11,13 @@ namespace plexo::account {
 
 /// Content: "AdMobConfiguration", bound by the ads installer, which adds the deployment's part.
 struct AdMobConfiguration {
-    // From the deployment settings, for the environment in use.
+    // From the deployment settings.
+    EnvironmentType environment = EnvironmentType::Dev;
     bool isActive = false;
     std::string appId;
-    /// The production unit in the Pro environment, the test unit in the others.
-    std::string adUnitId;
+    std::string productionAdUnitId;
+    /// The ad network's public test unit.
+    std::string testAdUnitId;
 
     // Templates of the module AdMob: the prize popups of the lobby and of the shop, and the offer on the bar.
     TemplateName adMobPrizePopupPrefab = "AdMobPrizePopup";
@@ -29,6 +32,11 @@ struct AdMobConfiguration {
     Asset<Sound> admobPopup;
 
     void Describe(Fields& fields);
+
+    /// The production unit in the Pro environment, the test unit in the others.
+    const std::string& AdUnitId() const {
+        return environment == EnvironmentType::Pro ? productionAdUnitId : testAdUnitId;
+    }
 };
 
 }  // namespace plexo::account

@@ -44,6 +44,17 @@ struct AdsJourney : AccountJourney {
     }
 };
 
+TEST(AdMobConfiguration, OnlyTheProEnvironmentUsesTheProductionUnit) {
+    AdMobConfiguration configuration{.productionAdUnitId = "live", .testAdUnitId = "test"};
+    for (const EnvironmentType environment :
+         {EnvironmentType::Dev, EnvironmentType::Int, EnvironmentType::Qa, EnvironmentType::Pre}) {
+        configuration.environment = environment;
+        EXPECT_EQ(configuration.AdUnitId(), "test") << EnumName(environment);
+    }
+    configuration.environment = EnvironmentType::Pro;
+    EXPECT_EQ(configuration.AdUnitId(), "live");
+}
+
 TEST_F(AdsJourney, AWatchedAdPaysWhenItsPopupClosesAndTheNextOneWaits) {
     Arrive();
     EXPECT_EQ(TextOf("WatchAd/Prize"), "2.50 K");
@@ -113,11 +124,11 @@ TEST_F(AdsJourney, NothingIsOfferedBelowTheLevelOrWithoutAVideo) {
 
     Ads().Scripted() = {};
     AdMobConfiguration& configuration = Get<AdMobConfiguration>();
-    const std::string unit = std::exchange(configuration.adUnitId, "");
+    const std::string unit = std::exchange(configuration.testAdUnitId, "");
     Request();
     EXPECT_FALSE(Sees("WatchAd"));
 
-    configuration.adUnitId = unit;
+    configuration.testAdUnitId = unit;
     Request();
     Request();
     EXPECT_EQ(Find("AdEntry").Children().size(), 1u);
