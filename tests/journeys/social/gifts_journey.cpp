@@ -139,6 +139,15 @@ TEST_F(GiftsJourney, APlusGiftShowsItsContentsInTurnAndPaysOnAccepting) {
     EXPECT_EQ(TextOf("OpenAll/Count"), "3/5");
 }
 
+TEST_F(GiftsJourney, APowerUpIsNamedByItsType) {
+    OpenGiftZone();
+    // The bingo's power-ups are sales, but this one is named for what it is.
+    OpenGift("Slot2", R"({"powerUp": {"scope": "videobingo", "type": "xp", "rarity": 1}})");
+    EXPECT_EQ(Revealed(), "Double XP Power-up");
+    TapWhenReady("Next");
+    Collect("SummaryAccept");
+}
+
 TEST_F(GiftsJourney, GiftsWithoutCreditsOrWithoutAnythingCloseToo) {
     OpenGiftZone();
     OpenGift("Slot1", R"({"pinora": 2, "tickets": 5})");

@@ -16,6 +16,14 @@ std::string TotalWon(const ITextManager& texts, const ZurParser& zur, Long total
 
 }  // namespace
 
+std::optional<std::string> GetLocalizedPowerUpName(const ITextManager& texts, std::string_view type) {
+    if (type == "xp") return texts.GetText("POWERUP_XP_TITLE");
+    if (type == "free-plays" || type == "free-spins") return texts.GetText("POWERUP_FREESPINS_TITLE");
+    if (type == "sales") return texts.GetText("POWERUP_SALES_TITLE");
+    Log::Info("PowerUp type not recognized: {}", type);
+    return std::nullopt;
+}
+
 void GiftContentView::Describe(Fields& fields) {
     fields.Required("kind", _kind);
     fields.Required("label", _label);
@@ -32,6 +40,7 @@ void GiftContentView::Show(const ContentPoco& content) {
         case tickets: _label->SetText(std::to_string(content.amount)); break;
         case powerUp:
             _powerUp->Show(rewards::PowerUpItemData{content.scope, content.type, std::to_string(content.rarity)});
+            _label->SetText(GetLocalizedPowerUpName(*_texts, content.type).value_or(""));
             break;
         case frame: _userZone->miniaturesFrames.Show(*_packages, content.id, *_picture); break;
         case avatar:

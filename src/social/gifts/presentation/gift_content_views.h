@@ -13,6 +13,9 @@
 
 namespace plexo::social {
 
+/// The gift zone's own title of a type of power-up; none for a type it does not know.
+std::optional<std::string> GetLocalizedPowerUpName(const ITextManager& texts, std::string_view type);
+
 /// Shows a content of one kind, on its own or as a card of a summary. Its template has what that kind needs.
 class GiftContentView final : public Component {
 public:
@@ -24,6 +27,7 @@ public:
 
 private:
     Inject<ZurParser> _zur;
+    Inject<ITextManager> _texts;
     Inject<IAssetBundleManager> _packages;
     Inject<userzone::UserZoneConfiguration> _userZone;
     GiftEnums::ContentType _kind = GiftEnums::ContentType::credits;
