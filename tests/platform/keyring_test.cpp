@@ -148,6 +148,47 @@ TEST(Keyring, WhereNoneAnswersTheKeyIsAFileAndTheLogSaysSoOnce) {
     close(mute);
 }
 
+/// Whether anybody takes a connection at the socket.
+bool Listens(const fs::path& socketPath) {
+    const int probe = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    socketPath.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    const bool taken = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(probe);
+    return taken;
+}
+
+/// Neither the process nor a zombie waiting for its parent.
+bool Runs(pid_t process) {
+    const std::string stat = TryReadFile(fs::path("/proc") / std::to_string(process) / "stat").value_or("");
+    const std::size_t state = stat.rfind(") ");
+    return state != std::string::npos && stat.substr(state + 2, 1) != "Z";
+}
+
+TEST(Keyring, ThePrivateKeyringEndsWithWhoeverStartedItEvenWhenThatDiesUnawares) {
+    // A starter that leaves without a word once the keyring answers, as a test that crashes would.
+    const TemporaryFolder data;
+    std::string shell = "/bin/bash", script = PLEXO_KEYRING_SCRIPT, folder = (data / "keyring").string();
+    std::string command = R"("$0" "$1" & echo $! >"$1.pid"; for _ in $(seq 400); do [ -e "$1/address" ] && exit; )"
+                          R"(sleep 0.05; done)";
+    std::string dashC = "-c";
+    char* const arguments[] = {shell.data(), dashC.data(), command.data(), script.data(), folder.data(), nullptr};
+    pid_t starter = 0;
+    ASSERT_EQ(posix_spawn(&starter, shell.c_str(), nullptr, nullptr, arguments, environ), 0);
+    waitpid(starter, nullptr, 0);
+    const auto keyring = static_cast<pid_t>(std::stoi(ReadFile(folder + ".pid")));
+    ASSERT_TRUE(fs::exists(fs::path(folder) / "address"));
+    ASSERT_TRUE(Listens(fs::path(folder) / "bus"));
+
+    for (int tries = 0; tries < 100 && (Runs(keyring) || Listens(fs::path(folder) / "bus")); ++tries) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_FALSE(Runs(keyring));
+    EXPECT_FALSE(Listens(fs::path(folder) / "bus"));
+    // Whatever the outcome, nothing of the test's is left running.
+    kill(keyring, SIGTERM);
+}
+
 TEST(Keyring, TheStoresFolderIsTheOwnersAloneWhateverTheUmask) {
     const TemporaryFolder data;
     const mode_t before = umask(0);
