@@ -231,6 +231,16 @@ TEST(Preferences, AnythingButAFileInTheirPlaceIsSetAsideWithoutWaiting) {
     EXPECT_TRUE(fs::is_directory(folder / "folder.damaged"));
 }
 
+TEST(ProtectedStore, AFolderWhereItsFilesGoIsSetAside) {
+    const TemporaryFolder folder;
+    for (const char* taken : {"installation.key", "Token.sealed"}) fs::create_directories(folder / taken / "inside");
+    FileProtectedStore store(folder.Path());
+    EXPECT_FALSE(store.Get("Token"));
+    store.Set("Token", "open sesame");
+    EXPECT_EQ(store.Get("Token"), "open sesame");
+    EXPECT_TRUE(fs::is_directory(folder / "Token.sealed.damaged"));
+}
+
 TEST(ProtectedStore, KeepsASecretUnreadableAndNoticesTampering) {
     const TemporaryFolder folder;
     FileProtectedStore(folder.Path()).Set("Token", "open sesame");

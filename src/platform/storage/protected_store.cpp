@@ -29,6 +29,8 @@ std::optional<std::string> FileProtectedStore::Get(std::string_view name) const 
 
 void FileProtectedStore::Set(std::string_view name, std::string_view secret) {
     MakeOwnerOnlyFolder(_folder);
+    // Whatever stands where the files go and is no file, a folder say, would refuse every secret from then on.
+    SetAsideUnlessFile(SecretFile(name));
     ReplaceFile(SecretFile(name), SealAesGcm(secret, Key(true)), FileAccess::OwnerOnly);
 }
 
@@ -71,6 +73,7 @@ std::string FileProtectedStore::KeyFromFile(bool make) const {
     if (key.size() != kAesKeySize && make) {
         key = SecureRandomBytes(kAesKeySize);
         MakeOwnerOnlyFolder(_folder);
+        SetAsideUnlessFile(KeyFile());
         ReplaceFile(KeyFile(), key, FileAccess::OwnerOnly);
     }
     return key.size() == kAesKeySize ? key : "";

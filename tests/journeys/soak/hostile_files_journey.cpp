@@ -319,7 +319,7 @@ TEST_F(HostileFiles, AHugeAnswerIsAFailedRequestThatCostsNoStart) {
 enum class Special { Pipe, Folder, Link };
 
 void Plant(Special kind, const fs::path& file, const fs::path& decoy) {
-    fs::remove(file);
+    fs::remove_all(file);
     switch (kind) {
         case Special::Pipe: ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file; break;
         case Special::Folder: fs::create_directories(file / "inside"); break;
@@ -328,11 +328,17 @@ void Plant(Special kind, const fs::path& file, const fs::path& decoy) {
 }
 
 TEST_F(HostileFiles, APipeAFolderOrALinkInPlaceOfAnyFileOfTheGameCostsNoStart) {
+    // Connected, the player's token is kept in the protected store.
+    ReachLobby();
+    TapWhenReady("LinkFacebook");
+    TapWhenReady("AsAna");
+    UntilReady("LeaveFacebook");
     ASSERT_TRUE(TryTheTitle());
     Wait(5);
     Quit();
     const std::vector<fs::path> files = KeptFiles();
     ASSERT_GE(files.size(), 6);
+    for (const fs::path& file : files) std::cout << "In place of " << file.string() << '\n';
     // Each file meets one kind, a different one from its neighbour's, or with PLEXO_SOAK_THOROUGH every kind.
     constexpr Special kKinds[] = {Special::Pipe, Special::Folder, Special::Link};
     for (std::size_t index = 0; index < files.size(); ++index) {
