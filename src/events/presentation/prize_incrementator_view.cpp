@@ -27,6 +27,14 @@ void PrizeIncrementatorView::UpdatePrizeValue(Long value) const {
     _zur->SetFormattedText(*_activeNumber, value, _zur->Types().common.events.prizes);
 }
 
+void PrizeCounters::Describe(Fields& fields) {
+    fields.Required("prizes", _counters);
+    for (const EventPrizeType colour : EnumValues<EventPrizeType>()) {
+        if (!_counters.contains(colour))
+            fields.Fail(fmt::format("the counter of the prize {} is missing", EnumName(colour)));
+    }
+}
+
 void PrizeCounters::Start(const EventPrizesResponseVo& size) const {
     for (const auto& [colour, counter] : _counters) Start(PrizeOf(size, colour), size.nextDraw, size.eventDuration);
 }

@@ -32,7 +32,8 @@ private:
 /// A view's four counters: the field `prizes: {RED: ..., BLUE: ..., YELLOW: ..., GREEN: ...}`.
 class PrizeCounters {
 public:
-    void Describe(Fields& fields) { fields.Required("prizes", _counters); }
+    /// Each colour must have its counter: every marker and popup shows all four.
+    void Describe(Fields& fields);
 
     /// A colour that the size lacks shows zero.
     void Start(const EventPrizesResponseVo& size) const;

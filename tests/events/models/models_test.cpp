@@ -6,8 +6,10 @@
 #include "events/presentation/event_notifications.h"
 #include "events/presentation/event_popup_info_model.h"
 #include "events/presentation/events_model.h"
+#include "events/presentation/prize_incrementator_view.h"
 #include "foundation/exceptions.h"
 #include "managers/scenes/task_manager.h"
+#include "tests/foundation/foundation_fixture.h"
 #include "tests/support/engine_test.h"
 
 namespace plexo::test {
@@ -150,6 +152,40 @@ TEST_F(EventModels, EveryEndWaitsForTheLastShow) {
     EXPECT_TRUE(model.IsSkyluneShow() && heard.empty());
     model.EndSkyluneShow();
     EXPECT_THAT(heard, ElementsAre(1, 2));
+}
+
+/// Holds a view's counters, as the markers and the popups do.
+class PrizesHolder final : public Component {
+public:
+    void Describe(Fields& fields) override { counters.Describe(fields); }
+
+    PrizeCounters counters;
+};
+PLEXO_COMPONENT(PrizesHolder);
+
+using PrizeCountersTest = FoundationTest;
+
+TEST_F(PrizeCountersTest, AViewWithoutTheCounterOfAColourIsRefusedWhenItIsBuilt) {
+    const auto build = [&](const std::vector<std::string>& colours) -> std::string {
+        std::string prizes;
+        std::string children;
+        for (const std::string& colour : colours) {
+            prizes += fmt::format("{}{}: {}", prizes.empty() ? "" : ", ", colour, colour);
+            children +=
+                fmt::format("{}{{name: {}, components: [Text, {{PrizeIncrementatorView: {{activeNumber: .}}}}]}}",
+                            children.empty() ? "" : ", ", colour);
+        }
+        try {
+            Build(fmt::format("{{components: [{{PrizesHolder: {{prizes: {{{}}}}}}}], children: [{}]}}", prizes,
+                              children));
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(build({"RED", "BLUE", "YELLOW", "GREEN"}), "");
+    EXPECT_THAT(build({"RED", "BLUE", "YELLOW"}), testing::HasSubstr("the counter of the prize GREEN is missing"));
+    EXPECT_THAT(build({"BLUE", "YELLOW", "GREEN"}), testing::HasSubstr("the counter of the prize RED is missing"));
 }
 
 }  // namespace

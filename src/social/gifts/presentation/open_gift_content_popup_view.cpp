@@ -21,10 +21,20 @@ using GiftEnums::GiftType;
 /// Plays its sounds by name, for animation events: `PlayGiftSound(OpenEpic)`.
 class GiftZoneAudioView final : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("sounds", _clips); }
+    static constexpr char kNextPresent[] = "NextPresent";
+
+    void Describe(Fields& fields) override {
+        fields.Required("sounds", _clips);
+        // The popup plays this one itself; the animations' own are looked for when they are played.
+        if (!_clips.contains(kNextPresent)) fields.Fail(fmt::format("the sound '{}' is missing", kNextPresent));
+    }
     void Expose(Methods& methods) override { methods.Add("PlayGiftSound", this, &GiftZoneAudioView::Play); }
 
-    void Play(const std::string& name) { _sounds->PlayOnce(_clips.at(name)); }
+    void Play(const std::string& name) {
+        const auto clip = _clips.find(name);
+        if (clip == _clips.end()) return Log::Error("The gift zone has no sound '{}'", name);
+        _sounds->PlayOnce(clip->second);
+    }
 
 private:
     Inject<ISoundManagerForViews> _sounds;
@@ -125,7 +135,7 @@ private:
         if (_shown) _shown->GetNode().Destroy();
         AnnounceNext();
         if (HasShownAll()) return;
-        if (!_nextIsEpic) _audio->Play("NextPresent");
+        if (!_nextIsEpic) _audio->Play(GiftZoneAudioView::kNextPresent);
         ShowNextContent();
     }
 
