@@ -41,13 +41,25 @@ const std::string& ShopConfiguration::SectionChange(ShopPositionPreset from, Sho
     return to == Offers ? creditsToOffers : offersToCredits;
 }
 
-std::optional<TemplateName> ShopConfiguration::FindPopupOrReport(PopupNames name, DoAnErrorReportSignal& report) const {
+const ShopConfiguration::PopupConfiguration* ShopConfiguration::FindPopupOrReport(PopupNames name,
+                                                                                  DoAnErrorReportSignal& report) const {
     try {
-        return GetPopupConfiguration(name).prefabName;
+        return &GetPopupConfiguration(name);
     } catch (const UserZoneException& error) {
         report.Fire({ReportErrorExceptionTypes::kOpenShopError, error.what()});
-        return std::nullopt;
+        return nullptr;
     }
+}
+
+DynamicGameObjectCreatorData ShopConfiguration::Request(const PopupConfiguration& popup, ModuleType module,
+                                                        DynamicObjectType type, DynamicObjectOptions options,
+                                                        Poco poco) {
+    return {.prefabUrl = popup.prefabName,
+            .moduleType = module,
+            .dynamicType = type,
+            .options = options,
+            .poco = std::move(poco),
+            .sortingLayer = static_cast<SortingLayer>(popup.sortingLayer)};
 }
 
 float ShopConfiguration::ScrollHeight(std::size_t offers, bool hasBonus) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/popups/popup_request.h"
 #include "engine/audio/sound.h"
 #include "foundation/configuration.h"
 #include "foundation/error_report.h"
@@ -71,8 +72,11 @@ struct ShopConfiguration {
     const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
         return popups.Get<UserZoneException>(name, kDontExistOnPopupDictionary);
     }
-    /// The popup's template; nothing, reported as a shop error, when content lacks it.
-    std::optional<TemplateName> FindPopupOrReport(PopupNames name, DoAnErrorReportSignal& report) const;
+    /// The popup's entry; null, reported as a shop error, when content lacks it.
+    const PopupConfiguration* FindPopupOrReport(PopupNames name, DoAnErrorReportSignal& report) const;
+    /// A request for the popup of that entry.
+    static DynamicGameObjectCreatorData Request(const PopupConfiguration& popup, ModuleType module,
+                                                DynamicObjectType type, DynamicObjectOptions options, Poco poco = {});
 };
 
 }  // namespace plexo::shop

@@ -6,7 +6,6 @@
 #include "app/ui/base_buttons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
-#include "engine/graphics/canvas.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "foundation/zur_parser.h"
@@ -48,9 +47,9 @@ private:
         if (!HasPackages() || _discoBall->IsActiveSelf() || _animationObject) return;
         Log::Info("[AdMob] instantiate gambar animation");
         _animationObject = _creator->Create(
-            SystemPopupCreatorData(_configuration->adMobAnimationPrefab, prize, ModuleType::AdMob), &GetNode());
-        if (const Handle<Canvas> canvas = _animationObject->GetNode().GetComponent<Canvas>())
-            canvas->SetSortingLayer(static_cast<SortingLayer>(_configuration->adMobAnimationSortingLayer));
+            SystemPopupCreatorData(_configuration->adMobAnimationPrefab, prize, ModuleType::AdMob,
+                                   static_cast<SortingLayer>(_configuration->adMobAnimationSortingLayer)),
+            &GetNode());
     }
 
     void DestroyAnimationObjectIfExists() {

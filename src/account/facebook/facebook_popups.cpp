@@ -42,8 +42,12 @@ private:
     void Open(const FacebookConnectPoco& poco) {
         const auto* const popup = FindPopup(*_configuration, PopupNames::FacebookRewardPopup, *_report);
         if (!popup) return;
-        _openPopup->Fire({popup->prefabName, ModuleType::SystemPopup, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kFacebookRewardPopup, poco});
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
+                          .moduleType = ModuleType::SystemPopup,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kFacebookRewardPopup,
+                          .poco = poco,
+                          .sortingLayer = static_cast<SortingLayer>(popup->sortingLayer)});
         _model->SetFacebookRewardPopupInScene(true);
     }
 
@@ -88,8 +92,12 @@ public:
     void Execute(const FacebookMergePoco& merge) {
         const auto* const popup = FindPopup(*_configuration, PopupNames::MergeAccountPopup, *_report);
         if (!popup) return;
-        _openPopup->Fire({popup->prefabName, ModuleType::SystemPopup, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kFacebookMergePopup, merge});
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
+                          .moduleType = ModuleType::SystemPopup,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kFacebookMergePopup,
+                          .poco = merge,
+                          .sortingLayer = static_cast<SortingLayer>(popup->sortingLayer)});
     }
 
 private:

@@ -69,10 +69,13 @@ public:
         if (!popup) return;
         _chooser->SetLastClickedGamePresentationPoco(game);
         _unlockOffered->Fire(UnlockEventOf(*game));
-        _openPopup->Fire(
-            {popup->prefabName, ModuleType::CommonApplication, DynamicObjectType::Priorized,
-             DynamicObjectsConfiguration::kUnlockGamePopup,
-             UnlockItemPopupPoco{UnlockPopupType::Game, "POPUP_UNLOCK_GAME_HEADER", game->price, game->eventName}});
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
+                          .moduleType = ModuleType::CommonApplication,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kUnlockGamePopup,
+                          .poco = UnlockItemPopupPoco{UnlockPopupType::Game, "POPUP_UNLOCK_GAME_HEADER", game->price,
+                                                      game->eventName},
+                          .sortingLayer = static_cast<SortingLayer>(popup->sortingLayer)});
     }
 
 private:

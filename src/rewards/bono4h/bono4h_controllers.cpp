@@ -89,8 +89,11 @@ private:
 class OpenBono4HCollectorWindowController final : public SequentialController<> {
     void Execute() override {
         _touched->Fire();
-        _openWindow->Fire({_configuration->collectorWindowPrefabUrl, ModuleType::CommonApplication,
-                           DynamicObjectType::Window, DynamicObjectsConfiguration::kBono4HWindow});
+        _openWindow->Fire({.prefabUrl = _configuration->collectorWindowPrefabUrl,
+                           .moduleType = ModuleType::CommonApplication,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = DynamicObjectsConfiguration::kBono4HWindow,
+                           .sortingLayer = static_cast<SortingLayer>(_configuration->sortingLayer)});
         EndedHandler();
     }
 
@@ -128,8 +131,11 @@ class OpenBono4hSequence final : public Sequence {
     void EndedHandler() override {
         if (!_popups->WindowIsActive()) return;
         if (!_storage->GetBool(kBono4hTutorialSeen)) {
-            _openPopup->Fire({_configuration->introWindowPrefabUrl, ModuleType::Bonus4h, DynamicObjectType::Priorized,
-                              DynamicObjectsConfiguration::kBono4HIntroPopup});
+            _openPopup->Fire({.prefabUrl = _configuration->introWindowPrefabUrl,
+                              .moduleType = ModuleType::Bonus4h,
+                              .dynamicType = DynamicObjectType::Priorized,
+                              .options = DynamicObjectsConfiguration::kBono4HIntroPopup,
+                              .sortingLayer = static_cast<SortingLayer>(_configuration->introSortingLayer)});
         }
         _showShaker->Fire();
         _track->Fire({marketing::FreshInstallFunnelEventValue::kFirstAccessToBono4h});

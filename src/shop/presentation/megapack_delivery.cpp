@@ -53,9 +53,9 @@ void MegapackDelivery::PreparePopup() {
     if (!offer) return CollectWithoutPopup();
     const auto popup = _configuration->FindPopupOrReport(PopupFor(offer->animation), *_report);
     if (!popup) return CollectWithoutPopup();
-    _done(ManagedDynamicObjectCreatorData{*popup, ModuleType::Shop, DynamicObjectType::Priorized,
-                                          DynamicObjectsConfiguration::kPurchaseMegaPackPopup,
-                                          MegapackViewPoco{offer->animation, offer->skin, _content}});
+    _done(ShopConfiguration::Request(*popup, ModuleType::Shop, DynamicObjectType::Priorized,
+                                     DynamicObjectsConfiguration::kPurchaseMegaPackPopup,
+                                     MegapackViewPoco{offer->animation, offer->skin, _content}));
 }
 
 void MegapackDelivery::CollectWithoutPopup() {

@@ -111,8 +111,9 @@ public:
     }
 
 private:
-    void Show(const std::string& name, DynamicObjectOptions options, Poco poco) {
-        _insertPopup->Fire({name, ModuleType::Shop, _popups->PriorizedUnlessBlocked(), options, std::move(poco)});
+    void Show(const ShopConfiguration::PopupConfiguration& popup, DynamicObjectOptions options, Poco poco) {
+        _insertPopup->Fire(ShopConfiguration::Request(popup, ModuleType::Shop, _popups->PriorizedUnlessBlocked(),
+                                                      options, std::move(poco)));
     }
 
     Inject<ShopConfiguration> _configuration;

@@ -44,8 +44,9 @@ public:
         const auto window = _configuration->FindPopupOrReport(ShopConfiguration::PopupNames::Shop, *_report);
         if (!window) return;
         _shop->SetInitialShopPosition(opening.shopPositionPreset);
-        _openWindow->Fire({*window, ModuleType::CommonApplication, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kShopWindow, WindowShopPoco{opening.shopPositionPreset}});
+        _openWindow->Fire(ShopConfiguration::Request(*window, ModuleType::CommonApplication, DynamicObjectType::Window,
+                                                     DynamicObjectsConfiguration::kShopWindow,
+                                                     WindowShopPoco{opening.shopPositionPreset}));
         if (opening.shopAccessZone != ShopAccessZones::None) _sendGoToShop->Fire(GetShopAccessZoneName(opening));
     }
 

@@ -25,8 +25,13 @@ public:
         const auto* const popup =
             FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::PopupNickConfirmation, *_report);
         if (!popup) return;
-        _openPopup->Fire({popup->prefabName, ModuleType::SystemPopup, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kNickChangePopup, nick});
+        // The nick's popups take the record's own layer.
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
+                          .moduleType = ModuleType::SystemPopup,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kNickChangePopup,
+                          .poco = nick,
+                          .sortingLayer = static_cast<SortingLayer>(_configuration->sortingLayer)});
     }
 
 private:
@@ -92,9 +97,12 @@ public:
             const auto* const popup =
                 FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::PopupNickSuggestions, *_report);
             if (!popup) return;
-            _openPopup->Fire({popup->prefabName, ModuleType::SystemPopup, DynamicObjectType::Priorized,
-                              DynamicObjectsConfiguration::kUserZoneSuggestionsPopup,
-                              offer ? offer->suggestions : std::vector<std::string>()});
+            _openPopup->Fire({.prefabUrl = popup->prefabName,
+                              .moduleType = ModuleType::SystemPopup,
+                              .dynamicType = DynamicObjectType::Priorized,
+                              .options = DynamicObjectsConfiguration::kUserZoneSuggestionsPopup,
+                              .poco = offer ? offer->suggestions : std::vector<std::string>(),
+                              .sortingLayer = static_cast<SortingLayer>(_configuration->sortingLayer)});
         }
     }
 

@@ -27,8 +27,12 @@ namespace {
 class OpenUserZoneController final {
 public:
     void Execute() {
-        _openWindow->Fire({_configuration->GetWindowConfiguration().prefabName, ModuleType::CommonApplication,
-                           DynamicObjectType::Window, DynamicObjectsConfiguration::kUserZoneWindow});
+        const UserZoneWindowConfiguration& window = _configuration->GetWindowConfiguration();
+        _openWindow->Fire({.prefabUrl = window.prefabName,
+                           .moduleType = ModuleType::CommonApplication,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = DynamicObjectsConfiguration::kUserZoneWindow,
+                           .sortingLayer = static_cast<SortingLayer>(window.sortingLayer)});
     }
 
 private:

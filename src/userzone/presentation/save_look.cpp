@@ -25,8 +25,12 @@ public:
         const auto* const popup =
             FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::ExitWithoutBuy, *_report);
         if (!popup) return;
-        _openPopup->Fire({popup->prefabName, ModuleType::UserZone, DynamicObjectType::Priorized,
-                          DynamicObjectOptions{.locked = false}, options});
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
+                          .moduleType = ModuleType::UserZone,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectOptions{.locked = false},
+                          .poco = options,
+                          .sortingLayer = static_cast<SortingLayer>(popup->sortingLayer)});
     }
 
 private:

@@ -26,9 +26,12 @@ protected:
             FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::BuyAvatar, *_reportMissing);
         if (!popup) return;
         _sendInitUnlock->Fire({.itemName = item->nameId, .itemPrice = item->price});
-        _openPopup->Fire({popup->prefabName, ModuleType::CommonApplication, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kUserZoneUnlockPopup,
-                          UnlockItemPopupPoco{type, header, item->price}});
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
+                          .moduleType = ModuleType::CommonApplication,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kUserZoneUnlockPopup,
+                          .poco = UnlockItemPopupPoco{type, header, item->price},
+                          .sortingLayer = static_cast<SortingLayer>(popup->sortingLayer)});
     }
 
     Inject<UserZoneConfiguration> _configuration;

@@ -265,7 +265,7 @@ TEST_F(FacebookJourney, AMergeNeedsAChoiceCanBeDeclinedAndSaysWhenItFails) {
 
 TEST_F(FacebookJourney, AMergeWhosePopupTheConfigurationLacksIsReportedAndLeavesTheLobbyWorking) {
     Options().configurations["FacebookConfiguration"] = Json::Parse(
-        R"({"popups": [{"popupName": "FacebookRewardPopup", "prefabName": "FacebookRewardPopup", "sortingLayer": 4}]})");
+        R"({"popups": [{"popupName": "FacebookRewardPopup", "prefabName": "FacebookRewardPopup", "sortingLayer": 6}]})");
     Control("facebook 1002 1");
     ReachLobby();
     const Object listener;

@@ -1,5 +1,6 @@
 #include "app/popups/popup_configuration.h"
 #include "app/popups/popup_signals.h"
+#include "engine/graphics/canvas.h"
 #include "games/videobingo/round/presentation/round_models.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "server/session/user_model.h"
@@ -38,6 +39,12 @@ TEST_F(WindowJourney, ThePhotoOpensTheProfileWithTheServersValues) {
     Choose("TicketsHelp");
     EXPECT_FALSE(Sees("TicketsCallout"));
     Until("-- : --");
+}
+
+TEST_F(WindowJourney, TheWindowIsDrawnOnTheLayerOfTheConfiguration) {
+    Options().configurations["AvatarConfiguration"] = Json::Parse(R"({"windowConfiguration": {"sortingLayer": 5}})");
+    OpenZone();
+    EXPECT_EQ(Find(kWindow).GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Effects);
 }
 
 TEST_F(WindowJourney, ExperienceStaysBetweenEmptyAndFull) {

@@ -169,8 +169,13 @@ class OpenInventorySequence final : public Sequence {
 class OpenConfirmActivePowerUpPopupController final : public Object {
 public:
     void Execute(const PowerUpItemData& item) {
-        _openPopup->Fire({_configuration->inventoryActivePowerUpPopUpUrl, ModuleType::Bonus4h,
-                          DynamicObjectType::Priorized, DynamicObjectsConfiguration::kActivePowerupPopup, item});
+        _openPopup->Fire(
+            {.prefabUrl = _configuration->inventoryActivePowerUpPopUpUrl,
+             .moduleType = ModuleType::Bonus4h,
+             .dynamicType = DynamicObjectType::Priorized,
+             .options = DynamicObjectsConfiguration::kActivePowerupPopup,
+             .poco = item,
+             .sortingLayer = static_cast<SortingLayer>(_configuration->inventoryActivePowerUpSortingLayer)});
     }
 
 private:
@@ -215,9 +220,13 @@ private:
 
     void OpenAnimation(const PowerUpResponseVo& powerUp) {
         if (!_downloads->AreDependenciesDownloaded(ModuleType::PowerUps)) return;
-        _popups->OpenDynamicObject({_configuration->popups.at(static_cast<std::size_t>(powerUp.scope)).activationPopUp,
-                                    ModuleType::PowerUps, DynamicObjectType::Priorized,
-                                    DynamicObjectsConfiguration::kActivePowerUpAnimation, powerUp});
+        _popups->OpenDynamicObject(
+            {.prefabUrl = _configuration->popups.at(static_cast<std::size_t>(powerUp.scope)).activationPopUp,
+             .moduleType = ModuleType::PowerUps,
+             .dynamicType = DynamicObjectType::Priorized,
+             .options = DynamicObjectsConfiguration::kActivePowerUpAnimation,
+             .poco = powerUp,
+             .sortingLayer = static_cast<SortingLayer>(_configuration->inventoryActivePowerUpSortingLayer)});
     }
 
     void OnRefused(const ResponseErrorVo& error) {
@@ -301,8 +310,11 @@ public:
     void Execute() {
         // The button is there while its window is still loading.
         if (!_downloads->AreDependenciesDownloaded(ModuleType::Bonus4h)) return;
-        _openPopup->Fire({_configuration->helpWindowPrefabUrl, ModuleType::Bonus4h, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kBono4HHelpPopup});
+        _openPopup->Fire({.prefabUrl = _configuration->helpWindowPrefabUrl,
+                          .moduleType = ModuleType::Bonus4h,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kBono4HHelpPopup,
+                          .sortingLayer = static_cast<SortingLayer>(_configuration->helpSortingLayer)});
     }
 
 private:
