@@ -180,6 +180,24 @@ TEST_F(PowerUps, ASecondOneReplacesTheFirstOnlyIfThePlayerInsistsAndEndsByItself
     EXPECT_FALSE(IsActive());
 }
 
+TEST_F(PowerUps, TheActivationShowsItsLevelOnceItsPackageHasCome) {
+    Control("fail /resources/OnDemand/PowerUps delay 30");
+    ReachLobby();
+    Control("power-up xp 3");
+    UseFromTheInventory("Double XP");
+    Wait(1);
+    EXPECT_FALSE(Sees("ACTIVATED!"));
+    EXPECT_TRUE(Get<IUiBlockerModel>().IsEnabled());
+    Until("ACTIVATED!", 40);
+    const auto level = [this] { return Find("PowerUpActivation").GetComponent<Animator>()->CurrentState().name; };
+    Until([&] { return level() != "Waiting"; }, "the level's look", 0.5);
+    EXPECT_EQ(level(), "Level3");
+    Wait(0.7);
+    EXPECT_TRUE(Find("PowerUpActivation").Find("Show/Burst")->IsActiveInHierarchy()) << "gold bursts";
+    UntilGone("ACTIVATED!");
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+}
+
 TEST_F(PowerUps, FreePlaysAreSpunByTheirPopupAndNeverCharged) {
     EnterTitle(SceneName::Quelmora);
     Activate("free-plays 1", "Free spins");
@@ -189,6 +207,7 @@ TEST_F(PowerUps, FreePlaysAreSpunByTheirPopupAndNeverCharged) {
     Until("FreePlayPopUp");
     const Long paid = ServerCredits();
     EXPECT_EQ(TextOf("FreePlayPopUp/Number"), "2");
+    EXPECT_EQ(Find("FreePlayPopUp/Level").GetComponent<Animator>()->CurrentState().name, "Level1");
     TapWhenReady("FreePlayPopUp/Spin");
     UntilGone("FreePlayPopUp");
     Until("FreePlayPopUp");

@@ -2,9 +2,9 @@
 #include "games/common/room_signals.h"
 #include "games/slots/presentation/slots_models.h"
 #include "games/slots/presentation/slots_signals.h"
-#include "managers/assetbundles/ab_download_manager.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/free_play.h"
+#include "rewards/powerups/presentation/package_wait.h"
 #include "rewards/powerups/presentation/power_up_flows.h"
 
 namespace plexo::rewards {
@@ -14,15 +14,16 @@ class EnqueueFreePlayPopupController final : public Object {
 public:
     void Execute(Int freeGames) {
         const auto& active = _powerUps->ActivePowerUp();
+        const FreePlayPopUpPoco poco{active ? active->rarity : 1, freeGames};
         // Without the popup the plays are still the player's: the server does not charge the next spins.
-        if (_downloads->AreDependenciesDownloaded(ModuleType::PowerUps)) {
+        _package.Then([this, poco] {
             _insertPopup->Fire({.prefabUrl = _configuration->GetPopupConfiguration(PopupNames::FreePlay).prefabName,
                                 .moduleType = ModuleType::PowerUps,
                                 .dynamicType = DynamicObjectType::Dispatchable,
                                 .options = DynamicObjectsConfiguration::kSlotsFreePlayPowerup,
-                                .poco = FreePlayPopUpPoco{active ? active->rarity : 1, freeGames},
+                                .poco = poco,
                                 .sortingLayer = _configuration->sortingLayer});
-        }
+        });
         _freeSpins->freePowerupSpins = 0;
         if (_mode->GameMode() != games::slots::GameModes::Restoration) _setAutoPlay->Fire(false);
     }
@@ -30,11 +31,11 @@ public:
 private:
     Inject<PowerUpFreePlayPopUpConfiguration> _configuration;
     Inject<IPowerUpsModel> _powerUps;
-    Inject<IAbDownloadManager> _downloads;
     Inject<games::slots::SlotsFreeSpinsModel> _freeSpins;
     Inject<games::slots::ISlotsGameModeModel> _mode;
     Inject<InsertPopupAction> _insertPopup;
     Inject<games::UpdateAutoPlayButtonStateAction> _setAutoPlay;
+    PowerUpsPackageWait _package;
 };
 
 class CloseFreePlayPopupController final : public Object {

@@ -139,6 +139,17 @@ private:
 PLEXO_COMPONENT(ActiveInventoryPowerUpView);
 
 /// Closes itself as its animation ends.
+/// Each level has a look of its own. False, and logged, for a level that the animator does not know.
+bool ShowLevel(Animator& animator, Int rarity) {
+    const std::string trigger = fmt::format("Level{}", rarity);
+    if (!animator.HasParameter(trigger)) {
+        Log::Warning("The power-up's animation has no level {}", rarity);
+        return false;
+    }
+    animator.SetTrigger(trigger);
+    return true;
+}
+
 class ActivePowerUpAnimationView final : public DynamicPopup {
 public:
     void Describe(Fields& fields) override {
@@ -154,6 +165,8 @@ private:
     void OnInstanciated() override {
         const auto& powerUp = GetPoco<PowerUpResponseVo>();
         _item->Show(powerUp);
+        // Without a look of its level the animation could never end and close it.
+        if (!ShowLevel(*GetNode().GetComponent<Animator>(), powerUp.rarity)) return ClosePopup();
         const std::vector<std::string>& names =
             _configuration->popups.at(static_cast<std::size_t>(powerUp.type)).sounds;
         if (powerUp.rarity < 1 || powerUp.rarity > std::ssize(names)) return;
@@ -178,6 +191,7 @@ public:
         DynamicPopup::Describe(fields);
         fields.Required("item", _item);
         fields.Required("number", _number);
+        fields.Required("animator", _animator);
     }
 
 private:
@@ -185,6 +199,8 @@ private:
         const auto& poco = GetPoco<FreePlayPopUpPoco>();
         _zur->SetFormattedText(*_number, poco.freeSpins, _zur->Types().slots.freeSpins);
         _item->Show(PowerUpResponseVo{PowerUpEnums::Scope::slots, PowerUpEnums::Type::freeplays, poco.rarity});
+        _animator->SetEnabled(true);
+        ShowLevel(*_animator, poco.rarity);
         if (const Asset<Sound> clip = _configuration->GetAudio(static_cast<int>(poco.rarity) - 1))
             _sounds->PlayOnce(clip);
     }
@@ -203,6 +219,7 @@ private:
     Inject<PowerUpFreePlayPopUpConfiguration> _configuration;
     Handle<PowerUpItemView> _item;
     Handle<Text> _number;
+    Handle<Animator> _animator;
 };
 PLEXO_COMPONENT(FreePlayPopUpView);
 

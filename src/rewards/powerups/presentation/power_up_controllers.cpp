@@ -17,6 +17,7 @@
 #include "rewards/powerups/domain/power_up_interactors.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/free_play.h"
+#include "rewards/powerups/presentation/package_wait.h"
 #include "rewards/powerups/presentation/power_up_flows.h"
 #include "server/session/end_points.h"
 
@@ -219,14 +220,15 @@ private:
     }
 
     void OpenAnimation(const PowerUpResponseVo& powerUp) {
-        if (!_downloads->AreDependenciesDownloaded(ModuleType::PowerUps)) return;
-        _popups->OpenDynamicObject(
-            {.prefabUrl = _configuration->popups.at(static_cast<std::size_t>(powerUp.scope)).activationPopUp,
-             .moduleType = ModuleType::PowerUps,
-             .dynamicType = DynamicObjectType::Priorized,
-             .options = DynamicObjectsConfiguration::kActivePowerUpAnimation,
-             .poco = powerUp,
-             .sortingLayer = static_cast<SortingLayer>(_configuration->inventoryActivePowerUpSortingLayer)});
+        _package.Then([this, powerUp] {
+            _popups->OpenDynamicObject(
+                {.prefabUrl = _configuration->popups.at(static_cast<std::size_t>(powerUp.scope)).activationPopUp,
+                 .moduleType = ModuleType::PowerUps,
+                 .dynamicType = DynamicObjectType::Priorized,
+                 .options = DynamicObjectsConfiguration::kActivePowerUpAnimation,
+                 .poco = powerUp,
+                 .sortingLayer = static_cast<SortingLayer>(_configuration->inventoryActivePowerUpSortingLayer)});
+        });
     }
 
     void OnRefused(const ResponseErrorVo& error) {
@@ -240,13 +242,13 @@ private:
     Inject<PowerUpsConfiguration> _configuration;
     Inject<IEndPointsModel> _endPoints;
     Inject<IApplicationDynamicObjectsModel> _popups;
-    Inject<IAbDownloadManager> _downloads;
     Inject<IBlockingUiHelper> _ui;
     Inject<CloseWindowAction> _closeWindow;
     Inject<HandleServerErrorAction> _handleError;
     Inject<DoAnErrorReportSignal> _report;
     Inject<marketing::SendDataEventAction> _sendEvent;
     ActivatePowerUpInteractor _activate;
+    PowerUpsPackageWait _package;
 };
 
 class HandlePowerUpErrorController final : public Object {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/ui/ui_blocker.h"
+#include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
+
+namespace plexo::rewards {
+
+/// Blocks the input until the power-ups' package is there, then runs what needs it. A package that does not come
+/// gives the input back and runs nothing; a later request takes the place of one that still waits.
+class PowerUpsPackageWait final : public Object {
+public:
+    ~PowerUpsPackageWait() override;
+    void Then(std::function<void()> use);
+
+private:
+    void Finish(bool isReady);
+
+    Inject<managers::IAbDownloadManager> _downloads;
+    Inject<IBlockingUiHelper> _ui;
+    managers::DownloadAssetBundlesSequentialController _download;
+    std::function<void()> _use;
+    bool _isWaiting = false;
+};
+
+}  // namespace plexo::rewards
