@@ -252,11 +252,13 @@ TEST_F(HostileFiles, ABombThatSaysWhatItHoldsIsRefusedBeforeItFillsTheDisk) {
     ReachLobby();
     TapWhenReady(EnumName(kTitle));
     std::uintmax_t peakDisk = 0;
+    std::uintmax_t peakInstalled = 0;
     for (int frame = 0; !CanTap("Ok"); ++frame) {
         ASSERT_LT(frame, 60 * 120) << "No error popup";
         ASSERT_NE(Get<IScenesManager>().GetCurrentScene(), kTitle);
         Step();
         peakDisk = std::max(peakDisk, BytesUnder(DataFolder()));
+        peakInstalled = std::max(peakInstalled, BytesUnder(Installed()));
     }
     Tap("Ok");
     RecordProperty("bomb_bytes", std::to_string(bomb.size()));
@@ -264,10 +266,11 @@ TEST_F(HostileFiles, ABombThatSaysWhatItHoldsIsRefusedBeforeItFillsTheDisk) {
     RecordProperty("peak_disk_bytes", std::to_string(peakDisk));
     RecordProperty("peak_memory_kilobytes", std::to_string(PeakMemory()));
     std::cout << fmt::format(
-        "A bomb of {} bytes unpacking to {}: the data folder held at most {} bytes; memory at "
+        "A bomb of {} bytes unpacking to {}: the data folder held at most {} bytes, its packages {}; memory at "
         "most {} kB ({} kB before the download)\n",
-        bomb.size(), zeros, peakDisk, PeakMemory(), memoryBefore);
+        bomb.size(), zeros, peakDisk, peakInstalled, PeakMemory(), memoryBefore);
     EXPECT_LT(peakDisk, 64 << 20);
+    EXPECT_LT(peakInstalled, 2 * bomb.size() + (8 << 20));
     EXPECT_FALSE(fs::exists(Installed() / "Vantorel"));
     StartsAgainAndPlays();
 }
