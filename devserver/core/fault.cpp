@@ -19,6 +19,8 @@ bool ParseDelivery(Arguments& arguments, Delivery& delivery) {
         delivery.delaySeconds = arguments.Amount();
     } else if (arguments.Take("rate")) {
         delivery.bytesPerSecond = arguments.Amount();
+    } else if (arguments.Take("chunked")) {
+        delivery.chunked = true;
     } else if (arguments.Take("silence")) {
         breaksOff(Ending::Stall, std::nullopt);
     } else if (arguments.Take("drop")) {

@@ -57,6 +57,8 @@ struct Delivery {
     Ending ending = Ending::Whole;
     /// How much of the body goes out before a stall or a drop. Without it, not even the status does.
     std::optional<std::size_t> breakAfter;
+    /// The body goes in chunks, and its length is not told first.
+    bool chunked = false;
 
     bool SendsHead() const { return ending == Ending::Whole || breakAfter; }
     /// How many bytes of a body are out this long after the delay.

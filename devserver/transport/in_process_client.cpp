@@ -37,7 +37,8 @@ struct InProcessClient::Progress {
     void SendHead() {
         const Response& response = reply->response;
         transfer.head = {response.status, platform::HttpStatusMessage(response.status), response.headers};
-        transfer.head->headers.Set("content-length", std::to_string(response.body.size()));
+        if (!reply->delivery.chunked)
+            transfer.head->headers.Set("content-length", std::to_string(response.body.size()));
     }
 
     void SendBody(double seconds) {

@@ -118,6 +118,14 @@ private:
         const std::size_t size = reply.response.body.size();
         const std::string type = reply.response.headers.Find("content-type").value_or("text/plain");
         if (size == 0) return;
+        if (reply.delivery.chunked) {
+            return outgoing.set_chunked_content_provider(
+                type, [this, reply = std::move(reply)](auto, httplib::DataSink& sink) {
+                    if (!SendBody(reply, sink)) return false;
+                    sink.done();
+                    return true;
+                });
+        }
         outgoing.set_content_provider(
             size, type,
             [this, reply = std::move(reply)](auto, auto, httplib::DataSink& sink) { return SendBody(reply, sink); });

@@ -217,6 +217,16 @@ TEST_P(Http, AnAnswerLongerThanItsRequestAllowsEndsAsAnError) {
     EXPECT_EQ(stream->ErrorText(), TooLongText(most));
     EXPECT_LE(streamed, most);
     EXPECT_TRUE(Fetch({.url = Big().url, .mostBodyBytes = big.size()})->Succeeded());
+
+    // One that does not say how long it is, stopped as it grows.
+    Control("fail /resources times 2 chunked rate 2000000");
+    const auto chunked = Fetch({.url = Big().url, .mostBodyBytes = most});
+    EXPECT_EQ(chunked->ErrorText(), TooLongText(most));
+    EXPECT_LE(chunked->ReceivedBytes(), most);
+    const auto unsaid = Fetch({.url = Big().url, .mostBodyBytes = big.size()});
+    ASSERT_TRUE(unsaid->Succeeded()) << unsaid->ErrorText();
+    EXPECT_FALSE(unsaid->Response()->headers.Find("content-length"));
+    EXPECT_TRUE(unsaid->Response()->body == big);
 }
 
 INSTANTIATE_TEST_SUITE_P(Over, Http, testing::Values(Transport::InProcess, Transport::Sockets),
