@@ -68,7 +68,10 @@ Routine UnzipAdapter::DecompressAndSaveFiles(fs::path archiveFile, fs::path fold
             if (!target) throw FileError("The entry " + entry.name + " lies outside the folder");
             if (GoesThroughALink(folder, *target)) throw FileError("The entry " + entry.name + " meets a link");
             fs::create_directories(target->parent_path());
-            if (!entry.IsFolder() && entry.size > 0) co_await WriteFile(*target, archive.Open(entry), useCrc, budget);
+            if (entry.IsFolder() || entry.size == 0) continue;
+            // Opening a pipe to write would wait for ever for a reader; a folder or a device is no file of the game.
+            if (!SetAsideUnlessFile(*target)) throw FileError("Cannot set aside what stands at " + target->string());
+            co_await WriteFile(*target, archive.Open(entry), useCrc, budget);
         }
     } catch (const ZipCrcError&) {
         Rethrow(RemoteFileExceptionType::InvalidCrc, "CRC is incorrect: " + subject);

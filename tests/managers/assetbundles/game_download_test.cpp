@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 #include "app/popups/generic_popups.h"
 #include "app/popups/popup_configuration.h"
 #include "managers/assetbundles/collect_asset_bundles.h"
@@ -11,6 +18,7 @@ namespace plexo::test {
 namespace {
 
 using namespace PopUpConfiguration;
+using namespace std::chrono_literals;
 
 constexpr char kLoaderZip[] = "Games/hd/VantorelLoader.zip";
 constexpr char kGameZip[] = "Games/hd/Vantorel.zip";
@@ -210,6 +218,46 @@ TEST_F(GameDownloadTest, ALinkInTheWayLeadsNoDownloadOutOfItsFolder) {
     events.clear();
     Download("", 10);
     EXPECT_THAT(events, ElementsAre("ended"));
+}
+
+TEST_F(GameDownloadTest, APipeOrAFolderWhereTheGameUnpacksAFileIsSetAsideAndTheGameInstalled) {
+    const std::filesystem::path scenes = folders.data / "AssetBundles/Vantorel/scenes";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(scenes.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directories(scenes / "inside"); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        events.clear();
+        Download("", 10);
+        ASSERT_THAT(events, ElementsAre("ended"));
+        std::filesystem::remove(scenes);
+        plant();
+        ASSERT_THAT(Collect(), ElementsAre("Vantorel"));
+
+        // Should the download open the pipe, a reader lets it go on after a while, so that the test ends.
+        std::atomic<bool> done = false;
+        std::thread rescuer([&] {
+            for (int waited = 0; waited < 50 && !done; ++waited) std::this_thread::sleep_for(100ms);
+            if (done || !std::filesystem::is_fifo(std::filesystem::symlink_status(scenes))) return;
+            const int pipe = open(scenes.c_str(), O_RDONLY | O_NONBLOCK);
+            std::array<char, 4096> drained;
+            for (int tries = 0; pipe >= 0 && tries < 3000; ++tries) {
+                const ssize_t got = read(pipe, drained.data(), drained.size());
+                if (got == 0) break;
+                if (got < 0) std::this_thread::sleep_for(10ms);
+            }
+            if (pipe >= 0) close(pipe);
+        });
+        events.clear();
+        Download("", 10);
+        done = true;
+        rescuer.join();
+        EXPECT_THAT(events, ElementsAre("ended"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(scenes)));
+        EXPECT_TRUE(IsVersionOnDisk("Vantorel"));
+        std::filesystem::remove_all(folders.data / "AssetBundles");
+    }
 }
 
 TEST_F(GameDownloadTest, AGameMissingAFileIsCollectedAgainAndItsFolderGoesWhenItOpens) {
