@@ -137,7 +137,8 @@ Json Describe(const LoggedRequest& entry) {
                         {"headers", headers},
                         {"body", request.body},
                         {"status", entry.status},
-                        {"error", entry.error}};
+                        {"error", entry.error},
+                        {"answer", entry.answer}};
 }
 
 Json ListRequests(Server& server, Arguments& arguments) {

@@ -146,6 +146,10 @@ TEST_F(DevServer, AnAnswerCanLoseAMemberOrGrowHuge) {
     platform::ReplaceFile(folder / "public" / "plain.txt", "text");
     server->Control("fail /resources/ times 1 huge 3");
     EXPECT_EQ(Get("/resources/plain.txt").body, "text   ");
+
+    // The log keeps the answers of routes, and not those of files.
+    EXPECT_EQ(server->Control("requests CoinToss").At(0).At("answer").AsString(), R"({"credits":90,"xps":1,"vips":0})");
+    EXPECT_EQ(server->Requests("/resources/").back().answer, "");
 }
 
 TEST_F(DevServer, AMistakenCommandIsRefusedWithItsUsage) {
