@@ -127,6 +127,20 @@ TEST_F(Friends, ALonePlayerIsPointedAtInvitingUntilSomebodyInvitesThem) {
     EXPECT_EQ(TextOf("FriendsCount"), "0 FRIEND");
 }
 
+TEST_F(Friends, ATotalThatMissesTheRowsLeavesThemUncovered) {
+    const auto row = [](int position, const char* nick, const char* type) {
+        return fmt::format(R"({{"id": {0}, "nick": "{1}", "currentAvatar": "fox", "currentSkin": null,
+            "currentFrame": "", "level": 3, "position": {0}, "credits": 100, "won": 0, "type": "{2}"}})",
+                           position, nick, type);
+    };
+    Control(fmt::format(R"(fail FriendsList times 1 body {{"friends": [{}, {}, {}], "total": 0}})",
+                        row(1, "Ace", "real"), row(2, "Plexo", "virtual"), row(3, "Bold", "self")));
+    OpenPanel();
+    EXPECT_TRUE(Sees("Ace"));
+    EXPECT_FALSE(Sees("NoFriends") || Sees("Finger"));
+    EXPECT_EQ(TextOf("FriendsCount"), "1 FRIEND");
+}
+
 TEST_F(Friends, AnsweredInvitationsReloadTheLeaderboardOnceAndOnlyAfterAnAccept) {
     OpenPanel();
     Tap("PendingAlert");

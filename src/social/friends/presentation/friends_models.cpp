@@ -1,5 +1,7 @@
 #include "social/friends/presentation/friends_models.h"
 
+#include <algorithm>
+
 #include "engine/scene/installer.h"
 
 namespace plexo::social {
@@ -23,8 +25,12 @@ void LeaderboardModel::InitializeFriendsData(const std::vector<LeaderboardUserPo
     std::vector<LeaderboardUserViewValue> rows;
     for (const LeaderboardUserPoco& user : friends) rows.push_back({user, static_cast<int>(rows.size()), _sorter});
     _showRows->Fire(rows);
-    _showTotal->Fire(total);
-    if (total <= _configuration->maxFriendsToBeForeverAlone) _showAlone->Fire();
+    // The rows are what the player sees: a total that counts fewer friends than they hold would put the no-friends
+    // look over them.
+    const auto shown = std::ranges::count(friends, FriendsZoneEnums::UserType::Real, &LeaderboardUserPoco::userType);
+    const Int friendsTotal = std::max<Int>(total, static_cast<Int>(shown));
+    _showTotal->Fire(friendsTotal);
+    if (friendsTotal <= _configuration->maxFriendsToBeForeverAlone) _showAlone->Fire();
 }
 
 void FriendsInvitationsModel::SetFoundFriendsToInvite(FriendsZoneEnums::InviteFilter filter,
