@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -72,17 +73,27 @@ public:
         fields.Required("background", _background);
         fields.Required("scrollView", _scrollView);
         fields.Required("row", _rowTemplate);
+        fields.Required("animator", _animator);
     }
 
 private:
     static constexpr int kRowsAboveTheSelected = 2;
+    static constexpr char kNormal[] = "Normal";
+    static constexpr char kPressed[] = "Pressed";
+    static constexpr char kShine[] = "Shine";
 
     void OnInjected() override {
         _filled->Add(this, &BetGameBarView::Fill);
         _updated->Add(this, &BetGameBarView::OnBetUpdated);
         _buttonsEnabled->Add(this, &BetGameBarView::EnableButtons);
-        _opened->Add(this, [this] { ShowSelector(true); });
-        _closed->Add(this, [this] { ShowSelector(false); });
+        _opened->Add(this, [this] {
+            _animator->SetTrigger(kPressed);
+            ShowSelector(true);
+        });
+        _closed->Add(this, [this] {
+            ShowSelector(false);
+            _animator->SetTrigger(kNormal);
+        });
 
         _betButton->OnClick.Add(this, &BetGameBarView::OnBetPressed);
         _maxBetButton->OnClick.Add(this, &BetGameBarView::OnMaxBetPressed);
@@ -96,7 +107,7 @@ private:
         CloseSelector();
         _maxBet = list.betsList.at(0).betValue;
         _currentBet.reset();
-        UpdateMaxBetSign();
+        _maxBetSign->SetActive(false);
 
         const auto selected = std::ranges::find_if(list.betsList, &BetItemPoco::selected);
         if (selected != list.betsList.end()) Show(*selected);
@@ -112,8 +123,9 @@ private:
     }
 
     void OnBetUpdated(const BetItemPoco& bet) {
-        Show(bet);
+        _currentBet = bet;
         CloseSelector();
+        Show(bet);
     }
 
     void Show(const BetItemPoco& bet) {
@@ -121,11 +133,14 @@ private:
         _zur->SetFormattedText(*_stake, CheckedMultiply(bet.betValue, _bets->Multiplier()),
                                _zur->Types().common.betInGamificationBar);
         for (const Handle<BetItemView>& row : _rows) row->ShowSelection(bet.betValue);
-        UpdateMaxBetSign();
+        if (UpdateMaxBetSign()) _animator->SetTrigger(kShine);
     }
 
-    void UpdateMaxBetSign() const {
-        _maxBetSign->SetActive(!IsSelectorOpen() && _currentBet && _currentBet->betValue == _maxBet);
+    /// Whether the sign shows.
+    bool UpdateMaxBetSign() const {
+        const bool shown = !IsSelectorOpen() && _currentBet && _currentBet->betValue == _maxBet;
+        _maxBetSign->SetActive(shown);
+        return shown;
     }
 
     void EnableButtons(Bool enabled) {
@@ -188,6 +203,7 @@ private:
     Handle<Button> _background;
     Handle<ScrollView> _scrollView;
     Asset<Template> _rowTemplate;
+    Handle<Animator> _animator;
 
     std::vector<Handle<BetItemView>> _rows;
     std::optional<BetItemPoco> _currentBet;

@@ -1,4 +1,5 @@
 // What both kinds of room share, played in a slot room.
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "foundation/view_factory.h"
 #include "games/common/bets_model.h"
@@ -37,16 +38,25 @@ struct RoomJourney : test::Journey {
 };
 
 TEST_F(RoomJourney, ABetIsPickedFromTheSelectorAndRemembered) {
+    const auto look = [this](std::size_t layer) {
+        return Find("BetPanel").GetComponent<Animator>()->CurrentState(layer).name;
+    };
     EXPECT_EQ(Stake(), "250") << "the middle of the ladder";
     Tap("BetPanel/Bet");
     Wait(0.5);
     EXPECT_EQ(TextOf("BetRows"), "1,000 500 250 100 50");
+    EXPECT_EQ(look(0), "Pressed");
     Tap("@900,300");
     EXPECT_FALSE(Sees("BetRows"));
+    Wait(0.1);
+    EXPECT_EQ(look(0), "Normal");
+    EXPECT_EQ(look(1), "Still");
 
     Tap("MaxBet");
     EXPECT_EQ(Stake(), "1,000");
     EXPECT_TRUE(Sees("MaxBetSign"));
+    Wait(0.1);
+    EXPECT_EQ(look(1), "Shine");
     Tap("BetPanel/Bet");
     Wait(0.5);
     Tap("500");
