@@ -57,6 +57,15 @@ void GameChooserDynamicScrollManager::RefreshRooms() {
     _refresh->Fire(WorldOf(_scenes->GetCurrentScene()));
 }
 
+void GameChooserDynamicScrollManager::JumpToIndexData(int indexData, bool forceJump) {
+    if (!forceJump && FindRowOf(indexData)) return;
+    const DynamicScroll& scroller = GetScroller();
+    const float viewport = scroller.ScrollRectSize();
+    GetScroller().JumpToDataIndex(
+        GetRowIndex(indexData).row,
+        {.scrollerOffset = viewport > 0 ? scroller.LeadingPadding() / viewport : 0, .useSpacing = false});
+}
+
 float& GameChooserDynamicScrollManager::SkyluneSize() {
     return FindPrefabData(PrefabIdOf(GameChooserButtonType::Skylune))->cellSize;
 }

@@ -15,6 +15,8 @@ public:
 
     /// The item is a game's. If it is in sight, its lock is seen to open.
     void UnlockGame(int indexData);
+    /// A row jumped to comes to rest where the first one stands when the list opens, clear of the screen's edge.
+    void JumpToIndexData(int indexData, bool forceJump) override;
 
 protected:
     void Awake() override;

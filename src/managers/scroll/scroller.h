@@ -80,6 +80,8 @@ public:
     ScrollView& GetScrollView() const { return *_scrollView; }
     float ScrollRectSize() const { return _scrollView->ViewportLength(); }
     float ScrollSize() const { return _scrollView->ScrollLength(); }
+    /// The room before the first cell.
+    float LeadingPadding() const { return _padding.Leading(_direction); }
     float ScrollPosition() const { return _scrollPosition; }
     void SetScrollPosition(float position);
     float NormalizedScrollPosition() const { return ScrollSize() > 0 ? _scrollPosition / ScrollSize() : 0; }

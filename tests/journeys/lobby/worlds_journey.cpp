@@ -145,6 +145,19 @@ TEST_F(Worlds, AnEventPushReloadsTheListAndAFailedReloadLetsGo) {
     }
 }
 
+TEST_F(Worlds, AListReloadedForAnEventOpensOnThePromotionsWhereTheyStoodBefore) {
+    Control(R"(shared promotions {"ids": ["Megapacks"]})");
+    ReachLobby();
+    Until("Banner0");
+    const float before = Find("Banner0").WorldPosition().x;
+    StartEvent("Quelmora_Base");
+    Get<push::SlotsEventStartNotification>().Fire({"slot", "First"});
+    UntilReady("Quelmora");
+    Wait(1);
+    EXPECT_EQ(TextOf("Quelmora"), "EVENT");
+    EXPECT_NEAR(Find("Banner0").WorldPosition().x, before, 0.05f) << "the event row waits off the left edge";
+}
+
 TEST_F(Worlds, TheEventRowOpensOffersEachOfItsGamesAndCloses) {
     StartEvent("Quelmora_Base");
     StartEvent("Brastelle_Base");
