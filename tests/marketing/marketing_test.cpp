@@ -1,3 +1,4 @@
+#include <random>
 #include <regex>
 
 #include "devtools/editor_tools.h"
@@ -78,6 +79,33 @@ TEST(Marketing, HostileAndLongLinksAreReadInOnePass) {
     std::string names;
     for (int i = 0; i < 100'000; ++i) names += fmt::format("&n{}=", i);
     EXPECT_EQ(ParseQueryString(names + "&promoKey=k"), (Parameters{{"promoKey", "k"}}));
+}
+
+TEST(Marketing, OrdinaryLinksReadAsTheirPatternReadsThem) {
+    // The pattern itself, over links short enough for it, made of the characters that matter to it and a few more.
+    const std::regex pattern(R"([?&](\w[\w.]*)=([^?&]+))");
+    const auto byPattern = [&](const std::string& link) {
+        std::map<std::string, std::string> parameters;
+        for (auto match = std::sregex_iterator(link.begin(), link.end(), pattern); match != std::sregex_iterator();
+             ++match) {
+            parameters.try_emplace((*match)[1].str(), (*match)[2].str());
+        }
+        return parameters;
+    };
+    constexpr std::string_view kCharacters = "ab1_.=?&#%+ -/:\xc3";
+    std::mt19937 chance(24);
+    for (int round = 0; round < 20'000; ++round) {
+        std::string link = round % 2 ? "plexo://gift" : "";
+        const auto length = std::uniform_int_distribution<std::size_t>(0, 24)(chance);
+        for (std::size_t i = 0; i < length; ++i) {
+            link += kCharacters[std::uniform_int_distribution<std::size_t>(0, kCharacters.size() - 1)(chance)];
+        }
+        ASSERT_EQ(ParseQueryString(link), byPattern(link)) << link;
+    }
+    const std::string campaign =
+        "https://plexo.example/open?pid=mail&c=spring_2026&promoKey=AbC-123%2B&af_sub1=x.y#top";
+    EXPECT_EQ(ParseQueryString(campaign), byPattern(campaign));
+    EXPECT_EQ(ParseQueryString(campaign).at("promoKey"), "AbC-123%2B");
 }
 
 TEST(Marketing, SessionIdsAreVersion4GuidsThatNoSeedOfTheGamesChanceRepeats) {
