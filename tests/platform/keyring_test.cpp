@@ -115,6 +115,11 @@ TEST(Keyring, KeepsTheKeyOfTheProtectedStoreAndTakesInAnOlderKeyFile) {
 
     // Without its key the sealed file opens for nobody, not even for the game with the file road.
     EXPECT_FALSE(FileProtectedStore(folder).Get("Token"));
+    // A start that found no keyring left a key file; the next one that finds the keyring takes it away.
+    FileProtectedStore(folder).Set("Meanwhile", "in a file's keeping");
+    ASSERT_TRUE(fs::exists(folder / "installation.key"));
+    EXPECT_EQ(FileProtectedStore(folder, &desktop).Get("Token"), "open sesame");
+    EXPECT_FALSE(fs::exists(folder / "installation.key"));
     EXPECT_THAT(log.Take(), testing::Not(HasSubstr(kFallback)));
 }
 

@@ -48,7 +48,13 @@ std::optional<std::string> FileProtectedStore::KeyFromKeyring(bool make) const {
     const std::string account = std::filesystem::absolute(_folder).lexically_normal().string();
     try {
         if (const auto kept = _keyring->Find(account)) {
-            if (auto key = Base64Decode(*kept); key && key->size() == kAesKeySize) return key;
+            if (auto key = Base64Decode(*kept); key && key->size() == kAesKeySize) {
+                // A key file made meanwhile, by a start that found no keyring, opens nothing that this key seals: it
+                // would only lie there in the clear.
+                std::error_code ignored;
+                std::filesystem::remove(KeyFile(), ignored);
+                return key;
+            }
             Log::Warning("The keyring holds no usable key for the protected store; it is made anew");
         }
         // An installation from before the keyring brings its key file along.
