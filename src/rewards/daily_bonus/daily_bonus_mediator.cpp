@@ -31,6 +31,7 @@ public:
         fields.Required("freePlay", _freePlay);
         fields.Required("accumulatedPlay", _accumulatedPlay);
         fields.Required("premium", _premium);
+        fields.Required("fireBumper", _fireBumper);
         fields.Required("price", _price);
         fields.Required("shooter", _shooter);
         fields.Required("skip", _skip);
@@ -39,6 +40,7 @@ public:
 
     void Expose(Methods& methods) override {
         methods.Add("OnLetterPathAnimationEnded", this, &DailyBonusMediator::ShowResult);
+        methods.Add("OnPowerOnEnded", [this] { _animator->SetBool("PowerOn", false); });
     }
 
 private:
@@ -62,6 +64,7 @@ private:
 
         const auto& login = GetPoco<DailyBonusLoginPoco>();
         Initialize(login);
+        ShowState(login.state);
         if (login.unreedemedPlay) return;
         _audio->PlayIntroSound();
         if (login.state == PinoraState::PinoraFire) LoadTheShooter();
@@ -78,12 +81,25 @@ private:
 
     void Listen() {
         _played->Add(this, &DailyBonusMediator::OnPlayed);
-        _restarted->Add(this, &DailyBonusMediator::Initialize);
+        _restarted->Add(this, [this](const DailyBonusLoginPoco& login) {
+            // The board starts again, lit for the new state.
+            _animator->Rebind();
+            Initialize(login);
+            _animator->SetTrigger("PlayAgain");
+            _animator->SetBool("PinoraStar", false);
+            _animator->SetBool("PinoraFire", false);
+            ShowState(login.state);
+        });
         _purchased->Add(this, [this](const DailyBonusLoginPoco& login) {
             Initialize(login);
+            _animator->SetTrigger("PinoraFireButtonPressed");
+            _animator->SetBool("PinoraStar", true);
             LoadTheShooter();
         });
-        _purchaseFailed->Add(this, [this] { _premium->SetInteractable(true); });
+        _purchaseFailed->Add(this, [this] {
+            _premium->SetInteractable(true);
+            _fireBumper->Rebind();
+        });
 
         _freePlay->OnClick().Add(this, [this] {
             _audio->PlayButtonClickSound();
@@ -96,6 +112,7 @@ private:
         _premium->OnClick.Add(this, [this] {
             if (HasAPaidBall()) return LoadTheShooter();
             _premium->SetInteractable(false);
+            _fireBumper->SetTrigger("Buying");
             _purchase->Fire();
         });
         _shooter->OnTouch.Add(this, [this] {
@@ -113,7 +130,7 @@ private:
     void Initialize(const DailyBonusLoginPoco& login) {
         _login = login;
         _autoPlay.Stop();
-        _animator->Rebind();
+        _fireBumper->Rebind();
         _audio->SetState(login.state);
         _holes->Show(login.state, login.openHoles);
         _accumulatedPlay->Show(login.accumulatedPlays);
@@ -123,6 +140,12 @@ private:
         _willShootBall = false;
         Enter(Phase::Ready);
         WaitForTheReset();
+    }
+
+    /// Each state lights the board in its own way.
+    void ShowState(PinoraState state) {
+        Log::Info("Set state: {}", EnumName(state));
+        if (state != PinoraState::None) _animator->SetBool(EnumName(state), true);
     }
 
     /// After a reload or a failed shot it waits behind the premium button, which must not sell it again.
@@ -238,6 +261,8 @@ private:
     Handle<DailyBonusFreePlaysButtonView> _freePlay;
     Handle<DailyBonusAccumulatedPlaysButtonView> _accumulatedPlay;
     Handle<Button> _premium;
+    /// Glows on the premium button, and charges while its purchase is under way.
+    Handle<Animator> _fireBumper;
     Handle<Text> _price;
     Handle<UiReceiver> _shooter;
     Handle<Button> _skip;
@@ -267,6 +292,7 @@ public:
         fields.Required("goToLobby", _goToLobby);
         fields.Required("playAgain", _playAgainButton);
         fields.Required("sounds", _cues);
+        fields.Optional("playedOnce", _playedOnce);
     }
 
     void Expose(Methods& methods) override { methods.Add("PlayCue", this, &DailyBonusResumePopupView::PlayCue); }
@@ -275,6 +301,7 @@ private:
     void PlayCue(const std::string& cue) {
         const auto clip = _cues.find(cue);
         if (clip == _cues.end()) return Log::Error("The daily bonus's result has no clip for the cue '{}'", cue);
+        if (std::ranges::count(_playedOnce, cue) > 0 && !_played.insert(cue).second) return;
         _sounds->PlayOnce(clip->second);
     }
 
@@ -324,6 +351,9 @@ private:
     Handle<Button> _goToLobby;
     Handle<Button> _playAgainButton;
     std::map<std::string, Asset<Sound>> _cues;
+    /// Cues heard at most once, however often the animation calls them.
+    std::vector<std::string> _playedOnce;
+    std::set<std::string> _played;
     bool _wantsAnother = false;
 };
 PLEXO_COMPONENT(DailyBonusResumePopupView);

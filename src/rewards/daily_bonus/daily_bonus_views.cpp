@@ -1,5 +1,6 @@
 #include "rewards/daily_bonus/daily_bonus_views.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/methods.h"
 #include "engine/text/text.h"
 
@@ -132,7 +133,7 @@ void DailyBonusAudioView::Expose(Methods& methods) {
     methods.Add("PlayCue", this, &DailyBonusAudioView::PlayCue);
     methods.Add("PlayStateCue", this, &DailyBonusAudioView::PlayStateCue);
     methods.Add("PlayMultiplierSound", [this] {
-        if (_multiplierShown) Play("multiplier");
+        if (_multiplierShown && !std::exchange(_multiplierPlayed, true)) Play("multiplier");
     });
 }
 
@@ -152,10 +153,45 @@ void DailyBonusAudioView::PlayIntroSound() {
 void DailyBonusAudioView::SetState(PinoraState state) {
     const PinoraState before = std::exchange(_state, state);
     if (before != PinoraState::None && before != state) Play("stateChange");
-    Stop("fire");
-    if (state == PinoraState::PinoraFire) Play("fire", SoundType::Fx, true);
+    _multiplierPlayed = false;
     Stop("claim");
 }
+
+void DailyBonusAudioView::PlayFireMusic() {
+    if (!_sounds.contains("fire")) Play("fire", SoundType::Fx, true);
+}
+
+void DailyBonusFireButtonView::PlayPinoraFireMusic() {
+    if (const Handle<DailyBonusAudioView> audio = GetNode().GetComponentInParent<DailyBonusAudioView>()) {
+        audio->PlayFireMusic();
+    }
+}
+
+void DailyBonusFireButtonView::DisposePinoraFireMusic() {
+    if (const Handle<DailyBonusAudioView> audio = GetNode().GetComponentInParent<DailyBonusAudioView>()) {
+        audio->StopFireMusic();
+    }
+}
+PLEXO_COMPONENT(DailyBonusFireButtonView);
+
+namespace {
+
+/// On the animator's state of the fire, which keeps the fire's loop playing.
+class PinoraFireStateMachineBehaviour final : public StateBehaviour {
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        if (const auto view = FireView(animator)) view->PlayPinoraFireMusic();
+    }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override {
+        if (const auto view = FireView(animator)) view->DisposePinoraFireMusic();
+    }
+
+    static Handle<DailyBonusFireButtonView> FireView(const Animator& animator) {
+        return animator.GetNode().GetComponentInChildren<DailyBonusFireButtonView>(true);
+    }
+};
+PLEXO_COMPONENT(PinoraFireStateMachineBehaviour);
+
+}  // namespace
 
 void DailyBonusAudioView::PlayBallAppearedSound() {
     Stop("intro");

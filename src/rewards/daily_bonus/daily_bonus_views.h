@@ -89,8 +89,11 @@ public:
 
     void PlayIntroSound();
     void PlayButtonClickSound() { Play("click"); }
-    /// Plays the change of state, if it is one, and keeps the fire burning in PinoraFire.
+    /// At each start of a game: plays the change of state, if it is one, and lets the multiplier sound once more.
     void SetState(PinoraState state);
+    /// The fire's loop goes on until it is stopped, however often it is asked for.
+    void PlayFireMusic();
+    void StopFireMusic() { Stop("fire"); }
     void SetMultiplierShown(bool shown) { _multiplierShown = shown; }
     void PlayBallAppearedSound();
     void PlayPrepareLaunchSound();
@@ -111,6 +114,18 @@ private:
     std::map<std::string, SoundPtr> _sounds;
     PinoraState _state = PinoraState::None;
     bool _multiplierShown = false;
+    bool _multiplierPlayed = false;
+};
+
+/// Keeps the fire's loop playing while its node is shown.
+class DailyBonusFireButtonView final : public Component {
+public:
+    void PlayPinoraFireMusic();
+    void DisposePinoraFireMusic();
+
+private:
+    void OnEnable() override { PlayPinoraFireMusic(); }
+    void OnDisable() override { DisposePinoraFireMusic(); }
 };
 
 }  // namespace plexo::rewards

@@ -1,3 +1,6 @@
+#include "engine/animation/animator.h"
+#include "engine/content/assets.h"
+#include "managers/sound/sound.h"
 #include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_model.h"
 #include "server/session/user_model.h"
@@ -131,6 +134,37 @@ TEST_F(DailyBonus, APremiumShotIsAskedForOnceAndItsPrizeOutlastsAQuit) {
     UntilReady("LevelUpPopup/Collect");
     EXPECT_FALSE(Sees("DailyBonus/Close"));
     EXPECT_EQ(Credits(), 125'000);
+}
+
+TEST_F(DailyBonus, TheBoardIsLitForItsStateAndBurnsOnlyOnceTheFireIsBought) {
+    Open("{}");
+    const auto state = [this](const char* node, std::size_t layer = 0) {
+        return Find(node).GetComponent<Animator>()->CurrentState(layer).name;
+    };
+    const auto burns = [this] {
+        const Asset<Sound> fire = Get<AssetLibrary>().Find<Sound>("Pinora/fire");
+        return Get<ISoundManagerForViews>().GetReference(fire, SoundType::Fx, 0) != nullptr;
+    };
+    Until([&] { return state("Board", 1) == "Calm"; }, "the board's power-on", 2);
+    EXPECT_FALSE(burns());
+
+    Tap("FireShot");
+    EXPECT_EQ(state("FireShot/Bumper"), "Buying");
+    TapWhenReady("Cancel");
+    Until([&] { return CanTap("FireShot"); }, "the premium button", 2);
+    EXPECT_EQ(state("FireShot/Bumper"), "Smoulder") << "a failed purchase puts the bumper out";
+
+    Tap("FireShot");
+    TapWhenReady("Pay");
+    UntilReady("Shooter");
+    Until([&] { return state("Board", 1) == "Fire"; }, "the fire", 2);
+    EXPECT_TRUE(burns());
+    TapWhenReady("Shooter");
+    EXPECT_FALSE(Total().empty());
+    Tap("PlayAgain");
+    UntilReady("DailyBonus/Close");
+    Until([&] { return state("Board", 1) == "Calm"; }, "the board's power-on", 2);
+    EXPECT_FALSE(burns());
 }
 
 TEST_F(DailyBonus, APaidBallThatIsLeftAfterAReloadIsNotSoldAgain) {
