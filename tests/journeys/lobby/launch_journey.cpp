@@ -7,6 +7,7 @@
 #include "managers/assetbundles/download_game_model.h"
 #include "managers/assetbundles/game_download_signals.h"
 #include "managers/scenes/scene_signals.h"
+#include "platform/zip/zip_archive.h"
 #include "tests/journeys/lobby/lobby_journey.h"
 
 namespace plexo::test {
@@ -146,6 +147,27 @@ TEST_F(Launching, AWindowWithNothingLeftToFetchLoadsAtOnceAndAnEmptyDownloadCoun
     Get<UpdateDownloadProgressNotification>().Fire({0, 0});
     EXPECT_EQ(Find("Fill").GetComponent<Image>()->FillAmount(), 1);
     EXPECT_FALSE(CanTap("CancelDownload"));
+}
+
+TEST_F(Launching, ARefusedArchiveEndsInTheErrorPopupAndTheNextTapInstallsTheTitle) {
+    const std::pair<const char*, std::string> refused[] = {
+        {"a bomb", MakeZip({{.name = "VantorelLoader/scenes", .zeros = std::uint64_t{64} << 20}})},
+        {"a hollow archive", MakeZip({{"VantorelLoader/", ""}, {"VantorelLoader/scenes/", ""}})},
+        {"an answer longer than the stated size", std::string(8 << 20, 'x')},
+    };
+    for (const auto& [name, archive] : refused) {
+        SCOPED_TRACE(name);
+        Server().AddFault({.target = "/resources/Games/",
+                           .times = 1,
+                           .answer = devserver::Response(200, archive, "application/zip")});
+        TapWhenReady("Vantorel");
+        UntilGeneralError();
+        Tap(std::string(PopUpConfiguration::kPopUpGeneralErrorPrefabName) + "/Ok");
+        UntilGone(PopUpConfiguration::kPopUpGeneralErrorPrefabName);
+        EXPECT_FALSE(IsBlocked() || Sees("GameDownloadWindow") || Sees(PopUpConfiguration::kFullScreenCharging));
+    }
+    TapWhenReady("Vantorel");
+    UntilLoading(SceneName::Vantorel);
 }
 
 TEST_F(Launching, AMissingLoaderPictureEndsInTheErrorPopup) {
