@@ -20,6 +20,8 @@ public:
     void SetValue(std::string_view value);
     /// 0 for no limit.
     void SetCharacterLimit(std::size_t limit) { _characterLimit = limit; }
+    /// What is typed from now on; the text already there stays as it is.
+    void SetAccepts(Accepts accepts) { _accepts = accepts; }
     Event<std::string> OnValueChanged;
     /// The field lost the focus. The back key first restores the text that the edit began with.
     Event<std::string> OnEndEdit;

@@ -14,7 +14,8 @@
 namespace plexo::userzone {
 namespace {
 
-/// Whatever the field holds as it loses the focus is offered for confirmation.
+/// Whatever the field holds as it loses the focus is offered for confirmation. A nick is made of 0-9, a-z and A-Z
+/// only, whatever the field's template lets through.
 class EditNickButtonView final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -25,6 +26,7 @@ public:
 private:
     void Awake() override {
         _button->OnClick.Add(this, &EditNickButtonView::OnEditPressed);
+        _field->SetAccepts(TextField::Accepts::Alphanumeric);
         _tryAgain->Add(this, [this] { _field->Focus(); });
         _field->OnEndEdit.Add(this, [this](const std::string& nick) {
             if (!nick.empty()) _updateNick->Fire(nick);

@@ -32,7 +32,7 @@ TEST_F(NickJourney, ATakenNickBringsSuggestionsAndOneIsSentAtOnce) {
     EXPECT_FALSE(Sees("NickConfirmationPopup"));
 
     Choose("EditNick");
-    Type("Luc ky!");
+    Type("Lucé ky!");
     Press(Key::Enter);
     Until("7 days");
     Choose("Cancel");
