@@ -15,8 +15,11 @@
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/scenes/scenes_manager.h"
 #include "platform/json/json_mapping.h"
+#include "rewards/levelup/level_up_configuration.h"
 #include "rewards/levelup/level_up_model.h"
+#include "rewards/powerups/free_play.h"
 #include "rewards/powerups/presentation/power_up_flows.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::devtools {
 namespace {
@@ -30,14 +33,11 @@ struct TranslationsFile {
     void Describe(JsonFields& fields) { fields("translations", translations); }
 };
 
-/// Each button runs the trial of its name. The keys: A a free-play popup, B two level-ups, C the dispatch.
+/// Each button runs the trial of its name. The keys: A a free-play popup, B two level-ups, C the dispatch. The
+/// level-up, free-play and user zone records give the templates and the sorting layers, as they do in the game.
 class PopupMangerTest final : public Component {
 public:
-    void Describe(Fields& fields) override {
-        fields.Required("buttons", _buttons);
-        fields.Required("freePlayPopup", _freePlayPopup);
-        fields.Required("userZoneWindow", _userZoneWindow);
-    }
+    void Describe(Fields& fields) override { fields.Required("buttons", _buttons); }
 
 private:
     void Awake() override {
@@ -130,19 +130,30 @@ private:
 
     void LevelUps(int first, int count) {
         for (Long level = first; level < first + count; ++level) {
-            _insertPopup->Fire({"LevelUpPopup", ModuleType::LevelUp, Dispatchable,
-                                DynamicObjectOptions{.locked = false, .unloadUnusedAssetsOnDestroy = true},
-                                rewards::LevelUpPopupPresentationPoco{level, level, level, level, true}});
+            _insertPopup->Fire({.prefabUrl = _levelUp->GetPopupConfiguration(PopupNames::LevelUp).prefabName,
+                                .moduleType = ModuleType::LevelUp,
+                                .dynamicType = Dispatchable,
+                                .options = {.locked = false, .unloadUnusedAssetsOnDestroy = true},
+                                .poco = rewards::LevelUpPopupPresentationPoco{level, level, level, level, true},
+                                .sortingLayer = _levelUp->sortingLayer});
         }
     }
     void FreePlay() {
-        _openPopup->Fire({_freePlayPopup, ModuleType::PowerUps, Priorized,
-                          DynamicObjectOptions{.locked = false, .unloadUnusedAssetsOnDestroy = true},
-                          rewards::FreePlayPopUpPoco{.rarity = 1, .freeSpins = 5}});
+        _openPopup->Fire({.prefabUrl = _freePlay->GetPopupConfiguration(PopupNames::FreePlay).prefabName,
+                          .moduleType = ModuleType::PowerUps,
+                          .dynamicType = Priorized,
+                          .options = {.locked = false, .unloadUnusedAssetsOnDestroy = true},
+                          .poco = rewards::FreePlayPopUpPoco{.rarity = 1, .freeSpins = 5},
+                          .sortingLayer = _freePlay->sortingLayer});
     }
+    // The window's template is in the common package, where the game's own opening finds it.
     void OpenWindow() {
-        _openWindow->Fire({_userZoneWindow, ModuleType::CommonApplication, Window,
-                           DynamicObjectOptions{.locked = true, .unloadUnusedAssetsOnDestroy = true}});
+        const userzone::UserZoneWindowConfiguration& window = _userZone->GetWindowConfiguration();
+        _openWindow->Fire({.prefabUrl = window.prefabName,
+                           .moduleType = ModuleType::CommonApplication,
+                           .dynamicType = Window,
+                           .options = {.locked = true, .unloadUnusedAssetsOnDestroy = true},
+                           .sortingLayer = static_cast<SortingLayer>(window.sortingLayer)});
     }
 
     Inject<Input> _input;
@@ -154,6 +165,9 @@ private:
     Inject<ISystemPopupModel> _systemPopups;
     Inject<IDynamicGameObjectCreator> _creator;
     Inject<IAbDownloadManager> _downloads;
+    Inject<rewards::LevelUpConfiguration> _levelUp;
+    Inject<rewards::PowerUpFreePlayPopUpConfiguration> _freePlay;
+    Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<InsertPopupAction> _insertPopup;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<DequeueApplicationPopupAction> _dispatch;
@@ -162,8 +176,6 @@ private:
     Inject<CloseWindowOnCustomTimeoutErrorSignal> _closeNotice;
     Inject<lobby::TutorialGoToNextStepAndCloseCurrentAction> _closeNickNotice;
     Handle<Node> _buttons;
-    std::string _freePlayPopup;
-    std::string _userZoneWindow;
     Handle<DynamicGameObject> _notice;
     bool _started = false;
 };

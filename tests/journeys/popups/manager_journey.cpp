@@ -2,6 +2,7 @@
 #include "app/popups/window_to_window.h"
 #include "app/ui/application_focus.h"
 #include "engine/core/clock.h"
+#include "engine/graphics/canvas.h"
 #include "foundation/exceptions.h"
 #include "lobby/settings/user_settings_model.h"
 #include "managers/scenes/pause_manager.h"
@@ -36,6 +37,34 @@ TEST_F(PopupJourney, QueuedPopupsComeOneAtATimeAndCoverWhatIsBehind) {
     }
     UntilGone("LevelUpPopup", 1);
     EXPECT_TRUE(CanTap("Terms"));
+}
+
+// The scene's popups and window are drawn where their features' records say, as in the game.
+struct RecordedPopupsJourney : Journey {
+    void SetUp() override {
+        Options().firstScene = "PopupManagerTest";
+        Options().configurations["PowerUpFreePlaysPopUp"] = Json::Parse(R"({"sortingLayer": "Effects"})");
+        Options().configurations["LevelUpConfiguration"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
+        Options().configurations["AvatarConfiguration"] =
+            Json::Parse(R"({"windowConfiguration": {"sortingLayer": 6}})");
+    }
+};
+
+TEST_F(RecordedPopupsJourney, TakeTheirLayersFromTheirFeaturesRecords) {
+    for (int i = 0; i < 2; ++i) {
+        UntilReady("FreePlayPopUp/Spin");
+        EXPECT_EQ(Find("FreePlayPopUp").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Effects);
+        TapWhenReady("FreePlayPopUp/Spin");
+    }
+    UntilGone("FreePlayPopUp");
+    Type("c");
+    UntilReady("LevelUpPopup/Collect");
+    EXPECT_EQ(Find("LevelUpPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+    Get<CleanAllPopupsAction>().Fire();
+    Step();
+    Tap("Test5");
+    Until("UserZoneWindow");
+    EXPECT_EQ(Find("UserZoneWindow").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
 }
 
 TEST_F(PopupJourney, AQuestionGivesExactlyOneAnswerAndClosesOnlyItself) {
