@@ -10,9 +10,30 @@ namespace plexo::engine {
 
 using namespace package_format;
 
+namespace {
+
+// Far above any asset of ours; an entry that says it unpacks to more is a bomb, however little it weighs packed.
+constexpr std::uint64_t kMostEntryBytes = 64 << 20;
+
+std::string ReadEntry(const ZipArchive& archive, const ZipEntry& entry) {
+    if (entry.size > kMostEntryBytes) {
+        throw ZipError(fmt::format("The entry {} unpacks to {} bytes, more than the {} that an asset may take",
+                                   entry.name, entry.size, kMostEntryBytes));
+    }
+    return archive.Read(entry);
+}
+
+std::string ReadEntry(const ZipArchive& archive, std::string_view name) {
+    const ZipEntry* const entry = archive.Find(name);
+    if (!entry) throw ZipError(fmt::format("The archive has no entry {}", name));
+    return ReadEntry(archive, *entry);
+}
+
+}  // namespace
+
 Package::Package(ZipArchive archive) : _archive(std::move(archive)) {
     try {
-        const Json manifest = Json::Parse(_archive.Read(kManifest));
+        const Json manifest = Json::Parse(ReadEntry(_archive, kManifest));
         _name = manifest.At("name").AsString();
         _holdsScenes = manifest.At("holdsScenes").AsBool();
     } catch (const std::runtime_error& error) {
@@ -37,11 +58,11 @@ std::vector<std::string> Package::Names(std::string_view kind) const {
 
 AssetEntry Package::Read(std::string_view kind, std::string_view name) const {
     try {
-        const Json stored = Json::Parse(_archive.Read(EntryName(kind, name, kDataSuffix)));
+        const Json stored = Json::Parse(ReadEntry(_archive, EntryName(kind, name, kDataSuffix)));
         const ZipEntry* const bytes = _archive.Find(EntryName(kind, name, kBytesSuffix));
         return {.file = stored.At("file").AsString(),
                 .data = stored.At("data"),
-                .bytes = bytes ? _archive.Read(*bytes) : std::string()};
+                .bytes = bytes ? ReadEntry(_archive, *bytes) : std::string()};
     } catch (const std::runtime_error& error) {
         throw ContentError(fmt::format("The {} '{}' in package {} is damaged: {}", kind, name, _name, error.what()));
     }

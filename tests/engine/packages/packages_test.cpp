@@ -62,6 +62,22 @@ TEST_F(PackagesTest, DamageIsAContentError) {
     }
     EXPECT_THROW(Service().OpenFile(content.Out() / "nothing"), ContentError);
 
+    // An asset that says truly it unpacks to far more than any of ours is refused before it is unpacked.
+    std::vector<ZipContent> bomb;
+    const ZipArchive real = ZipArchive::OpenBytes(bytes);
+    for (const ZipEntry& entry : real.Entries()) {
+        const bool price = entry.name == package_format::EntryName("text", "Price", package_format::kDataSuffix);
+        bomb.push_back({.name = entry.name, .bytes = real.Read(entry), .zeros = price ? std::uint64_t{65} << 20 : 0});
+    }
+    const std::shared_ptr<Package> opened = Service().OpenBytes(MakeZip(bomb));
+    try {
+        opened->Load<TextAsset>("Price");
+        ADD_FAILURE() << "The bomb was unpacked";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string_view(error.what()).find("more than the"), std::string_view::npos) << error.what();
+    }
+    EXPECT_EQ(opened->Load<TextAsset>("Sale")->text, "today");
+
     bytes.replace(bytes.find("cheap"), 5, "steep");
     EXPECT_THROW(Service().OpenBytes(bytes)->Load<TextAsset>("Price"), ContentError);
 }
