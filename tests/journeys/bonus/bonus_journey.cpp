@@ -1,3 +1,4 @@
+#include "engine/content/assets.h"
 #include "games/common/bets_model.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/bingo/table_journey.h"
@@ -192,10 +193,10 @@ TEST_F(BingoBonus, TheWheelStopsOnTheFirstSelectorAndIsFollowedByTheMiniSlots) {
     Return(Marisola);
     Pick("Wheel");
     EXPECT_FALSE(CanTap("Wheel"));
-    // The wheel turns for as long as its spin clip, Helm/Spin, plays.
+    // The wheel turns for as long as its spin clip plays.
     const double turning = Get<Clock>().Time();
     Until([&] { return Find("Disc").Rotation() == -(5 * 360 - 90); }, "the wheel's stop");
-    EXPECT_NEAR(Get<Clock>().Time() - turning, 4.81, 0.05);
+    EXPECT_NEAR(Get<Clock>().Time() - turning, Get<AssetLibrary>().Find<Sound>("Helm/Spin")->Length(), 0.05);
     Until("MultiplierCount");
     EXPECT_EQ(Picks(), 1);
     EXPECT_FLOAT_EQ(Find("Disc").Rotation(), -(5 * 360 - 90));
