@@ -47,8 +47,15 @@ public:
 
 private:
     void QueueNewGamePopup() {
-        const PopupConfiguration& popup = _configuration->GetPopupConfiguration(PopupNames::NewGameAvailable);
-        _insertPopup->Fire({.prefabUrl = popup.prefabName,
+        const PopupConfiguration* popup = nullptr;
+        try {
+            popup = &_configuration->GetPopupConfiguration(PopupNames::NewGameAvailable);
+        } catch (const BaseException& error) {
+            // The tickets are added all the same; only the announcement is left out.
+            Log::Error("The new game cannot be announced: {}", error.what());
+            return;
+        }
+        _insertPopup->Fire({.prefabUrl = popup->prefabName,
                             .moduleType = ModuleType::GameModule,
                             .dynamicType = DynamicObjectType::Dispatchable,
                             .options = DynamicObjectsConfiguration::kPopupNewGameAvailable,

@@ -119,6 +119,33 @@ TEST_F(BarJourney, ALevelWonAtBingoIsRedeemedInItsRoom) {
     EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
 }
 
+// The game's announcement takes the record's layer; without its popup the level is applied all the same.
+TEST_F(BarJourney, TheNewGameAnnouncementFollowsItsConfiguration) {
+    Options().configurations["NewGameAvailableConfiguration"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
+    ReachLobby();
+    Control("level almost");
+    EnterTitle(SceneName::Zolvani);
+    Control("next bingo lose");
+    TapWhenReady("MainButton");
+    TapWhenReady("LevelUpPopup/Collect");
+    UntilReady("NewGameAvailablePopup/Close");
+    EXPECT_EQ(Find("NewGameAvailablePopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
+
+TEST_F(BarJourney, ALevelWonAtBingoIsAppliedWhenTheRoomsConfigurationLacksTheNewGamePopup) {
+    Options().configurations["NewGameAvailableConfiguration"] = Json::Parse(R"({"popups": []})");
+    ReachLobby();
+    Control("level almost");
+    EnterTitle(SceneName::Zolvani);
+    Control("next bingo lose");
+    TapWhenReady("MainButton");
+    TapWhenReady("LevelUpPopup/Collect");
+    UntilReady("MainButton");
+    EXPECT_EQ(Get<IUserModel>().Level(), 2);
+    EXPECT_FALSE(Sees("NewGameAvailablePopup"));
+    EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
+}
+
 // The popup's template, layer and sound are the configuration's.
 TEST_F(BarJourney, TheLevelUpPopupFollowsItsConfiguration) {
     Options().configurations["LevelUpConfiguration"] =
