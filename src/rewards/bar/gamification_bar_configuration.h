@@ -5,7 +5,7 @@
 
 namespace plexo::rewards {
 
-/// The times are seconds.
+/// Content: "GamificationBarConfiguration", bound by the bar's installer. The times are seconds.
 struct GamificationBarConfiguration {
     /// Of a fill from empty to whole; no fill is shorter than the minimum.
     Float experienceAnimationPlayingTime = 0;

@@ -39,6 +39,22 @@ TEST_F(BarJourney, ShowsThePlayerInBothWorlds) {
     EXPECT_FALSE(Sees("Profile/Standard"));
 }
 
+// The count's time and its sound are the bar's configuration.
+TEST_F(BarJourney, TheCountFollowsTheBarsConfiguration) {
+    Options().configurations["GamificationBarConfiguration"] =
+        Json::Parse(R"({"collectAnimationTime": 6, "collectSound": "Kit/Fanfare"})");
+    ReachLobby();
+    IUserModel& user = Get<IUserModel>();
+    user.SetCreditsWithAnimation(200'000);
+    Wait(3);
+    EXPECT_LT(Credits(), "200,000") << "halfway through a count of six seconds";
+    const auto sources = Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true);
+    EXPECT_TRUE(std::ranges::any_of(
+        sources, [](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == "Kit/Fanfare"; }));
+    Wait(3.5);
+    EXPECT_EQ(Credits(), "200,000");
+}
+
 TEST_F(BarJourney, ACountIsExtendedCancelledOrStoppedAndAlwaysEndsOnTheBalance) {
     ReachLobby();
     IUserModel& user = Get<IUserModel>();
