@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,15 @@ struct CatchBonus : Journey {
         UntilGone("MoffiPrize");
     }
 };
+
+TEST_F(CatchBonus, TheAdvertIsDrawnOnTheLayerOfItsRecord) {
+    Options().configurations["MoffiAddConfiguration"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
+    ReachLobby();
+    Get<IPreferences>().SetInt("MoffiAddSeen", 0);
+    Quit();
+    UntilReady("MoffiAddPopup/Ok");
+    EXPECT_EQ(Find("MoffiAddPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
 
 TEST_F(CatchBonus, TheAdvertShowsOnce) {
     ReachLobby();

@@ -8,6 +8,7 @@
 #include "games/videobingo/round/presentation/round_models.h"
 #include "lobby/tutorials/tutorial_model.h"
 #include "platform/base/numbers.h"
+#include "rewards/moffi/presentation/moffi_bonus_configuration.h"
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
@@ -125,15 +126,18 @@ class DestroyMoffiBonusController final : public Object, public IInitializable {
 /// Presents the mascot once, to a player who has been through the tutorial.
 class EnqueueMoffiAddController final : public SequentialController<> {
     void Execute() override {
-        if (!_storage->GetBool(kMoffiAddSeen) && _tutorial->IsSeen() && !_popups->IsSpecificPopupPending(kPopup)) {
-            _insertPopup->Fire({kPopup, ModuleType::LevelUp, DynamicObjectType::Dispatchable,
-                                DynamicObjectsConfiguration::kMoffiAddPopup});
+        const TemplateName& popup = _configuration->prefabName;
+        if (!_storage->GetBool(kMoffiAddSeen) && _tutorial->IsSeen() && !_popups->IsSpecificPopupPending(popup)) {
+            _insertPopup->Fire({.prefabUrl = popup,
+                                .moduleType = ModuleType::LevelUp,
+                                .dynamicType = DynamicObjectType::Dispatchable,
+                                .options = DynamicObjectsConfiguration::kMoffiAddPopup,
+                                .sortingLayer = _configuration->sortingLayer});
         }
         EndedHandler();
     }
 
-    static constexpr char kPopup[] = "MoffiAddPopup";
-
+    Inject<MoffiAddConfiguration> _configuration;
     Inject<PlayerPrefStorageInteractor> _storage;
     Inject<lobby::ITutorialModel> _tutorial;
     Inject<IApplicationDynamicObjectsModel> _popups;

@@ -3,6 +3,7 @@
 
 #include "engine/audio/sound.h"
 #include "foundation/asset_bundle_scene_info.h"
+#include "foundation/configuration.h"
 #include "plexo.h"
 
 namespace plexo::rewards {
@@ -39,6 +40,18 @@ struct MoffiBonusConfiguration {
 
     /// Throws std::out_of_range, naming the parameter and the value, for a value that is no moment.
     const AbDynamicSceneInfo& GetAssetBundleInfo(MoffiBonusType moffiBonusType) const;
+};
+
+/// Content: "MoffiAddConfiguration", bound by the catch bonus's installer: the popup that presents the mascot.
+struct MoffiAddConfiguration {
+    /// Of the module LevelUp.
+    TemplateName prefabName;
+    SortingLayer sortingLayer = SortingLayer::Popup;
+
+    void Describe(Fields& fields) {
+        fields.Required("prefabName", prefabName);
+        fields.Required("sortingLayer", sortingLayer);
+    }
 };
 
 }  // namespace plexo::rewards

@@ -222,15 +222,20 @@ class MoffiAddPopupView final : public DynamicPopup {
 PLEXO_COMPONENT(MoffiAddPopupView);
 
 class MoffiBonusInstaller final : public Installer {
-    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
+    void Describe(Fields& fields) override {
+        fields.Required("configuration", _configuration);
+        fields.Required("moffiAdd", _moffiAdd);
+    }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);
+        container.BindValue(_moffiAdd);
         container.Bind<MoffiBonusMediator>();
         BindMoffiBonusControllers(container);
     }
 
     MoffiBonusConfiguration _configuration;
+    MoffiAddConfiguration _moffiAdd;
 };
 PLEXO_COMPONENT(MoffiBonusInstaller);
 
