@@ -15,7 +15,7 @@ std::optional<std::size_t> IndexOf(const std::vector<Entry>& entries, std::strin
 }
 
 /// A level that a scope says nothing of is shown without the words.
-std::string TextOfLevel(const std::vector<std::string>& texts, std::size_t level, const PowerUpItemData& item) {
+std::string TextOfLevel(const std::vector<TextId>& texts, std::size_t level, const PowerUpItemData& item) {
     if (level < texts.size()) return texts[level];
     Log::Error("The power-ups of scope {} have no texts for rarity {}", item.scope, item.rarity);
     return "";

@@ -11,14 +11,14 @@ namespace plexo::rewards {
 struct PowerUpTypeConfiguration {
     std::string responseTypeName;
     /// The template of its icon in the bar.
-    std::string gamificationIconName;
+    TemplateName gamificationIconName;
 
     void Describe(Fields& fields);
 };
 
 struct PowerUpLevelConfiguration {
     std::string serverRarity;
-    std::string textTag;
+    TextId textTag;
 
     void Describe(Fields& fields);
 };
@@ -26,9 +26,9 @@ struct PowerUpLevelConfiguration {
 /// What is said of the power-ups of one scope. Texts are keys, and each list has an entry for each level.
 struct PowerUpPopupConfiguration {
     std::string serverScope;
-    std::string activationPopUp;
-    std::vector<std::string> titles;
-    std::vector<std::string> descriptions;
+    TemplateName activationPopUp;
+    std::vector<TextId> titles;
+    std::vector<TextId> descriptions;
     std::vector<std::string> sounds;
 
     void Describe(Fields& fields);
