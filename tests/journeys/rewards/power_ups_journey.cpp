@@ -1,9 +1,11 @@
 #include <set>
+#include "engine/graphics/canvas.h"
 
 #include "app/popups/popup_models.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/assets.h"
+#include "engine/graphics/canvas.h"
 #include "managers/sound/sound.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/power_up_signals.h"
@@ -220,6 +222,33 @@ TEST_F(PowerUps, FreePlaysAreSpunByTheirPopupAndNeverCharged) {
     EXPECT_FALSE(Sees("FreePlayPopUp"));
     EXPECT_EQ(ServerCredits(), paid);
     EXPECT_EQ(Get<IUserModel>().Credits(), paid);
+}
+
+// The free plays' popup is drawn on its record's layer; without it, the plays are the player's all the same.
+TEST_F(PowerUps, TheFreePlaysPopupFollowsItsRecord) {
+    Options().configurations["PowerUpFreePlaysPopUp"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
+    EnterTitle(SceneName::Quelmora);
+    Activate("free-plays 1", "Free spins");
+    Control("next free-plays 2");
+    TapWhenReady("SPIN");
+    UntilReady("FreePlayPopUp/Spin");
+    EXPECT_EQ(Find("FreePlayPopUp").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
+
+TEST_F(PowerUps, FreePlaysWithoutTheirPopupAreStillNeverCharged) {
+    Options().configurations["PowerUpFreePlaysPopUp"] = Json::Parse(R"({"popups": []})");
+    EnterTitle(SceneName::Quelmora);
+    Activate("free-plays 1", "Free spins");
+    Control("next free-plays 2");
+    TapWhenReady("SPIN");
+    Wait(4);
+    EXPECT_FALSE(Sees("FreePlayPopUp"));
+    const Long paid = ServerCredits();
+    Control("next slots lose");
+    TapWhenReady("SPIN");
+    Wait(4);
+    EXPECT_EQ(Requests("SpinRequest").size(), 2);
+    EXPECT_EQ(ServerCredits(), paid);
 }
 
 }  // namespace

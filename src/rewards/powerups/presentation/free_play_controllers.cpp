@@ -17,7 +17,14 @@ public:
         const FreePlayPopUpPoco poco{active ? active->rarity : 1, freeGames};
         // Without the popup the plays are still the player's: the server does not charge the next spins.
         _package.Then([this, poco] {
-            _insertPopup->Fire({.prefabUrl = _configuration->GetPopupConfiguration(PopupNames::FreePlay).prefabName,
+            const PopupConfiguration* popup = nullptr;
+            try {
+                popup = &_configuration->GetPopupConfiguration(PopupNames::FreePlay);
+            } catch (const UserZoneException& error) {
+                Log::Error("The free plays' popup cannot be shown: {}", error.what());
+                return;
+            }
+            _insertPopup->Fire({.prefabUrl = popup->prefabName,
                                 .moduleType = ModuleType::PowerUps,
                                 .dynamicType = DynamicObjectType::Dispatchable,
                                 .options = DynamicObjectsConfiguration::kSlotsFreePlayPowerup,
