@@ -34,7 +34,14 @@ struct SupportConfiguration {
 class OpenSupportPopupController final : public Object {
 public:
     void Execute() {
-        _openPopup->Fire({.prefabUrl = _configuration->GetPopupConfiguration(PopupNames::Support).prefabName,
+        const PopupConfiguration* popup = nullptr;
+        try {
+            popup = &_configuration->GetPopupConfiguration(PopupNames::Support);
+        } catch (const UserZoneException& error) {
+            Log::Error("The support popup cannot be shown: {}", error.what());
+            return;
+        }
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
                           .moduleType = ModuleType::Support,
                           .dynamicType = DynamicObjectType::Priorized,
                           .options = DynamicObjectsConfiguration::kSupportPopup,

@@ -1,4 +1,5 @@
 #include "app/configuration/deployment_settings.h"
+#include "engine/graphics/canvas.h"
 #include "foundation/culture.h"
 #include "foundation/encryption.h"
 #include "lobby/settings/settings_signals.h"
@@ -75,6 +76,25 @@ TEST_F(SettingsJourney, TheLanguageListClosesBeforeTheMenu) {
     EXPECT_TRUE(Sees("Music"));
     Tap("@100,400");
     UntilGone("SettingsPanel", 2);
+}
+
+// The support popup is drawn on its record's layer; a record without it opens nothing, and the menu stays usable.
+TEST_F(SettingsJourney, SupportFollowsItsRecord) {
+    Options().configurations["SupportConfiguration"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
+    OpenMenu();
+    Tap("Support");
+    UntilReady("SupportPopup/Submit");
+    EXPECT_EQ(Find("SupportPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
+
+TEST_F(SettingsJourney, SupportWithoutItsPopupOpensNothing) {
+    Options().configurations["SupportConfiguration"] = Json::Parse(R"({"popups": []})");
+    OpenMenu();
+    Tap("Support");
+    Wait(2);
+    EXPECT_FALSE(Sees("SupportPopup"));
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+    EXPECT_TRUE(CanTap("Support")) << "the menu stays open and free";
 }
 
 TEST_F(SettingsJourney, ChoosingSpanishRestartsInItAndSupportOpensItsSite) {
