@@ -24,7 +24,6 @@
 namespace plexo::devtools {
 namespace {
 
-using namespace PopUpConfiguration;
 using enum DynamicObjectType;
 
 struct TranslationsFile {
@@ -81,7 +80,7 @@ private:
         const auto notice = [this](SystemPopupCreatorData popup) {
             return [=, this] { _notice = _creator->Create(popup); };
         };
-        const auto priorized = [this](const char* name, ModuleType module, Poco poco = {}) {
+        const auto priorized = [this](std::string name, ModuleType module, Poco poco = {}) {
             return [=, this] { _insertPopup->Fire({name, module, Priorized, {}, poco}); };
         };
         // clang-format off
@@ -91,23 +90,23 @@ private:
             {"Test3", [this] { Test3(); }},
             {"Test4", [this] { FreePlay(), FreePlay(); }},
             {"Test5", [this] { LevelUps(1000, 2), OpenWindow(), _dispatch->Fire(); }},
-            {"Error", system(GeneralErrorPopup())},
+            {"Error", system(GeneralErrorPopup(*_popUps))},
             {"Packageless", [this] { _systemPopups->OpenGeneralErrorNoAssetBundles(); }},
-            {"Icon", system({kDisconnectionIconPrefabName})},
-            {"Connection", system({kDisconnectionErrorPopupName})},
-            {"Retry", system({kRetryPopupPrefabName})},
-            {"Info", system({kPopUpInfoPrefabName, InfoPopupPoco{kPopupInfoTitleId, kPopupInfoTextId}})},
-            {"NewLogin", system({kPopUpNewLoginPrefab, InfoPopupPoco{"", _texts->GetTextWithValues(kPopUpNewLoginText, "Tablet 9")}})},
-            {"Maintenance", system({kPopUpMaintenancePrefab, GeneralNonButtonPoco{kPopupManteinanceTitle, kPopupManteinanceText}})},
-            {"Update", system({kUpdateAppPopUp, GeneralOneButtonPoco{"UPDATE_NEEDED_TITLE", "UPDATE_NEEDED_TEXT", "BUTTON_OK"}})},
-            {"Notice", system({kGenericMessagePrefabName, GeneralMessagePopupPoco{"HEY", kNotEnoughSpace, "BUTTON_OK"}})},
-            {"Question", priorized(kPopUpGeneralTwoButtons, ModuleType::SystemPopup, question)},
-            {"NoCredits", priorized(kPopUpNoCredits, ModuleType::SystemPopup, noCredits)},
-            {"Referral", priorized(kReferralUserPopup, ModuleType::CommonApplication)},
-            {"Waiting", priorized(kFullScreenCharging, ModuleType::CommonApplication)},
-            {"Timeout", notice({kCustomTimeoutErrorPopup, kCustomTimeoutErrorTitle})},
-            {"ShopNotReady", notice({kShopInitializingPopup, "SHOP_INITIALIZING_TEXT"})},
-            {"ChangeNick", notice({kChangeNickPopup, "Lucky7"})},
+            {"Icon", system({_popUps->disconnectionIconPrefabName})},
+            {"Connection", system({_popUps->disconnectionErrorPopupName})},
+            {"Retry", system({_popUps->retryPopupPrefabName})},
+            {"Info", system({_popUps->popUpInfoPrefabName, InfoPopupPoco{_popUps->popupInfoTitleId, _popUps->popupInfoTextId}})},
+            {"NewLogin", system({_popUps->popUpNewLoginPrefab, InfoPopupPoco{"", _texts->GetTextWithValues(_popUps->popUpNewLoginText, "Tablet 9")}})},
+            {"Maintenance", system({_popUps->popUpMaintenancePrefab, GeneralNonButtonPoco{_popUps->popupManteinanceTitle, _popUps->popupManteinanceText}})},
+            {"Update", system({_popUps->updateAppPopUp, GeneralOneButtonPoco{"UPDATE_NEEDED_TITLE", "UPDATE_NEEDED_TEXT", "BUTTON_OK"}})},
+            {"Notice", system({_popUps->genericMessagePrefabName, GeneralMessagePopupPoco{"HEY", _popUps->notEnoughSpace, "BUTTON_OK"}})},
+            {"Question", priorized(_popUps->popUpGeneralTwoButtons, ModuleType::SystemPopup, question)},
+            {"NoCredits", priorized(_popUps->popUpNoCredits, ModuleType::SystemPopup, noCredits)},
+            {"Referral", priorized("ReferralUserPopup", ModuleType::CommonApplication)},
+            {"Waiting", priorized(_popUps->fullScreenCharging, ModuleType::CommonApplication)},
+            {"Timeout", notice({_popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle})},
+            {"ShopNotReady", notice({_popUps->shopInitializingPopup, "SHOP_INITIALIZING_TEXT"})},
+            {"ChangeNick", notice({_popUps->changeNickPopup, "Lucky7"})},
         };
         // clang-format on
     }
@@ -156,6 +155,7 @@ private:
                            .sortingLayer = static_cast<SortingLayer>(window.sortingLayer)});
     }
 
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<Input> _input;
     Inject<Packages> _packages;
     Inject<Culture> _culture;

@@ -37,7 +37,7 @@ private:
 
     void OnFailed(const ResponseErrorVo& error) {
         Report("error getting user details: " + error.message);
-        _systemPopups->OpenPopup(GeneralErrorPopup());
+        _systemPopups->OpenPopup(GeneralErrorPopup(*_popUps));
         ErrorHandler(error);
     }
 

@@ -55,9 +55,9 @@ class MaintenanceNotificationListenerView final : public Object, public IInitial
 
 class MaintenanceView final : public Component {
     void Start() override {
-        _openSystemPopup->Fire(SystemPopupCreatorData(PopUpConfiguration::kPopUpMaintenancePrefab,
-                                                      GeneralNonButtonPoco{PopUpConfiguration::kPopupManteinanceTitle,
-                                                                           PopUpConfiguration::kPopupManteinanceText}));
+        _openSystemPopup->Fire(SystemPopupCreatorData(
+            _popUps->popUpMaintenancePrefab,
+            GeneralNonButtonPoco{_popUps->popupManteinanceTitle, _popUps->popupManteinanceText}));
         _input->CleanEvents();
         _abortServices->Fire(ServiceManagerAction::AbortAllForce);
         _disconnectBroker->Fire();
@@ -69,6 +69,7 @@ class MaintenanceView final : public Component {
         GetContainer().UnbindAll();
     }
 
+    Inject<PopUpConfiguration> _popUps;
     Inject<OpenSystemPopupAction> _openSystemPopup;
     Inject<InputManager> _input;
     Inject<InputInterpreter> _touches;

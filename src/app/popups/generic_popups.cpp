@@ -8,41 +8,57 @@
 namespace plexo::app {
 namespace {
 
-using namespace PopUpConfiguration;
+using Template = TemplateName PopUpConfiguration::*;
 
-template <const char* kTemplate, class Payload>
+template <Template kTemplate, class Payload>
 class OpenInSystemSlotController final {
 public:
-    void Execute(const Payload& poco) { _open->Fire({kTemplate, poco}); }
-
-private:
-    Inject<OpenSystemPopupAction> _open;
-};
-
-template <const char* kTemplate, const DynamicObjectOptions& kOptions>
-class OpenTwoButtonPopupController final {
-public:
-    void Execute(const GeneralTwoButtonsPoco& poco) {
-        _insert->Fire({kTemplate, ModuleType::SystemPopup, DynamicObjectType::Priorized, kOptions, poco});
+    void Execute(const Payload& poco) {
+        _open->Fire(
+            {(*_configuration).*kTemplate, poco, ModuleType::SystemPopup, _configuration->popupErrorSortingLayer});
     }
 
 private:
+    Inject<PopUpConfiguration> _configuration;
+    Inject<OpenSystemPopupAction> _open;
+};
+
+template <Template kTemplate, const DynamicObjectOptions& kOptions>
+class OpenTwoButtonPopupController final {
+public:
+    void Execute(const GeneralTwoButtonsPoco& poco) {
+        _insert->Fire({.prefabUrl = (*_configuration).*kTemplate,
+                       .moduleType = ModuleType::SystemPopup,
+                       .dynamicType = DynamicObjectType::Priorized,
+                       .options = kOptions,
+                       .poco = poco,
+                       .sortingLayer = _configuration->popupSortingLayer});
+    }
+
+private:
+    Inject<PopUpConfiguration> _configuration;
     Inject<InsertPopupAction> _insert;
 };
 
 class OpenInfoPopupController final {
 public:
-    void Execute() { _open->Fire({kPopUpInfoPrefabName, InfoPopupPoco{kPopupInfoTitleId, kPopupInfoTextId}}); }
+    void Execute() {
+        _open->Fire({_configuration->popUpInfoPrefabName,
+                     InfoPopupPoco{_configuration->popupInfoTitleId, _configuration->popupInfoTextId},
+                     ModuleType::SystemPopup, _configuration->popupErrorSortingLayer});
+    }
 
 private:
+    Inject<PopUpConfiguration> _configuration;
     Inject<OpenSystemPopupAction> _open;
 };
 
 class ShowGeneralErrorPopupController final {
 public:
-    void Execute() { _tasks->ExecuteTaskInmediately(SignalContainer(_open, GeneralErrorPopup())); }
+    void Execute() { _tasks->ExecuteTaskInmediately(SignalContainer(_open, GeneralErrorPopup(*_configuration))); }
 
 private:
+    Inject<PopUpConfiguration> _configuration;
     Inject<ITaskManager> _tasks;
     Inject<OpenSystemPopupAction> _open;
 };
@@ -51,14 +67,15 @@ private:
 
 void BindGenericPopups(Container& container) {
     using namespace DynamicObjectsConfiguration;
+    using C = PopUpConfiguration;
     container.BindHandler<OpenNonButtonGenericPopupAction,
-                          OpenInSystemSlotController<kPopUpGeneralNonButton, GeneralNonButtonPoco>>();
+                          OpenInSystemSlotController<&C::popUpGeneralNonButton, GeneralNonButtonPoco>>();
     container.BindHandler<OpenOneButtonGenericPopupAction,
-                          OpenInSystemSlotController<kPopUpGeneralOneButton, GeneralOneButtonPoco>>();
+                          OpenInSystemSlotController<&C::popUpGeneralOneButton, GeneralOneButtonPoco>>();
     container.BindHandler<OpenTwoButtonGenericPopupAction,
-                          OpenTwoButtonPopupController<kPopUpGeneralTwoButtons, kTwoButtonGenericPopup>>();
+                          OpenTwoButtonPopupController<&C::popUpGeneralTwoButtons, kTwoButtonGenericPopup>>();
     container.BindHandler<OpenTwoButtonNoCreditsPopupAction,
-                          OpenTwoButtonPopupController<kPopUpNoCredits, kNoCreditsPopup>>();
+                          OpenTwoButtonPopupController<&C::popUpNoCredits, kNoCreditsPopup>>();
     container.BindHandler<OpenInfoPopupAction, OpenInfoPopupController>();
     container.BindHandler<ShowGeneralErrorPopupAction, ShowGeneralErrorPopupController>();
 }

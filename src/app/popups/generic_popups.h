@@ -11,10 +11,13 @@ struct GeneralErrorPoco {
     std::string messageId;
 };
 
-/// The popup whose close restarts the application. ShowGeneralErrorPopupAction opens it with the default message.
-inline SystemPopupCreatorData GeneralErrorPopup(
-    std::string messageId = PopUpConfiguration::kPopUpGeneralErrorMessageId) {
-    return {PopUpConfiguration::kPopUpGeneralErrorPrefabName, GeneralErrorPoco{std::move(messageId)}};
+/// The popup whose close restarts the application, by default with the general message. ShowGeneralErrorPopupAction
+/// opens it so.
+inline SystemPopupCreatorData GeneralErrorPopup(const PopUpConfiguration& configuration,
+                                                std::optional<std::string> messageId = std::nullopt) {
+    return {configuration.popUpGeneralErrorPrefabName,
+            GeneralErrorPoco{messageId.value_or(configuration.popUpGeneralErrorMessageId)}, ModuleType::SystemPopup,
+            configuration.popupErrorSortingLayer};
 }
 
 struct GeneralNonButtonPoco {

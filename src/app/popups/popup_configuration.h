@@ -1,48 +1,108 @@
-// The templates and text keys of the popups that several features open. A feature's own stay with its code.
+// The templates and text keys of the system popups and of the generic popups that several features open.
 #pragma once
 
-namespace plexo::app::PopUpConfiguration {
+#include "foundation/configuration.h"
+#include "plexo.h"
 
-// Templates of the module SystemPopup, each with the payload that it reads.
-inline constexpr char kPopUpGeneralErrorPrefabName[] = "PopUpGeneralError";  // GeneralErrorPoco
-inline constexpr char kDisconnectionIconPrefabName[] = "Wifi";
-inline constexpr char kDisconnectionErrorPopupName[] = "PopupErrorConection";
-inline constexpr char kRetryPopupPrefabName[] = "RetryPopUp";
-inline constexpr char kPopUpInfoPrefabName[] = "PopupBlockedForBeta";              // InfoPopupPoco
-inline constexpr char kPopUpNewLoginPrefab[] = "PopupNewLogin";                    // InfoPopupPoco
-inline constexpr char kPopUpGeneralNonButton[] = "SystemPopUpGeneralNonButton";    // GeneralNonButtonPoco
-inline constexpr char kPopUpMaintenancePrefab[] = "PopUpMaintenanceGeneral";       // GeneralNonButtonPoco
-inline constexpr char kPopUpGeneralOneButton[] = "SystemPopUpGeneralOneButton";    // GeneralOneButtonPoco
-inline constexpr char kUpdateAppPopUp[] = "UpdateApplicationPopup";                // GeneralOneButtonPoco
-inline constexpr char kPopUpGeneralTwoButtons[] = "SystemPopUpGeneralTwoButtons";  // GeneralTwoButtonsPoco
-inline constexpr char kPopUpNoCredits[] = "PopUpNoCredits";                        // GeneralTwoButtonsPoco
-inline constexpr char kGenericMessagePrefabName[] = "GenericMessagePopup";         // GeneralMessagePopupPoco
+namespace plexo::app {
 
-// The same, for a window to build with IDynamicGameObjectCreator and to close itself.
-inline constexpr char kCustomTimeoutErrorPopup[] = "CustomTimeoutErrorPopup";  // a text key
-inline constexpr char kShopInitializingPopup[] = "ShopInitializingPopup";
-inline constexpr char kChangeNickPopup[] = "ChangeNickLowInternet";  // the nick
+/// Content: "PopUpConfiguration", bound by the popup manager's installer. The templates are those of the module
+/// SystemPopup unless said otherwise; each names the payload that it reads beside its use.
+struct PopUpConfiguration {
+    /// Error and system popups.
+    SortingLayer popupErrorSortingLayer = SortingLayer::System;
+    /// Ordinary popups.
+    SortingLayer popupSortingLayer = SortingLayer::Popup;
+    SortingLayer genericMessageSortingLayer = SortingLayer::Popup;
 
-// Templates of the module CommonApplication.
-inline constexpr char kFullScreenCharging[] = "FullScreenCharging";
-inline constexpr char kReferralUserPopup[] = "ReferralUserPopup";
+    TemplateName popUpGeneralErrorPrefabName = "PopUpGeneralError";
+    TextId popUpGeneralErrorMessageId = "GENERAL_ERROR_INFO";
+    TemplateName disconnectionIconPrefabName = "Wifi";
+    TemplateName disconnectionErrorPopupName = "PopupErrorConection";
+    TemplateName retryPopupPrefabName = "RetryPopUp";
+    TextId popUpDisconnectionErrorId = "ERROR_CONECTION_TEXT";
+    TextId popUpDisconnectionIconErrorId = "WIFI_ERROR";
+    TemplateName popUpInfoPrefabName = "PopupBlockedForBeta";
+    TextId popupInfoTitleId = "BLOCKED_FOR_BETA_TITLE";
+    TextId popupInfoTextId = "BLOCKED_FOR_BETA_TEXT";
+    TemplateName popUpGeneralNonButton = "SystemPopUpGeneralNonButton";
+    TemplateName popUpGeneralOneButton = "SystemPopUpGeneralOneButton";
+    TemplateName popUpGeneralTwoButtons = "SystemPopUpGeneralTwoButtons";
+    TemplateName popUpNoCredits = "PopUpNoCredits";
+    TemplateName popUpBorrow = "PopUpBorrow";
+    TemplateName fullScreenCharging = "FullScreenCharging";
+    TemplateName updateAppPopUp = "UpdateApplicationPopup";
+    TemplateName popUpNewLoginPrefab = "PopupNewLogin";
+    TextId popUpNewLoginTitle = "POPUP_NEW_LOGIN_TITLE";
+    TextId popUpNewLoginText = "PLAYING_ON_TEXT";
+    TextId notEnoughSpace = "NOT_ENOUGH_SPACE";
+    TextId popUpPurchaseErrorText = "POPUP_PURCHASE_ERROR_TEXT";
+    TextId popUpPurchaseErrorTitle = "POPUP_PURCHASE_ERROR_TITLE";
+    TextId popUpPurchaseErrorButton = "POPUP_PURCHASE_ERROR_BUTTON";
+    TemplateName popUpMaintenancePrefab = "PopUpMaintenanceGeneral";
+    TextId popupManteinanceText = "POPUP_MAINTENANCE_TEXT";
+    TextId popupManteinanceTitle = "MAINTENANCE_TITLE";
+    TemplateName customTimeoutErrorPopup = "CustomTimeoutErrorPopup";
+    TextId customTimeoutErrorTitle = "CUSTOM_TIMEOUT_ERROR_TITLE";
+    TemplateName shopInitializingPopup = "ShopInitializingPopup";
+    TemplateName changeNickPopup = "ChangeNickLowInternet";
+    std::string tarvoPolicyGdprPopup = "PopUpGDPRAnonymous";
+    std::string commercialGdprPopup = "PopUpGDPRFacebook";
+    std::string popupFacebookErrorPrefabName = "PopupFacebookError";
+    std::string popupFacebookErrorText = "POPUP_FACEBOOK_ERROR_TEXT";
+    std::string socialPromoRedeemPopup = "SocialPromoRedeem";
+    std::string socialPromoRedeemErrorPopup = "SocialPromoError";
+    std::string socialPromoRedeemErrorId = "SOCIAL_PROMO_ERROR";
+    std::string socialPromoRedeemExpiredId = "SOCIAL_PROMO_EXPIRED";
+    std::string socialPromoRedeemAlreadyRedeemedId = "SOCIAL_PROMO_ALREADY_REDEEMED";
+    TemplateName genericMessagePrefabName = "GenericMessagePopup";
 
-// Text keys.
-inline constexpr char kPopUpGeneralErrorMessageId[] = "GENERAL_ERROR_INFO";
-inline constexpr char kPopUpDisconnectionErrorId[] = "ERROR_CONECTION_TEXT";
-inline constexpr char kPopUpDisconnectionIconErrorId[] = "WIFI_ERROR";
-inline constexpr char kPopupInfoTitleId[] = "BLOCKED_FOR_BETA_TITLE";
-inline constexpr char kPopupInfoTextId[] = "BLOCKED_FOR_BETA_TEXT";
-inline constexpr char kPopUpNewLoginTitle[] = "POPUP_NEW_LOGIN_TITLE";
-inline constexpr char kPopUpNewLoginText[] = "PLAYING_ON_TEXT";
-/// Stands in for the other device's name when the push leaves it out.
-inline constexpr char kPopUpNewLoginUnnamedDevice[] = "PLAYING_ON_UNNAMED_DEVICE";
-inline constexpr char kNotEnoughSpace[] = "NOT_ENOUGH_SPACE";
-inline constexpr char kPopUpPurchaseErrorTitle[] = "POPUP_PURCHASE_ERROR_TITLE";
-inline constexpr char kPopUpPurchaseErrorText[] = "POPUP_PURCHASE_ERROR_TEXT";
-inline constexpr char kPopUpPurchaseErrorButton[] = "POPUP_PURCHASE_ERROR_BUTTON";
-inline constexpr char kPopupManteinanceTitle[] = "MAINTENANCE_TITLE";
-inline constexpr char kPopupManteinanceText[] = "POPUP_MAINTENANCE_TEXT";
-inline constexpr char kCustomTimeoutErrorTitle[] = "CUSTOM_TIMEOUT_ERROR_TITLE";
+    void Describe(Fields& fields) {
+        fields.Required("popupErrorSortingLayer", popupErrorSortingLayer);
+        fields.Required("popupSortingLayer", popupSortingLayer);
+        fields.Required("genericMessageSortingLayer", genericMessageSortingLayer);
+        fields.Optional("popUpGeneralErrorPrefabName", popUpGeneralErrorPrefabName);
+        fields.Optional("popUpGeneralErrorMessageId", popUpGeneralErrorMessageId);
+        fields.Optional("disconnectionIconPrefabName", disconnectionIconPrefabName);
+        fields.Optional("disconnectionErrorPopupName", disconnectionErrorPopupName);
+        fields.Optional("retryPopupPrefabName", retryPopupPrefabName);
+        fields.Optional("popUpDisconnectionErrorId", popUpDisconnectionErrorId);
+        fields.Optional("popUpDisconnectionIconErrorId", popUpDisconnectionIconErrorId);
+        fields.Optional("popUpInfoPrefabName", popUpInfoPrefabName);
+        fields.Optional("popupInfoTitleId", popupInfoTitleId);
+        fields.Optional("popupInfoTextId", popupInfoTextId);
+        fields.Optional("popUpGeneralNonButton", popUpGeneralNonButton);
+        fields.Optional("popUpGeneralOneButton", popUpGeneralOneButton);
+        fields.Optional("popUpGeneralTwoButtons", popUpGeneralTwoButtons);
+        fields.Optional("popUpNoCredits", popUpNoCredits);
+        fields.Optional("popUpBorrow", popUpBorrow);
+        fields.Optional("fullScreenCharging", fullScreenCharging);
+        fields.Optional("updateAppPopUp", updateAppPopUp);
+        fields.Optional("popUpNewLoginPrefab", popUpNewLoginPrefab);
+        fields.Optional("popUpNewLoginTitle", popUpNewLoginTitle);
+        fields.Optional("popUpNewLoginText", popUpNewLoginText);
+        fields.Optional("notEnoughSpace", notEnoughSpace);
+        fields.Optional("popUpPurchaseErrorText", popUpPurchaseErrorText);
+        fields.Optional("popUpPurchaseErrorTitle", popUpPurchaseErrorTitle);
+        fields.Optional("popUpPurchaseErrorButton", popUpPurchaseErrorButton);
+        fields.Optional("popUpMaintenancePrefab", popUpMaintenancePrefab);
+        fields.Optional("popupManteinanceText", popupManteinanceText);
+        fields.Optional("popupManteinanceTitle", popupManteinanceTitle);
+        fields.Optional("customTimeoutErrorPopup", customTimeoutErrorPopup);
+        fields.Optional("customTimeoutErrorTitle", customTimeoutErrorTitle);
+        fields.Optional("shopInitializingPopup", shopInitializingPopup);
+        fields.Optional("changeNickPopup", changeNickPopup);
+        fields.Optional("tarvoPolicyGdprPopup", tarvoPolicyGdprPopup);
+        fields.Optional("commercialGdprPopup", commercialGdprPopup);
+        fields.Optional("popupFacebookErrorPrefabName", popupFacebookErrorPrefabName);
+        fields.Optional("popupFacebookErrorText", popupFacebookErrorText);
+        fields.Optional("socialPromoRedeemPopup", socialPromoRedeemPopup);
+        fields.Optional("socialPromoRedeemErrorPopup", socialPromoRedeemErrorPopup);
+        fields.Optional("socialPromoRedeemErrorId", socialPromoRedeemErrorId);
+        fields.Optional("socialPromoRedeemExpiredId", socialPromoRedeemExpiredId);
+        fields.Optional("socialPromoRedeemAlreadyRedeemedId", socialPromoRedeemAlreadyRedeemedId);
+        fields.Optional("genericMessagePrefabName", genericMessagePrefabName);
+    }
+};
 
-}  // namespace plexo::app::PopUpConfiguration
+}  // namespace plexo::app

@@ -8,16 +8,17 @@
 namespace plexo::app {
 namespace {
 
-using namespace PopUpConfiguration;
-
 /// Without the popup of one of these the player would be left on a dead screen, or would escape a forced restart.
-constexpr std::string_view kOnlyWaysOn[] = {kPopUpGeneralErrorPrefabName, kUpdateAppPopUp,      kPopUpGeneralNonButton,
-                                            kPopUpMaintenancePrefab,      kPopUpNewLoginPrefab, kRetryPopupPrefabName};
+constexpr TemplateName PopUpConfiguration::* kOnlyWaysOn[] = {
+    &PopUpConfiguration::popUpGeneralErrorPrefabName, &PopUpConfiguration::updateAppPopUp,
+    &PopUpConfiguration::popUpGeneralNonButton,       &PopUpConfiguration::popUpMaintenancePrefab,
+    &PopUpConfiguration::popUpNewLoginPrefab,         &PopUpConfiguration::retryPopupPrefabName};
 
 /// A request that times out gets the restart popup, and then its sender's error road asks for the general error
 /// popup as well. Both restart the game; the player keeps the one that tells what went wrong.
-bool GivesWayToTheRestartPopup(const ISystemPopupModel& slot, const SystemPopupCreatorData& request) {
-    return request.prefabUrl == kPopUpGeneralErrorPrefabName && slot.Holds(kDisconnectionErrorPopupName);
+bool GivesWayToTheRestartPopup(const PopUpConfiguration& popups, const ISystemPopupModel& slot,
+                               const SystemPopupCreatorData& request) {
+    return request.prefabUrl == popups.popUpGeneralErrorPrefabName && slot.Holds(popups.disconnectionErrorPopupName);
 }
 
 class SystemSystemPopupModel final : public Object, public ISystemPopupModel {
@@ -26,7 +27,7 @@ public:
     void SetRestartPopupOpen(bool open) override { _restartPopupOpen = open; }
 
     void OpenPopup(const SystemPopupCreatorData& request) override {
-        if (GivesWayToTheRestartPopup(*this, request)) {
+        if (GivesWayToTheRestartPopup(*_configuration, *this, request)) {
             Log::Info("The general error popup gives way to the restart popup");
             return;
         }
@@ -54,7 +55,7 @@ public:
     bool Holds(std::string_view popupName) const override { return _current && _current->prefabUrl == popupName; }
     bool HoldsTheOnlyWayOn() const override {
         return _showsErrorWithoutPackages ||
-               std::ranges::any_of(kOnlyWaysOn, [this](auto name) { return Holds(name); });
+               std::ranges::any_of(kOnlyWaysOn, [this](auto name) { return Holds((*_configuration).*name); });
     }
 
 private:
@@ -64,7 +65,7 @@ private:
         _buildDue.Add(this, &SystemSystemPopupModel::Build);
         // Heard here and not by the icon's view, which may not have been built yet.
         _hideIcon->Add(this, [this] {
-            if (Holds(kDisconnectionIconPrefabName)) ClosePopup();
+            if (Holds(_configuration->disconnectionIconPrefabName)) ClosePopup();
         });
     }
 
@@ -78,6 +79,7 @@ private:
         }
     }
 
+    Inject<PopUpConfiguration> _configuration;
     Inject<ITaskManager> _tasks;
     Inject<OpenSystemPopupNotification> _open;
     Inject<CloseSystemPopupNotification> _close;
@@ -93,12 +95,14 @@ private:
 class OpenSystemPopupController final {
 public:
     void Execute(const SystemPopupCreatorData& request) {
-        if (request.prefabUrl == kPopUpGeneralErrorPrefabName && !GivesWayToTheRestartPopup(*_model, request))
+        if (request.prefabUrl == _configuration->popUpGeneralErrorPrefabName &&
+            !GivesWayToTheRestartPopup(*_configuration, *_model, request))
             _model->SetRestartPopupOpen(true);
         _model->OpenPopup(request);
     }
 
 private:
+    Inject<PopUpConfiguration> _configuration;
     Inject<ISystemPopupModel> _model;
 };
 

@@ -31,15 +31,16 @@ private:
     void OnDestroy() override { Remove(); }
 
     void Show() {
-        using namespace PopUpConfiguration;
         if (_notice) return;
-        _notice = _creator->Create(SystemPopupCreatorData(kCustomTimeoutErrorPopup, kCustomTimeoutErrorTitle));
+        _notice = _creator->Create(
+            SystemPopupCreatorData(_popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle));
     }
 
     void Remove() {
         if (_notice) _notice->Close();
     }
 
+    Inject<PopUpConfiguration> _popUps;
     Inject<OpenCustomWindowTimeoutErrorSignal> _timedOut;
     Inject<IAbDownloadManager> _downloads;
     Inject<IDynamicGameObjectCreator> _creator;

@@ -4,6 +4,7 @@
 #include "app/popups/popup_signals.h"
 #include "app/ui/ui_blocker.h"
 #include "engine/scene/installer.h"
+#include "foundation/configuration.h"
 #include "foundation/exceptions.h"
 #include "managers/routines/coroutine_manager.h"
 #include "userzone/user_detail_signals.h"
@@ -11,16 +12,52 @@
 namespace plexo::app {
 namespace {
 
-struct WindowToWindowConfiguration {
-    /// The template that covers the screen while each window is being left.
-    std::map<PlexoWindow, std::string> screens;
+/// The screen that covers the game while a window is being left.
+struct WindowDefinition {
+    PlexoWindow windowType = PlexoWindow::UserZone;
+    TemplateName prefabName;
+    SortingLayer sortingLayer = SortingLayer::Popup;
 
-    const std::string& FindWindowByName(PlexoWindow window) const {
-        const auto found = screens.find(window);
-        if (found != screens.end()) return found->second;
-        throw PresentationLayerException(EnumName(window) +
-                                         " doesn't exist in dictionary. WindowToWindowConfiguration");
+    void Describe(Fields& fields) {
+        fields.Required("windowType", windowType);
+        fields.Required("prefabName", prefabName);
+        fields.Required("sortingLayer", sortingLayer);
     }
+};
+
+/// Content: "WindowToWindowConfiguration", bound by the window-to-window installer.
+struct WindowToWindowConfiguration {
+    static constexpr char kAssetName[] = "WindowToWindowConfiguration";
+
+    std::vector<WindowDefinition> windowDefinitions;
+
+    void Describe(Fields& fields) {
+        fields.Required("windowDefinitions", windowDefinitions);
+        for (std::size_t i = 0; i < windowDefinitions.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (windowDefinitions[j].windowType == windowDefinitions[i].windowType)
+                    fields.Fail("the window " + EnumName(windowDefinitions[i].windowType) + " is listed twice");
+            }
+        }
+    }
+
+    /// The dictionary by window is made on the first look, and again while it is empty.
+    const WindowDefinition& FindWindowByName(PlexoWindow window) const {
+        if (_byWindow.empty()) Configure();
+        const auto found = _byWindow.find(window);
+        if (found != _byWindow.end()) return found->second;
+        throw PresentationLayerException(EnumName(window) + " doesn't exist in dictionary. " + kAssetName);
+    }
+
+private:
+    void Configure() const {
+        for (const WindowDefinition& definition : windowDefinitions) {
+            if (!_byWindow.emplace(definition.windowType, definition).second)
+                throw BaseException("An entry of " + EnumName(definition.windowType) + " is already in the dictionary");
+        }
+    }
+
+    mutable std::map<PlexoWindow, WindowDefinition> _byWindow;
 };
 
 class WindowToWindowModel final : public Object, public IWindowToWindowModel {
@@ -51,7 +88,8 @@ public:
     void Execute() {
         if (!_model->IsDirty()) return;
         _model->Clear();
-        for (const auto& [window, screen] : _configuration->screens) _popups->WithdrawPopup(screen);
+        for (const WindowDefinition& screen : _configuration->windowDefinitions)
+            _popups->WithdrawPopup(screen.prefabName);
     }
 
 private:
@@ -71,8 +109,12 @@ public:
 private:
     Routine Switch(ReturnConditions conditions) {
         try {
-            _openPopup->Fire({_configuration->FindWindowByName(conditions.origin), ModuleType::CommonApplication,
-                              DynamicObjectType::Priorized, DynamicObjectsConfiguration::kWindowToWindowPopup});
+            const WindowDefinition& screen = _configuration->FindWindowByName(conditions.origin);
+            _openPopup->Fire({.prefabUrl = screen.prefabName,
+                              .moduleType = ModuleType::CommonApplication,
+                              .dynamicType = DynamicObjectType::Priorized,
+                              .options = DynamicObjectsConfiguration::kWindowToWindowPopup,
+                              .sortingLayer = screen.sortingLayer});
             co_await Wait::EndOfFrame();
             _closeWindow->Fire();
             _ui->EnableUi();
@@ -117,7 +159,7 @@ private:
 
 class WindowToWindowInstaller final : public Installer {
 public:
-    void Describe(Fields& fields) override { fields.Required("screens", _configuration.screens); }
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);

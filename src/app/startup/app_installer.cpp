@@ -3,6 +3,7 @@
 #include "app/startup/startup_bindings.h"
 #include "app/startup/steps.h"
 #include "app/system_actions.h"
+#include "app/update/update_notice_configuration.h"
 #include "engine/input/input.h"
 #include "engine/scene/installer.h"
 #include "managers/input/input_interpreter.h"
@@ -20,11 +21,15 @@ private:
 };
 
 class AppInstaller final : public Installer {
-    void Describe(Fields& fields) override { fields.Required("tips", _tips); }
+    void Describe(Fields& fields) override {
+        fields.Required("tips", _tips);
+        fields.Required("updateAppNotification", _updateAppNotification);
+    }
 
     void InstallBindings(Container& container) override {
         _input->SetMultiTouchEnabled(false);
         container.BindValue(_tips);
+        container.BindValue(_updateAppNotification);
         container.Bind<ApplicationModel, IApplicationModel>();
         BindStartupSequences(container);
         BindDeviceSteps(container);
@@ -37,6 +42,7 @@ class AppInstaller final : public Installer {
 
     Inject<Input> _input;
     RandomTextsConfiguration _tips;
+    UpdateAppNotificationConfiguration _updateAppNotification;
 };
 PLEXO_COMPONENT(AppInstaller);
 

@@ -63,13 +63,13 @@ class CheckNoOnMaintenanceController final : public StartupController<Applicatio
             _scenesManager->SetTransitionDataReady();
             return EndedHandler();
         }
-        _systemPopups->OpenPopup(
-            SystemPopupCreatorData(PopUpConfiguration::kPopUpGeneralNonButton,
-                                   GeneralNonButtonPoco{PopUpConfiguration::kPopupManteinanceTitle,
-                                                        PopUpConfiguration::kPopupManteinanceText}));
+        _systemPopups->OpenPopup(SystemPopupCreatorData(
+            _popUps->popUpGeneralNonButton,
+            GeneralNonButtonPoco{_popUps->popupManteinanceTitle, _popUps->popupManteinanceText}));
         ErrorHandler({.message = Report("application on maintenance")});
     }
 
+    Inject<PopUpConfiguration> _popUps;
     Inject<IScenesManager> _scenesManager;
 };
 

@@ -21,11 +21,12 @@ protected:
     /// Reports the problem with the error, opens the general error popup and stops start-up.
     void Fail(std::string_view problem, const ResponseErrorVo& error) {
         Report(fmt::format("{}: {}", problem, error.ToString()));
-        _systemPopups->OpenPopup(GeneralErrorPopup());
+        _systemPopups->OpenPopup(GeneralErrorPopup(*_popUps));
         this->ErrorHandler(error);
     }
 
     Inject<ISystemPopupModel> _systemPopups;
+    Inject<PopUpConfiguration> _popUps;
 
 private:
     Inject<DoAnErrorReportSignal> _report;

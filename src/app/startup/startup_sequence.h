@@ -40,11 +40,12 @@ protected:
         if (error.serverErrorCode == ErrorCodes::ServerError::kMaintenanceGeneralError ||
             _systemPopups->SystemPopupOpen())
             return;
-        _systemPopups->OpenPopup(GeneralErrorPopup());
+        _systemPopups->OpenPopup(GeneralErrorPopup(*_popUps));
     }
 
 private:
     Inject<ISystemPopupModel> _systemPopups;
+    Inject<PopUpConfiguration> _popUps;
     InjectAll<StepBinding<Place>> _bindings;
 };
 

@@ -3,6 +3,7 @@
 #include "app/configuration/deployment_settings.h"
 #include "app/popups/popup_models.h"
 #include "app/startup/startup_bindings.h"
+#include "app/update/update_notice_configuration.h"
 #include "app/update/update_signals.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
@@ -17,13 +18,14 @@ namespace {
 class UpdateAppPopupController final : public Object {
 public:
     void Execute(const GeneralOneButtonPoco& poco) {
-        SystemPopupCreatorData request(PopUpConfiguration::kUpdateAppPopUp, poco);
+        SystemPopupCreatorData request(_popUps->updateAppPopUp, poco);
         request.options.unloadUnusedAssetsOnDestroy =
             DynamicObjectsConfiguration::kUpdateAppPopup.unloadUnusedAssetsOnDestroy;
         _systemPopups->OpenPopup(request);
     }
 
 private:
+    Inject<PopUpConfiguration> _popUps;
     Inject<ISystemPopupModel> _systemPopups;
 };
 
@@ -50,15 +52,6 @@ using CheckUpdateAppNotificationAlreadyInstantiatedController =
     ApplicationModelController<&IApplicationModel::NotifyUpdateAppNotificationAlreadyInstantiated>;
 using UpdateAppNotificationInstantiatedController =
     ApplicationModelController<&IApplicationModel::MarkUpdateAppNotificationInstantiated>;
-
-struct UpdateAppNotificationConfiguration : AbDynamicSceneInfo {
-    Int secondsInitialAnimation = 4;
-
-    void Describe(Fields& fields) {
-        AbDynamicSceneInfo::Describe(fields);
-        fields.Optional("secondsInitialAnimation", secondsInitialAnimation);
-    }
-};
 
 /// Its parameter says whether it opens by itself for a moment.
 class UpdateAppPopUpView final : public DynamicMono<Bool, UpdateAppNotificationConfiguration> {
@@ -93,8 +86,6 @@ PLEXO_COMPONENT(UpdateAppPopUpView);
 
 /// Sits in each world, where the notice is to appear.
 class UpdateAppNotificationInstantiator final : public Component {
-    void Describe(Fields& fields) override { fields.Required("notice", _notice); }
-
     void Start() override {
         _transitionEnded->Add(this, [this] { _checkLatestVersion->Fire(); });
     }
@@ -110,7 +101,7 @@ class UpdateAppNotificationInstantiator final : public Component {
     }
 
     void CreateNotice(Bool shownBefore) {
-        _factory.Create(!shownBefore, _notice, GetNode());
+        _factory.Create(!shownBefore, *_notice, GetNode());
         _instantiated->Fire();
     }
 
@@ -121,7 +112,7 @@ class UpdateAppNotificationInstantiator final : public Component {
     Inject<UpdateAppAvailableNotification> _updateAvailable;
     Inject<UpdateAppNotificationAlreadyInstantiatedNotification> _alreadyInstantiated;
     FromCommonAssetBundles<UpdateAppPopUpView> _factory;
-    UpdateAppNotificationConfiguration _notice;
+    Inject<UpdateAppNotificationConfiguration> _notice;
 };
 PLEXO_COMPONENT(UpdateAppNotificationInstantiator);
 

@@ -78,11 +78,12 @@ private:
     }
 
     void OpenGeneralErrorPopUp() {
-        const SystemPopupCreatorData popup = GeneralErrorPopup(PopUpConfiguration::kPopUpDisconnectionErrorId);
+        const SystemPopupCreatorData popup = GeneralErrorPopup(*_popUps, _popUps->popUpDisconnectionErrorId);
         _tasks->ExecuteTaskInmediately(SignalContainer(_openSystemPopup, popup));
     }
 
     HandleBalanceErrorController _balance;
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<ITaskManager> _tasks;
     Inject<RestartAppAction> _restart;
     Inject<HandlePowerUpErrorAction> _powerUpError;

@@ -17,8 +17,6 @@
 namespace plexo::foundation {
 namespace {
 
-using namespace PopUpConfiguration;
-
 class RestErrorPopupsModel final : public Object, public IRestErrorPopupsModel {
 public:
     void HideAllErrorPopups() override {
@@ -68,7 +66,7 @@ private:
         if (IsConnectionTrouble(error)) {
             _model->HideAllErrorPopups();
             _systemPopups->Clean();
-            Open({kDisconnectionIconPrefabName, GeneralErrorPoco{kPopUpDisconnectionIconErrorId}});
+            Open({_popUps->disconnectionIconPrefabName, GeneralErrorPoco{_popUps->popUpDisconnectionIconErrorId}});
             _model->SetShowingWifiDisconectionPopup(true);
             HideCircleIfShown();
         }
@@ -80,7 +78,7 @@ private:
         HideCircleIfShown();
         _model->HideAllErrorPopups();
         if (!IsConnectionTrouble(error)) return;
-        Open({kDisconnectionErrorPopupName, GeneralErrorPoco{kPopUpDisconnectionErrorId}});
+        Open({_popUps->disconnectionErrorPopupName, GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}});
         _requests->SetShowingRestartPopup(true);
     }
 
@@ -91,7 +89,7 @@ private:
 
     void OnInternalServerError(const ResponseErrorDto& error) {
         Log::Error("[RestErrorHandler] InternalServerError:\n{}", error.message);
-        if (!_systemPopups->RestartPopupOpen()) Open(GeneralErrorPopup(kPopUpDisconnectionErrorId));
+        if (!_systemPopups->RestartPopupOpen()) Open(GeneralErrorPopup(*_popUps, _popUps->popUpDisconnectionErrorId));
     }
 
     void OnAnswer() {
@@ -122,6 +120,7 @@ private:
         _tasks->ExecuteTaskInmediately(SignalContainer(_openPopup, popup));
     }
 
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<SentRestRetrySignal> _retried;
     Inject<RestRequestTimeoutSignal> _timedOut;
     Inject<TokenExpiredEventServiceAttemptSignal> _tokenExpired;
@@ -155,7 +154,7 @@ public:
 private:
     void Start(Float seconds) {
         _timer.Stop();
-        if (_systemPopups->Holds(kDisconnectionIconPrefabName))
+        if (_systemPopups->Holds(_popUps->disconnectionIconPrefabName))
             _timer = _coroutines->StartCoroutine(this, Count(seconds));
     }
 
@@ -165,6 +164,7 @@ private:
         _showRetryPopup->Fire();
     }
 
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<StartRetryPopupTimerNotification> _startTimer;
     Inject<CloseSystemPopupNotification> _popupClosed;
     Inject<ShowDownloadBundlesRetryPopupAction> _showRetryPopup;

@@ -81,7 +81,7 @@ public:
     void Execute(const DownloadGamePoco& download) {
         _blocker->DisableUi(IBlockingUiHelper::kLoaderVisible);
         _game = download.targetSceneName;
-        OpenWindow(PopUpConfiguration::kFullScreenCharging, DynamicObjectsConfiguration::kFullScreenCharging);
+        OpenWindow(_popUps->fullScreenCharging, DynamicObjectsConfiguration::kFullScreenCharging);
         _image.Call(this, {.url = LoaderImageUrl()}, &GameDownloadController::OnImageDownloaded,
                     &GameDownloadController::OnImageDownloadedError, &GameDownloadController::OnImageDownloadedError);
     }
@@ -120,9 +120,10 @@ private:
         _blocker->EnableUi();
         _report->Fire({ReportErrorExceptionTypes::kDownloadGameError,
                        "Error downloading an IMAGE of game with target scene: " + EnumName(_game)});
-        _tasks->ExecuteTaskInmediately(SignalContainer(_openSystemPopup, GeneralErrorPopup()));
+        _tasks->ExecuteTaskInmediately(SignalContainer(_openSystemPopup, GeneralErrorPopup(*_popUps)));
     }
 
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<InitializeApplicationConfiguration> _application;
     Inject<GameLoadersConfiguration> _loaders;
     Inject<ScenesPropertiesConfiguration> _properties;

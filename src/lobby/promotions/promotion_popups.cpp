@@ -26,6 +26,9 @@
 namespace plexo::lobby {
 namespace {
 
+/// In the module CommonApplication.
+constexpr char kReferralUserPopup[] = "ReferralUserPopup";
+
 constexpr std::string_view kPlatform = "ANDROID";
 
 ManagedDynamicObjectCreatorData PopupRequest(const PromotionPopupViewValue& value) {
@@ -153,8 +156,8 @@ private:
 class ShowReferralUserPopupController final : public Object {
 public:
     void Execute() {
-        _openPopup->Fire({PopUpConfiguration::kReferralUserPopup, ModuleType::CommonApplication,
-                          DynamicObjectType::Priorized, DynamicObjectsConfiguration::kQimReferralPopup});
+        _openPopup->Fire({kReferralUserPopup, ModuleType::CommonApplication, DynamicObjectType::Priorized,
+                          DynamicObjectsConfiguration::kQimReferralPopup});
         _acknowledge->Fire(FastToString(push::MessageBrokerType::QimReferralUser));
     }
 

@@ -107,7 +107,7 @@ private:
         // The player may have moved on while the server was asked.
         if (!IsActiveAndEnabled() || _popup) return;
         _virtualFriend->SetActive(true);
-        _popup = _creator->Create(SystemPopupCreatorData(PopUpConfiguration::kChangeNickPopup, nick));
+        _popup = _creator->Create(SystemPopupCreatorData(_popUps->changeNickPopup, nick));
         Track(Funnel::kTutorialChangeNick);
     }
 
@@ -115,6 +115,7 @@ private:
         if (_popup) _popup->Close();
     }
 
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<IDynamicGameObjectCreator> _creator;
     Inject<userzone::ShowChangeNickPopupAction> _askToChange;
     Inject<userzone::OpenChangeNickPopupSignal> _mayChange;

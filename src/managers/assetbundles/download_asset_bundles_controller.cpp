@@ -10,8 +10,6 @@
 namespace plexo::managers {
 namespace {
 
-using namespace PopUpConfiguration;
-
 constexpr Long kMegabyte = 1 << 20;
 
 // A package may come a little larger than the catalogue says, from a server a build ahead, and unpacks to not much
@@ -113,7 +111,7 @@ void DownloadAssetBundlesController::Fail(const std::string& cause) {
         std::error_code ignored;
         if (IsPlainFileName(name)) std::filesystem::remove_all(DownloadFolder(*_folders) / name, ignored);
     }
-    _openSystemPopup->Fire({kPopUpGeneralErrorPrefabName, GeneralErrorPoco{kNotEnoughSpace}});
+    _openSystemPopup->Fire({_popUps->popUpGeneralErrorPrefabName, GeneralErrorPoco{_popUps->notEnoughSpace}});
 }
 
 void DownloadAssetBundlesController::EndRun() {
@@ -132,14 +130,15 @@ void DownloadAssetBundlesController::UpdateTimeOut() {
 // The download is left alone: it may yet go on.
 Routine DownloadAssetBundlesController::CheckDownloadTimeOut() {
     while (_deadline > _clock->Time()) co_await Wait::EndOfFrame();
-    _openSystemPopup->Fire({kDisconnectionIconPrefabName, GeneralErrorPoco{kPopUpDisconnectionErrorId}});
+    _openSystemPopup->Fire(
+        {_popUps->disconnectionIconPrefabName, GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}});
     _startRetryPopupTimer->Fire(static_cast<Float>(Settings().downloadTimeOut));
     _errorSignal->Fire({AssetBundleException("AssetBundle download time out")});
 }
 
 void RetryAssetBundleDownloadPopupController::Execute() {
     _download->Abort();
-    _openSystemPopup->Fire({kRetryPopupPrefabName, GeneralErrorPoco{kPopUpDisconnectionErrorId}});
+    _openSystemPopup->Fire({_popUps->retryPopupPrefabName, GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}});
 }
 
 void RetryAssetBundleDownloadController::Execute() {

@@ -2,6 +2,7 @@
 
 #include "app/application_model.h"
 #include "app/configuration/deployment_settings.h"
+#include "app/popups/popup_configuration.h"
 #include "app/popups/popup_signals.h"
 #include "engine/core/clock.h"
 #include "foundation/errors/error_signals.h"
@@ -46,6 +47,7 @@ private:
     Inject<Clock> _clock;
     Inject<ICoroutineManager> _coroutines;
     Inject<OpenSystemPopupAction> _openSystemPopup;
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<StartRetryPopupTimerNotification> _startRetryPopupTimer;
     Inject<HideDisconnectionIconNotification> _hideDisconnectionIcon;
     Inject<AssetBundleErrorSignal> _errorSignal;
@@ -67,6 +69,7 @@ public:
 private:
     Inject<DownloadRemoteFileInteractor> _download;
     Inject<OpenSystemPopupAction> _openSystemPopup;
+    Inject<app::PopUpConfiguration> _popUps;
 };
 
 class RetryAssetBundleDownloadController final : public Object {

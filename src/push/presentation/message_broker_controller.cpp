@@ -68,11 +68,15 @@ bool MessageBrokerController::Route(const MessageBrokerResponseVo& message) {
 }
 
 void MessageBrokerController::OpenNewLoginPopup(const NewLoginMessageBrokerInfo& login) {
-    using namespace PopUpConfiguration;
+    /// Stands in for the other device's name when the push leaves it out.
+    constexpr char kUnnamedDevice[] = "PLAYING_ON_UNNAMED_DEVICE";
     const auto& texts = _container->Resolve<ITextManager>();
-    const std::string device = login.deviceName.empty() ? texts.GetText(kPopUpNewLoginUnnamedDevice) : login.deviceName;
-    const std::string text = texts.GetTextWithValues(kPopUpNewLoginText, device);
-    Fire<OpenSystemPopupAction>(SystemPopupCreatorData(kPopUpNewLoginPrefab, InfoPopupPoco{kPopUpNewLoginTitle, text}));
+    const auto& popUps = _container->Resolve<PopUpConfiguration>();
+    const std::string device = login.deviceName.empty() ? texts.GetText(kUnnamedDevice) : login.deviceName;
+    const std::string text = texts.GetTextWithValues(popUps.popUpNewLoginText, device);
+    Fire<OpenSystemPopupAction>(SystemPopupCreatorData(popUps.popUpNewLoginPrefab,
+                                                       InfoPopupPoco{popUps.popUpNewLoginTitle, text},
+                                                       ModuleType::SystemPopup, popUps.popupErrorSortingLayer));
 }
 
 }  // namespace plexo::push

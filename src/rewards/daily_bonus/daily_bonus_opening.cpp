@@ -53,10 +53,10 @@ public:
             OpenIfReady();
         });
         _downloads->OnCustomTimeoutError.Add(this, [this](ModuleType module) {
-            using namespace PopUpConfiguration;
             if (module != ModuleType::DailyBonus || _notice) return;
             _noticeAccepted->Add(this, &DailyBonusInsantiator::StopWaiting);
-            _notice = _creator->Create(SystemPopupCreatorData(kCustomTimeoutErrorPopup, kCustomTimeoutErrorTitle));
+            _notice = _creator->Create(
+                SystemPopupCreatorData(_popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle));
         });
         _downloads->DownloadDependencies(ModuleType::DailyBonus);
     }
@@ -70,6 +70,7 @@ private:
         _enableUi->Fire();
     }
 
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<DailyBonusModel> _model;
     Inject<IAbDownloadManager> _downloads;
     Inject<IDynamicGameObjectCreator> _creator;

@@ -4,16 +4,14 @@
 
 namespace plexo::shop {
 
-using namespace PopUpConfiguration;
-
 bool PurchaseErrorPopup::OpenFor(const ResponseErrorVo& error) {
     constexpr std::string_view kCodes[] = {"SHP-0001",     "SHP-0004",     "SHP-0005",    "SHP-0006", "SHP-0007",
                                            "GAM-0001",     "GAM-0024",     "GAM-0030",    "SOC-0005", "MGS-0005",
                                            "CLI_SHP_0002", "CLI_SHP_0007", "CLI_SHP_0008"};
     if (std::ranges::count(kCodes, error.serverErrorCode) == 0) return false;
-    _openSystemPopup->Fire(
-        {kPopUpGeneralOneButton, GeneralOneButtonPoco{kPopUpPurchaseErrorTitle, kPopUpPurchaseErrorText,
-                                                      kPopUpPurchaseErrorButton, SignalContainer(_restart)}});
+    _openSystemPopup->Fire({_popUps->popUpGeneralOneButton,
+                            GeneralOneButtonPoco{_popUps->popUpPurchaseErrorTitle, _popUps->popUpPurchaseErrorText,
+                                                 _popUps->popUpPurchaseErrorButton, SignalContainer(_restart)}});
     return true;
 }
 
@@ -45,7 +43,8 @@ void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
 }
 
 Routine OutsidePurchase::BuyOnceTheStoreIsReady(ShopProductResponseVo product) {
-    _notice = _creator->Create(SystemPopupCreatorData(kShopInitializingPopup, _configuration->storeInitializing));
+    _notice =
+        _creator->Create(SystemPopupCreatorData(_popUps->shopInitializingPopup, _configuration->storeInitializing));
     _noticeAccepted->Add(this, [this, product] { GiveUp(product); });
     while (_shop->Initializing()) co_await Wait::NextFrame();
     CloseNotice();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/popups/dynamic_game_object.h"
+#include "app/popups/popup_configuration.h"
 #include "app/popups/popup_signals.h"
 #include "app/system_actions.h"
 #include "app/ui_blocker/ui_blocker_model.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     Inject<OpenSystemPopupAction> _openSystemPopup;
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<RestartAppAction> _restart;
 };
 
@@ -41,6 +43,7 @@ private:
 
     Inject<IShopModel> _shop;
     Inject<ShopConfiguration> _configuration;
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<PurchaseProductInteractor> _purchase;
     Inject<ICoroutineManager> _routines;
     Inject<IDynamicGameObjectCreator> _creator;

@@ -161,9 +161,9 @@ private:
 
     void OpenTimeoutPopup() {
         if (_timeoutPopup) return;
-        _timeoutPopup = _creator->Create(SystemPopupCreatorData(PopUpConfiguration::kCustomTimeoutErrorPopup,
-                                                                PopUpConfiguration::kCustomTimeoutErrorTitle),
-                                         GetNode().Parent());
+        _timeoutPopup =
+            _creator->Create(SystemPopupCreatorData(_popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle),
+                             GetNode().Parent());
     }
 
     void OnDeInstanciated() override {
@@ -171,6 +171,7 @@ private:
         if (_timeoutPopup) _timeoutPopup->Close();
     }
 
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<IDynamicGameObjectCreator> _creator;
     Inject<ShopConfiguration> _configuration;
     Inject<ISoundManagerForViews> _sounds;

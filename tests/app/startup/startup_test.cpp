@@ -142,6 +142,7 @@ TEST_F(StartupSequenceTest, APlaceThatNoFeatureTakesFailsItBeforeAnyStepRuns) {
         Container& features = NewContainer();
         features.Bind<Trace>();
         features.BindReference(static_cast<ISystemPopupModel&>(popups));
+        features.BindValue(PopUpConfiguration{});
         BindStep<Worker<'a'>>(features, Place::First);
         BindStep<Worker<'b'>>(features, Place::Second);
         if (isThirdTaken) BindStep<Worker<'c'>>(features, Place::Third);
@@ -155,7 +156,7 @@ TEST_F(StartupSequenceTest, APlaceThatNoFeatureTakesFailsItBeforeAnyStepRuns) {
             EXPECT_THAT(popups.opened, testing::IsEmpty());
         } else {
             EXPECT_THAT(trace, testing::IsEmpty());
-            EXPECT_THAT(popups.opened, ElementsAre(GeneralErrorPopup().prefabUrl));
+            EXPECT_THAT(popups.opened, ElementsAre("PopUpGeneralError"));
         }
         features.Dispose();
         Step();

@@ -162,9 +162,9 @@ TEST_F(Launching, ARefusedArchiveEndsInTheErrorPopupAndTheNextTapInstallsTheTitl
                            .answer = devserver::Response(200, archive, "application/zip")});
         TapWhenReady("Vantorel");
         UntilGeneralError();
-        Tap(std::string(PopUpConfiguration::kPopUpGeneralErrorPrefabName) + "/Ok");
-        UntilGone(PopUpConfiguration::kPopUpGeneralErrorPrefabName);
-        EXPECT_FALSE(IsBlocked() || Sees("GameDownloadWindow") || Sees(PopUpConfiguration::kFullScreenCharging));
+        Tap("PopUpGeneralError/Ok");
+        UntilGone("PopUpGeneralError");
+        EXPECT_FALSE(IsBlocked() || Sees("GameDownloadWindow") || Sees("FullScreenCharging"));
     }
     TapWhenReady("Vantorel");
     UntilLoading(SceneName::Vantorel);
@@ -174,7 +174,7 @@ TEST_F(Launching, AMissingLoaderPictureEndsInTheErrorPopup) {
     Control("fail /resources/LoaderImages status 404");
     Tap("Vantorel");
     UntilGeneralError();
-    EXPECT_FALSE(IsBlocked() || Sees("GameDownloadWindow") || Sees(PopUpConfiguration::kFullScreenCharging));
+    EXPECT_FALSE(IsBlocked() || Sees("GameDownloadWindow") || Sees("FullScreenCharging"));
 }
 
 }  // namespace

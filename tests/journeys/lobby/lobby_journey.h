@@ -27,7 +27,7 @@ protected:
     }
 
     bool IsBlocked() { return Get<IUiBlockerModel>().IsEnabled(); }
-    void UntilGeneralError() { UntilReady(std::string(PopUpConfiguration::kPopUpGeneralErrorPrefabName) + "/Ok"); }
+    void UntilGeneralError() { UntilReady("PopUpGeneralError/Ok"); }
 };
 
 }  // namespace plexo::test

@@ -65,10 +65,10 @@ TEST_F(PackagesJourney, AStalledSecondZipShowsTheIconThenTheRetryWhichFetchesOnl
 
     Tap("Vantorel");
     Until("GameDownloadWindow");
-    Until(PopUpConfiguration::kDisconnectionIconPrefabName, 30);
-    EXPECT_FALSE(Sees(PopUpConfiguration::kRetryPopupPrefabName));
-    Until(PopUpConfiguration::kRetryPopupPrefabName, 30);
-    EXPECT_FALSE(Sees(PopUpConfiguration::kDisconnectionIconPrefabName));
+    Until("Wifi", 30);
+    EXPECT_FALSE(Sees("RetryPopUp"));
+    Until("RetryPopUp", 30);
+    EXPECT_FALSE(Sees("Wifi"));
     EXPECT_EQ(Requests(loaderZip).size(), 1);
 
     TapWhenReady("RetryPopUp/Ok");

@@ -1,6 +1,7 @@
 #include "app/popups/window_to_window.h"
 #include "app/system_actions.h"
 #include "app/texts/text_manager.h"
+#include "engine/graphics/canvas.h"
 #include "foundation/culture.h"
 #include "foundation/errors/error_signals.h"
 #include "foundation/errors/server_errors.h"
@@ -14,7 +15,6 @@
 namespace plexo::test {
 namespace {
 
-using namespace PopUpConfiguration;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -50,8 +50,8 @@ TEST_F(ErrorsJourney, EachServerCodeTakesItsRoad) {
         {"restart", {"SLT-0005", "VBO-0005"}},
         {"power-ups", {"USR-0013", "USR-0014"}},
         {"user zone", {"USR-0029", "USR-0030", "USR-0031", "USR-0032", "USR-0033"}},
-        {kPopUpGeneralOneButton, {"BOF-0001", "BOF-0002", "BOF-0003"}},
-        {kPopUpGeneralErrorPrefabName, {"ERR-0001", "SLT-0003", "USR-0034", "usr-0005", ""}},
+        {"SystemPopUpGeneralOneButton", {"BOF-0001", "BOF-0002", "BOF-0003"}},
+        {"PopUpGeneralError", {"ERR-0001", "SLT-0003", "USR-0034", "usr-0005", ""}},
     };
     for (const auto& [road, codes] : roads) {
         for (const char* code : codes) {
@@ -112,21 +112,21 @@ TEST_F(ErrorsJourney, TheRestartPopupOfATimeOutStaysWhateverTheSenderAsksForThen
     const std::function<void()> asks[] = {
         [&] { Fire<HandleServerErrorAction>(HandleServerErrorPoco{*failure, ErrorOrigin::General}); },
         [&] { Fire<ShowGeneralErrorPopupAction>(); },
-        [&] { Fire<OpenSystemPopupAction>(GeneralErrorPopup(kPopUpGeneralErrorMessageId)); },
-        [&] { Get<ISystemPopupModel>().OpenPopup(GeneralErrorPopup()); },
+        [&] { Fire<OpenSystemPopupAction>(GeneralErrorPopup(Get<PopUpConfiguration>(), "GENERAL_ERROR_INFO")); },
+        [&] { Get<ISystemPopupModel>().OpenPopup(GeneralErrorPopup(Get<PopUpConfiguration>())); },
     };
     for (std::size_t ask = 0; ask < std::size(asks); ++ask) {
         asks[ask]();
         Wait(1);
         EXPECT_TRUE(Sees("Connection lost")) << ask;
-        EXPECT_FALSE(Sees(kPopUpGeneralErrorPrefabName)) << ask;
+        EXPECT_FALSE(Sees("PopUpGeneralError")) << ask;
     }
     EXPECT_FALSE(Get<ISystemPopupModel>().RestartPopupOpen());
     // Any other popup still takes the slot, and the general error popup may then replace it.
     Fire<OpenInfoPopupAction>();
     Fire<ShowGeneralErrorPopupAction>();
-    UntilReady(std::string(kPopUpGeneralErrorPrefabName) + "/Ok", 1);
-    EXPECT_TRUE(Restarts([&] { Tap(std::string(kPopUpGeneralErrorPrefabName) + "/Ok"); }));
+    UntilReady("PopUpGeneralError/Ok", 1);
+    EXPECT_TRUE(Restarts([&] { Tap("PopUpGeneralError/Ok"); }));
 }
 
 TEST_F(ErrorsJourney, AnAnswerTakesTheIconAway) {
@@ -138,7 +138,7 @@ TEST_F(ErrorsJourney, AnAnswerTakesTheIconAway) {
 
 TEST_F(ErrorsJourney, AnIconHiddenBeforeItsBuildNeverAppears) {
     Fire<OpenInfoPopupAction>();
-    Get<ISystemPopupModel>().OpenPopup({kDisconnectionIconPrefabName});
+    Get<ISystemPopupModel>().OpenPopup({"Wifi"});
     Fire<SuccessRestSignal>();
     Wait(1);
     EXPECT_FALSE(Sees("Wifi"));
@@ -147,11 +147,11 @@ TEST_F(ErrorsJourney, AnIconHiddenBeforeItsBuildNeverAppears) {
 
 TEST_F(ErrorsJourney, TheIconLeavesTheOnlyWayOnAlone) {
     const SystemPopupCreatorData popups[] = {
-        GeneralErrorPopup(),
-        {kUpdateAppPopUp, GeneralOneButtonPoco{"HEY", "HEY", "BUTTON_OK"}},
-        {kPopUpGeneralNonButton, GeneralNonButtonPoco{"HEY", "HEY"}},
-        {kPopUpNewLoginPrefab, InfoPopupPoco{}},
-        {kRetryPopupPrefabName},
+        GeneralErrorPopup(Get<PopUpConfiguration>()),
+        {"UpdateApplicationPopup", GeneralOneButtonPoco{"HEY", "HEY", "BUTTON_OK"}},
+        {"SystemPopUpGeneralNonButton", GeneralNonButtonPoco{"HEY", "HEY"}},
+        {"PopupNewLogin", InfoPopupPoco{}},
+        {"RetryPopUp"},
     };
     for (const SystemPopupCreatorData& popup : popups) {
         Get<ISystemPopupModel>().OpenPopup(popup);
@@ -170,6 +170,22 @@ TEST_F(ErrorsJourney, AnInternalErrorShowsOnePopupWhoseCloseRestarts) {
     Fire<RestRequestTimeoutSignal>(ResponseErrorDto{});
     Wait(1);
     EXPECT_THAT(TakeHeard(), ElementsAre("opened"));
+    EXPECT_TRUE(Restarts([&] { Tap("Restart"); }));
+}
+
+struct ConfiguredErrorsJourney : ErrorsJourney {
+    void SetUp() override {
+        Options().configurations["PopUpConfiguration"] = Json::Parse(
+            R"({"popUpGeneralErrorMessageId": "ERROR_CONECTION_TEXT", "popupErrorSortingLayer": "Loading"})");
+        ErrorsJourney::SetUp();
+    }
+};
+
+TEST_F(ConfiguredErrorsJourney, TheGeneralErrorSaysAndStandsWhereItsConfigurationNames) {
+    Send("code ERR-0001");
+    Until("Oops!", 1);
+    EXPECT_TRUE(Sees("We can't reach the casino right now. Check your connection and try again."));
+    EXPECT_EQ(Find("PopUpGeneralError").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
     EXPECT_TRUE(Restarts([&] { Tap("Restart"); }));
 }
 
@@ -210,7 +226,7 @@ TEST_F(ErrorsJourney, OnlyTheLatestRetryTimerRunsAndItEndsWithTheIcon) {
     Record<ShowDownloadBundlesRetryPopupAction>("retry popup");
     // It replaces a popup, so its view is not there yet.
     Fire<OpenInfoPopupAction>();
-    Get<ISystemPopupModel>().OpenPopup({kDisconnectionIconPrefabName});
+    Get<ISystemPopupModel>().OpenPopup({"Wifi"});
     Fire<StartRetryPopupTimerNotification>(1.0f);
     Fire<StartRetryPopupTimerNotification>(3.0f);
     Wait(2);

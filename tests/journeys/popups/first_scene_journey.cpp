@@ -12,7 +12,7 @@ class FirstScenePopupsJourney : public Journey {
 protected:
     void Queue(std::string text) {
         Get<InsertPopupAction>().Fire(
-            {PopUpConfiguration::kPopUpGeneralOneButton, ModuleType::SystemPopup, DynamicObjectType::Dispatchable,
+            {"SystemPopUpGeneralOneButton", ModuleType::SystemPopup, DynamicObjectType::Dispatchable,
              DynamicObjectsConfiguration::kLevelUpPopup,
              GeneralOneButtonPoco{"HEY", "POPUP_TEST_TEXT", "BUTTON_OK", {}, std::move(text)}});
     }

@@ -124,23 +124,22 @@ TEST_F(PopupJourney, TheSystemSlotSortsAboveTheBlockerAndForgetsWhatItCannotShow
     Wait(1);
     EXPECT_FALSE(Sees("Coming soon")) << "it was closed before its build";
 
-    EXPECT_THROW(slot.OpenPopup({PopUpConfiguration::kPopUpInfoPrefabName, 42}), DynamicGameObjectExeption);
+    EXPECT_THROW(slot.OpenPopup({"PopupBlockedForBeta", 42}), DynamicGameObjectExeption);
     EXPECT_FALSE(slot.SystemPopupOpen());
     EXPECT_TRUE(CanTap("Terms"));
 
     // A build that finds a view still in the slot takes that view away first.
+    Fire<OpenSystemPopupNotification>(SystemPopupCreatorData("PopupBlockedForBeta", InfoPopupPoco{"HEY", "HEY"}));
     Fire<OpenSystemPopupNotification>(
-        SystemPopupCreatorData(PopUpConfiguration::kPopUpInfoPrefabName, InfoPopupPoco{"HEY", "HEY"}));
-    Fire<OpenSystemPopupNotification>(SystemPopupCreatorData(PopUpConfiguration::kGenericMessagePrefabName,
-                                                             GeneralMessagePopupPoco{"HEY", "HEY", "BUTTON_OK"}));
+        SystemPopupCreatorData("GenericMessagePopup", GeneralMessagePopupPoco{"HEY", "HEY", "BUTTON_OK"}));
     Step();
-    EXPECT_FALSE(Sees(PopUpConfiguration::kPopUpInfoPrefabName));
-    EXPECT_TRUE(Sees(PopUpConfiguration::kGenericMessagePrefabName));
+    EXPECT_FALSE(Sees("PopupBlockedForBeta"));
+    EXPECT_TRUE(Sees("GenericMessagePopup"));
 }
 
 TEST_F(PopupJourney, TheUpdatePopupLeadsToTheStoreOnceATapAndStays) {
     Get<ISystemPopupModel>().OpenPopup(
-        {PopUpConfiguration::kUpdateAppPopUp, GeneralOneButtonPoco{"HEY", "HEY", "BUTTON_OK", Says("store")}});
+        {"UpdateApplicationPopup", GeneralOneButtonPoco{"HEY", "HEY", "BUTTON_OK", Says("store")}});
     TapWhenReady("Ok");
     Tap("Ok");
     EXPECT_THAT(TakeHeard(), ElementsAre("store", "store"));

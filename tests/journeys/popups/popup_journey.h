@@ -47,7 +47,7 @@ protected:
     }
 
     static ManagedDynamicObjectCreatorData Message(DynamicObjectType type, std::string text) {
-        return {PopUpConfiguration::kPopUpGeneralOneButton,
+        return {"SystemPopUpGeneralOneButton",
                 ModuleType::SystemPopup,
                 type,
                 {},

@@ -15,7 +15,6 @@ namespace plexo::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace PopUpConfiguration;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -144,19 +143,19 @@ TEST_F(RoadJourney, ASpinThatGetsNoAnswerEndsInTheRestartPopup) {
     EXPECT_FALSE(circle());
     Wait(0.4);
     EXPECT_TRUE(circle());
-    Until(kDisconnectionIconPrefabName, 8);
+    Until("Wifi", 8);
     EXPECT_NEAR(now() - sentAt, 8, 0.3) << "three seconds after the first copy that got no answer";
     Until([&] { return Get<IRestServiceManager>().ShowingRestartPopup(); }, "the time-out", 13);
     EXPECT_NEAR(now() - sentAt, 20, 0.3);
     // The spin's own error road hears of the same time-out: it must not put another popup in its place.
     Wait(1);
     UntilReady("Restart", 1);
-    EXPECT_TRUE(Sees(kDisconnectionErrorPopupName));
-    const std::string shown = TextOf(kDisconnectionErrorPopupName);
+    EXPECT_TRUE(Sees("PopupErrorConection"));
+    const std::string shown = TextOf("PopupErrorConection");
     EXPECT_THAT(shown, HasSubstr("Connection lost"));
     EXPECT_THAT(shown, HasSubstr("We can't reach the casino right now. Check your connection and try again."));
-    EXPECT_FALSE(Sees(kPopUpGeneralErrorPrefabName));
-    EXPECT_FALSE(Sees(kDisconnectionIconPrefabName));
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+    EXPECT_FALSE(Sees("Wifi"));
     EXPECT_EQ(State(), GameStates::Idle) << "the room has let go of the spin";
 
     const auto copies = Requests("SpinRequest");
@@ -177,15 +176,15 @@ TEST_F(RoadJourney, ASpinAnsweredBeforeTheTimeOutTakesTheIconAwayAndIsChargedOnc
     Control("fail SpinRequest times 1 delay 9.5");
     Order({"lose"});
     TapWhenReady(kPlay);
-    Until(kDisconnectionIconPrefabName, 9);
-    UntilGone(kDisconnectionIconPrefabName, 3);
+    Until("Wifi", 9);
+    UntilGone("Wifi", 3);
     UntilState(GameStates::Idle, kLongWait);
     Wait(1);
 
     EXPECT_EQ(Requests("SpinRequest").at(1).error, "SLT-0003");
     EXPECT_EQ(ServerCredits(), before - Stake());
     EXPECT_EQ(Amount(kCredits), ServerCredits());
-    EXPECT_FALSE(Sees(kDisconnectionErrorPopupName));
+    EXPECT_FALSE(Sees("PopupErrorConection"));
 }
 
 TEST_F(RoadJourney, BackFromTheBackgroundTheSessionIsCheckedAndEachRefusalTakesItsRoad) {
@@ -195,11 +194,11 @@ TEST_F(RoadJourney, BackFromTheBackgroundTheSessionIsCheckedAndEachRefusalTakesI
     ASSERT_THAT(Requests("RefreshToken"), SizeIs(1));
     EXPECT_EQ(Requests("RefreshToken").at(0).request.method, HttpMethod::Get);
     EXPECT_EQ(Requests("RefreshToken").at(0).request.headers.Find("authorization"), Get<IUserModel>().BearerToken());
-    EXPECT_FALSE(Sees(kPopUpGeneralErrorPrefabName));
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
 
     Control("fail RefreshToken times 1 code ERR-0001");
     SendToBackground(5);
-    UntilReady(std::string(kPopUpGeneralErrorPrefabName) + "/Ok");
+    UntilReady(std::string("PopUpGeneralError") + "/Ok");
 
     Quit();
     ReachLobby();
@@ -211,7 +210,7 @@ TEST_F(RoadJourney, BackFromTheBackgroundTheSessionIsCheckedAndEachRefusalTakesI
 
     Control("fail RefreshToken times 1 code MNT-0000");
     SendToBackground(5);
-    Until(kPopUpMaintenancePrefab);
+    Until("PopUpMaintenanceGeneral");
     EXPECT_EQ(Get<IScenesManager>().GetCurrentScene(), SceneName::Maintenance);
 }
 
@@ -227,7 +226,7 @@ TEST_F(RoadJourney, AGameArchiveThatIsDamagedOrClimbsOutOfItsFolderEndsInTheErro
     ReachLobby();
     TapWhenReady("Vantorel");
     HearDownloadReports();
-    UntilReady(std::string(kPopUpGeneralErrorPrefabName) + "/Ok");
+    UntilReady(std::string("PopUpGeneralError") + "/Ok");
     EXPECT_THAT(downloadReports, ElementsAre(HasSubstr("Unzip Error HasError")));
     EXPECT_THAT(FilesOfThePlayer(), Not(Contains(HasSubstr("escaped"))));
     EXPECT_THAT(FilesOfThePlayer(), Not(Contains(EndsWith(".zip"))));
@@ -239,7 +238,7 @@ TEST_F(RoadJourney, AGameArchiveWithABadCrcEndsInTheErrorPopupAndAGoodOneIsUnpac
     Control("fail /resources/Games/ badcrc");
     TapWhenReady("Vantorel");
     HearDownloadReports();
-    UntilReady(std::string(kPopUpGeneralErrorPrefabName) + "/Ok");
+    UntilReady(std::string("PopUpGeneralError") + "/Ok");
     EXPECT_THAT(FilesOfThePlayer(), Not(Contains(EndsWith(".zip"))));
     EXPECT_FALSE(Preferences().Find("VantorelVERSION"));
     EXPECT_THAT(downloadReports, ElementsAre(HasSubstr("CRC is incorrect")));

@@ -105,7 +105,7 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
         Wait(_random.Value() < 0.3f ? 0.1 : _random.Range(0.4f, 2.0f));
         MaybeInterrupt();
         ASSERT_THAT(TakeFaults(), testing::IsEmpty());
-        ASSERT_FALSE(Sees(PopUpConfiguration::kPopUpGeneralErrorPrefabName)) << "and the server is in good health";
+        ASSERT_FALSE(Sees("PopUpGeneralError")) << "and the server is in good health";
     }
 
     // The pressing reaches the rooms and plays in them, and not only the lobby's corners.

@@ -100,7 +100,7 @@ TEST_F(NickJourney, TheTutorialsPageChangesItAndMovesOn) {
     Choose("TryAgain");
     Submit("Bea");
     UntilReady("ChooseBingo");
-    EXPECT_FALSE(Sees(PopUpConfiguration::kChangeNickPopup));
+    EXPECT_FALSE(Sees("ChangeNickLowInternet"));
     EXPECT_EQ(Control("state profile").At("nick").AsString(), "Bea");
 }
 

@@ -58,7 +58,7 @@ TEST_F(UserDetailJourney, StartUpStoresTheProfileAndTheBarWearsIt) {
 
 TEST_F(UserDetailJourney, StartUpStopsWithoutIt) {
     Control(R"(fail UserDetail body {"id": 7})");
-    Until(PopUpConfiguration::kPopUpGeneralErrorPrefabName);
+    Until("PopUpGeneralError");
     Wait(5);
     EXPECT_TRUE(Requests("lobby").empty());
     EXPECT_EQ(Get<IUserDetailModel>().UserId(), -1);

@@ -60,7 +60,7 @@ TEST_F(WindowJourney, AFailedOpeningLeavesNothingBehind) {
     ReachLobby();
     Control("fail UserView times 1 code USR-0099");
     TapWhenReady("Profile/Photo");
-    Until(PopUpConfiguration::kPopUpGeneralErrorPrefabName);
+    Until("PopUpGeneralError");
     EXPECT_FALSE(Sees(kWindow));
     EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
 
@@ -93,8 +93,24 @@ TEST_F(WindowJourney, ABalanceLeadsToTheShopAndClosingThatLeadsBack) {
     UntilReady("Offer0/Buy");
     Control("fail UserDetail code USR-0099");
     Choose("ShopWindow/Close");
-    Until(PopUpConfiguration::kPopUpGeneralErrorPrefabName);
+    Until("PopUpGeneralError");
     EXPECT_FALSE(Sees("ShopTransitionScreen"));
+}
+
+// Without the screen of the user zone the way to the shop fails, says which configuration lacks it, and leaves the
+// zone usable.
+TEST_F(WindowJourney, AConfigurationWithoutTheZonesScreenNamesItselfAndTheZoneStaysUsable) {
+    Options().configurations["WindowToWindowConfiguration"] =
+        Json::Parse(R"({"windowDefinitions": [{"windowType": "Shop", "prefabName": "ShopTransitionScreen",
+                                               "sortingLayer": "Popup"}]})");
+    OpenZone();
+    Choose("CreditsShop");
+    Wait(1);
+    EXPECT_THAT(
+        TakeFaults(),
+        testing::Contains(testing::HasSubstr("UserZone doesn't exist in dictionary. WindowToWindowConfiguration")));
+    EXPECT_FALSE(Sees("UserZoneTransitionScreen"));
+    EXPECT_TRUE(CanTap("Edit"));
 }
 
 TEST_F(WindowJourney, InABingoRoundTheServersBalanceIsNotShownEarly) {

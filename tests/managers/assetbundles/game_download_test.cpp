@@ -17,7 +17,6 @@
 namespace plexo::test {
 namespace {
 
-using namespace PopUpConfiguration;
 using namespace std::chrono_literals;
 
 constexpr char kLoaderZip[] = "Games/hd/VantorelLoader.zip";
@@ -32,6 +31,7 @@ protected:
         more.BindReference<IProtectedStore>(secrets);
         more.Bind<PlayerPrefStorageInteractor>();
         more.Bind<DownloadRemoteFileInteractor>();
+        more.BindValue(app::PopUpConfiguration{});
     }
 
     void SetUp() override {
@@ -151,7 +151,7 @@ TEST_F(GameDownloadTest, EachStallShowsTheIconAndARetryFetchesOnlyWhatIsLeft) {
     float countdown = 0;
     Get<StartRetryPopupTimerNotification>().Add(this, [&](Float seconds) { countdown = seconds; });
     Download("delay 10 stall 500", 9);
-    EXPECT_THAT(events, ElementsAre(kDisconnectionIconPrefabName));
+    EXPECT_THAT(events, ElementsAre("Wifi"));
     EXPECT_THAT(reports, ElementsAre("Exception: AssetBundle download time out"));
     EXPECT_EQ(countdown, 8);
 
@@ -163,7 +163,7 @@ TEST_F(GameDownloadTest, EachStallShowsTheIconAndARetryFetchesOnlyWhatIsLeft) {
     Run(2);
     Get<ShowDownloadBundlesRetryPopupAction>().Fire();
     Run(10);
-    EXPECT_THAT(events, ElementsAre(kDisconnectionIconPrefabName, kDisconnectionIconPrefabName, kRetryPopupPrefabName));
+    EXPECT_THAT(events, ElementsAre("Wifi", "Wifi", "RetryPopUp"));
 
     TakeRequests();
     Get<RetryAssetBundleDownloadAction>().Fire();
@@ -188,7 +188,7 @@ TEST_F(GameDownloadTest, AnArchiveTooLargeForItsStatedSizeOrHollowIsNeverInstall
         SCOPED_TRACE(name);
         events.clear();
         DownloadServing(archive);
-        EXPECT_THAT(events, ElementsAre(kPopUpGeneralErrorPrefabName));
+        EXPECT_THAT(events, ElementsAre("PopUpGeneralError"));
         EXPECT_FALSE(IsVersionOnDisk("VantorelLoader"));
         EXPECT_FALSE(IsVersionOnDisk("Vantorel"));
         EXPECT_TRUE(std::filesystem::is_empty(folders.data / "AssetBundles"));
@@ -210,7 +210,7 @@ TEST_F(GameDownloadTest, ALinkInTheWayLeadsNoDownloadOutOfItsFolder) {
     std::filesystem::create_symlink(elsewhere / "archive", installed / "VantorelLoader.zip");
     std::filesystem::create_symlink(elsewhere.Path(), installed / "Vantorel");
     Download("", 10);
-    EXPECT_THAT(events, ElementsAre(kPopUpGeneralErrorPrefabName));
+    EXPECT_THAT(events, ElementsAre("PopUpGeneralError"));
     EXPECT_EQ(ReadFile(elsewhere / "archive"), "the player's");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(installed / "Vantorel")));
@@ -274,8 +274,8 @@ TEST_F(GameDownloadTest, AGameMissingAFileIsCollectedAgainAndItsFolderGoesWhenIt
 
 TEST_F(GameDownloadTest, AnErrorTakesBackTheWholeRun) {
     Download("badcrc", 20);
-    EXPECT_THAT(events, ElementsAre(kPopUpGeneralErrorPrefabName));
-    EXPECT_EQ(messageId, kNotEnoughSpace);
+    EXPECT_THAT(events, ElementsAre("PopUpGeneralError"));
+    EXPECT_EQ(messageId, "NOT_ENOUGH_SPACE");
     EXPECT_FALSE(IsVersionOnDisk("VantorelLoader"));
     EXPECT_TRUE(std::filesystem::is_empty(folders.data / "AssetBundles"));
 }

@@ -261,11 +261,12 @@ public:
                         General::kButtonYes, General::kButtonNo,
                         SignalContainer(_activate, ActivatePowerUpPoco{*_model->pendentPowerUpToActive, true})});
         } else if (code == ErrorCodes::PowerUps::kPowerUpNotFound) {
-            _openSystemPopup->Fire(GeneralErrorPopup());
+            _openSystemPopup->Fire(GeneralErrorPopup(*_popUps));
         }
     }
 
 private:
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<PowerUpsModel> _model;
     Inject<ActivatePowerUpAction> _activate;
     Inject<OpenTwoButtonGenericPopupAction> _ask;

@@ -11,8 +11,6 @@
 namespace plexo::games::videobingo {
 namespace {
 
-constexpr char kPopUpBorrow[] = "PopUpBorrow";
-
 class BuyExtraBallButtonController final : public RoundController {
 public:
     void Execute(Int position) {
@@ -37,11 +35,16 @@ public:
                                              .noKey = ErrorLanguageKeys::General::kButtonNo,
                                              .yesSignal = SignalContainer(_buy, position),
                                              .noSignal = SignalContainer(_cancel)};
-        _insertPopup->Fire({kPopUpBorrow, ModuleType::SystemPopup, DynamicObjectType::Priorized,
-                            DynamicObjectsConfiguration::kBorrowPopup, question});
+        _insertPopup->Fire({.prefabUrl = _popUps->popUpBorrow,
+                            .moduleType = ModuleType::SystemPopup,
+                            .dynamicType = DynamicObjectType::Priorized,
+                            .options = DynamicObjectsConfiguration::kBorrowPopup,
+                            .poco = question,
+                            .sortingLayer = _popUps->popupSortingLayer});
     }
 
 private:
+    Inject<app::PopUpConfiguration> _popUps;
     Inject<BuyExtraBallAction> _buy;
     Inject<CancelBorrowPopUpAction> _cancel;
     Inject<InsertPopupAction> _insertPopup;
