@@ -46,4 +46,15 @@ struct EventsConfiguration {
     }
 };
 
+/// The entry of that name; null, with the lookup's error in the log, when content lacks it.
+inline const EventsConfiguration::PopupConfiguration* FindPopupOrLog(const EventsConfiguration& configuration,
+                                                                     EventsConfiguration::PopupNames name) {
+    try {
+        return &configuration.GetPopupConfiguration(name);
+    } catch (const UserZoneException& error) {
+        Log::Error("The events' popup cannot be shown: {}", error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace plexo::events

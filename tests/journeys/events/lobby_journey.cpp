@@ -68,6 +68,17 @@ TEST_F(EventsInTheLobby, ABadAnswerOpensNothingAndLeavesInputFree) {
     }
 }
 
+TEST_F(EventsInTheLobby, AConfigurationWithoutTheInfoPopupOpensNothingAndLeavesTheLobbyFree) {
+    Options().configurations["EventsConfiguration"] =
+        Json::Parse(R"({"popups": [{"popupName": "Events", "prefabName": "EventsWindow", "sortingLayer": "Window"}]})");
+    ReachLobby();
+    TapWhenReady("Quelmora");
+    Wait(2);
+    EXPECT_FALSE(Sees("EventInfoPopup"));
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+    EXPECT_TRUE(CanTap("Quelmora"));
+}
+
 TEST_F(EventsInTheLobby, ThePopupExplainsItselfOnceAndBrowsesTheSizes) {
     ReachLobby();
     Get<IPreferences>().SetInt("hasEventsInfoBefore", 0);

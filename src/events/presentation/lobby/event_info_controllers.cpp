@@ -33,17 +33,18 @@ private:
         _popup->Initialize(info, button);
         EventInfoPoco poco = _popup->GetEventInfoPoco();
         poco.hasSeenPopupInfoEvents = _storage.GetBool(kHasSeenPopupKey);
-        const auto& popup = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::EventInfoPopup);
-        _openPopup->Fire({.prefabUrl = popup.prefabName,
+        const auto* const popup = FindPopupOrLog(*_configuration, EventsConfiguration::PopupNames::EventInfoPopup);
+        if (!popup) return _blocker->EnableUi();
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
                           .moduleType = ModuleType::Events,
                           .dynamicType = DynamicObjectType::Priorized,
                           .options = DynamicObjectsConfiguration::kEventInfo,
                           .poco = poco,
-                          .sortingLayer = popup.sortingLayer});
+                          .sortingLayer = popup->sortingLayer});
 
         // The popup lifts the block as it opens. While it waits its turn, the one ahead must take touches.
         const ManagedDynamicObjectCreatorData* const shown = _popups->CurrentPopup();
-        if (!shown || shown->prefabUrl != popup.prefabName) _blocker->EnableUi();
+        if (!shown || shown->prefabUrl != popup->prefabName) _blocker->EnableUi();
     }
 
     Inject<EventsConfiguration> _configuration;

@@ -77,13 +77,14 @@ private:
 class OpenEventsController final {
 public:
     void Execute() {
-        const auto& window = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::Events);
-        _openWindow->Fire({.prefabUrl = window.prefabName,
+        const auto* const window = FindPopupOrLog(*_configuration, EventsConfiguration::PopupNames::Events);
+        if (!window) return;
+        _openWindow->Fire({.prefabUrl = window->prefabName,
                            .moduleType = ModuleType::Events,
                            .dynamicType = DynamicObjectType::Window,
                            .options = DynamicObjectsConfiguration::kEventsWindow,
                            .poco = _events->GetActiveEvents(),
-                           .sortingLayer = window.sortingLayer});
+                           .sortingLayer = window->sortingLayer});
         _popup->SetEventsWindowVisible(true);
     }
 

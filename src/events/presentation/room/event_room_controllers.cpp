@@ -146,14 +146,15 @@ class OpenEventEndedPopUpController final {
 public:
     void Execute() {
         _popup->SetEventEndedWhilePopupOpened(false);
-        const auto& popup = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::EventEndPopup);
-        _openPopup->Fire({.prefabUrl = popup.prefabName,
+        const auto* const popup = FindPopupOrLog(*_configuration, EventsConfiguration::PopupNames::EventEndPopup);
+        if (!popup) return;
+        _openPopup->Fire({.prefabUrl = popup->prefabName,
                           .moduleType = ModuleType::SystemPopup,
                           .dynamicType = _popups->PriorizedUnlessBlocked(),
                           .options = DynamicObjectsConfiguration::kEventEnd,
                           .poco = GeneralOneButtonPoco{EventsMessages::kEndEventTitle,
                                                        EventsMessages::kEndEventDescription, "BUTTON_OK"},
-                          .sortingLayer = popup.sortingLayer});
+                          .sortingLayer = popup->sortingLayer});
     }
 
 private:
