@@ -79,6 +79,20 @@ TEST_F(EventsInTheLobby, AConfigurationWithoutTheInfoPopupOpensNothingAndLeavesT
     EXPECT_TRUE(CanTap("Quelmora"));
 }
 
+// In the lobby a win is told by a popup; without it in the configuration the win is counted in at once.
+TEST_F(EventsInTheLobby, AWinThatItsConfigurationCannotShowIsPaidAtOnce) {
+    Options().configurations["EventsConfiguration"] = Json::Parse(
+        R"({"popups": [{"popupName": "EventInfoPopup", "prefabName": "EventInfoPopup", "sortingLayer": "Popup"}]})");
+    ReachLobby();
+    Control(R"(push event-result-skylune {"eventName": "Comet", "balance": {"credits": 150000}, )"
+            R"("prizes": [{"type": "red", "prize": 50000}], "wonPrize": {"type": "red", "prize": 50000}})");
+    Wait(1);
+    EXPECT_FALSE(Sees("SkylunePopup"));
+    EXPECT_EQ(ResultAcks(), 1);
+    Wait(3);
+    EXPECT_EQ(TextOf(kCredits), "150,000");
+}
+
 TEST_F(EventsInTheLobby, ThePopupExplainsItselfOnceAndBrowsesTheSizes) {
     ReachLobby();
     Get<IPreferences>().SetInt("hasEventsInfoBefore", 0);

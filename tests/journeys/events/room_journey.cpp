@@ -3,6 +3,7 @@
 #include "events/presentation/events_model.h"
 #include "games/common/room_signals.h"
 #include "marketing/live_event_size.h"
+#include "server/session/user_model.h"
 #include "tests/journeys/events/event_journey.h"
 
 namespace plexo::test {
@@ -155,6 +156,21 @@ TEST_F(EventsInARoom, TheRevealAndTheMarkerFollowTheirConfiguration) {
     const auto sources = Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true);
     EXPECT_TRUE(std::ranges::any_of(
         sources, [](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == "Kit/Fanfare"; }));
+}
+
+// Without the reveal, or the popup that stands in for it, a win is counted in at once and the game goes on.
+TEST_F(EventsInARoom, AWinThatItsConfigurationCannotShowIsPaidAtOnce) {
+    Options().configurations["EventsConfiguration"] = Json::Parse(R"({"popups": [
+        {"popupName": "EventInfoPopup", "prefabName": "EventInfoPopup", "sortingLayer": "Popup"},
+        {"popupName": "EventEndPopup", "prefabName": "EventEndPopup", "sortingLayer": "Popup"}]})");
+    EnterWith("HighBet");
+    Control("event draw Comet blue");
+    Wait(1);
+    EXPECT_FALSE(Sees("SkyluneAnimation"));
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(ResultAcks(), 1);
+    Wait(3);
+    EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
 }
 
 TEST_F(EventsInARoom, ABrokenRevealBetweenTwoGoodOnesLeavesTheNextOnScreen) {

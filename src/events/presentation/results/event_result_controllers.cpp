@@ -52,6 +52,12 @@ private:
     std::vector<BalanceResponseVo> _balances;
 };
 
+/// A result that content gives no show or popup for is counted in at once, and the server is told that it was seen.
+void PayUnshown(const EventRedeemPoco& result, UnpaidResults& unpaid, push::SendAckAction& acknowledge) {
+    if (!result.exit) unpaid.Pay(result);
+    acknowledge.Fire(push::FastToString(push::MessageBrokerType::EventResultSkylune));
+}
+
 class EventShowUpdateCreditsController final {
 public:
     void Execute(const EventRedeemPoco& result) { _unpaid->Pay(result); }
@@ -97,13 +103,14 @@ public:
 
 private:
     void Reveal(const EventRedeemPoco& result) {
-        const auto& show = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::SkyluneAnimation);
-        _shows->InsertShow({.prefabUrl = show.prefabName,
+        const auto* const show = FindPopupOrLog(*_configuration, EventsConfiguration::PopupNames::SkyluneAnimation);
+        if (!show) return PayUnshown(result, *_unpaid, *_acknowledge);
+        _shows->InsertShow({.prefabUrl = show->prefabName,
                             .moduleType = ModuleType::Events,
                             .dynamicType = DynamicObjectType::Window,
                             .options = DynamicObjectsConfiguration::kEventResultShow,
                             .poco = result,
-                            .sortingLayer = show.sortingLayer});
+                            .sortingLayer = show->sortingLayer});
         // Only now, so that a show which cannot be built holds no event's end back.
         _events->BeginSkyluneShow();
     }
@@ -120,18 +127,21 @@ private:
 class CreateSkylunePopupFromGameController final : public ResultController {
 public:
     void Execute(const EventRedeemPoco& result) {
-        const auto& popup = _configuration->GetPopupConfiguration(EventsConfiguration::PopupNames::SkylunePopup);
+        const auto* const popup = FindPopupOrLog(*_configuration, EventsConfiguration::PopupNames::SkylunePopup);
+        if (!popup) return PayUnshown(result, *_unpaid, *_acknowledge);
         _insertPopup->Fire(
-            {.prefabUrl = popup.prefabName,
+            {.prefabUrl = popup->prefabName,
              .moduleType = ModuleType::Events,
              .dynamicType = IsInGameRoom() ? DynamicObjectType::PriorizedDelayed : _popups->PriorizedUnlessBlocked(),
              .options = DynamicObjectsConfiguration::kSkyluneResultsWhileAwayPopup,
              .poco = result,
-             .sortingLayer = popup.sortingLayer});
+             .sortingLayer = popup->sortingLayer});
     }
 
 private:
     Inject<EventsConfiguration> _configuration;
+    Inject<UnpaidResults> _unpaid;
+    Inject<push::SendAckAction> _acknowledge;
     Inject<InsertPopupAction> _insertPopup;
 };
 
