@@ -200,6 +200,28 @@ TEST_F(PowerUps, TheActivationShowsItsLevelOnceItsPackageHasCome) {
     EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
 }
 
+TEST_F(PowerUps, AFreePlayPopupWhosePackageIsLateComesWhenItDoesAndTheInputIsFreedAtTheDownloadsTimeOut) {
+    // The package's first request of each start is answered after its time-out; the request made again is not.
+    Control("fail /resources/OnDemand/PowerUps delay 60 times 2");
+    ReachLobby();
+    // Bought on another device: this one has not fetched the power-ups' package.
+    Control(R"(state activePowerUp {"type": "free-plays", "rarity": 1, "endsAt": 4102444800000})");
+    Quit();
+    EnterTitle(SceneName::Quelmora);
+    Control("next free-plays 2");
+    TapWhenReady("SPIN");
+    Wait(5);
+    EXPECT_FALSE(Sees("FreePlayPopUp"));
+    EXPECT_TRUE(Get<IUiBlockerModel>().IsEnabled());
+    Until([&] { return !Get<IUiBlockerModel>().IsEnabled(); }, "the input after the download's time-out", 20);
+    EXPECT_FALSE(Sees("FreePlayPopUp"));
+    Until("FreePlayPopUp", 40);
+    EXPECT_EQ(TextOf("FreePlayPopUp/Number"), "2");
+    EXPECT_EQ(Find("FreePlayPopUp/Level").GetComponent<Animator>()->CurrentState().name, "Level1");
+    TapWhenReady("FreePlayPopUp/Spin");
+    UntilGone("FreePlayPopUp");
+}
+
 TEST_F(PowerUps, FreePlaysAreSpunByTheirPopupAndNeverCharged) {
     EnterTitle(SceneName::Quelmora);
     Activate("free-plays 1", "Free spins");

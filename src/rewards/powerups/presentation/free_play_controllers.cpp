@@ -16,6 +16,7 @@ public:
         const auto& active = _powerUps->ActivePowerUp();
         const FreePlayPopUpPoco poco{active ? active->rarity : 1, freeGames};
         // Without the popup the plays are still the player's: the server does not charge the next spins.
+        _isEnqueuing = true;
         _package.Then([this, poco] {
             const PopupConfiguration* popup = nullptr;
             try {
@@ -30,7 +31,11 @@ public:
                                 .options = DynamicObjectsConfiguration::kSlotsFreePlayPowerup,
                                 .poco = poco,
                                 .sortingLayer = _configuration->sortingLayer});
+            // A popup queued after its spin has ended has missed the queue's turn: an idle machine takes it now, a
+            // spinning one when it stops.
+            if (!_isEnqueuing && _state->State() == games::slots::GameStates::Idle) _dequeuePopup->Fire();
         });
+        _isEnqueuing = false;
         _freeSpins->freePowerupSpins = 0;
         if (_mode->GameMode() != games::slots::GameModes::Restoration) _setAutoPlay->Fire(false);
     }
@@ -40,9 +45,12 @@ private:
     Inject<IPowerUpsModel> _powerUps;
     Inject<games::slots::SlotsFreeSpinsModel> _freeSpins;
     Inject<games::slots::ISlotsGameModeModel> _mode;
+    Inject<games::slots::ISlotsGameStateModel> _state;
     Inject<InsertPopupAction> _insertPopup;
+    Inject<DequeueApplicationPopupAction> _dequeuePopup;
     Inject<games::UpdateAutoPlayButtonStateAction> _setAutoPlay;
     PowerUpsPackageWait _package;
+    bool _isEnqueuing = false;
 };
 
 class CloseFreePlayPopupController final : public Object {
