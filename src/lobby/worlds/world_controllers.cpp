@@ -161,6 +161,9 @@ private:
         InitializeWorldAbstractController::OnRoomsError(error);
     }
 
+    // Nothing else ends the world's first step, and its loader holds the input until it ends.
+    void OnAborted() override { OnRoomsError(AbortedError()); }
+
     Inject<IScenesManager> _scenes;
     Inject<shop::ConsumePendingPurchasesAction> _consumePendingPurchases;
     Inject<marketing::TrackFreshInstallEventAction> _track;

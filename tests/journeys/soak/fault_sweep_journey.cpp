@@ -98,12 +98,7 @@ constexpr Trouble kSpoiledContent[] = {
 };
 
 /// Cases that meet a defect whose mend has not landed yet, each with the defect. A case leaves the list with its mend.
-const std::map<std::string, const char*> kKnownToFail = {
-    // The world's first step asks for its rooms and then for their events in one facade; when either request is
-    // aborted the step neither ends nor fails, so the loader stays up with the input blocked.
-    {"lobbyWorld_aborted", "an aborted room list leaves the world's loader up"},
-    {"WorldLobbyEventsDescription_aborted", "an aborted room list leaves the world's loader up"},
-};
+const std::map<std::string, const char*> kKnownToFail = {};
 
 /// The buttons that take a player on from a popup, the likeliest first.
 constexpr std::string_view kWaysOn[] = {"/Ok", "/Retry", "/Accept", "/Collect", "/Close", "/Decline"};
