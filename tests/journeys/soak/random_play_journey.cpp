@@ -19,7 +19,8 @@ int FromEnvironment(const char* name, int fallback) {
 class RandomPlay : public Journey, public testing::WithParamInterface<int> {
 protected:
     /// More often than not it plays: it presses a room's play button, a game in a world's list or the way to the other
-    /// world. Otherwise it prefers what it has pressed least, and so finds its way into every corner.
+    /// world, seeking first the kind of game that it has played less, so that it plays both. Otherwise it prefers what
+    /// it has pressed least, and so finds its way into every corner.
     void PressSomething() {
         Until([&] { return !Controls().empty(); }, "anything to press");
         auto controls = Controls();
@@ -28,7 +29,23 @@ protected:
             return each.path.ends_with("/PlayButton") || each.path.ends_with("/MainButton") ||
                    each.path.find("/GameList/") != std::string::npos || each.path.find("/GoTo") != std::string::npos;
         };
-        const auto play = std::ranges::find_if(controls, plays);
+        enum class Kind { kNone, kSlots, kBingo };
+        const auto kindOf = [](const std::string& path) {
+            if (path.ends_with("/GoToSlotsWorld")) return Kind::kSlots;
+            if (path.ends_with("/GoToVideoBingoWorld")) return Kind::kBingo;
+            if (path.ends_with("/PlayButton") || path.starts_with("SlotsWorld/")) return Kind::kSlots;
+            if (path.ends_with("/MainButton") || path.starts_with("VideoBingoWorld/")) return Kind::kBingo;
+            return Kind::kNone;
+        };
+        const Kind wanted = PlayedAt("vb/game/PlayRequest", "winCredits").times < PlayedAt("SpinRequest", "Won").times
+                                ? Kind::kBingo
+                                : Kind::kSlots;
+        auto play = std::ranges::find_if(controls,
+                                         [&](const auto& each) { return plays(each) && kindOf(each.path) == wanted; });
+        // In a room of the other kind, its way back leads towards the wanted one.
+        if (play == controls.end())
+            play = std::ranges::find_if(controls, [](const auto& each) { return each.path.ends_with("/Back"); });
+        if (play == controls.end()) play = std::ranges::find_if(controls, plays);
         const auto control =
             play != controls.end() && _random.Value() < 0.6f
                 ? *play
