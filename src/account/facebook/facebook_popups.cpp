@@ -10,7 +10,6 @@
 namespace plexo::account {
 namespace {
 
-constexpr char kErrorPopup[] = "PopupFacebookError";
 using PopupNames = FacebookConfiguration::PopupNames;
 
 /// The entry of the configuration; null, reported as a Facebook error, when content lacks it.
@@ -54,7 +53,7 @@ private:
     /// A popup that still waits its turn hears nothing. Left as it is, it would open on "connecting" and never close.
     void ReplaceWaitingPopup(const FacebookConnectPoco& poco) {
         bool wasWaiting = false;
-        std::vector<std::string> names{kErrorPopup};
+        std::vector<std::string> names{_popUps->popupFacebookErrorPrefabName};
         if (const auto* const reward = _configuration->popups.Find(PopupNames::FacebookRewardPopup))
             names.push_back(reward->prefabName);
         for (const std::string& name : names) {
@@ -73,6 +72,7 @@ private:
     Inject<PlayerPrefStorageInteractor> _storage;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<PopupFacebookNotification> _stateChanged;
+    Inject<app::PopUpConfiguration> _popUps;
 };
 
 class ClosePopupFacebookController final : public Object {
@@ -109,7 +109,7 @@ private:
 }  // namespace
 
 void ConnectOffer::Queue(DynamicObjectType type) const {
-    _insertPopup->Fire({kErrorPopup, ModuleType::CommonApplication, type,
+    _insertPopup->Fire({_popUps->popupFacebookErrorPrefabName, ModuleType::CommonApplication, type,
                         DynamicObjectsConfiguration::kFacebookErrorPopup,
                         FacebookConnectPoco{ConnectState::Connect, _model->ConnectReward()}});
     _model->SetFacebookRewardPopupInScene(true);

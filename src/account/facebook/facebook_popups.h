@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/facebook/facebook_model.h"
+#include "app/popups/popup_configuration.h"
 #include "app/popups/popup_signals.h"
 
 namespace plexo::account {
@@ -14,6 +15,7 @@ public:
 private:
     Inject<IFacebookModel> _model;
     Inject<InsertPopupAction> _insertPopup;
+    Inject<app::PopUpConfiguration> _popUps;
 };
 
 }  // namespace plexo::account

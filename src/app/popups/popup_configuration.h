@@ -48,7 +48,7 @@ struct PopUpConfiguration {
     TemplateName changeNickPopup = "ChangeNickLowInternet";
     std::string tarvoPolicyGdprPopup = "PopUpGDPRAnonymous";
     std::string commercialGdprPopup = "PopUpGDPRFacebook";
-    std::string popupFacebookErrorPrefabName = "PopupFacebookError";
+    TemplateName popupFacebookErrorPrefabName = "PopupFacebookError";
     std::string popupFacebookErrorText = "POPUP_FACEBOOK_ERROR_TEXT";
     std::string socialPromoRedeemPopup = "SocialPromoRedeem";
     std::string socialPromoRedeemErrorPopup = "SocialPromoError";
