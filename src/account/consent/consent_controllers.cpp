@@ -3,6 +3,7 @@
 #include "app/popups/popup_signals.h"
 #include "app/startup/steps.h"
 #include "engine/scene/installer.h"
+#include "foundation/configuration.h"
 #include "foundation/error_report.h"
 #include "marketing/marketing_signals.h"
 #include "server/rest/rest_interactor.h"
@@ -48,21 +49,55 @@ public:
     }
 };
 
+enum class PrefabType { TarvoPolicy, Commercial };
+
+/// Content: "GDPRConfiguration", bound by the consent installer.
+struct GDPRConfiguration {
+    struct PopUpConfiguration {
+        PrefabType popupName{};  // the popup's type: the table looks its entries up by this member
+        TemplateName prefabName;
+        SortingLayer sortingLayer = SortingLayer::Popup;
+
+        void Describe(Fields& fields) {
+            fields.Required("type", popupName);
+            fields.Required("prefabName", prefabName);
+            fields.Required("sortingLayer", sortingLayer);
+        }
+    };
+
+    PopupTable<PopUpConfiguration> popupConfigurations;
+
+    void Describe(Fields& fields) { fields.Required("popupConfigurations", popupConfigurations); }
+
+    /// Null when the list has no entry of the type.
+    const PopUpConfiguration* GetPopupConfiguration(PrefabType type) const { return popupConfigurations.Find(type); }
+};
+
 class ConsentPopups {
 public:
-    /// They wait for whatever is on the screen. Only a Facebook user has personal data to ask about.
+    /// They wait for whatever is on the screen. Only a Facebook user has personal data to ask about. Throws when the
+    /// configuration lacks a popup that is asked for.
     void Queue(const ShowGDPRPopupInfoPoco& info) const {
-        if (!info.IsTarvoPolicyInformed()) Insert("TarvoPolicyPopup", DynamicObjectsConfiguration::kTarvoPolicyPopup);
+        if (!info.IsTarvoPolicyInformed())
+            Insert(PrefabType::TarvoPolicy, DynamicObjectsConfiguration::kTarvoPolicyPopup);
         if (!info.isAnonymous && !info.IsPersonalInformationInformed())
-            Insert("CommercialPolicyPopup", DynamicObjectsConfiguration::kCommercialPolicyPopup);
+            Insert(PrefabType::Commercial, DynamicObjectsConfiguration::kCommercialPolicyPopup);
     }
 
 private:
-    void Insert(const char* name, DynamicObjectOptions options) const {
-        _insertPopup->Fire({name, ModuleType::CommonApplication, DynamicObjectType::PriorizedDelayed, options});
+    void Insert(PrefabType type, DynamicObjectOptions options) const {
+        const GDPRConfiguration::PopUpConfiguration* const popup = _configuration->GetPopupConfiguration(type);
+        if (!popup)
+            throw BaseException(fmt::format("GDPRConfiguration has no popup of type {}", platform::EnumName(type)));
+        _insertPopup->Fire({.prefabUrl = popup->prefabName,
+                            .moduleType = ModuleType::CommonApplication,
+                            .dynamicType = DynamicObjectType::PriorizedDelayed,
+                            .options = options,
+                            .sortingLayer = popup->sortingLayer});
     }
 
     Inject<InsertPopupAction> _insertPopup;
+    Inject<GDPRConfiguration> _configuration;
 };
 
 class ShowGDPRPopupOnInitializeApplicationController final : public SequentialController<ShowGDPRPopupInfoPoco> {
@@ -86,7 +121,13 @@ public:
 
 class ShowGDPRPopupOnFacebookLoginController final : public Object {
 public:
-    void Execute(const ShowGDPRPopupInfoPoco& info) { _popups.Queue({false, info.gdprInfoPoco}); }
+    void Execute(const ShowGDPRPopupInfoPoco& info) {
+        try {
+            _popups.Queue({false, info.gdprInfoPoco});
+        } catch (const BaseException& error) {
+            Log::Error("The consent popups cannot be queued: {}", error.what());
+        }
+    }
 
 private:
     ConsentPopups _popups;
@@ -125,7 +166,10 @@ private:
 };
 
 class ConsentInstaller final : public Installer {
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
+
     void InstallBindings(Container& container) override {
+        container.BindValue(_configuration);
         BindStep<ShowGDPRPopupOnInitializeApplicationController>(container,
                                                                  StartupStep::ShowGDPRPopupOnInitializeApplication);
         container
@@ -134,6 +178,8 @@ class ConsentInstaller final : public Installer {
         container.BindHandler<AcceptTarvoPoliciesAction, AcceptTarvoPolicyController>();
         container.BindHandler<ThirdPartyPolicyAccepteationAction, ThirdPartyPolicyAccepteationController>();
     }
+
+    GDPRConfiguration _configuration;
 };
 PLEXO_COMPONENT(ConsentInstaller);
 

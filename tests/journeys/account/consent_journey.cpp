@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas.h"
 #include "tests/journeys/account/account_journey.h"
 
 namespace plexo::test {
@@ -28,6 +29,16 @@ TEST_F(ConsentJourney, ANewcomerAcceptsThePolicyBeforeTheTutorial) {
     Options().seasoned = false;
     TapWhenReady("TarvoPolicyPopup/PolicyLink");
     EXPECT_THAT(OpenedUrls(), SizeIs(1));
+    TapWhenReady("AcceptPolicy");
+    UntilReady("WelcomePage/Next");
+}
+
+TEST_F(ConsentJourney, ThePolicyIsDrawnOnTheLayerOfItsRecord) {
+    Options().seasoned = false;
+    Options().configurations["GDPRConfiguration"] = Json::Parse(
+        R"({"popupConfigurations": [{"type": "TarvoPolicy", "prefabName": "TarvoPolicyPopup", "sortingLayer": 7}]})");
+    UntilReady("TarvoPolicyPopup/PolicyLink");
+    EXPECT_EQ(Find("TarvoPolicyPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
     TapWhenReady("AcceptPolicy");
     UntilReady("WelcomePage/Next");
 }
