@@ -27,7 +27,6 @@ namespace plexo::lobby {
 namespace {
 
 /// In the module CommonApplication.
-constexpr char kReferralUserPopup[] = "ReferralUserPopup";
 
 constexpr std::string_view kPlatform = "ANDROID";
 
@@ -156,14 +155,18 @@ private:
 class ShowReferralUserPopupController final : public Object {
 public:
     void Execute() {
-        _openPopup->Fire({kReferralUserPopup, ModuleType::CommonApplication, DynamicObjectType::Priorized,
-                          DynamicObjectsConfiguration::kQimReferralPopup});
+        _openPopup->Fire({.prefabUrl = _configuration->prefabId,
+                          .moduleType = ModuleType::CommonApplication,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kQimReferralPopup,
+                          .sortingLayer = _configuration->windowSortingLayer});
         _acknowledge->Fire(FastToString(push::MessageBrokerType::QimReferralUser));
     }
 
 private:
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<push::SendAckAction> _acknowledge;
+    Inject<ReferralUserConfiguration> _configuration;
 };
 
 }  // namespace

@@ -207,11 +207,16 @@ private:
 PLEXO_COMPONENT(PromotionPopupView);
 
 class PromotionsInstaller final : public Installer {
+    void Describe(Fields& fields) override { fields.Required("referralUser", _referralUser); }
+
     void InstallBindings(Container& container) override {
+        container.BindValue(_referralUser);
         BindPromotionList(container);
         BindPromotionPopups(container);
         BindSocialPromos(container);
     }
+
+    ReferralUserConfiguration _referralUser;
 };
 PLEXO_COMPONENT(PromotionsInstaller);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/content/assets.h"
+#include "foundation/configuration.h"
 #include "shop/graphical_asset.h"
 
 namespace plexo::engine {
@@ -84,6 +85,17 @@ struct PromotionButtonClickedAction : Signal<PromotionPopupButtonPoco> {};
 struct SendPromotionMarketingEventAction : Signal<PromotionPopupViewValue> {};
 
 void BindPromotionList(Container& container);
+/// Content: "ReferralUserConfiguration", bound by the promotions' installer: the popup that tells of a friend who came.
+struct ReferralUserConfiguration {
+    TemplateName prefabId = "ReferralUserPopup";
+    SortingLayer windowSortingLayer = SortingLayer::Popup;
+
+    void Describe(Fields& fields) {
+        fields.Required("prefabId", prefabId);
+        fields.Required("windowSortingLayer", windowSortingLayer);
+    }
+};
+
 void BindPromotionPopups(Container& container);
 void BindSocialPromos(Container& container);
 

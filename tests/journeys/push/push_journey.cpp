@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas.h"
 #include "managers/scenes/scene_signals.h"
 #include "push/data/amqp_client.h"
 #include "push/push_signals.h"
@@ -137,6 +138,16 @@ TEST_F(PushJourney, AChangeOfSceneDuringAReconnectionDoesNotLeaveTheChannelDown)
     Get<DisconnectMessageBrokerAction>().Fire();
     Wait(7);
     EXPECT_EQ(Broker().ConnectionCount(), 1u) << "the server's alone";
+}
+
+TEST_F(PushJourney, TheReferralPopupIsDrawnOnTheLayerOfItsRecord) {
+    Options().configurations["ReferralUserConfiguration"] = Json::Parse(R"({"windowSortingLayer": 7})");
+    ReachLobby();
+    Control("push notice-qim");
+    Until("ReferralUserPopup");
+    EXPECT_EQ(Find("ReferralUserPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
+    TapWhenReady("ReferralUserPopup/Collect");
+    Until([&] { return !Sees("ReferralUserPopup"); }, "the popup to close");
 }
 
 TEST_F(PushJourney, AnAnswerThatNamesNoQueueOpensNothing) {
