@@ -15,6 +15,7 @@
 #include "engine/graphics/sorting.h"
 #include "foundation/exceptions.h"
 #include "foundation/values.h"
+#include "platform/base/log.h"
 
 namespace plexo::foundation {
 
@@ -144,6 +145,37 @@ private:
 };
 
 using PopupConfiguration = PopupEntry<PopupNames>;
+
+/// A feature's popup table with the sound that its popup plays as it appears and the layer it is drawn on. Each
+/// feature names the sound's field as it always has.
+struct SoundedPopupsConfiguration {
+    PopupTable<PopupConfiguration> popups;
+    SoundClip sound;
+    engine::SortingLayer sortingLayer = engine::SortingLayer::Popup;
+
+    void Describe(engine::Fields& fields, const char* soundField) {
+        fields.Required("popups", popups);
+        fields.Required(soundField, sound);
+        fields.Required("sortingLayer", sortingLayer);
+    }
+
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
+        return popups.Get<BaseException>(name, kDontExitOnPopupDictionary);
+    }
+};
+
+/// The record's entry of that name, or null with the lookup's error in the log: a feature whose popup content lacks
+/// goes on without it. `what` names the popup in the log.
+template <class Record, class Names>
+auto PopupOrLog(const Record& record, Names name, std::string_view what)
+    -> decltype(&record.GetPopupConfiguration(name)) {
+    try {
+        return &record.GetPopupConfiguration(name);
+    } catch (const BaseException& error) {
+        platform::Log::Error("The {} cannot be shown: {}", what, error.what());
+        return nullptr;
+    }
+}
 
 /// Strict: two entries of one name are an error that names the file.
 template <class Entry>

@@ -47,14 +47,10 @@ public:
 
 private:
     void QueueNewGamePopup() {
-        const PopupConfiguration* popup = nullptr;
-        try {
-            popup = &_configuration->GetPopupConfiguration(PopupNames::NewGameAvailable);
-        } catch (const BaseException& error) {
-            // The tickets are added all the same; only the announcement is left out.
-            Log::Error("The new game cannot be announced: {}", error.what());
-            return;
-        }
+        // The tickets are added all the same; only the announcement is left out.
+        const PopupConfiguration* const popup =
+            PopupOrLog(*_configuration, PopupNames::NewGameAvailable, "new game's announcement");
+        if (!popup) return;
         _insertPopup->Fire({.prefabUrl = popup->prefabName,
                             .moduleType = ModuleType::GameModule,
                             .dynamicType = DynamicObjectType::Dispatchable,

@@ -19,7 +19,7 @@ public:
 private:
     void OnInstanciated() override {
         _enableUi->Fire();
-        _sound = _sounds->PlayOnce(_configuration->popupSound.Get());
+        _sound = _sounds->PlayOnce(_configuration->sound.Get());
         _enableBigTickets->Fire();
         _tryNow->OnClick.Add(this, [this] { _exit.BackToWorld(); });
     }

@@ -34,13 +34,8 @@ struct SupportConfiguration {
 class OpenSupportPopupController final : public Object {
 public:
     void Execute() {
-        const PopupConfiguration* popup = nullptr;
-        try {
-            popup = &_configuration->GetPopupConfiguration(PopupNames::Support);
-        } catch (const UserZoneException& error) {
-            Log::Error("The support popup cannot be shown: {}", error.what());
-            return;
-        }
+        const PopupConfiguration* const popup = PopupOrLog(*_configuration, PopupNames::Support, "support popup");
+        if (!popup) return;
         _openPopup->Fire({.prefabUrl = popup->prefabName,
                           .moduleType = ModuleType::Support,
                           .dynamicType = DynamicObjectType::Priorized,

@@ -5,7 +5,7 @@
 // Each endpoint is aborted and meets one other kind of trouble, a different one from its neighbour's, and each file
 // arrives empty, null, with its values retyped and without one of its keys. With PLEXO_SOAK_THOROUGH=1 in the
 // environment of the tests' listing and run, each endpoint meets every kind and each file loses each of its keys in
-// turn. The cases of kKnownToFail are skipped unless PLEXO_SOAK_KNOWN=1 is set too.
+// turn.
 #include <fmt/ranges.h>
 
 #include "app/texts/text_manager.h"
@@ -96,9 +96,6 @@ constexpr Trouble kSpoiledContent[] = {
     {"null", "times 1 body null"},
     {"wrong types", "times 1 retype"},
 };
-
-/// Cases that meet a defect whose mend has not landed yet, each with the defect. A case leaves the list with its mend.
-const std::map<std::string, const char*> kKnownToFail = {};
 
 /// The buttons that take a player on from a popup, the likeliest first.
 constexpr std::string_view kWaysOn[] = {"/Ok", "/Retry", "/Accept", "/Collect", "/Close", "/Decline"};
@@ -277,11 +274,6 @@ protected:
 
 TEST_P(InTrouble, LeavesAUsableScreenAndTheServersBalance) {
     const Case& trouble = GetParam();
-    if (const auto known = kKnownToFail.find(trouble.name);
-        known != kKnownToFail.end() && std::getenv("PLEXO_SOAK_KNOWN") == nullptr) {
-        GTEST_SKIP() << "Known to fail: " << known->second;
-    }
-
     if (trouble.fault) {
         Control(fmt::format("fail {} {}", trouble.target, *trouble.fault));
     } else {

@@ -18,13 +18,9 @@ public:
         // Without the popup the plays are still the player's: the server does not charge the next spins.
         _isEnqueuing = true;
         _package.Then([this, poco] {
-            const PopupConfiguration* popup = nullptr;
-            try {
-                popup = &_configuration->GetPopupConfiguration(PopupNames::FreePlay);
-            } catch (const UserZoneException& error) {
-                Log::Error("The free plays' popup cannot be shown: {}", error.what());
-                return;
-            }
+            const PopupConfiguration* const popup =
+                PopupOrLog(*_configuration, PopupNames::FreePlay, "free plays' popup");
+            if (!popup) return;
             _insertPopup->Fire({.prefabUrl = popup->prefabName,
                                 .moduleType = ModuleType::PowerUps,
                                 .dynamicType = DynamicObjectType::Dispatchable,
