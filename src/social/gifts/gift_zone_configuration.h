@@ -27,10 +27,6 @@ struct GiftZoneConfiguration {
     Int maxNumOfGifts = 0;
     std::string redeemAllGiftsPrice;
 
-    AbDynamicSceneInfo sendGiftsCellItemConfig;
-    /// The list of friends scrolls from so many on.
-    Int minItemsInSendPresentsWindow = 0;
-
     AbDynamicSceneInfo sentGiftsNotification;
     AbDynamicSceneInfo sentGiftToUser;
     AbDynamicSceneInfo sendGiftError;

@@ -5,6 +5,7 @@
 #include "engine/ui/toggle.h"
 #include "managers/scroll/dynamic_scroll_manager.h"
 #include "managers/scroll/scroll_rect_activator.h"
+#include "social/friends/friends_zone_configuration.h"
 #include "social/gifts/gift_notices.h"
 #include "social/gifts/presentation/gift_signals.h"
 #include "userzone/user_zone_configuration.h"
@@ -25,7 +26,7 @@ private:
     void Awake() override;
     void Fill(const std::vector<TickableUser>& friends);
 
-    Inject<GiftZoneConfiguration> _configuration;
+    Inject<FriendsZoneConfiguration> _configuration;
     Inject<userzone::UserZoneConfiguration> _userZone;
     Inject<GetFriendsWhomGiftAction> _getFriends;
     Inject<SelectAllGiftZoneAction> _selectAllFriends;

@@ -1,4 +1,6 @@
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
+#include "engine/ui/scroll_view.h"
 #include "social/friends_zone_model.h"
 #include "tests/journeys/journey.h"
 
@@ -334,6 +336,44 @@ TEST_F(Friends, AFriendGetsOneGiftADayAndReturnsIt) {
     EXPECT_GT(giftsReceived(), before);
     Choose("Hopper", "SendGift");
     Until("GiftSentToNotice");
+}
+
+TEST_F(Friends, TheListsWindowsAndQuestionsFollowTheConfiguration) {
+    Options().configurations["NewFriendsZoneConfiguration"] = Json::Parse(R"({"minItemsInSendPresentsWindow": 8,
+        "profileWindowConfiguration": {"sortingLayer": "Popup"}, "blockUserTitleKey": "REPORT_USER_TITLE",
+        "sortingLayer": "Tutorial"})");
+    ReachLobby();
+    TapWhenReady("GiftsButton");
+    TapWhenReady("SendGifts");
+    UntilReady("SelectAll");
+    Wait(0.5);
+    EXPECT_FALSE(Find("FriendsToGift").GetComponent<ScrollView>()->IsEnabled()) << "seven friends are fewer than eight";
+    TapWhenReady("SendAndInviteWindow/Close");
+    UntilGone("SendAndInviteWindow");
+
+    OpenPanel();
+    Choose("Hopper", "ViewProfile");
+    UntilReady("FriendProfileWindow/Close");
+    EXPECT_EQ(Find("FriendProfileWindow").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Popup);
+    TapWhenReady("FriendProfileWindow/Close");
+    UntilGone("FriendProfileWindow");
+    Choose("Hopper", "Block");
+    UntilReady("BlockUserPopup/Accept");
+    EXPECT_EQ(TextOf("BlockUserPopup/Title"), "Report this nick?");
+    EXPECT_EQ(Find("BlockUserPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
+
+TEST_F(Friends, AQuestionThatTheConfigurationLacksIsNotAskedAndTheMenuGoesOn) {
+    Options().configurations["NewFriendsZoneConfiguration"] =
+        Json::Parse(R"({"popups": [{"popupName": "ReportUser", "prefabName": "ReportUserPopup", "sortingLayer": 8}]})");
+    OpenPanel();
+    Choose("Hopper", "Block");
+    Wait(1);
+    EXPECT_FALSE(Sees("BlockUserPopup"));
+    EXPECT_EQ(FriendsOnServer(), 7);
+    Choose("Hopper", "ViewProfile");
+    TapWhenReady("Report");
+    UntilReady("ReportUserPopup/Accept");
 }
 
 }  // namespace

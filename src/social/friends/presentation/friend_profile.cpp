@@ -22,15 +22,25 @@ RestRequestVo AboutNick(const std::string& url, const PlexoUserPoco& user) {
     return {HttpRequestMethod::Get, url, {std::to_string(user.userId), PercentEncode(user.nick)}};
 }
 
-GeneralTwoButtonsPoco Question(const FriendsZoneConfiguration::PopupConfiguration& popup, SignalContainer yes) {
-    return {popup.titleKey, popup.infoText, "", popup.yesKey, popup.noKey, std::move(yes)};
+GeneralTwoButtonsPoco ReportQuestion(const FriendsZoneConfiguration& zone, SignalContainer yes) {
+    return {zone.reportUserTitleKey, zone.reportUserInfoText, "",
+            zone.reportUserYesKey,   zone.reportUserNoKey,    std::move(yes)};
+}
+
+GeneralTwoButtonsPoco BlockQuestion(const FriendsZoneConfiguration& zone, SignalContainer yes) {
+    return {zone.blockUserTitleKey, zone.blockUserInfoText, "",
+            zone.blockUserYesKey,   zone.blockUserNoKey,    std::move(yes)};
 }
 
 class OpenFriendProfileController final {
 public:
     void Execute(const LeaderboardUserViewValue& user) {
-        _openWindow->Fire({_configuration->profileWindow, ModuleType::FriendsZone, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kFriendProfileWindow});
+        const auto& window = _configuration->GetProfileWindowConfiguration();
+        _openWindow->Fire({.prefabUrl = window.prefabName,
+                           .moduleType = ModuleType::FriendsZone,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = DynamicObjectsConfiguration::kFriendProfileWindow,
+                           .sortingLayer = window.sortingLayer});
         _getDetail->Fire(user);
     }
 
@@ -149,8 +159,10 @@ PLEXO_COMPONENT(FriendProfileView);
 class OpenReportUserConfirmationPopupController final {
 public:
     void Execute() {
-        const auto& popup = _configuration->reportUser;
-        _openPopup->Fire({popup.prefabName, Question(popup, SignalContainer(_report)), ModuleType::FriendsZone});
+        const auto* popup = PopupOrLog(*_configuration, FriendsZoneConfiguration::PopupNames::ReportUser, "report");
+        if (!popup) return;
+        _openPopup->Fire({popup->prefabName, ReportQuestion(*_configuration, SignalContainer(_report)),
+                          ModuleType::FriendsZone, _configuration->sortingLayer});
     }
 
 private:
@@ -179,9 +191,10 @@ struct BlockUserPopupPoco : GeneralTwoButtonsPoco {
 class OpenBlockUserConfirmationPopupController final {
 public:
     void Execute(const PlexoUserPoco& user) {
-        const auto& popup = _configuration->blockUser;
-        const BlockUserPopupPoco question{Question(popup, SignalContainer(_block, user)), user.nick};
-        _openPopup->Fire({popup.prefabName, question, ModuleType::FriendsZone});
+        const auto* popup = PopupOrLog(*_configuration, FriendsZoneConfiguration::PopupNames::BlockUser, "block");
+        if (!popup) return;
+        const BlockUserPopupPoco question{BlockQuestion(*_configuration, SignalContainer(_block, user)), user.nick};
+        _openPopup->Fire({popup->prefabName, question, ModuleType::FriendsZone, _configuration->sortingLayer});
     }
 
 private:

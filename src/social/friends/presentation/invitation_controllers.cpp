@@ -14,8 +14,13 @@ using FriendsZoneEnums::InviteFilter;
 class OpenInviteWindowController final {
 public:
     void Execute(const InitializeSendAndInviteWindowPoco& poco) {
-        _openWindow->Fire({_configuration->inviteWindow, ModuleType::FriendsZone, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kInviteWindow, poco});
+        const auto& window = _configuration->GetInviteWindowConfiguration();
+        _openWindow->Fire({.prefabUrl = window.prefabName,
+                           .moduleType = ModuleType::FriendsZone,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = DynamicObjectsConfiguration::kInviteWindow,
+                           .poco = poco,
+                           .sortingLayer = window.sortingLayer});
     }
 
 private:
@@ -98,8 +103,12 @@ public:
 class OpenPendingInvitationsWindowController final {
 public:
     void Execute() {
-        _openWindow->Fire({_configuration->pendingInvitationsWindow, ModuleType::FriendsZone, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kPendingInvitationsWindow});
+        const auto& window = _configuration->GetPendingInvitationsWindowConfiguration();
+        _openWindow->Fire({.prefabUrl = window.prefabName,
+                           .moduleType = ModuleType::FriendsZone,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = DynamicObjectsConfiguration::kPendingInvitationsWindow,
+                           .sortingLayer = window.sortingLayer});
     }
 
 private:

@@ -125,7 +125,7 @@ private:
 
     void OnInvited(Int total) {
         _notices.Create(fmt::format("{} {}", total, _texts->GetText(total == 1 ? "FRIEND" : "FRIENDS")),
-                        _configuration->invitedFriendsNotification);
+                        _configuration->friendsNotificationAssetBundleInfo);
         OnDone.Fire();
     }
 

@@ -95,7 +95,7 @@ private:
         _position->SetText(std::to_string(user.position));
         _nick->SetPlainText(isSelf ? _texts->GetText("YOU") : user.nick);
         _goldenFrame->SetActive(isSelf);
-        _frame->SetEnabled(_userZone->userFrames.Show(*_packages, user.currentFrame, *_frame));
+        _frame->SetEnabled(_zone->userFrames.Show(*_packages, user.currentFrame, *_frame));
         _value->SetText(SortedValue(user));
     }
 
@@ -110,7 +110,7 @@ private:
     Inject<ITextManager> _texts;
     Inject<ZurParser> _zur;
     Inject<IAssetBundleManager> _packages;
-    Inject<userzone::UserZoneConfiguration> _userZone;
+    Inject<FriendsZoneConfiguration> _zone;
     Inject<LeaderboardStartSpinningNotification> _startSpinning;
     Inject<LeaderboardStopSpinningNotification> _stopSpinning;
     Handle<Text> _position;
@@ -156,7 +156,7 @@ private:
         _giftAlreadySent->Add(this, [this] { _giftNotices.ShowAlreadySent(); });
         _giftFailed->Add(this, [this] { _giftNotices.ShowError(); });
         _blocked->Add(this, [this](const std::string& nick) {
-            _notices.Create(nick, _configuration->blockedFriendNotification);
+            _notices.Create(nick, _configuration->blockedFriendsNotificationAssetBundleInfo);
         });
     }
 

@@ -16,8 +16,6 @@ void GiftZoneConfiguration::Describe(Fields& fields) {
     fields.Required("contentPrefix", giftContentPrefabPrefix);
     fields.Required("chargingPopUpTime", chargingPopUpTime);
     fields.Required("epic", epic);
-    fields.Required("sendGiftsCellItemConfig", sendGiftsCellItemConfig);
-    fields.Required("minItemsInSendPresentsWindow", minItemsInSendPresentsWindow);
     fields.Required("sentGiftsNotification", sentGiftsNotification);
     fields.Required("sentGiftToUser", sentGiftToUser);
     fields.Required("sendGiftError", sendGiftError);
