@@ -24,6 +24,13 @@ void TimeOptions::Describe(Fields& fields) {
     fields.Required("maxTimeToSwapTexts", maxTimeToSwapTexts);
 }
 
+void RandomTextsConfiguration::Describe(Fields& fields) {
+    fields.Required("timeOptions", timeOptions);
+    for (const TimeOptions& options : timeOptions) {
+        if (&GetTimeOptions(options.textEnum) != &options) fields.Fail(EnumName(options.textEnum) + " is listed twice");
+    }
+}
+
 const TimeOptions& RandomTextsConfiguration::GetTimeOptions(TextViewEnum textEnum) const {
     const auto options = std::ranges::find(timeOptions, textEnum, &TimeOptions::textEnum);
     if (options == timeOptions.end()) throw PresentationLayerException("Can't find any time option");

@@ -18,10 +18,12 @@ struct TimeOptions {
     void Describe(Fields& fields);
 };
 
+/// Content: "RandomTextsConfiguration", bound by the application's installer.
 struct RandomTextsConfiguration {
     std::vector<TimeOptions> timeOptions;
 
-    void Describe(Fields& fields) { fields.Required("timeOptions", timeOptions); }
+    void Describe(Fields& fields);
+    /// Throws PresentationLayerException for a view that the list leaves out.
     const TimeOptions& GetTimeOptions(TextViewEnum textEnum) const;
 };
 

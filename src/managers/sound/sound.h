@@ -94,7 +94,8 @@ protected:
     ~ISoundManagerForController() = default;
 };
 
-/// The sounds that every window uses.
+/// The sounds that every window uses. Content: "ApplicationSoundsConfiguration", bound by the sound manager's
+/// installer.
 struct ApplicationSoundsConfiguration {
     Asset<Sound> openSection;
     Asset<Sound> buttonPressed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/facebook/facebook_model.h"
+#include "engine/audio/audio_source.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -42,6 +43,12 @@ protected:
         Server().ClearRequests();
     }
 
+    /// Whether a sound of the clip is playing.
+    bool Hears(std::string_view clip) {
+        return std::ranges::any_of(
+            Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
+            [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == clip; });
+    }
     bool IsBlocked() { return Get<IUiBlockerModel>().IsEnabled(); }
     bool IsLogged() { return Get<account::IFacebookModel>().IsLogged(); }
     IUserModel& User() { return Get<IUserModel>(); }

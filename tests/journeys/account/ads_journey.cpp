@@ -1,6 +1,5 @@
 #include "account/ads/ad_mob_configuration.h"
 #include "account/ads/ad_signals.h"
-#include "engine/audio/audio_source.h"
 #include "engine/graphics/canvas.h"
 #include "rewards/bono4h/bono4h_signals.h"
 #include "tests/journeys/account/account_journey.h"
@@ -35,12 +34,6 @@ struct AdsJourney : AccountJourney {
     void Request() {
         Get<RequestAdAction>().Fire();
         Wait(1);
-    }
-
-    bool Hears(std::string_view clip) {
-        return std::ranges::any_of(
-            Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
-            [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == clip; });
     }
 };
 

@@ -278,6 +278,17 @@ TEST_F(FacebookJourney, AMergeWhosePopupTheConfigurationLacksIsReportedAndLeaves
     ExpectLobbyWorks();
 }
 
+TEST_F(FacebookJourney, TheConnectRewardPlaysTheSuccessSoundThatTheInterfaceConfigurationNames) {
+    Options().configurations["ApplicationSoundsConfiguration"] =
+        Json::Parse(R"({"popupSuccess": "Interface/OpenSection"})");
+    ReachLobby();
+    Connect("AsAna");
+    Until("Connected");
+    Step();
+    EXPECT_TRUE(Hears("Interface/OpenSection"));
+    EXPECT_FALSE(Hears("Interface/PopupSuccess"));
+}
+
 TEST_F(FacebookJourney, AnOfferAtStartUpCannotBeDismissedAndRestarts) {
     ConnectAsAna();
     Control("facebook 1001 30");

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/graphics/stage.h"
 #include "tests/journeys/journey.h"
 
@@ -21,6 +22,33 @@ TEST_F(LoadingJourney, TheBarKeepsToTheBottomOfAnyScreen) {
         Quit();
         EXPECT_NEAR(TrackGap(width, height), wide, 0.01) << width << "x" << height;
     }
+}
+
+TEST_F(LoadingJourney, TheTipsChangeAsOftenAsTheirConfigurationSays) {
+    Options().configurations["RandomTextsConfiguration"] =
+        Json::Parse(R"({"timeOptions": {"0": {"minTimeToSwapTexts": 1, "maxTimeToSwapTexts": 1}}})");
+    // Start-up waits behind the loader until the login is sent again.
+    Control("fail login times 1 delay 12");
+    Until([&] { return Sees("Tip") && !TextOf("Tip").empty(); }, "the first tip");
+    std::string shown = TextOf("Tip");
+
+    std::vector<double> changes;
+    for (int tenth = 0; tenth < 90; ++tenth) {
+        Wait(0.1);
+        if (!Sees("Tip")) break;
+        if (const std::string tip = TextOf("Tip"); tip != shown) {
+            shown = tip;
+            changes.push_back(Get<Clock>().Time());
+        }
+    }
+    ASSERT_GE(changes.size(), 3u);
+    for (std::size_t i = 1; i < changes.size(); ++i) EXPECT_NEAR(changes[i] - changes[i - 1], 1, 0.15) << i;
+}
+
+TEST_F(LoadingJourney, ALoaderWhoseTipsTheConfigurationLacksShowsNoneAndStartUpGoesOn) {
+    Options().configurations["RandomTextsConfiguration"] = Json::Parse(R"({"timeOptions": []})");
+    ReachLobby();
+    EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("Can't find any time option")));
 }
 
 }  // namespace
