@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "rewards/daily_bonus/daily_bonus_configuration.h"
 #include "rewards/moffi/presentation/moffi_bonus_configuration.h"
 #include "rewards/powerups/power_ups_configuration.h"
 #include "tests/support/engine_test.h"
@@ -57,6 +58,93 @@ TEST_F(RewardsConfigurationTest, TheCatchBonusHasATemplateForEachMomentAndNoOthe
                 testing::HasSubstr("Wag"));
     EXPECT_THAT(ErrorOf<MoffiBonusConfiguration>(MoffiMoments("") + kMoffiSounds + "delay: 2\n"),
                 testing::HasSubstr("delay"));
+}
+
+std::string DailyBonus(std::string_view paths) {
+    return fmt::format(
+        "prefabId: Window\nresumePrefabId: Result\ntutorialPrefabId: Tutorial\naccumulatedPlaysTutorialPrefabId: Help\n"
+        "waitTimeUntilAutoPlay: 6\ndailyBonusWonFriendsSummaryTextID: BONUS\ndailyBonusFriendsSummaryTextID: FRIENDS\n"
+        "windowSortingLayer: Window\npopupSortingLayer: 4\n{}",
+        paths);
+}
+
+TEST_F(RewardsConfigurationTest, TheDailyBonusRefusesPathNumbersThatCannotBeDrawn) {
+    assets->Add("configuration", "Paths", DailyBonus("minPathNumber: 1\nmaxPathNumber: 4\nrandomPathSeparator: 0\n"));
+    const auto paths = assets->Load<DailybonusConfiguration>("Paths");
+    EXPECT_EQ(paths->PathNumber(PlexoLetter::E, 7), 307);
+    EXPECT_EQ(paths->PathNumber(PlexoLetter::None, 2), 2);
+    EXPECT_EQ(paths->popupSortingLayer, SortingLayer::Popup);
+
+    const struct {
+        const char* paths;
+        const char* error;
+    } kCases[] = {
+        {"minPathNumber: 0\nmaxPathNumber: 0\nrandomPathSeparator: 12\n", ""},
+        {"minPathNumber: 5\nmaxPathNumber: 4\nrandomPathSeparator: 0\n", "minPathNumber 5 is above maxPathNumber 4"},
+        {"minPathNumber: -1\nmaxPathNumber: 4\nrandomPathSeparator: 0\n", "negative"},
+        {"minPathNumber: 1\nmaxPathNumber: 4\nrandomPathSeparator: -3\n", "negative"},
+        {"minPathNumber: 1\nmaxPathNumber: 9999999\nrandomPathSeparator: 99\n", "the path 5999999999 is too long"},
+        {"minPathNumber: 1\nmaxPathNumber: 4\n", "randomPathSeparator"},
+    };
+    int written = 0;
+    for (const auto& entry : kCases) {
+        const std::string name = fmt::format("Paths{}", ++written);
+        assets->Add("configuration", name, DailyBonus(entry.paths));
+        std::string error;
+        try {
+            assets->Load<DailybonusConfiguration>(name);
+        } catch (const ContentError& failure) {
+            error = failure.what();
+        }
+        if (*entry.error == '\0') {
+            EXPECT_EQ(error, "") << entry.paths;
+        } else {
+            EXPECT_THAT(error, testing::AllOf(testing::HasSubstr(name), testing::HasSubstr(entry.error)))
+                << entry.paths;
+        }
+    }
+}
+
+TEST_F(RewardsConfigurationTest, TheDailyBonusSoundsNeedEveryClip) {
+    const std::vector<std::string> clips{"introPinoraEffect",
+                                         "waitingPinoraLoop",
+                                         "pinoraFireEffectLoop",
+                                         "pinoraButtonClickEffect",
+                                         "ballLauncherAppearedBallEffect",
+                                         "ballLauncherClaimEffect",
+                                         "ballLauncherPrepareEffect",
+                                         "launchBallPinoraEffect",
+                                         "launchBallPinoraStarEffect",
+                                         "launchBallPinoraFireEffect",
+                                         "throwingBallLoop",
+                                         "triangleBouncerEffect",
+                                         "circleBouncerEffect",
+                                         "flipperHitEffect",
+                                         "ballEnteringPinoraEffect",
+                                         "ballEnteringPinoraStarEffect",
+                                         "ballEnteringPinoraFireEffect",
+                                         "multiplierEffect",
+                                         "changeWorldEffect",
+                                         "openResumePopupEffect",
+                                         "totalWinResumePopupEffect",
+                                         "lateralPromoResumePopupEffect"};
+    const auto yaml = [&](std::string_view leftOut) {
+        std::string text;
+        for (const std::string& clip : clips) {
+            if (clip != leftOut) text += clip + ": Beep\n";
+        }
+        return text;
+    };
+    assets->Add("configuration", "Sounds", yaml(""));
+    const auto sounds = assets->Load<DailyBonusAudioConfiguration>("Sounds");
+    EXPECT_EQ(sounds->LaunchBall(PinoraState::PinoraStar), &sounds->launchBallPinoraStarEffect);
+    EXPECT_EQ(sounds->BallEntering(PinoraState::PinoraFire), &sounds->ballEnteringPinoraFireEffect);
+    EXPECT_EQ(sounds->LaunchBall(PinoraState::None), nullptr);
+    EXPECT_EQ(sounds->BallEntering(PinoraState::None), nullptr);
+
+    EXPECT_THAT(ErrorOf<DailyBonusAudioConfiguration>(yaml("ballLauncherPrepareEffect")),
+                testing::AllOf(testing::HasSubstr("Written"), testing::HasSubstr("ballLauncherPrepareEffect")));
+    EXPECT_THAT(ErrorOf<DailyBonusAudioConfiguration>(yaml("") + "gong: Beep\n"), testing::HasSubstr("gong"));
 }
 
 TEST(PowerUpsConfiguration, TheFreePlaysAreNamedByTheLastTypeWithTheirIcon) {

@@ -1,8 +1,6 @@
 // Content that has fewer entries than the code has kinds is refused when it is read, not when a player meets the gap.
 #include <gmock/gmock.h>
 
-#include "engine/scene/methods.h"
-#include "rewards/daily_bonus/daily_bonus_views.h"
 #include "rewards/powerups/power_ups_configuration.h"
 #include "tests/support/engine_test.h"
 
@@ -55,32 +53,6 @@ TEST_F(ShortContentTest, PowerUpsNeedAnEntryForEachTypeAndScope) {
     EXPECT_EQ(error(3, 3), "");
     EXPECT_THAT(error(2, 3), AllOf(HasSubstr("PowerUps"), HasSubstr("each type")));
     EXPECT_THAT(error(3, 2), AllOf(HasSubstr("PowerUps"), HasSubstr("each scope")));
-}
-
-TEST_F(ShortContentTest, TheDailyBonusHasAClipForEachCueThatItPlaysAndPassesOverOthers) {
-    std::string clips =
-        "click: Beep, intro: Beep, waiting: Beep, stateChange: Beep, fire: Beep, ballAppeared: Beep, "
-        "throwing: Beep, multiplier: Beep";
-    for (const char* moment : {"launch", "entering"}) {
-        for (const char* state : {"Pinora", "PinoraStar", "PinoraFire"})
-            clips += fmt::format(", {}{}: Beep", moment, state);
-    }
-    const auto error = [&](const std::string& more) {
-        return ErrorOf([&] {
-            Make(fmt::format("{{name: Sounds, components: [{{DailyBonusAudioView: {{clips: {{{}{}}}}}}}]}}", clips,
-                             more));
-        });
-    };
-    EXPECT_THAT(error(""), HasSubstr("the clip of the cue 'claim' is missing"));
-    ASSERT_EQ(error(", claim: Beep"), "");
-
-    // An animation's event that names a cue with no clip plays nothing.
-    Node& sounds =
-        Make(fmt::format("{{components: [{{DailyBonusAudioView: {{clips: {{{}, claim: Beep}}}}}}]}}", clips));
-    const Methods::Argument gong = std::string("gong");
-    Methods methods("PlayCue", gong);
-    sounds.GetComponent<DailyBonusAudioView>()->Expose(methods);
-    for (const auto& call : methods.TakeFound()) call();
 }
 
 }  // namespace

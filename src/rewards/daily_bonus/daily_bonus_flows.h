@@ -1,24 +1,9 @@
 // What the daily bonus's controllers and views say to one another.
 #pragma once
 
-#include "rewards/daily_bonus/daily_bonus_records.h"
+#include "rewards/daily_bonus/daily_bonus_configuration.h"
 
 namespace plexo::rewards {
-
-struct DailybonusConfiguration {
-    /// A path's number is written as its letter's, this separator's, and one from the range: 307.
-    Int randomPathSeparator = 0;
-    Int minPathNumber = 0;
-    Int maxPathNumber = 0;
-    Float waitTimeUntilAutoPlay = 0;
-
-    void Describe(Fields& fields) {
-        fields.Required("randomPathSeparator", randomPathSeparator);
-        fields.Required("minPathNumber", minPathNumber);
-        fields.Required("maxPathNumber", maxPathNumber);
-        fields.Required("waitTimeUntilAutoPlay", waitTimeUntilAutoPlay);
-    }
-};
 
 struct DailyBonusPlayAction : Signal<ShotType> {};
 struct DailyBonusPlayNotification : Signal<DailyBonusPlayPoco> {};

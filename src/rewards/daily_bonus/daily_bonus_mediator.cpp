@@ -291,19 +291,19 @@ public:
         fields.Required("total", _totalText);
         fields.Required("goToLobby", _goToLobby);
         fields.Required("playAgain", _playAgainButton);
-        fields.Required("sounds", _cues);
-        fields.Optional("playedOnce", _playedOnce);
     }
 
-    void Expose(Methods& methods) override { methods.Add("PlayCue", this, &DailyBonusResumePopupView::PlayCue); }
+    /// For the popup's animation.
+    void Expose(Methods& methods) override {
+        methods.Add("PlayOpenPopupSound", [this] { Play(_clips->openResumePopupEffect); });
+        methods.Add("PlayLateralPromoResumePopupSound", [this] { Play(_clips->lateralPromoResumePopupEffect); });
+        methods.Add("PlayTotalWinResumePopupSound", [this] {
+            if (!std::exchange(_totalWinPlayed, true)) Play(_clips->totalWinResumePopupEffect);
+        });
+    }
 
 private:
-    void PlayCue(const std::string& cue) {
-        const auto clip = _cues.find(cue);
-        if (clip == _cues.end()) return Log::Error("The daily bonus's result has no clip for the cue '{}'", cue);
-        if (std::ranges::count(_playedOnce, cue) > 0 && !_played.insert(cue).second) return;
-        _sounds->PlayOnce(clip->second);
-    }
+    void Play(const SoundClip& clip) { _sounds->PlayOnce(clip.Get()); }
 
     void OnConstructed() override {
         constexpr const char* kStateNames[] = {"", "PINORA", "PINORA STAR", "PINORA FIRE"};
@@ -314,13 +314,16 @@ private:
         _friendsBonus->SetActive(shot.state != PinoraState::PinoraFire);
         const std::string times = shot.multiplier > 1 ? fmt::format(" <size=60%>x</size>{}", shot.multiplier) : "";
         _prizeText->SetText(_zur->GetFormattedText(shot.wonCredits, types.prize) + times);
-        _friendsBonusText->SetText(_texts->GetTextWithValues(
-            "DAILY_BONUS_FRIENDS_BONUS", _zur->GetFormattedText(shot.percentageFriends, types.percentage)));
-        _friendsText->SetText(_texts->GetTextWithValues("DAILY_BONUS_FRIENDS", shot.numFriends));
+        _friendsBonusText->SetText(
+            _texts->GetTextWithValues(_configuration->dailyBonusWonFriendsSummaryTextID,
+                                      _zur->GetFormattedText(shot.percentageFriends, types.percentage)));
+        _friendsText->SetText(
+            _texts->GetTextWithValues(_configuration->dailyBonusFriendsSummaryTextID, shot.numFriends));
         _zur->SetFormattedText(*_totalText, shot.totalWonCredits, types.total);
     }
 
     void OnInstanciated() override {
+        Play(_clips->openResumePopupEffect);
         _goToLobby->OnClick.Add(this, [this] { Redeem(false); });
         _playAgainButton->OnClick.Add(this, [this] { Redeem(true); });
         _redeemed->Add(this, [this] {
@@ -334,6 +337,8 @@ private:
         _redeem->Fire();
     }
 
+    Inject<DailybonusConfiguration> _configuration;
+    Inject<DailyBonusAudioConfiguration> _clips;
     Inject<ZurParser> _zur;
     Inject<ITextManager> _texts;
     Inject<ISoundManagerForViews> _sounds;
@@ -350,10 +355,8 @@ private:
     Handle<Text> _totalText;
     Handle<Button> _goToLobby;
     Handle<Button> _playAgainButton;
-    std::map<std::string, Asset<Sound>> _cues;
-    /// Cues heard at most once, however often the animation calls them.
-    std::vector<std::string> _playedOnce;
-    std::set<std::string> _played;
+    /// Heard once, however often the animation calls it.
+    bool _totalWinPlayed = false;
     bool _wantsAnother = false;
 };
 PLEXO_COMPONENT(DailyBonusResumePopupView);

@@ -24,8 +24,14 @@ namespace {
 using GlobalConstants::PlayerPrefsKeys::kDailyBonusTutorialSeen;
 using namespace DynamicObjectsConfiguration;
 
-ManagedDynamicObjectCreatorData Popup(std::string name, DynamicObjectOptions options, Poco poco = {}) {
-    return {std::move(name), ModuleType::DailyBonus, DynamicObjectType::Priorized, options, std::move(poco)};
+ManagedDynamicObjectCreatorData Popup(const TemplateName& name, SortingLayer layer, DynamicObjectOptions options,
+                                      Poco poco = {}) {
+    return {.prefabUrl = name,
+            .moduleType = ModuleType::DailyBonus,
+            .dynamicType = DynamicObjectType::Priorized,
+            .options = options,
+            .poco = std::move(poco),
+            .sortingLayer = layer};
 }
 
 /// Opens the window on the stored login, with the result of a shot that was never collected on top.
@@ -36,9 +42,16 @@ public:
         if (!_downloads->AreDependenciesDownloaded(ModuleType::DailyBonus)) return false;
         const DailyBonusLoginPoco login = _model->Login().value();
         _enableUi->Fire();
-        if (!_storage->GetBool(kDailyBonusTutorialSeen))
-            _openPopup->Fire(Popup("DailyBonusTutorial", kDailyBonusTutorial));
-        _openWindow->Fire({"DailyBonus", ModuleType::DailyBonus, DynamicObjectType::Window, kDailyBonusWindow, login});
+        if (!_storage->GetBool(kDailyBonusTutorialSeen)) {
+            _openPopup->Fire(
+                Popup(_configuration->tutorialPrefabId, _configuration->popupSortingLayer, kDailyBonusTutorial));
+        }
+        _openWindow->Fire({.prefabUrl = _configuration->prefabId,
+                           .moduleType = ModuleType::DailyBonus,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = kDailyBonusWindow,
+                           .poco = login,
+                           .sortingLayer = _configuration->windowSortingLayer});
         if (login.unreedemedPlay) _openResult->Fire(*login.unreedemedPlay);
         return true;
     }
@@ -70,6 +83,7 @@ private:
         _enableUi->Fire();
     }
 
+    Inject<DailybonusConfiguration> _configuration;
     Inject<app::PopUpConfiguration> _popUps;
     Inject<DailyBonusModel> _model;
     Inject<IAbDownloadManager> _downloads;
@@ -164,18 +178,24 @@ private:
 class DailyBonusOpenResumePopUpController final : public Object {
 public:
     void Execute(const DailyBonusPlayPoco& shot) {
-        _openPopup->Fire(Popup("DailyBonusResult", kDailyBonusTutorialResume, shot));
+        _openPopup->Fire(
+            Popup(_configuration->resumePrefabId, _configuration->windowSortingLayer, kDailyBonusTutorialResume, shot));
     }
 
 private:
+    Inject<DailybonusConfiguration> _configuration;
     Inject<OpenPriorizedPopupAction> _openPopup;
 };
 
 class DailyBonusAccumulatedPlaysHelpController final : public Object {
 public:
-    void Execute() { _openPopup->Fire(Popup("DailyBonusAccumulatedPlaysHelp", kDailyBonusTutorialAccumulated)); }
+    void Execute() {
+        _openPopup->Fire(Popup(_configuration->accumulatedPlaysTutorialPrefabId, _configuration->windowSortingLayer,
+                               kDailyBonusTutorialAccumulated));
+    }
 
 private:
+    Inject<DailybonusConfiguration> _configuration;
     Inject<OpenPriorizedPopupAction> _openPopup;
 };
 

@@ -24,8 +24,7 @@ void DailyBonusModel::PlayDailyBonus(DailyBonusPlayPoco shot, ShotType type) {
     }
     Random paths(static_cast<std::uint64_t>(_clock->RealTime()));
     const int path = paths.Range(_configuration->minPathNumber, _configuration->maxPathNumber + 1);
-    shot.randomPath =
-        std::stoi(fmt::format("{}{}{}", static_cast<int>(shot.letter), _configuration->randomPathSeparator, path));
+    shot.randomPath = _configuration->PathNumber(shot.letter, path);
     _played->Fire(shot);
 }
 
@@ -145,10 +144,14 @@ private:
 };
 
 class DailyBonusInstaller final : public Installer {
-    void Describe(Fields& fields) override { _configuration.Describe(fields); }
+    void Describe(Fields& fields) override {
+        fields.Required("configuration", _configuration);
+        fields.Required("audioConfiguration", _audioConfiguration);
+    }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);
+        container.BindValue(_audioConfiguration);
         container.Bind<DailyBonusModel, IDailyBonusModel>();
         container.BindHandler<DailyBonusPlayAction, DailyBonusPlayController>();
         container.BindHandler<DailyBonusRedeemAction, DailyBonusRedeemController>();
@@ -158,6 +161,7 @@ class DailyBonusInstaller final : public Installer {
     }
 
     DailybonusConfiguration _configuration;
+    DailyBonusAudioConfiguration _audioConfiguration;
 };
 PLEXO_COMPONENT(DailyBonusInstaller);
 

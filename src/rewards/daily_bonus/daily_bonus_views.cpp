@@ -115,50 +115,43 @@ bool DailyBonusAccumulatedPlaysButtonView::TakeOne() {
     return true;
 }
 
-void DailyBonusAudioView::Describe(Fields& fields) {
-    fields.Required("clips", _clips);
-    // Those that the code plays must be there; the animations' own are looked for when they are played.
-    std::vector<std::string> wanted{"click",        "intro", "waiting",  "stateChange", "fire",
-                                    "ballAppeared", "claim", "throwing", "multiplier"};
-    for (const PinoraState state : EnumValues<PinoraState>()) {
-        if (state == PinoraState::None) continue;
-        for (const char* moment : {"launch", "entering"}) wanted.push_back(moment + EnumName(state));
-    }
-    for (const std::string& cue : wanted) {
-        if (!_clips.contains(cue)) fields.Fail(fmt::format("the clip of the cue '{}' is missing", cue));
-    }
-}
-
 void DailyBonusAudioView::Expose(Methods& methods) {
-    methods.Add("PlayCue", this, &DailyBonusAudioView::PlayCue);
-    methods.Add("PlayStateCue", this, &DailyBonusAudioView::PlayStateCue);
-    methods.Add("PlayMultiplierSound", [this] {
-        if (_multiplierShown && !std::exchange(_multiplierPlayed, true)) Play("multiplier");
-    });
+    methods.Add("PlayBallLaunchSound", this, &DailyBonusAudioView::PlayBallLaunchSound);
+    methods.Add("PlayPrepareLaunchSound", this, &DailyBonusAudioView::PlayPrepareLaunchSound);
+    methods.Add("PlayTriangleBounceSound", [this] { Play(_clips->triangleBouncerEffect); });
+    methods.Add("PlayCircleBounceSound", [this] { Play(_clips->circleBouncerEffect); });
+    methods.Add("PlayFlipperHitSound", [this] { Play(_clips->flipperHitEffect); });
+    methods.Add("PlayBallEnteringSound", this, &DailyBonusAudioView::PlayBallEnteringSound);
+    methods.Add("PlayMultiplierSound", this, &DailyBonusAudioView::PlayMultiplierSound);
 }
 
-void DailyBonusAudioView::PlayCue(const std::string& cue) {
-    if (!_clips.contains(cue)) return Log::Error("The daily bonus has no clip for the cue '{}'", cue);
-    Play(cue);
+void DailyBonusAudioView::PlayBallLaunchSound() {
+    if (const SoundClip* clip = _clips->LaunchBall(_state)) Play(*clip);
 }
 
-void DailyBonusAudioView::PlayStateCue(const std::string& cue) {
-    if (_state != PinoraState::None) PlayCue(cue + EnumName(_state));
+void DailyBonusAudioView::PlayBallEnteringSound() {
+    if (const SoundClip* clip = _clips->BallEntering(_state)) Play(*clip);
+}
+
+void DailyBonusAudioView::PlayMultiplierSound() {
+    if (_multiplierShown && !std::exchange(_multiplierPlayed, true)) Play(_clips->multiplierEffect);
 }
 
 void DailyBonusAudioView::PlayIntroSound() {
-    Play("intro", SoundType::Music).OnEnd.Add(this, [this] { Play("waiting", SoundType::Music); });
+    Play(_clips->introPinoraEffect, SoundType::Music).OnEnd.Add(this, [this] {
+        Play(_clips->waitingPinoraLoop, SoundType::Music);
+    });
 }
 
 void DailyBonusAudioView::SetState(PinoraState state) {
     const PinoraState before = std::exchange(_state, state);
-    if (before != PinoraState::None && before != state) Play("stateChange");
+    if (before != PinoraState::None && before != state) Play(_clips->changeWorldEffect);
     _multiplierPlayed = false;
-    Stop("claim");
+    Stop(_clips->ballLauncherClaimEffect);
 }
 
 void DailyBonusAudioView::PlayFireMusic() {
-    if (!_sounds.contains("fire")) Play("fire", SoundType::Fx, true);
+    if (!_sounds.contains(&_clips->pinoraFireEffectLoop)) Play(_clips->pinoraFireEffectLoop, SoundType::Fx, true);
 }
 
 void DailyBonusFireButtonView::PlayPinoraFireMusic() {
@@ -194,29 +187,31 @@ PLEXO_COMPONENT(PinoraFireStateMachineBehaviour);
 }  // namespace
 
 void DailyBonusAudioView::PlayBallAppearedSound() {
-    Stop("intro");
-    Stop("waiting");
-    Play("ballAppeared").OnEnd.Add(this, [this] { Play("claim", SoundType::Fx, true); });
+    Stop(_clips->introPinoraEffect);
+    Stop(_clips->waitingPinoraLoop);
+    Play(_clips->ballLauncherAppearedBallEffect).OnEnd.Add(this, [this] {
+        Play(_clips->ballLauncherClaimEffect, SoundType::Fx, true);
+    });
 }
 
 void DailyBonusAudioView::PlayPrepareLaunchSound() {
-    Play("ballAppeared");
-    Stop("claim");
+    Play(_clips->ballLauncherAppearedBallEffect);
+    Stop(_clips->ballLauncherClaimEffect);
 }
 
 void DailyBonusAudioView::OnDestroy() {
-    while (!_sounds.empty()) Stop(_sounds.begin()->first);
+    while (!_sounds.empty()) Stop(*_sounds.begin()->first);
 }
 
-ISound& DailyBonusAudioView::Play(const std::string& cue, SoundType type, bool loop) {
-    Stop(cue);
-    const SoundPtr sound = _sounds[cue] = _soundManager->Create(_clips.at(cue), type, false);
+ISound& DailyBonusAudioView::Play(const SoundClip& clip, SoundType type, bool loop) {
+    Stop(clip);
+    const SoundPtr sound = _sounds[&clip] = _soundManager->Create(clip.Get(), type, false);
     sound->Play(loop);
     return *sound;
 }
 
-void DailyBonusAudioView::Stop(const std::string& cue) {
-    const auto entry = _sounds.extract(cue);
+void DailyBonusAudioView::Stop(const SoundClip& clip) {
+    const auto entry = _sounds.extract(&clip);
     if (!entry) return;
     entry.mapped()->OnEnd.RemoveAll(this);
     entry.mapped()->Dispose();

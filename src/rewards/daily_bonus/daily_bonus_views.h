@@ -81,37 +81,38 @@ private:
     Int _accumulatedPlaysValue = 0;
 };
 
-/// The game's sounds. The board's animations call the cues of the ball's flight by name.
+/// The game's sounds, with the clips of the audio configuration. The board's animations call the cues of the ball's
+/// flight.
 class DailyBonusAudioView final : public Component {
 public:
-    void Describe(Fields& fields) override;
     void Expose(Methods& methods) override;
 
     void PlayIntroSound();
-    void PlayButtonClickSound() { Play("click"); }
+    void PlayButtonClickSound() { Play(_clips->pinoraButtonClickEffect); }
     /// At each start of a game: plays the change of state, if it is one, and lets the multiplier sound once more.
     void SetState(PinoraState state);
     /// The fire's loop goes on until it is stopped, however often it is asked for.
     void PlayFireMusic();
-    void StopFireMusic() { Stop("fire"); }
+    void StopFireMusic() { Stop(_clips->pinoraFireEffectLoop); }
     void SetMultiplierShown(bool shown) { _multiplierShown = shown; }
     void PlayBallAppearedSound();
     void PlayPrepareLaunchSound();
-    void PlayTrowingBallMusic() { Play("throwing", SoundType::Music, true); }
-    void StopTrowingBallMusic() { Stop("throwing"); }
+    void PlayTrowingBallMusic() { Play(_clips->throwingBallLoop, SoundType::Music, true); }
+    void StopTrowingBallMusic() { Stop(_clips->throwingBallLoop); }
 
 private:
     void OnDestroy() override;
-    /// For an animation's event, which may name a cue that has no clip.
-    void PlayCue(const std::string& cue);
-    /// A cue that has a clip for each state.
-    void PlayStateCue(const std::string& cue);
-    ISound& Play(const std::string& cue, SoundType type = SoundType::Fx, bool loop = false);
-    void Stop(const std::string& cue);
+    /// Those of the state that the ball was shot in; none before a state is known.
+    void PlayBallLaunchSound();
+    void PlayBallEnteringSound();
+    void PlayMultiplierSound();
+    ISound& Play(const SoundClip& clip, SoundType type = SoundType::Fx, bool loop = false);
+    void Stop(const SoundClip& clip);
 
     Inject<ISoundManagerForViews> _soundManager;
-    std::map<std::string, Asset<Sound>> _clips;
-    std::map<std::string, SoundPtr> _sounds;
+    Inject<DailyBonusAudioConfiguration> _clips;
+    /// By the clip's field, so that two cues of one sound stay apart.
+    std::map<const SoundClip*, SoundPtr> _sounds;
     PinoraState _state = PinoraState::None;
     bool _multiplierShown = false;
     bool _multiplierPlayed = false;

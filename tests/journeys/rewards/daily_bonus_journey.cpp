@@ -189,6 +189,28 @@ TEST_F(DailyBonus, APremiumShotBoughtInALaterGameKeepsThatGamesBoard) {
     EXPECT_TRUE(Sees("Closed0")) << "the hole that the last game's ball went into";
 }
 
+TEST_F(DailyBonus, TheGameFollowsItsConfigurationAndItsSounds) {
+    Options().configurations["DailybonusConfiguration"] =
+        Json::Parse(R"({"waitTimeUntilAutoPlay": 30, "dailyBonusFriendsSummaryTextID": "DAILY_BONUS_STOCK_TITLE"})");
+    Options().configurations["DailyBonusAudioConfiguration"] = Json::Parse(R"({"introPinoraEffect": "Kit/Fanfare"})");
+    Open(R"({"accumulatedPlays": 1})");
+    const auto made = [this](const char* clip) {
+        const Asset<Sound> sound = Get<AssetLibrary>().Find<Sound>(clip);
+        return Get<ISoundManagerForViews>().GetReference(sound, SoundType::Music, 0) != nullptr;
+    };
+    EXPECT_TRUE(made("Kit/Fanfare"));
+    EXPECT_FALSE(made("Pinora/intro"));
+
+    Control("next pinora L");
+    TapWhenReady("StockShot");
+    Wait(12);
+    EXPECT_TRUE(CanTap("Shooter")) << "the ball waits longer for the player";
+    Tap("Shooter");
+    EXPECT_FALSE(Total().empty());
+    EXPECT_TRUE(Sees("Extra shots"));
+    EXPECT_FALSE(Sees("Friends: 0"));
+}
+
 TEST_F(DailyBonus, APushMarksTheOpenMenusEntryAndItsPressAcknowledges) {
     ReachLobby();
     Tap("SettingsButton");
