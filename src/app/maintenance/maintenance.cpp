@@ -55,9 +55,9 @@ class MaintenanceNotificationListenerView final : public Object, public IInitial
 
 class MaintenanceView final : public Component {
     void Start() override {
-        _openSystemPopup->Fire(SystemPopupCreatorData(
-            _popUps->popUpMaintenancePrefab,
-            GeneralNonButtonPoco{_popUps->popupManteinanceTitle, _popUps->popupManteinanceText}));
+        _openSystemPopup->Fire(
+            ErrorSlotPopup(*_popUps, _popUps->popUpMaintenancePrefab,
+                           GeneralNonButtonPoco{_popUps->popupManteinanceTitle, _popUps->popupManteinanceText}));
         _input->CleanEvents();
         _abortServices->Fire(ServiceManagerAction::AbortAllForce);
         _disconnectBroker->Fire();

@@ -20,6 +20,11 @@ inline SystemPopupCreatorData GeneralErrorPopup(const PopUpConfiguration& config
             configuration.popupErrorSortingLayer};
 }
 
+/// A popup of the system slot on the layer of error popups: a lost connection's, a download's trouble, maintenance.
+inline SystemPopupCreatorData ErrorSlotPopup(const PopUpConfiguration& configuration, std::string name, Poco payload) {
+    return {std::move(name), std::move(payload), ModuleType::SystemPopup, configuration.popupErrorSortingLayer};
+}
+
 struct GeneralNonButtonPoco {
     std::string titleKey;
     std::string descriptionKey;

@@ -1,6 +1,7 @@
 // What the game needs to talk to the server, and whether it may go on at all.
 #include "app/application_model.h"
 #include "app/configuration/get_json_data_interactor.h"
+#include "app/popups/generic_popups.h"
 #include "app/startup/startup_bindings.h"
 #include "app/startup/startup_controller.h"
 #include "app/startup/steps.h"
@@ -63,9 +64,9 @@ class CheckNoOnMaintenanceController final : public StartupController<Applicatio
             _scenesManager->SetTransitionDataReady();
             return EndedHandler();
         }
-        _systemPopups->OpenPopup(SystemPopupCreatorData(
-            _popUps->popUpGeneralNonButton,
-            GeneralNonButtonPoco{_popUps->popupManteinanceTitle, _popUps->popupManteinanceText}));
+        _systemPopups->OpenPopup(
+            ErrorSlotPopup(*_popUps, _popUps->popUpGeneralNonButton,
+                           GeneralNonButtonPoco{_popUps->popupManteinanceTitle, _popUps->popupManteinanceText}));
         ErrorHandler({.message = Report("application on maintenance")});
     }
 

@@ -1,6 +1,7 @@
 // The two ways of telling the player about a newer version: a popup that insists, and a tab in the lobby that does not.
 #include "app/application_model.h"
 #include "app/configuration/deployment_settings.h"
+#include "app/popups/generic_popups.h"
 #include "app/popups/popup_models.h"
 #include "app/startup/startup_bindings.h"
 #include "app/update/update_notice_configuration.h"
@@ -18,7 +19,8 @@ namespace {
 class UpdateAppPopupController final : public Object {
 public:
     void Execute(const GeneralOneButtonPoco& poco) {
-        SystemPopupCreatorData request(_popUps->updateAppPopUp, poco);
+        // On the slot's own layer: it may come while the loader and the UI blocker are up, which hide ordinary popups.
+        SystemPopupCreatorData request = ErrorSlotPopup(*_popUps, _popUps->updateAppPopUp, poco);
         request.options.unloadUnusedAssetsOnDestroy =
             DynamicObjectsConfiguration::kUpdateAppPopup.unloadUnusedAssetsOnDestroy;
         _systemPopups->OpenPopup(request);

@@ -66,7 +66,8 @@ private:
         if (IsConnectionTrouble(error)) {
             _model->HideAllErrorPopups();
             _systemPopups->Clean();
-            Open({_popUps->disconnectionIconPrefabName, GeneralErrorPoco{_popUps->popUpDisconnectionIconErrorId}});
+            Open(ErrorSlotPopup(*_popUps, _popUps->disconnectionIconPrefabName,
+                                GeneralErrorPoco{_popUps->popUpDisconnectionIconErrorId}));
             _model->SetShowingWifiDisconectionPopup(true);
             HideCircleIfShown();
         }
@@ -78,7 +79,8 @@ private:
         HideCircleIfShown();
         _model->HideAllErrorPopups();
         if (!IsConnectionTrouble(error)) return;
-        Open({_popUps->disconnectionErrorPopupName, GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}});
+        Open(ErrorSlotPopup(*_popUps, _popUps->disconnectionErrorPopupName,
+                            GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}));
         _requests->SetShowingRestartPopup(true);
     }
 

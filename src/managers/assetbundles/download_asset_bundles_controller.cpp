@@ -111,7 +111,8 @@ void DownloadAssetBundlesController::Fail(const std::string& cause) {
         std::error_code ignored;
         if (IsPlainFileName(name)) std::filesystem::remove_all(DownloadFolder(*_folders) / name, ignored);
     }
-    _openSystemPopup->Fire({_popUps->popUpGeneralErrorPrefabName, GeneralErrorPoco{_popUps->notEnoughSpace}});
+    _openSystemPopup->Fire(
+        ErrorSlotPopup(*_popUps, _popUps->popUpGeneralErrorPrefabName, GeneralErrorPoco{_popUps->notEnoughSpace}));
 }
 
 void DownloadAssetBundlesController::EndRun() {
@@ -130,15 +131,16 @@ void DownloadAssetBundlesController::UpdateTimeOut() {
 // The download is left alone: it may yet go on.
 Routine DownloadAssetBundlesController::CheckDownloadTimeOut() {
     while (_deadline > _clock->Time()) co_await Wait::EndOfFrame();
-    _openSystemPopup->Fire(
-        {_popUps->disconnectionIconPrefabName, GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}});
+    _openSystemPopup->Fire(ErrorSlotPopup(*_popUps, _popUps->disconnectionIconPrefabName,
+                                          GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}));
     _startRetryPopupTimer->Fire(static_cast<Float>(Settings().downloadTimeOut));
     _errorSignal->Fire({AssetBundleException("AssetBundle download time out")});
 }
 
 void RetryAssetBundleDownloadPopupController::Execute() {
     _download->Abort();
-    _openSystemPopup->Fire({_popUps->retryPopupPrefabName, GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}});
+    _openSystemPopup->Fire(
+        ErrorSlotPopup(*_popUps, _popUps->retryPopupPrefabName, GeneralErrorPoco{_popUps->popUpDisconnectionErrorId}));
 }
 
 void RetryAssetBundleDownloadController::Execute() {

@@ -1,6 +1,7 @@
 #include "app/popups/window_to_window.h"
 #include "app/system_actions.h"
 #include "app/texts/text_manager.h"
+#include "app/update/update_signals.h"
 #include "engine/graphics/canvas.h"
 #include "foundation/culture.h"
 #include "foundation/errors/error_signals.h"
@@ -187,6 +188,23 @@ TEST_F(ConfiguredErrorsJourney, TheGeneralErrorSaysAndStandsWhereItsConfiguratio
     EXPECT_TRUE(Sees("We can't reach the casino right now. Check your connection and try again."));
     EXPECT_EQ(Find("PopUpGeneralError").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
     EXPECT_TRUE(Restarts([&] { Tap("Restart"); }));
+}
+
+TEST_F(ConfiguredErrorsJourney, ALostConnectionsPopupsTheUpdateAndMaintenanceStandOnTheConfiguredErrorLayer) {
+    const auto layerOf = [&](std::string_view popup) { return Find(popup).GetComponent<Canvas>()->GetSortingLayer(); };
+    Send("silence");
+    Until("Wifi", 9);
+    EXPECT_EQ(layerOf("Wifi"), SortingLayer::Loading);
+    Until("PopupErrorConection", 14);
+    EXPECT_EQ(layerOf("PopupErrorConection"), SortingLayer::Loading);
+
+    Fire<OpenUpdateAppPopupAction>(GeneralOneButtonPoco{"UPDATE_NEEDED_TITLE", "UPDATE_NEEDED_TEXT", "BUTTON_OK"});
+    Until("UpdateApplicationPopup");
+    EXPECT_EQ(layerOf("UpdateApplicationPopup"), SortingLayer::Loading);
+
+    Fire<OpenMaintenanceSceneAction>();
+    Until("PopUpMaintenanceGeneral");
+    EXPECT_EQ(layerOf("PopUpMaintenanceGeneral"), SortingLayer::Loading);
 }
 
 TEST_F(ErrorsJourney, AnExpiredTokenRestartsOnceWithNoPopup) {
