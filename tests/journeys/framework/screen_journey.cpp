@@ -100,6 +100,25 @@ TEST_P(LanguageJourney, TheWorldsSignStandsAfterItsHeadingHoweverLongTheLanguage
     EXPECT_NEAR(sign.WorldPosition().y, heading.Centre().y + 0.02f, 0.005f);
 }
 
+TEST_F(DeviceJourney, TheBarShortensTheBalanceAsTheTextTypesConfigurationSays) {
+    Options().configurations["ZurConfiguration"] = Json::Parse(R"({"common.gamificationBar.credits": "Long"})");
+    Control("balance credits 12345678");
+    ReachLobby();
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "12,345,678");
+}
+
+TEST_F(DeviceJourney, AWorldsSettingsMenuOffersTheEntriesOfItsSceneProperties) {
+    // The slots world is the sixth scene of the list.
+    Options().configurations["ScenesPropertiesConfiguration"] =
+        Json::Parse(R"({"scenes": {"5": {"settingsMenuItems": ["Music", "Effects", "Language"]}}})");
+    ReachLobby();
+    TapWhenReady("SettingsButton");
+    UntilReady("SettingsBackground");
+    EXPECT_TRUE(CanTap("Language"));
+    EXPECT_FALSE(Sees("Support"));
+    EXPECT_FALSE(Sees("Legal"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageJourney,
                          testing::Values(std::pair{"en", "12.34 M"}, std::pair{"es", "12,34 M"},
                                          std::pair{"pt", "12,34 M"}),

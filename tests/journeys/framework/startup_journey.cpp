@@ -117,6 +117,16 @@ TEST_F(StartupJourney, BelowTheMinimumVersionOnlyTheStoreIsLeft) {
     EXPECT_THAT(Requests("login"), IsEmpty());
 }
 
+TEST_F(StartupJourney, TheNoticeStaysOpenAsLongAsItsConfigurationSays) {
+    Options().configurations["UpdateAppNotificationConfiguration"] = Json::Parse(R"({"secondsInitialAnimation": 12})");
+    Control("versions nonsense 99.0");
+    ReachLobby();
+    UntilReady("UpdateAppNotice/Update");
+    Wait(8);
+    EXPECT_TRUE(Sees("UpdateAppNotice/Update"));
+    UntilGone("UpdateAppNotice/Update", 6);
+}
+
 TEST_F(StartupJourney, BelowTheLatestVersionANoticeOpensOnceByItself) {
     Control("versions nonsense 99.0");
     ReachLobby();

@@ -97,6 +97,22 @@ TEST_F(MarketingJourney, TheLowBalanceFlagsGoOnlyWhenTheyHold) {
     }
 }
 
+TEST_F(MarketingJourney, TheNamesLabelsAndLimitsAreThoseOfTheConfiguration) {
+    Options().configurations["MarketingConfiguration"] = Json::Parse(
+        R"({"eventsNames": {"LoaderStart": "AppLoading"}, "anonymousAuthentication": "Guest", "lowCreditsLimit": 1000})");
+    ReachLobby();
+    EXPECT_THAT(Sent(Analytics(), "AppLoading", "FirstSession"), ElementsAre(1));
+    EXPECT_THAT(Calls(Analytics(), "track", "LoaderStart"), IsEmpty());
+    EXPECT_EQ(Profile("Authentication"), "Guest");
+
+    Get<IUserModel>().SetCredits(5000);
+    Get<SendMarketingEventAction>().Fire(EventsTokens::StoreExit);
+    EXPECT_FALSE(Calls(Attribution(), "track", "StoreExit").back().At("properties").Find("CreditsLt100000"));
+    Get<IUserModel>().SetCredits(999);
+    Get<SendMarketingEventAction>().Fire(EventsTokens::StoreExit);
+    EXPECT_TRUE(Calls(Attribution(), "track", "StoreExit").back().At("properties").Find("CreditsLt100000"));
+}
+
 TEST_F(MarketingJourney, AnAttributionServiceThatDoesNotStartIsReportedAndTheGameGoesOn) {
     Attribution().FailStart("no network");
     Log::SetLevel(LogLevel::Info);
