@@ -82,8 +82,11 @@ private:
     void Listen() {
         _played->Add(this, &DailyBonusMediator::OnPlayed);
         _restarted->Add(this, [this](const DailyBonusLoginPoco& login) {
-            // The board starts again, lit for the new state.
-            _animator->Rebind();
+            // The board, already powered on, is lit for the new state. What the last game asked of it and it did
+            // not take (a skip at the end of a path, a second hold) must not play in the new one.
+            for (const char* stale : {"PlayButtonPressed", "HoldDownBall", "ReleaseBall", "FastForwardButtonPressed"}) {
+                _animator->ResetTrigger(stale);
+            }
             Initialize(login);
             _animator->SetTrigger("PlayAgain");
             _animator->SetBool("PinoraStar", false);

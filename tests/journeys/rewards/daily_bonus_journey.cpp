@@ -167,6 +167,23 @@ TEST_F(DailyBonus, TheBoardIsLitForItsStateAndBurnsOnlyOnceTheFireIsBought) {
     EXPECT_FALSE(burns());
 }
 
+TEST_F(DailyBonus, PlayAgainLightsTheBoardWithoutPoweringItOnAgain) {
+    Open(R"({"accumulatedPlays": 2})");
+    const auto board = [this] { return Find("Board").GetComponent<Animator>(); };
+    Until([&] { return board()->CurrentState(1).name == "Calm"; }, "the board's power-on", 2);
+    Shoot("P", "StockShot");
+    TapWhenReady("Skip");
+    EXPECT_FALSE(Total().empty());
+
+    Tap("PlayAgain");
+    UntilReady("DailyBonus/Close");
+    EXPECT_EQ(board()->CurrentState(1).name, "Calm");
+    EXPECT_FALSE(board()->GetBool("PowerOn"));
+    Shoot("O", "StockShot");
+    Until([&] { return board()->CurrentState().name.starts_with("Path5"); }, "the next ball's path", 3);
+    EXPECT_FALSE(Total().empty());
+}
+
 TEST_F(DailyBonus, APaidBallThatIsLeftAfterAReloadIsNotSoldAgain) {
     Open(R"({"firePlays": 2})", "Shooter");
     EXPECT_FALSE(Total().empty());
