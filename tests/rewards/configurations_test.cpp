@@ -148,17 +148,18 @@ TEST_F(RewardsConfigurationTest, TheDailyBonusSoundsNeedEveryClip) {
 }
 
 TEST(PowerUpsConfiguration, TheFreePlaysAreNamedByTheLastTypeWithTheirIcon) {
-    PowerUpsConfiguration configuration{.freeSpinsGamificationIconName = "Icon/Spins"};
+    PowerUpsConfiguration configuration;
+    configuration.freeSpinsGamificationIconName = "Icon/Spins";
     EXPECT_EQ(configuration.GetFreePlaysServerType(), "free-spins") << "with no type, the default";
-    configuration.types = {{"xp", "Icon/Xp"}, {"plays", "Icon/Spins"}, {"sales", "Icon/Sales"}};
+    configuration.types = {{"xp", 0, {}, "Icon/Xp"}, {"plays", 1, {}, "Icon/Spins"}, {"sales", 2, {}, "Icon/Sales"}};
     EXPECT_EQ(configuration.GetFreePlaysServerType(), "plays");
-    configuration.types.push_back({"more-plays", "Icon/Spins"});
+    configuration.types.push_back({"more-plays", 3, {}, "Icon/Spins"});
     EXPECT_EQ(configuration.GetFreePlaysServerType(), "more-plays");
     EXPECT_EQ(configuration.ItemOf({PowerUpEnums::Scope::videobingo, PowerUpEnums::Type::freeplays, 3}),
               (PowerUpItemData{"videobingo", "more-plays", "3"}));
     EXPECT_EQ(configuration.ItemOf({PowerUpEnums::Scope::common, PowerUpEnums::Type::sales, 1}),
               (PowerUpItemData{"common", "sales", "1"}));
-    configuration.types = {{"xp", "Icon/Xp"}};
+    configuration.types = {{"xp", 0, {}, "Icon/Xp"}};
     EXPECT_EQ(configuration.GetFreePlaysServerType(), "free-spins");
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "foundation/exceptions.h"
 #include "rewards/powerups/power_ups_configuration.h"
 #include "server/session/user_signals.h"
@@ -33,7 +35,8 @@ TEST(ActivePowerUp, ItsTimesBecomeMomentsOfTheClockThatMappedIt) {
     EXPECT_DOUBLE_EQ(powerUp.expiresTimeInSeconds, 42.5);
     EXPECT_DOUBLE_EQ(powerUp.alertTimeInSeconds, 32.5);
     EXPECT_FLOAT_EQ(powerUp.durationInSeconds, 60);
-    const PowerUpsConfiguration configuration{.types = {{"free-plays", "FreeSpins"}}};
+    PowerUpsConfiguration configuration;
+    configuration.types = {{"free-plays", 0, {}, "FreeSpins"}};
     EXPECT_EQ(configuration.ItemOf(powerUp), (PowerUpItemData{"slots", "free-plays", "2"}));
 
     const PowerUpResponseVo late = MapPowerUp({"common", "xp", 1, 5'000, 9'000, 60'000}, 3);
@@ -48,24 +51,53 @@ TEST(ActivePowerUp, NamesMustBeTheServersExactly) {
     }
 }
 
-TEST(PowerUpsConfiguration, ShowsWhatItKnowsOfAPowerUpAndNothingOfTheRest) {
-    const PowerUpsConfiguration configuration{
-        .types = {{"xp", "XpIcon"}, {"sales", "SalesIcon"}},
-        .levels = {{"1", "BRONZE"}, {"2", "SILVER"}},
-        .popups = {{"common", "XpActivated", {"XP_1", "XP_2"}, {"XP_1_TEXT"}, {}}},
+TEST(PowerUpsConfiguration, LooksUpTheServersNamesAndThrowsNamingTheKeyAndItsLookup) {
+    PowerUpsConfiguration configuration;
+    configuration.types = {{"xp", 2, {{"1", 0}, {"2", 1}}, "XpIcon"},
+                           {"sales", 1, {{"1", 0}}, "SalesIcon"},
+                           // A name listed twice takes its last entry, rarities and all.
+                           {"sales", 0, {{"1", 3}, {"2", 4}}, "SalesIcon"}};
+    configuration.levels = {{"1", 5, "BRONZE"}, {"2", 6, "SILVER"}, {"2", 7, "GOLD"}};
+    configuration.popups = {{.serverScope = "common", .activationPopUp = "XpActivated"},
+                            {.serverScope = "slots", .activationPopUp = "SpinsActivated"}};
+    EXPECT_THROW(configuration.GetIndexOfPowerUpTypeToActivate("xp"), PresentationLayerException)
+        << "not before its lookups are built";
+    configuration.Contruct();
+
+    EXPECT_EQ(configuration.Present({"common", "xp", "2"}),
+              (PowerUpItemPresentationPoco{{"common", "xp", "2"}, 2, 1, 7, "GOLD"}));
+    EXPECT_EQ(configuration.GetIndexOfPowerUpTypeToActivate("sales"), 0);
+    EXPECT_EQ(configuration.GetPowerUpRarityIndexToActivate("sales", "2"), 4);
+    EXPECT_EQ(configuration.GetTextTagOfPowerUpLevelToActivate("1"), "BRONZE");
+    EXPECT_EQ(configuration.GetPowerUpPopupConfiguration("slots").activationPopUp, "SpinsActivated");
+    EXPECT_EQ(configuration.GetActivePowerUpPrefabName(PowerUpEnums::Scope::slots), "SpinsActivated");
+    EXPECT_EQ(configuration.GetGamificationIconName(PowerUpEnums::Type::sales), "SalesIcon");
+
+    const std::pair<std::function<void()>, std::string> missing[] = {
+        {[&] { configuration.GetIndexOfPowerUpTypeToActivate("free-plays"); },
+         "The key serverType: free-plays isn't in Dictionary _powerUpTypeConfigurationsMap"},
+        {[&] { configuration.GetPowerUpRarityIndexToActivate("free-plays", "1"); },
+         "The key serverType: free-plays isn't in Dictionary _powerUpRarityConfigurationsMap"},
+        {[&] { configuration.GetPowerUpRarityIndexToActivate("xp", "3"); },
+         "The key serverRarity: 3 isn't in Dictionary _powerUpRarityConfigurationsMap"},
+        {[&] { configuration.GetIndexOfPowerUpLevelToActivate("9"); },
+         "The key serverRarity: 9 isn't in Dictionary _powerUpLevelsConfigurationsMap"},
+        {[&] { configuration.GetTextTagOfPowerUpLevelToActivate("9"); },
+         "The key serverRarity: 9 isn't in Dictionary _powerUpLevelsConfigurationsMap"},
+        {[&] { configuration.GetPowerUpPopupConfiguration("videobingo"); },
+         "The key serverScope: videobingo isn't in Dictionary _powerUpPopupConfigurationMap"},
+        {[&] { configuration.Present({"common", "xp", "3"}); },
+         "The key serverRarity: 3 isn't in Dictionary _powerUpRarityConfigurationsMap"},
+        {[&] { configuration.GetActivePowerUpPrefabName(PowerUpEnums::Scope::videobingo); },
+         "There is no power-up popup at 2"},
     };
-
-    const auto silver = configuration.Present({"common", "xp", "2"});
-    ASSERT_TRUE(silver);
-    EXPECT_EQ(silver->typeIndex, 0);
-    EXPECT_EQ(silver->levelIndex, 1);
-    EXPECT_EQ(silver->levelTextTag, "SILVER");
-    EXPECT_EQ(silver->titleTag, "XP_2");
-    EXPECT_EQ(silver->descriptionTag, "") << "a list shorter than the levels leaves that text out";
-
-    for (const PowerUpItemData& unknown :
-         {PowerUpItemData{"common", "free-plays", "1"}, {"common", "xp", "9"}, {"slots", "sales", "1"}}) {
-        EXPECT_FALSE(configuration.Present(unknown)) << unknown.type << " " << unknown.rarity << " " << unknown.scope;
+    for (const auto& [lookup, message] : missing) {
+        try {
+            lookup();
+            ADD_FAILURE() << "no throw for: " << message;
+        } catch (const PresentationLayerException& error) {
+            EXPECT_EQ(error.what(), message);
+        }
     }
 }
 

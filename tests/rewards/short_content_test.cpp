@@ -34,13 +34,22 @@ std::string PowerUps(int types, int popups) {
     std::string yaml =
         "discoBallAudio: Beep\nvelmaroAudio: Beep\nsalesExtraBall: {prefabId: Sale}\nsortingLayer: 0\n"
         "helpSortingLayer: 0\nintroSortingLayer: 0\ninventoryActivePowerUpSortingLayer: 0\n"
-        "levels: [{serverRarity: '1', textTag: ONE}]\ntypes:\n";
-    for (int type = 0; type < types; ++type)
-        yaml += fmt::format("  - {{responseTypeName: t{0}, gamificationIconName: Icon{0}}}\n", type);
-    yaml += "popups:\n";
-    for (int popup = 0; popup < popups; ++popup)
+        "levels: [{serverRarity: '1', gameObjectIndex: 0, textTag: ONE}]\ntypes:\n";
+    for (int type = 0; type < types; ++type) {
         yaml += fmt::format(
-            "  - {{serverScope: s{0}, activationPopUp: P{0}, titles: [], descriptions: [], sounds: []}}\n", popup);
+            "  - {{responseTypeName: t{0}, gameObjectIndex: {0}, powerUpRarityConfiguration: [], "
+            "gamificationIconName: Icon{0}}}\n",
+            type);
+    }
+    yaml += "popups:\n";
+    for (int popup = 0; popup < popups; ++popup) {
+        yaml += fmt::format(
+            "  - {{serverScope: s{0}, activationPopUp: P{0}, headerGameObjectIndex: {0}, "
+            "powerUpPopupHeaderTextConfiguration: {{titleMultilanguageTag: T, descriptionMultilanguageTag: D}}, "
+            "powerUpPopupContentTextConfiguration: {{titleMultilanguageTag: [], descriptionMultilanguageTag: []}}, "
+            "powerUpPopupAudioConfiguration: {{audioName: [Beep]}}}}\n",
+            popup);
+    }
     return yaml;
 }
 

@@ -5,6 +5,7 @@
 #include "app/startup/steps.h"
 #include "engine/core/clock.h"
 #include "foundation/error_report.h"
+#include "foundation/exceptions.h"
 #include "foundation/global_constants.h"
 #include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
 #include "marketing/funnels.h"
@@ -30,6 +31,18 @@ public:
 
     void NotifyIsActive() { _isActive->Fire(IsActive()); }
 
+    /// A power-up that the configuration does not know is reported, and the credits are shown without it.
+    void SetReceivedPrize(const Bono4HPrizePresentationPoco& prize) {
+        Bono4HPopupPresentationPoco popup{.powerUp = prize.powerUp, .credits = prize.credits};
+        try {
+            popup.powerUpItemPresentationPoco = _configuration->Present(prize.powerUp);
+            popup.powerUpPopupConfiguration = _configuration->GetPowerUpPopupConfiguration(prize.powerUp.scope);
+        } catch (const PresentationLayerException& unknown) {
+            _report->Fire({ReportErrorExceptionTypes::kBono4HError, unknown.what()});
+        }
+        _won->Fire(popup);
+    }
+
     /// Held back until the prize has been saved or used.
     std::optional<BalanceDomainLayerPoco> balanceAfterShake;
 
@@ -43,6 +56,9 @@ private:
     Inject<HideBono4HButtonNotification> _hideButton;
     Inject<UpdateBono4HTimerNotification> _updateTimer;
     Inject<Bono4HIsActiveNotification> _isActive;
+    Inject<PlayBono4HAnimationNotification> _won;
+    Inject<PowerUpsConfiguration> _configuration;
+    Inject<DoAnErrorReportSignal> _report;
     Float _waitTimeLeftInSeconds = 0;
 };
 
@@ -89,7 +105,7 @@ private:
 class OpenBono4HCollectorWindowController final : public SequentialController<> {
     void Execute() override {
         _touched->Fire();
-        _openWindow->Fire({.prefabUrl = _configuration->collectorWindowPrefabUrl,
+        _openWindow->Fire({.prefabUrl = _configuration->GetCollectorWindowPrefabUrl(),
                            .moduleType = ModuleType::CommonApplication,
                            .dynamicType = DynamicObjectType::Window,
                            .options = DynamicObjectsConfiguration::kBono4HWindow,
@@ -131,7 +147,7 @@ class OpenBono4hSequence final : public Sequence {
     void EndedHandler() override {
         if (!_popups->WindowIsActive()) return;
         if (!_storage->GetBool(kBono4hTutorialSeen)) {
-            _openPopup->Fire({.prefabUrl = _configuration->introWindowPrefabUrl,
+            _openPopup->Fire({.prefabUrl = _configuration->GetIntroWindowPrefabUrl(),
                               .moduleType = ModuleType::Bonus4h,
                               .dynamicType = DynamicObjectType::Priorized,
                               .options = DynamicObjectsConfiguration::kBono4HIntroPopup,
@@ -166,7 +182,7 @@ public:
             this, {HttpRequestMethod::Post, _endPoints->Casino().powerUps.bono4HPlay},
             [this](const PlayBono4HResponseVo& play) {
                 _model->balanceAfterShake = play.balance;
-                _won->Fire(play.obtainedPrize);
+                _model->SetReceivedPrize(play.obtainedPrize);
                 _check->Fire();
             },
             [this](const ResponseErrorVo& error) {
@@ -179,7 +195,6 @@ public:
 private:
     Inject<IEndPointsModel> _endPoints;
     Inject<Bono4HModel> _model;
-    Inject<PlayBono4HAnimationNotification> _won;
     Inject<PlayBono4HFailedNotification> _failed;
     Inject<CheckIfAvaiableBono4HAction> _check;
     Inject<DoAnErrorReportSignal> _report;

@@ -2,12 +2,22 @@
 #pragma once
 
 #include "rewards/bono4h/bono4h_signals.h"
-#include "rewards/powerups/domain/power_up.h"
+#include "rewards/powerups/power_ups_configuration.h"
 
 namespace plexo::rewards {
 
+/// What a play has won, in the server's words.
+struct Bono4HPrizePresentationPoco {
+    PowerUpItemData powerUp;
+    Long credits = 0;
+};
+
+/// The prize as it is shown. A power-up that the configuration does not know has no places and no texts, and its
+/// credits are shown all the same.
 struct Bono4HPopupPresentationPoco {
     PowerUpItemData powerUp;
+    std::optional<PowerUpItemPresentationPoco> powerUpItemPresentationPoco;
+    std::optional<PowerUpPopupConfiguration> powerUpPopupConfiguration;
     Long credits = 0;
 };
 

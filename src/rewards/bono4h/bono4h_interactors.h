@@ -22,7 +22,7 @@ public:
 };
 
 struct PlayBono4HResponseVo {
-    Bono4HPopupPresentationPoco obtainedPrize;
+    Bono4HPrizePresentationPoco obtainedPrize;
     BalanceDomainLayerPoco balance;
 };
 

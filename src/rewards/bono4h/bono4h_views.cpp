@@ -37,7 +37,7 @@ private:
 
     void Show() {
         ReleaseSound();
-        _playing = _sounds->Create(_configuration->discoBallAudio, SoundType::Fx, false);
+        _playing = _sounds->Create(_configuration->GetDiscoBallAudio(), SoundType::Fx, false);
         _playing->Play();
         _ball->GetNode().SetActive(true);
         _ball->SetEnabled(true);
@@ -147,10 +147,40 @@ private:
 };
 PLEXO_COMPONENT(Bono4HCollectorView);
 
+/// The head of a prize: where its power-up works.
+class Bono4HPopupTitleView final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("scopeTitle", _scopeTitle);
+        fields.Required("scopeDescription", _scopeDescription);
+        fields.Required("alertIcon", _alertIcon);
+        fields.Required("titlesGraphic", _titlesGraphic);
+    }
+
+    /// A graphic after the first is a scope of fewer games, which the alert points out.
+    void UpdateTitle(Int titleGraphicIndex, const std::string& title, const std::string& description) {
+        for (std::size_t i = 0; i < _titlesGraphic.size(); ++i)
+            _titlesGraphic[i]->SetActive(std::cmp_equal(i, titleGraphicIndex));
+        _alertIcon->SetActive(titleGraphicIndex > 0);
+        _scopeTitle->SetText(title);
+        _scopeDescription->SetText(description);
+    }
+
+    void Clear() { UpdateTitle(-1, "", ""); }
+
+private:
+    Handle<Text> _scopeTitle;
+    Handle<Text> _scopeDescription;
+    Handle<Node> _alertIcon;
+    std::vector<Handle<Node>> _titlesGraphic;
+};
+PLEXO_COMPONENT(Bono4HPopupTitleView);
+
 /// The prize, to be saved or used, and only one of the two.
 class Bono4HPopupView final : public Component {
 public:
     void Describe(Fields& fields) override {
+        fields.Required("title", _title);
         fields.Required("item", _item);
         fields.Required("credits", _credits);
         fields.Required("save", _save);
@@ -158,7 +188,18 @@ public:
     }
 
     void Fill(const Bono4HPopupPresentationPoco& prize) {
-        _item->Show(prize.powerUp);
+        if (const auto& popup = prize.powerUpPopupConfiguration) {
+            const PowerUpPopupHeaderTextConfiguration& header = popup->powerUpPopupHeaderTextConfiguration;
+            _title->UpdateTitle(popup->headerGameObjectIndex, _texts->GetText(header.titleMultilanguageTag),
+                                _texts->GetText(header.descriptionMultilanguageTag));
+        } else {
+            _title->Clear();
+        }
+        if (prize.powerUpItemPresentationPoco) {
+            _item->Show(*prize.powerUpItemPresentationPoco);
+        } else {
+            _item->Clear();
+        }
         _zur->SetFormattedText(*_credits, prize.credits, _zur->Types().common.powerUps.credits);
         _save->OnClick.Add(this, [this, item = prize.powerUp] { Save(item); });
         _use->OnClick.Add(this, [this, item = prize.powerUp] { Use(item); });
@@ -197,6 +238,8 @@ private:
     Inject<CheckBalanceUpdateAfterBono4HAction> _applyBalance;
     Inject<push::SendAckAction> _acknowledge;
     Inject<marketing::SendDataEventAction> _sendEvent;
+    Inject<ITextManager> _texts;
+    Handle<Bono4HPopupTitleView> _title;
     Handle<PowerUpItemView> _item;
     Handle<Text> _credits;
     Handle<Button> _save;
@@ -217,7 +260,7 @@ private:
     void OnInstanciated() override {
         for (const Handle<Button>& button : _collectButtons) button->OnClick.Add(this, &Bono4HShakerView::Collect);
         _won->Add(this, [this](const Bono4HPopupPresentationPoco& prize) {
-            _sounds->PlayOnce(_configuration->velmaroAudio);
+            _sounds->PlayOnce(_configuration->GetVelmaroAudio());
             _animator->SetTrigger("OpenShaker");
             _prizePopup->Fill(prize);
         });

@@ -1,44 +1,79 @@
 #include "rewards/powerups/power_ups_configuration.h"
 
+#include "engine/content/assets.h"
+#include "foundation/exceptions.h"
+
 namespace plexo::rewards {
 namespace {
 
-template <class Entry>
-std::optional<std::size_t> IndexOf(const std::vector<Entry>& entries, std::string Entry::* name,
-                                   const std::string& wanted, const char* key, const char* table) {
-    const auto found = std::ranges::find(entries, wanted, name);
-    if (found == entries.end()) {
-        Log::Error("The key {}: {} isn't in Dictionary {}", key, wanted, table);
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(found - entries.begin());
+[[noreturn]] void ThrowMissing(const char* key, std::string_view wanted, const char* table) {
+    throw PresentationLayerException(fmt::format("The key {}: {} isn't in Dictionary {}", key, wanted, table));
 }
 
-/// A level that a scope says nothing of is shown without the words.
-std::string TextOfLevel(const std::vector<TextId>& texts, std::size_t level, const PowerUpItemData& item) {
-    if (level < texts.size()) return texts[level];
-    Log::Error("The power-ups of scope {} have no texts for rarity {}", item.scope, item.rarity);
-    return "";
+template <class Map>
+const auto& Lookup(const Map& map, std::string_view wanted, const char* key, const char* table) {
+    const auto found = map.find(wanted);
+    if (found == map.end()) ThrowMissing(key, wanted, table);
+    return found->second;
+}
+
+template <class Entry>
+const Entry& AtPlace(const std::vector<Entry>& entries, std::size_t place, const char* what) {
+    if (place >= entries.size()) throw PresentationLayerException(fmt::format("There is no {} at {}", what, place));
+    return entries[place];
 }
 
 }  // namespace
 
+void PowerUpRarityConfiguration::Describe(Fields& fields) {
+    fields.Required("serverRarity", serverRarity);
+    fields.Required("gameObjectIndex", gameObjectIndex);
+}
+
 void PowerUpTypeConfiguration::Describe(Fields& fields) {
     fields.Required("responseTypeName", responseTypeName);
+    fields.Required("gameObjectIndex", gameObjectIndex);
+    fields.Required("powerUpRarityConfiguration", powerUpRarityConfiguration);
     fields.Required("gamificationIconName", gamificationIconName);
 }
 
 void PowerUpLevelConfiguration::Describe(Fields& fields) {
     fields.Required("serverRarity", serverRarity);
+    fields.Required("gameObjectIndex", gameObjectIndex);
     fields.Required("textTag", textTag);
+}
+
+void PowerUpPopupHeaderTextConfiguration::Describe(Fields& fields) {
+    fields.Required("titleMultilanguageTag", titleMultilanguageTag);
+    fields.Required("descriptionMultilanguageTag", descriptionMultilanguageTag);
+}
+
+void PowerUpPopupContentTextConfiguration::Describe(Fields& fields) {
+    fields.Required("titleMultilanguageTag", titleMultilanguageTag);
+    fields.Required("descriptionMultilanguageTag", descriptionMultilanguageTag);
+}
+
+void PowerUpPopupAudioConfiguration::Describe(Fields& fields) {
+    fields.Required("audioName", audioName);
+}
+
+Asset<Sound> PowerUpPopupAudioConfiguration::ClipOfRarity(Int rarity) const {
+    if (rarity < 1 || rarity > std::ssize(audioName)) return nullptr;
+    try {
+        return audioName[static_cast<std::size_t>(rarity - 1)].Get();
+    } catch (const ContentError& missing) {
+        Log::Warning("{}", missing.what());
+        return nullptr;
+    }
 }
 
 void PowerUpPopupConfiguration::Describe(Fields& fields) {
     fields.Required("serverScope", serverScope);
     fields.Required("activationPopUp", activationPopUp);
-    fields.Required("titles", titles);
-    fields.Required("descriptions", descriptions);
-    fields.Required("sounds", sounds);
+    fields.Required("headerGameObjectIndex", headerGameObjectIndex);
+    fields.Required("powerUpPopupHeaderTextConfiguration", powerUpPopupHeaderTextConfiguration);
+    fields.Required("powerUpPopupContentTextConfiguration", powerUpPopupContentTextConfiguration);
+    fields.Required("powerUpPopupAudioConfiguration", powerUpPopupAudioConfiguration);
 }
 
 void PowerUpsConfiguration::Describe(Fields& fields) {
@@ -69,6 +104,79 @@ void PowerUpsConfiguration::Describe(Fields& fields) {
     if (popups.size() < kinds) fields.Fail("there is no popup for each scope and type");
 }
 
+void PowerUpsConfiguration::Contruct() {
+    _powerUpTypeConfigurationsMap.clear();
+    _powerUpRarityConfigurationsMap.clear();
+    _powerUpLevelsConfigurationsMap.clear();
+    _powerUpPopupConfigurationMap.clear();
+    for (const PowerUpTypeConfiguration& type : types) {
+        _powerUpTypeConfigurationsMap[type.responseTypeName] = type.gameObjectIndex;
+        auto& rarities = _powerUpRarityConfigurationsMap[type.responseTypeName];
+        rarities.clear();
+        for (const PowerUpRarityConfiguration& rarity : type.powerUpRarityConfiguration)
+            rarities[rarity.serverRarity] = rarity.gameObjectIndex;
+    }
+    for (const PowerUpLevelConfiguration& level : levels)
+        _powerUpLevelsConfigurationsMap[level.serverRarity] = {level.gameObjectIndex, level.textTag};
+    for (std::size_t place = 0; place < popups.size(); ++place)
+        _powerUpPopupConfigurationMap[popups[place].serverScope] = place;
+    _constructed = true;
+}
+
+void PowerUpsConfiguration::ThrowUnlessConstructed() const {
+    if (!_constructed) throw PresentationLayerException("The power-ups' lookups are used before they are built");
+}
+
+Int PowerUpsConfiguration::GetIndexOfPowerUpTypeToActivate(const std::string& serverType) const {
+    ThrowUnlessConstructed();
+    return Lookup(_powerUpTypeConfigurationsMap, serverType, "serverType", "_powerUpTypeConfigurationsMap");
+}
+
+Int PowerUpsConfiguration::GetPowerUpRarityIndexToActivate(const std::string& serverType,
+                                                           const std::string& serverRarity) const {
+    ThrowUnlessConstructed();
+    constexpr char kTable[] = "_powerUpRarityConfigurationsMap";
+    return Lookup(Lookup(_powerUpRarityConfigurationsMap, serverType, "serverType", kTable), serverRarity,
+                  "serverRarity", kTable);
+}
+
+Int PowerUpsConfiguration::GetIndexOfPowerUpLevelToActivate(const std::string& serverRarity) const {
+    ThrowUnlessConstructed();
+    return Lookup(_powerUpLevelsConfigurationsMap, serverRarity, "serverRarity", "_powerUpLevelsConfigurationsMap")
+        .level;
+}
+
+const TextId& PowerUpsConfiguration::GetTextTagOfPowerUpLevelToActivate(const std::string& serverRarity) const {
+    ThrowUnlessConstructed();
+    return Lookup(_powerUpLevelsConfigurationsMap, serverRarity, "serverRarity", "_powerUpLevelsConfigurationsMap")
+        .textTag;
+}
+
+const PowerUpPopupConfiguration& PowerUpsConfiguration::GetPowerUpPopupConfiguration(
+    const std::string& serverScope) const {
+    ThrowUnlessConstructed();
+    return popups.at(
+        Lookup(_powerUpPopupConfigurationMap, serverScope, "serverScope", "_powerUpPopupConfigurationMap"));
+}
+
+PowerUpItemPresentationPoco PowerUpsConfiguration::Present(const PowerUpItemData& item) const {
+    return {item, GetIndexOfPowerUpTypeToActivate(item.type), GetPowerUpRarityIndexToActivate(item.type, item.rarity),
+            GetIndexOfPowerUpLevelToActivate(item.rarity), GetTextTagOfPowerUpLevelToActivate(item.rarity)};
+}
+
+const TemplateName& PowerUpsConfiguration::GetGamificationIconName(PowerUpEnums::Type type) const {
+    return AtPlace(types, static_cast<std::size_t>(type), "power-up type").gamificationIconName;
+}
+
+const TemplateName& PowerUpsConfiguration::GetActivePowerUpPrefabName(PowerUpEnums::Scope scope) const {
+    return AtPlace(popups, static_cast<std::size_t>(scope), "power-up popup").activationPopUp;
+}
+
+const PowerUpPopupAudioConfiguration& PowerUpsConfiguration::GetPowerUpPopupAudioConfiguration(
+    PowerUpEnums::Type type) const {
+    return AtPlace(popups, static_cast<std::size_t>(type), "power-up popup").powerUpPopupAudioConfiguration;
+}
+
 std::string PowerUpsConfiguration::GetFreePlaysServerType() const {
     std::string serverType = freeSpinsServerType;
     for (const PowerUpTypeConfiguration& type : types) {
@@ -81,19 +189,6 @@ PowerUpItemData PowerUpsConfiguration::ItemOf(const PowerUpResponseVo& powerUp) 
     const std::string type =
         powerUp.type == PowerUpEnums::Type::freeplays ? GetFreePlaysServerType() : EnumName(powerUp.type);
     return {EnumName(powerUp.scope), type, std::to_string(powerUp.rarity)};
-}
-
-std::optional<PowerUpItemPresentationPoco> PowerUpsConfiguration::Present(const PowerUpItemData& item) const {
-    const auto type = IndexOf(types, &PowerUpTypeConfiguration::responseTypeName, item.type, "serverType",
-                              "_powerUpTypeConfigurationsMap");
-    const auto level = IndexOf(levels, &PowerUpLevelConfiguration::serverRarity, item.rarity, "serverRarity",
-                               "_powerUpLevelsConfigurationsMap");
-    const auto scope = IndexOf(popups, &PowerUpPopupConfiguration::serverScope, item.scope, "serverScope",
-                               "_powerUpPopupConfigurationMap");
-    if (!type || !level || !scope) return std::nullopt;
-    const PowerUpPopupConfiguration& popup = popups[*scope];
-    return {{item, *type, *scope, *level, levels[*level].textTag, TextOfLevel(popup.titles, *level, item),
-             TextOfLevel(popup.descriptions, *level, item)}};
 }
 
 }  // namespace plexo::rewards

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/assets.h"
 #include "engine/graphics/canvas.h"
+#include "foundation/error_report.h"
 #include "managers/sound/sound.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "rewards/powerups/power_up_signals.h"
@@ -35,6 +36,19 @@ struct PowerUps : Journey {
         Wait(1);
     }
 
+    bool Plays(std::string_view clip) {
+        return std::ranges::any_of(
+            Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
+            [clip](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == clip; });
+    }
+
+    /// The messages of the error reports from now on.
+    const std::vector<std::string>& Reports() {
+        Get<DoAnErrorReportSignal>().Add(this,
+                                         [this](const ReportErrorVO& report) { _reports.push_back(report.message); });
+        return _reports;
+    }
+
     void UseFromTheInventory(const char* title) {
         TapWhenReady("InventoryButton");
         TapWhenReady(title);
@@ -47,6 +61,9 @@ struct PowerUps : Journey {
         Until("ACTIVATED!");
         UntilGone("ACTIVATED!");
     }
+
+private:
+    std::vector<std::string> _reports;
 };
 
 TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
@@ -92,13 +109,25 @@ TEST_F(PowerUps, TheCollectorsPopupsAndSoundsAreThoseOfTheConfiguration) {
     EXPECT_FALSE(Sees("PopUpIntroBono4h"));
     Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
     TapWhenReady("Bono4hShaker/Collect");
-    Until(
-        [this] {
-            return std::ranges::any_of(
-                Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
-                [](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == "Ads/Prize"; });
-        },
-        "the configured sound of the shaker");
+    Until([this] { return Plays("Ads/Prize"); }, "the configured sound of the shaker");
+}
+
+// The prize's head says what the record of its scope says, and an activation plays the clip that the record of its
+// type names for its rarity.
+TEST_F(PowerUps, ThePrizesHeadAndTheActivationsSoundFollowTheirConfiguration) {
+    Options().configurations["PowerUpsConfiguration"] = Json::Parse(R"({"popups": {"0": {
+        "powerUpPopupHeaderTextConfiguration": {"titleMultilanguageTag": "BONO4H_READY"},
+        "powerUpPopupAudioConfiguration": {"audioName": {"0": "Ads/Prize"}}}}})");
+    ReachLobby();
+    Tap("DiscoBall");
+    WinTheBonus();
+    EXPECT_EQ(TextOf("Prize/Header/HeaderTitle"), "FREE BONUS!");
+    EXPECT_EQ(TextOf("Prize/Header/HeaderAbout"), "Works in every game");
+    EXPECT_TRUE(Sees("Prize/Header/Header0"));
+    EXPECT_FALSE(Sees("Prize/Header/Alert")) << "every game is no scope to warn of";
+    Tap("Prize/Use");
+    Until([this] { return Plays("Ads/Prize"); }, "the configured sound of the first level");
+    EXPECT_FALSE(Plays("PowerUps/Activated1"));
 }
 
 TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalanceRight) {
@@ -121,6 +150,7 @@ TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalan
 
 TEST_F(PowerUps, OneThatIsUnknownHidesNeitherThePrizesCreditsNorTheRestOfTheInventory) {
     ReachLobby();
+    const auto& reports = Reports();
     Control(R"(fail Bono4HObtain body {"balance": {"credits": 100900},)"
             R"( "prize": {"credits": 900, "powerUp": {"scope": "common", "type": "xp", "rarity": "9"}}})");
     Control("fail SavePowerUp body {}");
@@ -137,6 +167,27 @@ TEST_F(PowerUps, OneThatIsUnknownHidesNeitherThePrizesCreditsNorTheRestOfTheInve
     TapWhenReady("InventoryButton");
     UntilReady("Ball sale");
     EXPECT_FALSE(Sees("Double XP"));
+    const std::string unknown = "The key serverRarity: 9 isn't in Dictionary _powerUpRarityConfigurationsMap";
+    EXPECT_THAT(reports, testing::ElementsAre(unknown, "Error in OpenInventory Sequence " + unknown));
+}
+
+// A scope that the record lacks leaves the prize without its head and texts, and the rest is shown and paid.
+TEST_F(PowerUps, AScopeThatTheConfigurationLacksIsReportedAndThePrizeStillPays) {
+    Options().configurations["PowerUpsConfiguration"] = Json::Parse(R"({"popups": {"2": {"serverScope": "bingo"}}})");
+    ReachLobby();
+    const auto& reports = Reports();
+    Control(R"(next interval-bonus {"credits": 4000, "type": "sales", "rarity": 2})");
+    Tap("DiscoBall");
+    TapWhenReady("Bono4hShaker/Collect");
+    UntilReady("Prize/Save");
+    EXPECT_THAT(reports, testing::ElementsAre(
+                             "The key serverScope: videobingo isn't in Dictionary _powerUpPopupConfigurationMap"));
+    EXPECT_FALSE(Sees("Prize/Header/HeaderTitle") || Sees("Prize/Header/Header2") || Sees("Prize/Name"));
+    EXPECT_TRUE(Sees("Prize/PowerUpItem/Type1/Rarity1")) << "its picture is known";
+    Wait(1);
+    Tap("Prize/Save");
+    UntilGone("Bono4h");
+    EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
 }
 
 TEST_F(PowerUps, ASaveIsNotLostBehindASlowOneNorUnseenWhenRefused) {

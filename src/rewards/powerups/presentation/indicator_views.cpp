@@ -161,7 +161,7 @@ private:
     }
 
     Handle<PowerUpIconView> CreateIcon(const PowerUpResponseVo& powerUp) {
-        const std::string& name = _configuration->types.at(static_cast<std::size_t>(powerUp.type)).gamificationIconName;
+        const std::string& name = _configuration->GetGamificationIconName(powerUp.type);
         const auto icon = _packages->GetAssetFromCommonAssetBundle<Template>(AssetBundleTypes::WithoutVariant,
                                                                              ModuleType::GamificationBar, name);
         if (!icon) throw PresentationLayerException(name + " don't exist on AB");

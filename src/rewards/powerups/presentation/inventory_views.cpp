@@ -74,10 +74,10 @@ private:
         _empty->SetActive(items.empty());
         const Asset<Template> cell = _packages->GetAssetFromCommonAssetBundle<Template>(
             AssetBundleTypes::WithoutVariant, ModuleType::CommonApplication,
-            _configuration->inventoryPowerUpItemPrefabUrl);
+            _configuration->GetInventoryPowerUpItemPrefabUrl());
         if (!cell) {
             _report->Fire({ReportErrorExceptionTypes::kInventoryError,
-                           "There is no template " + _configuration->inventoryPowerUpItemPrefabUrl});
+                           "There is no template " + _configuration->GetInventoryPowerUpItemPrefabUrl()});
             return;
         }
         for (const auto& item : items) Instantiate<InventoryPowerUpItemView>(GetContainer(), *cell, _list.Peek(), item);
@@ -167,19 +167,15 @@ private:
         _item->Show(powerUp);
         // Without a look of its level the animation could never end and close it.
         if (!ShowLevel(*GetNode().GetComponent<Animator>(), powerUp.rarity)) return ClosePopup();
-        const std::vector<std::string>& names =
-            _configuration->popups.at(static_cast<std::size_t>(powerUp.type)).sounds;
-        if (powerUp.rarity < 1 || powerUp.rarity > std::ssize(names)) return;
-        const auto clip =
-            _packages->GetAssetFromCommonAssetBundle<Sound>(AssetBundleTypes::WithoutVariant, ModuleType::PowerUps,
-                                                            names[static_cast<std::size_t>(powerUp.rarity - 1)]);
-        if (clip) _sounds->PlayOnce(clip);
+        // A level without a clip plays none.
+        if (const Asset<Sound> clip =
+                _configuration->GetPowerUpPopupAudioConfiguration(powerUp.type).ClipOfRarity(powerUp.rarity))
+            _sounds->PlayOnce(clip);
     }
 
     void OnAnimationEnded() { ClosePopup(); }
 
     Inject<PowerUpsConfiguration> _configuration;
-    Inject<IAssetBundleManager> _packages;
     Inject<ISoundManagerForViews> _sounds;
     Handle<PowerUpItemView> _item;
 };

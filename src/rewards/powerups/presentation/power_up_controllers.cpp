@@ -11,6 +11,7 @@
 #include "foundation/error_codes.h"
 #include "foundation/error_report.h"
 #include "foundation/errors/server_errors.h"
+#include "foundation/exceptions.h"
 #include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
 #include "marketing/marketing_signals.h"
 #include "rewards/bono4h/bono4h_flows.h"
@@ -116,8 +117,8 @@ private:
 
 class OpenPowerUpsInventoryController final : public SequentialController<> {
     void Execute() override {
-        _openWindow->Fire({_configuration->inventoryPrefabUrl, ModuleType::CommonApplication, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kInventoryWindow});
+        _openWindow->Fire({_configuration->GetInventoryPrefabUrl(), ModuleType::CommonApplication,
+                           DynamicObjectType::Window, DynamicObjectsConfiguration::kInventoryWindow});
         EndedHandler();
     }
 
@@ -150,9 +151,14 @@ class OpenInventorySequence final : public Sequence {
     void EndedHandler() override {
         const auto inventory = GetControllerResponseOfType<PowerUpsInventoryResponseVo>().value();
         std::vector<InventoryPowerUpItemPresentationPoco> items;
+        // One that the configuration does not know is reported, and the others are shown.
         for (const InventoryPowerUpItemData& owned : inventory.powerUpsItems) {
-            if (const auto item = _configuration->Present(owned))
-                items.push_back({*item, owned.amount, owned.hasExclamation});
+            try {
+                items.push_back({_configuration->Present(owned), owned.amount, owned.hasExclamation});
+            } catch (const PresentationLayerException& unknown) {
+                _report->Fire({ReportErrorExceptionTypes::kInventoryError,
+                               std::string("Error in OpenInventory Sequence ") + unknown.what()});
+            }
         }
         _received->Fire(items);
     }
@@ -171,7 +177,7 @@ class OpenConfirmActivePowerUpPopupController final : public Object {
 public:
     void Execute(const PowerUpItemData& item) {
         _openPopup->Fire(
-            {.prefabUrl = _configuration->inventoryActivePowerUpPopUpUrl,
+            {.prefabUrl = _configuration->GetInventoryActivePowerUpPopUpUrl(),
              .moduleType = ModuleType::Bonus4h,
              .dynamicType = DynamicObjectType::Priorized,
              .options = DynamicObjectsConfiguration::kActivePowerupPopup,
@@ -222,7 +228,7 @@ private:
     void OpenAnimation(const PowerUpResponseVo& powerUp) {
         _package.Then([this, powerUp] {
             _popups->OpenDynamicObject(
-                {.prefabUrl = _configuration->popups.at(static_cast<std::size_t>(powerUp.scope)).activationPopUp,
+                {.prefabUrl = _configuration->GetActivePowerUpPrefabName(powerUp.scope),
                  .moduleType = ModuleType::PowerUps,
                  .dynamicType = DynamicObjectType::Priorized,
                  .options = DynamicObjectsConfiguration::kActivePowerUpAnimation,
@@ -313,7 +319,7 @@ public:
     void Execute() {
         // The button is there while its window is still loading.
         if (!_downloads->AreDependenciesDownloaded(ModuleType::Bonus4h)) return;
-        _openPopup->Fire({.prefabUrl = _configuration->helpWindowPrefabUrl,
+        _openPopup->Fire({.prefabUrl = _configuration->GetHelpWindowPrefabUrl(),
                           .moduleType = ModuleType::Bonus4h,
                           .dynamicType = DynamicObjectType::Priorized,
                           .options = DynamicObjectsConfiguration::kBono4HHelpPopup,
@@ -333,6 +339,7 @@ class PowerUpsInstaller final : public Installer {
     }
 
     void InstallBindings(Container& container) override {
+        _configuration.Contruct();
         container.BindValue(_configuration);
         container.BindValue(_freePlayPopUp);
         container.Bind<PowerUpsModel, IPowerUpsModel>();
