@@ -32,7 +32,8 @@ protected:
 
 std::string PowerUps(int types, int popups) {
     std::string yaml =
-        "discoBallAudio: Beep\nvelmaroAudio: Beep\nsalesExtraBall: {prefabId: Sale}\nsortingLayer: 0\n"
+        "discoBallAudio: Beep\nvelmaroAudio: Beep\nsalesExtraBall: {prefabId: Sale}\nsalesAudioName: "
+        "Beep\nsortingLayer: 0\n"
         "helpSortingLayer: 0\nintroSortingLayer: 0\ninventoryActivePowerUpSortingLayer: 0\n"
         "levels: [{serverRarity: '1', gameObjectIndex: 0, textTag: ONE}]\ntypes:\n";
     for (int type = 0; type < types; ++type) {

@@ -86,7 +86,7 @@ void PowerUpsConfiguration::Describe(Fields& fields) {
     fields.Required("discoBallAudio", discoBallAudio);
     fields.Required("velmaroAudio", velmaroAudio);
     fields.Required("salesExtraBall", salesExtraBall);
-    fields.Optional("salesAudioName", salesAudioName);
+    fields.Required("salesAudioName", salesAudioName);
     fields.Optional("alertColor", alertColor);
     fields.Required("sortingLayer", sortingLayer);
     fields.Required("helpSortingLayer", helpSortingLayer);

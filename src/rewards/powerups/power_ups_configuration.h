@@ -106,9 +106,9 @@ struct PowerUpsConfiguration {
     // The four-hour bonus's disco ball when it is ready, and its shaker.
     Asset<Sound> discoBallAudio;
     Asset<Sound> velmaroAudio;
-    /// The video bingo's offer of an extra ball on sale, and the name of its sound in the game's packages.
+    /// The video bingo's offer of an extra ball on sale, and its sound, both in the game's packages.
     AssetBundleSceneInfo salesExtraBall;
-    std::string salesAudioName = "descuento";
+    SoundClip salesAudioName;
     /// The countdown's, near its end.
     Color alertColor{1, 0, 0, 1};
     // Of the four-hour bonus's window, of its help and intro, and of the popup that asks whether to use a power-up.

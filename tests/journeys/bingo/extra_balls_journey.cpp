@@ -33,6 +33,11 @@ TEST_F(BingoExtraBalls, OffersAreFreePricedOrOnSaleAndPhantomsFillTheRest) {
     EXPECT_FALSE(CanTap("Slot7"));
 
     EXPECT_EQ(Amount("Discount"), 50);
+    EXPECT_TRUE(std::ranges::any_of(Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true),
+                                    [](const Handle<AudioSource>& source) {
+                                        return source->IsPlaying() && source->GetClip()->Name() == "Bingo/Sale";
+                                    }))
+        << "the sale's sound, which the power-ups' record names";
     EXPECT_LT(Amount("FinalPrice"), Amount("Offer/Price"));
     credits -= Amount("FinalPrice");
     Buy("miss");

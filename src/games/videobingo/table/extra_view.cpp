@@ -1,6 +1,6 @@
 #include "games/videobingo/table/extra_view.h"
 
-#include "managers/assetbundles/asset_bundle_manager.h"
+#include "engine/content/assets.h"
 #include "rewards/powerups/power_ups_configuration.h"
 
 namespace plexo::games::videobingo {
@@ -59,17 +59,14 @@ private:
         ExtraView::OnInitialize();
         ShowPrice(*_finalPrice, Params().extraBallDiscount);
         _discount->SetText(std::to_string(Params().extraBallPrizePerCent));
-        const std::string& name = _powerUps->salesAudioName;
-        if (const auto sound = _packages->GetAssetFromCommonAssetBundle<Sound>(AssetBundleTypes::WithoutVariant,
-                                                                               ModuleType::VBGame, name)) {
-            _sounds->PlayOnce(sound);
-        } else {
-            Log::Error("The video bingo's packages have no sound {}", name);
+        try {
+            _sounds->PlayOnce(_powerUps->salesAudioName.Get());
+        } catch (const ContentError& missing) {
+            Log::Error("{}", missing.what());
         }
     }
 
     Inject<rewards::PowerUpsConfiguration> _powerUps;
-    Inject<IAssetBundleManager> _packages;
     Handle<Text> _finalPrice;
     Handle<Text> _discount;
 };
