@@ -7,20 +7,20 @@ namespace {
 
 class SettingsInstaller final : public Installer {
 public:
-    void Describe(Fields& fields) override { fields.Required("menu", _menu); }
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
 
     void InstallBindings(Container& container) override {
         BindUserSettings(container);
         BindTranslations(container);
         BindLanguagePopups(container);
-        container.BindValue(_menu);
+        container.BindValue(_configuration);
         BindSettingsMenu(container);
         BindSettingsNotificationIcons(container);
         BindAccountRefresh(container);
     }
 
 private:
-    SettingsMenuConfiguration _menu;
+    SettingsMenuConfiguration _configuration;
 };
 PLEXO_COMPONENT(SettingsInstaller);
 

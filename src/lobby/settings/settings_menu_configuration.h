@@ -4,6 +4,7 @@
 
 namespace plexo::lobby {
 
+/// Content: "SettingsMenuConfiguration", bound by the settings installer.
 struct SettingsMenuConfiguration {
     /// A switch sounds by the state that it leaves.
     Asset<Sound> switchButtonOnStateFx;

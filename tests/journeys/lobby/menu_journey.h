@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
 #include "platform/storage/preferences.h"
 #include "tests/journeys/journey.h"
 
@@ -19,6 +22,12 @@ protected:
     void Fire(Payload... payload) {
         Get<Action>().Fire(payload...);
         Step(2);
+    }
+
+    bool Hears(std::string_view clip) {
+        return std::ranges::any_of(
+            Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
+            [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == clip; });
     }
 
     IPreferences& Storage() { return GetGame().GetEngine().Get<IPreferences>(); }

@@ -78,6 +78,16 @@ TEST_F(SettingsJourney, TheLanguageListClosesBeforeTheMenu) {
     UntilGone("SettingsPanel", 2);
 }
 
+// The sounds of the menu are its record's.
+TEST_F(SettingsJourney, TheButtonsSoundAsTheMenusRecordSays) {
+    Options().configurations["SettingsMenuConfiguration"] = Json::Parse(R"({"settingsButtonsPressFx": "Kit/Fanfare"})");
+    OpenMenu();
+    EXPECT_FALSE(Hears("Kit/Fanfare"));
+    Tap("Support");
+    EXPECT_TRUE(Hears("Kit/Fanfare"));
+    EXPECT_FALSE(Hears("Settings/Press"));
+}
+
 // The support popup is drawn on its record's layer; a record without it opens nothing, and the menu stays usable.
 TEST_F(SettingsJourney, SupportFollowsItsRecord) {
     Options().configurations["SupportConfiguration"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
