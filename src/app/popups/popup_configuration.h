@@ -50,11 +50,11 @@ struct PopUpConfiguration {
     std::string commercialGdprPopup = "PopUpGDPRFacebook";
     TemplateName popupFacebookErrorPrefabName = "PopupFacebookError";
     std::string popupFacebookErrorText = "POPUP_FACEBOOK_ERROR_TEXT";
-    std::string socialPromoRedeemPopup = "SocialPromoRedeem";
-    std::string socialPromoRedeemErrorPopup = "SocialPromoError";
-    std::string socialPromoRedeemErrorId = "SOCIAL_PROMO_ERROR";
-    std::string socialPromoRedeemExpiredId = "SOCIAL_PROMO_EXPIRED";
-    std::string socialPromoRedeemAlreadyRedeemedId = "SOCIAL_PROMO_ALREADY_REDEEMED";
+    TemplateName socialPromoRedeemPopup = "SocialPromoRedeem";
+    TemplateName socialPromoRedeemErrorPopup = "SocialPromoError";
+    TextId socialPromoRedeemErrorId = "SOCIAL_PROMO_ERROR";
+    TextId socialPromoRedeemExpiredId = "SOCIAL_PROMO_EXPIRED";
+    TextId socialPromoRedeemAlreadyRedeemedId = "SOCIAL_PROMO_ALREADY_REDEEMED";
     TemplateName genericMessagePrefabName = "GenericMessagePopup";
 
     void Describe(Fields& fields) {

@@ -22,29 +22,49 @@
 #include "social/gift_zone_signals.h"
 #include "social/social_signals.h"
 #include "userzone/user_detail_signals.h"
+#include "userzone/user_zone_configuration.h"
 
 namespace plexo::lobby {
 namespace {
 
-/// In the module CommonApplication.
-
 constexpr std::string_view kPlatform = "ANDROID";
 
-ManagedDynamicObjectCreatorData PopupRequest(const PromotionPopupViewValue& value) {
-    return {"PromotionPopup", ModuleType::CommonApplication, DynamicObjectType::Priorized,
-            DynamicObjectsConfiguration::kPromotionPopup, value};
-}
+/// The request for a promotion's popup; none, reported, when the user zone's record lacks the popup whose layer it
+/// takes.
+class PromotionPopupRequest final {
+public:
+    std::optional<ManagedDynamicObjectCreatorData> For(const PromotionPopupViewValue& value) const {
+        const auto* const layer =
+            userzone::FindPopupOrReport(*_userZone, userzone::UserZoneConfiguration::PopupNames::BuyAvatar, *_report);
+        if (!layer) return std::nullopt;
+        const AbDynamicSceneInfo& popup = _configuration->promotionPopupPrefabConfig;
+        return ManagedDynamicObjectCreatorData{.prefabUrl = popup.prefabId,
+                                               .moduleType = popup.moduleType,
+                                               .dynamicType = DynamicObjectType::Priorized,
+                                               .options = DynamicObjectsConfiguration::kPromotionPopup,
+                                               .poco = value,
+                                               .sortingLayer = static_cast<SortingLayer>(layer->sortingLayer)};
+    }
+
+private:
+    Inject<PromotionsConfiguration> _configuration;
+    Inject<userzone::UserZoneConfiguration> _userZone;
+    Inject<DoAnErrorReportSignal> _report;
+};
 
 class OpenPromotionPopupController final : public Object {
 public:
     void Execute(const PromotionPopupViewValue& value) {
-        _openPopup->Fire(PopupRequest(value));
+        const auto request = _request.For(value);
+        if (!request) return;
+        _openPopup->Fire(*request);
         _reportOpened->Fire(value.imageName);
     }
 
 private:
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<marketing::SendBannerClickedEventAction> _reportOpened;
+    PromotionPopupRequest _request;
 };
 
 class SendPromotionMarketingEventController final : public Object {
@@ -134,9 +154,11 @@ private:
 
     void Open(const PromotionPopupViewValue& value) {
         if (!IsInAWorld() || _popups->IsAnyDynamicObjectShowed()) return;
+        const auto request = _request.For(value);
+        if (!request) return;
         _reportOpened->Fire(value.imageName);
         _acknowledge->Fire(FastToString(push::MessageBrokerType::ShowPromoPopup));
-        _openPopup->Fire(PopupRequest(value));
+        _openPopup->Fire(*request);
     }
 
     Inject<IScenesManager> _scenes;
@@ -150,6 +172,7 @@ private:
     GetPromoPopupInfoInteractor _getInfo;
     PromotionImages _images;
     DownloadImageInteractor _download;
+    PromotionPopupRequest _request;
 };
 
 class ShowReferralUserPopupController final : public Object {

@@ -207,15 +207,20 @@ private:
 PLEXO_COMPONENT(PromotionPopupView);
 
 class PromotionsInstaller final : public Installer {
-    void Describe(Fields& fields) override { fields.Required("referralUser", _referralUser); }
+    void Describe(Fields& fields) override {
+        fields.Required("configuration", _configuration);
+        fields.Required("referralUser", _referralUser);
+    }
 
     void InstallBindings(Container& container) override {
+        container.BindValue(_configuration);
         container.BindValue(_referralUser);
         BindPromotionList(container);
         BindPromotionPopups(container);
         BindSocialPromos(container);
     }
 
+    PromotionsConfiguration _configuration;
     ReferralUserConfiguration _referralUser;
 };
 PLEXO_COMPONENT(PromotionsInstaller);

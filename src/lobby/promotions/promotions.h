@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/content/assets.h"
+#include "foundation/asset_bundle_scene_info.h"
 #include "foundation/configuration.h"
 #include "shop/graphical_asset.h"
 
@@ -94,6 +95,14 @@ struct ReferralUserConfiguration {
         fields.Required("prefabId", prefabId);
         fields.Required("windowSortingLayer", windowSortingLayer);
     }
+};
+
+/// Content: "PromotionsConfiguration", bound by the promotions' installer. The banners are the promotion row's own; the
+/// popup is drawn on the layer of the user zone's popup that buys an avatar.
+struct PromotionsConfiguration {
+    AbDynamicSceneInfo promotionPopupPrefabConfig;
+
+    void Describe(Fields& fields) { fields.Required("promotionPopupPrefabConfig", promotionPopupPrefabConfig); }
 };
 
 void BindPromotionPopups(Container& container);

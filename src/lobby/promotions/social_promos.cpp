@@ -1,5 +1,6 @@
 // Gifts of credits that come in a link.
 #include "app/popups/message_popup.h"
+#include "app/popups/popup_configuration.h"
 #include "app/popups/popup_models.h"
 #include "app/popups/popup_signals.h"
 #include "app/startup/steps.h"
@@ -51,17 +52,17 @@ public:
     }
 };
 
-const char* TextIdOfRefusal(const ResponseErrorVo& error) {
+const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const ResponseErrorVo& error) {
     if (error.serverErrorCode == "MKT-0010") {
         Log::Error("{} Social promo doesn't exist.", error.message);
-        return "SOCIAL_PROMO_EXPIRED";
+        return texts.socialPromoRedeemExpiredId;
     }
     if (error.serverErrorCode == "MKT-0012") {
         Log::Error("{} Social promo already redeemed", error.message);
-        return "SOCIAL_PROMO_ALREADY_REDEEMED";
+        return texts.socialPromoRedeemAlreadyRedeemedId;
     }
     if (error.serverErrorCode == "ERR-0003") Log::Error("{} Request with ilegal parameter", error.message);
-    return "SOCIAL_PROMO_ERROR";
+    return texts.socialPromoRedeemErrorId;
 }
 
 /// Redeems the model's key and shows what came of it.
@@ -72,28 +73,35 @@ public:
     void Execute() {
         // What follows a "#" is the link's fragment, never a part of the key that the server knows.
         const std::string key = _model->socialPromoKey.substr(0, _model->socialPromoKey.find('#'));
-        if (key.empty()) return Show("SocialPromoError", "SOCIAL_PROMO_ERROR");
+        if (key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
         _redeem.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().socialPromoRedeem, {key}},
             [this](const RedeemSocialPromoResponseVo& gift) {
                 Log::Info("Show Social Promo redeem popup prize {}", gift.prize);
-                Show("SocialPromoRedeem", gift);
+                Show(_popUps->socialPromoRedeemPopup, gift);
             },
-            [this](const ResponseErrorVo& error) { Show("SocialPromoError", TextIdOfRefusal(error)); },
+            [this](const ResponseErrorVo& error) {
+                Show(_popUps->socialPromoRedeemErrorPopup, TextIdOfRefusal(*_popUps, error));
+            },
             [this] { OnAnswered.Fire(); });
     }
 
 private:
     void Show(std::string popup, Poco payload) {
         _model->redeemPending = false;
-        _popups->OpenDynamicObject({std::move(popup), ModuleType::CommonApplication, _popups->PriorizedUnlessBlocked(),
-                                    DynamicObjectsConfiguration::kRedeemSocialPromo, std::move(payload)});
+        _popups->OpenDynamicObject({.prefabUrl = std::move(popup),
+                                    .moduleType = ModuleType::CommonApplication,
+                                    .dynamicType = _popups->PriorizedUnlessBlocked(),
+                                    .options = DynamicObjectsConfiguration::kRedeemSocialPromo,
+                                    .poco = std::move(payload),
+                                    .sortingLayer = _popUps->popupSortingLayer});
         OnAnswered.Fire();
     }
 
     Inject<SocialPromosModel> _model;
     Inject<IEndPointsModel> _endPoints;
     Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<app::PopUpConfiguration> _popUps;
     RedeemSocialPromoInteractor _redeem;
 };
 

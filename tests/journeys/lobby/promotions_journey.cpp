@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas.h"
 #include "engine/ui/button.h"
 #include "lobby/promotions/promotions.h"
 #include "server/session/user_model.h"
@@ -116,6 +117,39 @@ TEST_F(PromotionsJourney, AGiftLinkPaysOnceWhereverItIsOpened) {
     OpenLink("plexo://gift?promoKey=BINGO");
     collect(101'200);
     EXPECT_EQ(Requests("login").size(), 2) << "the link restarted the game";
+}
+
+// The popup is drawn on the layer of the user zone's popup that buys an avatar; without that entry a banner opens
+// nothing, and the world stays free.
+TEST_F(PromotionsJourney, ThePopupTakesTheLayerOfTheUserZonesUnlockPopup) {
+    Control(R"(shared promotions {"ids": ["Megapacks"]})");
+    Options().configurations["AvatarConfiguration"] = Json::Parse(R"({"popups": {"3": {"sortingLayer": "Tutorial"}}})");
+    ReachLobby();
+    TapWhenReady("Banner0");
+    UntilReady("SEE OFFERS");
+    EXPECT_EQ(Find("PromotionPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
+
+TEST_F(PromotionsJourney, WithoutTheUserZonesUnlockPopupABannerOpensNothing) {
+    Control(R"(shared promotions {"ids": ["Megapacks"]})");
+    Options().configurations["AvatarConfiguration"] = Json::Parse(R"({"popups": {"3": {"popupName": "NickError"}}})");
+    ReachLobby();
+    TapWhenReady("Banner0");
+    Wait(2);
+    EXPECT_FALSE(Sees("PromotionPopup"));
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+    EXPECT_TRUE(CanTap("Banner0"));
+}
+
+// A gift's popups take their templates, texts and layer from the popup configuration.
+TEST_F(PromotionsJourney, AGiftsPopupsFollowThePopupConfiguration) {
+    Options().configurations["PopUpConfiguration"] =
+        Json::Parse(R"({"socialPromoRedeemErrorId": "SOCIAL_PROMO_EXPIRED", "popupSortingLayer": "Tutorial"})");
+    OpenLink("plexo://gift?promoKey=..");
+    Until("This gift has expired.");
+    EXPECT_EQ(Find("SocialPromoError").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+    TapWhenReady("SocialPromoError/Ok");
+    UntilGone("SocialPromoError");
 }
 
 }  // namespace
