@@ -22,8 +22,7 @@ private:
         if (!_games)
             throw AssetBundleException(fmt::format("{} could not be founded in AB", kGameServerDataConfigurationName));
         _world = WorldOf(_scenes->GetTargetScene());
-        _music = _sounds->CreateFromStaticAssetBundle(_configuration->music, AssetBundleTypes::WithoutVariant,
-                                                      SoundType::Music, false);
+        _music = _sounds->Create(_configuration->music.Get(), SoundType::Music, false);
 
         _listReceived->Add(this, &GameChooserMediator::Show);
         _unlocked->Add(this, &GameChooserMediator::OnGameUnlocked);

@@ -81,7 +81,8 @@ public:
     void Execute(const DownloadGamePoco& download) {
         _blocker->DisableUi(IBlockingUiHelper::kLoaderVisible);
         _game = download.targetSceneName;
-        OpenWindow(_popUps->fullScreenCharging, DynamicObjectsConfiguration::kFullScreenCharging);
+        OpenWindow(_popUps->fullScreenCharging, _popUps->popupSortingLayer,
+                   DynamicObjectsConfiguration::kFullScreenCharging);
         _image.Call(this, {.url = LoaderImageUrl()}, &GameDownloadController::OnImageDownloaded,
                     &GameDownloadController::OnImageDownloadedError, &GameDownloadController::OnImageDownloadedError);
     }
@@ -96,9 +97,13 @@ private:
                            _quality->IsHdDevice() ? "HD" : "SD", EnumName(_game));
     }
 
-    void OpenWindow(const std::string& name, DynamicObjectOptions options, Poco poco = {}) {
-        const ManagedDynamicObjectCreatorData window{name, ModuleType::CommonApplication, DynamicObjectType::Window,
-                                                     options, std::move(poco)};
+    void OpenWindow(const std::string& name, SortingLayer layer, DynamicObjectOptions options, Poco poco = {}) {
+        const ManagedDynamicObjectCreatorData window{.prefabUrl = name,
+                                                     .moduleType = ModuleType::CommonApplication,
+                                                     .dynamicType = DynamicObjectType::Window,
+                                                     .options = options,
+                                                     .poco = std::move(poco),
+                                                     .sortingLayer = layer};
         _tasks->ExecuteTaskInmediately(SignalContainer(_openWindow, window));
     }
 
@@ -107,7 +112,8 @@ private:
         // Maintenance may have taken the player elsewhere meanwhile.
         if (const std::optional<LoadScenesData> change = _scenes->CachedGameToLoad()) {
             const ModuleType module = FastToModuleType(GameType());
-            OpenWindow(_loaders->GetSceneConfiguration(GameType()).gameDownloadingPrefab,
+            const WorldConfiguration& world = _loaders->GetSceneConfiguration(GameType());
+            OpenWindow(world.gameDownloadingPrefab, world.sortingLayer,
                        DynamicObjectsConfiguration::kGameDownloadWindow,
                        DownloadGameWindowPoco{image.texture, _onDemand->AreDependenciesDownloaded(module),
                                               !_downloads->HasAssetBundlesToDownload(), module, *change});

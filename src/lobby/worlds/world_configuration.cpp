@@ -6,6 +6,7 @@ namespace plexo::lobby {
 
 void WorldConfiguration::Describe(Fields& fields) {
     fields.Required("gameDownloadingPrefab", gameDownloadingPrefab);
+    fields.Required("sortingLayer", sortingLayer);
     fields.Required("music", music);
     fields.Required("gameItemConfig", gameItemConfig);
     fields.Required("separatorItemConfig", separatorItemConfig);

@@ -3,15 +3,19 @@
 #include <optional>
 
 #include "foundation/asset_bundle_scene_info.h"
+#include "foundation/configuration.h"
 #include "foundation/scene_name.h"
 
 namespace plexo::lobby {
 
+/// Content: one for each kind of world, "SlotsWorldConfiguration" and "VideoBingoWorldConfiguration", bound by the
+/// world's scene and, for the download of a game of its kind, by the lobby's installer.
 struct WorldConfiguration {
-    /// The template of the download window.
-    std::string gameDownloadingPrefab;
+    /// The template of the download window, of the module CommonApplication, and its layer.
+    TemplateName gameDownloadingPrefab;
+    SortingLayer sortingLayer = SortingLayer::Window;
     /// A sound in the packages of the world's scene.
-    std::string music;
+    SoundClip music;
     // The templates of the game chooser's rows.
     AbDynamicSceneInfo gameItemConfig;
     AbDynamicSceneInfo separatorItemConfig;

@@ -1,5 +1,6 @@
 #include "app/popups/dynamic_objects_configuration.h"
 #include "app/popups/popup_signals.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "events/presentation/event_info_model.h"
 #include "events/presentation/events_model.h"
@@ -175,6 +176,20 @@ TEST_F(Launching, AMissingLoaderPictureEndsInTheErrorPopup) {
     Tap("Vantorel");
     UntilGeneralError();
     EXPECT_FALSE(IsBlocked() || Sees("GameDownloadWindow") || Sees("FullScreenCharging"));
+}
+
+using LaunchRecords = LobbyJourney;
+
+// The download window is the one that the record of the game's kind of world names, on its layer.
+TEST_F(LaunchRecords, TheDownloadWindowIsDrawnOnTheLayerOfItsWorldsRecord) {
+    Options().configurations["SlotsWorldConfiguration"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
+    Control("fail /resources/Games rate 20000");
+    ReachLobby();
+    Tap("Vantorel");
+    Until("GameDownloadWindow");
+    EXPECT_EQ(Find("GameDownloadWindow").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+    Tap("CancelDownload");
+    UntilReady("Vantorel");
 }
 
 }  // namespace
