@@ -14,7 +14,7 @@ struct GamificationBarConfiguration {
     /// Of the mega-pack button's chest and ticket; no bar of this game carries that button yet.
     Float megapackButtonChestAnimationTime = 0;
     Float megapackButtonTicketAnimationTime = 0;
-    Asset<Sound> levelUpExperienceBarClip;
+    Asset<Sound> levelUpExperiencenBarClip;
     Asset<Sound> collectSound;
 
     void Describe(Fields& fields) {
@@ -23,7 +23,7 @@ struct GamificationBarConfiguration {
         fields.Required("collectAnimationTime", collectAnimationTime);
         fields.Required("megapackButtonChestAnimationTime", megapackButtonChestAnimationTime);
         fields.Required("megapackButtonTicketAnimationTime", megapackButtonTicketAnimationTime);
-        fields.Required("levelUpExperienceBarClip", levelUpExperienceBarClip);
+        fields.Required("levelUpExperiencenBarClip", levelUpExperiencenBarClip);
         fields.Required("collectSound", collectSound);
     }
 };

@@ -59,7 +59,7 @@ private:
     void AnimateLevelUp(const DirEvaUserProfilePoco& profile) {
         Animate(profile, 0);
         _animator->SetTrigger("LevelUp");
-        _sounds->PlayOnce(_configuration->levelUpExperienceBarClip);
+        _sounds->PlayOnce(_configuration->levelUpExperiencenBarClip);
     }
 
     void Animate(const DirEvaUserProfilePoco& profile, float from) {
