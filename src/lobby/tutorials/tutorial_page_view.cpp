@@ -107,7 +107,8 @@ private:
         // The player may have moved on while the server was asked.
         if (!IsActiveAndEnabled() || _popup) return;
         _virtualFriend->SetActive(true);
-        _popup = _creator->Create(SystemPopupCreatorData(_popUps->changeNickPopup, nick));
+        _popup = _creator->Create(SystemPopupCreatorData(_popUps->changeNickPopup, nick, ModuleType::SystemPopup,
+                                                         _popUps->popupSortingLayer));
         Track(Funnel::kTutorialChangeNick);
     }
 

@@ -162,7 +162,8 @@ private:
     void OpenTimeoutPopup() {
         if (_timeoutPopup) return;
         _timeoutPopup =
-            _creator->Create(SystemPopupCreatorData(_popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle),
+            _creator->Create(SystemPopupCreatorData(_popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle,
+                                                    ModuleType::SystemPopup, _popUps->popupErrorSortingLayer),
                              GetNode().Parent());
     }
 

@@ -1,4 +1,5 @@
 #include "app/startup/steps.h"
+#include "engine/graphics/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/error_report.h"
 #include "lobby/tutorials/tutorial_model.h"
@@ -79,6 +80,17 @@ TEST_F(TutorialsJourney, TheNickPopupMovesTheLobbysOnAndTheWorldBehindCanBeChose
     UntilIn(SceneName::SlotsWorld);
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(Stored("LobbyTutorialSeen"), 1);
+}
+
+TEST_F(TutorialsJourney, TheNickPopupStandsOnTheLayerOfThePopupConfiguration) {
+    Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupSortingLayer": "Loading"})");
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    for (const char* button : {"WelcomePage/Next", "WalletPage/Next", "BonusPage/Next", "Bono4hShaker/Collect",
+                               "Prize/Save", "EventsPage/Next"}) {
+        TapWhenReady(button);
+    }
+    UntilReady("ChangeNickLowInternet/Close");
+    EXPECT_EQ(Find("ChangeNickLowInternet").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
 }
 
 TEST_F(TutorialsJourney, TheLobbysFollowsTheSeenKeyOfItsConfiguration) {

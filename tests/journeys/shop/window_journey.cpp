@@ -1,6 +1,7 @@
 #include "app/popups/popup_models.h"
 #include "app/popups/window_to_window.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/canvas.h"
 #include "tests/journeys/shop/shop_journey.h"
 
 namespace plexo::test {
@@ -156,6 +157,17 @@ TEST_F(ShopWindowJourney, ASlowPackageBringsANoticeThatLeadsOut) {
     Tap("GamificationBar/Credits");
     TapWhenReady("CustomTimeoutErrorPopup/Ok");
     UntilReady("GamificationBar/Credits", 1);
+}
+
+// The notice stands on the error layer of the popup configuration; below the system layer, the input's blocker
+// covers it.
+TEST_F(ShopWindowJourney, ASlowPackagesNoticeStandsOnTheErrorLayerOfThePopupConfiguration) {
+    Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupErrorSortingLayer": "Loading"})");
+    Control("fail /resources/OnDemand/Shop silence");
+    ReachLobby();
+    Tap("GamificationBar/Credits");
+    Until("CustomTimeoutErrorPopup/Ok");
+    EXPECT_EQ(Find("CustomTimeoutErrorPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
 }
 
 TEST_F(ShopWindowJourney, ComingFromAnotherWindowTakesTheTransitionScreenAway) {
