@@ -188,6 +188,17 @@ TEST_F(BarJourney, ALevelUpConfigurationWithoutItsPopupQueuesNothingAndTheLobbyG
     EXPECT_TRUE(Get<ILevelUpModel>().HasLevelUpData());
 }
 
+TEST_F(BarJourney, TheLevelUpRewardsStandCentredFromTheFirstThatComes) {
+    ReachLobby();
+    Control("level up");
+    Quit();
+    Until("LevelUpPopup/Rewards");
+    const float middle = Find("LevelUpPopup/Panel").WorldPosition().x;
+    // Half grown, in world units, while the others are still on their way.
+    Until([&] { return Find("Rewards/Credits").WorldRect().Size().x > 1; }, "the first reward", 2);
+    EXPECT_NEAR(Find("Rewards/Credits").WorldRect().Centre().x, middle, 0.4);
+}
+
 struct LevelUpJourney : BarJourney {
     LevelUpJourney() {
         ReachLobby();
