@@ -15,8 +15,8 @@ void WorldConfiguration::Describe(Fields& fields) {
 }
 
 void GameLoadersConfiguration::Describe(Fields& fields) {
-    fields.Required("slots", slotsGameConfiguration);
-    fields.Required("videoBingo", vbGameConfiguration);
+    fields.Required("slotsGameConfiguration", slotsGameConfiguration);
+    fields.Required("vbGameConfiguration", vbGameConfiguration);
 }
 
 const WorldConfiguration& GameLoadersConfiguration::GetSceneConfiguration(SceneType type) const {

@@ -26,7 +26,8 @@ struct WorldConfiguration {
     void Describe(Fields& fields);
 };
 
-/// The world that stands behind the download of each kind of game.
+/// The world that stands behind the download of each kind of game. Content: "GameLoadersConfiguration", bound by the
+/// lobby's installer.
 struct GameLoadersConfiguration {
     WorldConfiguration slotsGameConfiguration;
     WorldConfiguration vbGameConfiguration;

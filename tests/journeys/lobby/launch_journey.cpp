@@ -192,5 +192,19 @@ TEST_F(LaunchRecords, TheDownloadWindowIsDrawnOnTheLayerOfItsWorldsRecord) {
     UntilReady("Vantorel");
 }
 
+// Which world's record that is, the loaders' record says for each kind of game.
+TEST_F(LaunchRecords, TheLoadersRecordNamesTheWorldWhoseWindowAKindOfGameDownloadsBehind) {
+    Options().configurations["GameLoadersConfiguration"] =
+        Json::Parse(R"({"slotsGameConfiguration": "VideoBingoWorldConfiguration"})");
+    Options().configurations["VideoBingoWorldConfiguration"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
+    Control("fail /resources/Games rate 20000");
+    ReachLobby();
+    Tap("Vantorel");
+    Until("GameDownloadWindow");
+    EXPECT_EQ(Find("GameDownloadWindow").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+    Tap("CancelDownload");
+    UntilReady("Vantorel");
+}
+
 }  // namespace
 }  // namespace plexo::test
