@@ -13,6 +13,7 @@
 #include "engine/audio/sound.h"
 #include "engine/content/fields.h"
 #include "engine/graphics/sorting.h"
+#include "engine/graphics/sprite.h"
 #include "foundation/exceptions.h"
 #include "foundation/values.h"
 #include "platform/base/log.h"
@@ -53,6 +54,35 @@ private:
     std::string _where;
     std::weak_ptr<const engine::AssetSource> _source;
     mutable engine::Asset<engine::Sound> _sound;
+};
+
+/// A picture that a configuration names from a package that may open after the configuration is read: it is found
+/// when it is shown.
+class LateSprite {
+public:
+    static constexpr std::string_view kKind = engine::Sprite::kKind;
+
+    const std::string& Name() const { return _name; }
+    /// Throws engine::ContentError, naming the file, when no open package has it.
+    engine::Asset<engine::Sprite> Get() const {
+        if (_sprite) return _sprite;
+        if (const auto source = _source.lock()) _sprite = source->Find<engine::Sprite>(_name);
+        if (!_sprite) throw engine::ContentError(fmt::format("{}: there is no sprite '{}' open", _where, _name));
+        return _sprite;
+    }
+
+    friend void ReadField(const engine::Field& field, LateSprite& value) {
+        value = LateSprite();
+        value._name = field.Reference(kKind);
+        value._where = field.Where();
+        if (const engine::AssetSource* source = field.Context().source) value._source = source->weak_from_this();
+    }
+
+private:
+    std::string _name;
+    std::string _where;
+    std::weak_ptr<const engine::AssetSource> _source;
+    mutable engine::Asset<engine::Sprite> _sprite;
 };
 
 inline void ReadField(const engine::Field& field, TemplateName& value) {

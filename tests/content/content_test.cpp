@@ -3,6 +3,7 @@
 #include "app/texts/multi_language_text_ui.h"
 #include "engine/audio/sound.h"
 #include "engine/engine.h"
+#include "engine/graphics/sprite.h"
 #include "engine/packages/packages.h"
 #include "foundation/language.h"
 #include "lobby/worlds/room_list.h"
@@ -54,10 +55,10 @@ TEST(Content, EveryTemplateSceneAndConfigurationLoadsAndEveryTextIsTranslated) {
     library.AddBuiltIn(*builtIn);
     const std::set<std::string> keys = TranslationKeys(packages);
 
-    // A configuration names templates and sounds of packages that need not be open when it is read: each must be in
-    // one.
+    // A configuration names templates, sounds and sprites of packages that need not be open when it is read: each must
+    // be in one.
     library.SetReferenceCheck([&](std::string_view where, std::string_view kind, std::string_view name) {
-        if (kind == Template::kKind || kind == Sound::kKind) {
+        if (kind == Template::kKind || kind == Sound::kKind || kind == Sprite::kKind) {
             EXPECT_TRUE(std::ranges::any_of(all, [&](const auto& package) { return package->Contains(kind, name); }))
                 << where << ": no " << kind << " " << name;
         } else if (kind == "translation") {

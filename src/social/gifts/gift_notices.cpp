@@ -8,19 +8,19 @@ namespace plexo::social {
 
 void GiftNotices::ShowSent(Int total) {
     const std::string gifts = _container->Resolve<ITextManager>().GetText(total == 1 ? "GIFT" : "GIFTS");
-    Show(_configuration->sentGiftsNotification, fmt::format("{} {}", total, gifts));
+    Show(_configuration->sentGiftsNotificationAssetBundleInfo, fmt::format("{} {}", total, gifts));
 }
 
 void GiftNotices::ShowSentTo(const std::string& nick) {
-    Show(_configuration->sentGiftToUser, nick);
+    Show(_configuration->sentGiftToUserAssetBundleInfo, nick);
 }
 
 void GiftNotices::ShowAlreadySent() {
-    Show(_configuration->giftAlreadySent);
+    Show(_configuration->giftAlreadySentAssetBundleInfo);
 }
 
 void GiftNotices::ShowError() {
-    Show(_configuration->sendGiftError);
+    Show(_configuration->sendGiftErrorAssetBundleInfo);
 }
 
 void GiftNotices::Show(const AbDynamicSceneInfo& notice, std::string words) {

@@ -1,4 +1,7 @@
 #include "app/popups/popup_models.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
 #include "server/session/user_model.h"
 #include "shop/presentation/purchase_signals.h"
 #include "social/gift_zone_signals.h"
@@ -290,6 +293,33 @@ TEST_F(GiftsJourney, APromotionMayLeadHereBeforeThePackagesHaveCome) {
     Tap("Close");
     UntilReady("GiftsButton");
     EXPECT_FALSE(Sees("GiftsPlaceholder"));
+}
+
+TEST_F(GiftsJourney, TheZoneAndItsGiftsFollowTheConfiguration) {
+    Options().configurations["GiftZoneConfiguration"] = Json::Parse(R"({"sortingLayer": "Popup",
+        "redeemAllGiftsIcon": "Gifts/Yellow", "minimumValuesForEpicOpenAnimationConfiguration": {"minPowerupRarity": 2},
+        "giftContentPrefabConfiguration": {"ticketsGiftcontentPrefab": "GiftContent/pinora"},
+        "nextPresentSound": "Kit/Fanfare"})");
+    OpenGiftZone();
+    EXPECT_EQ(Find("GiftZoneWindow").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Popup);
+    EXPECT_EQ(Find("OpenAll/Icon").GetComponent<Image>()->GetSprite()->Name(), "Gifts/Yellow");
+
+    OpenGift("Slot2", R"({"credits": 10, "tickets": 5, "powerUp": {"scope": "common", "type": "xp", "rarity": 2}})");
+    EXPECT_EQ(Revealed(), "10 Credits");
+    EXPECT_EQ(Find("GiftContentPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Popup);
+    EXPECT_EQ(RevealNext(), "EPIC Double XP Power-up");
+    const auto fanfares = [this] {
+        const auto sources = Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true);
+        return std::ranges::count_if(sources, [](const auto& source) {
+            return source->IsPlaying() && source->GetClip()->Name() == "Kit/Fanfare";
+        });
+    };
+    EXPECT_EQ(fanfares(), 0);
+    TapWhenReady("Next");
+    EXPECT_EQ(fanfares(), 1) << "the next present's sound";
+    EXPECT_EQ(Revealed(), "5 Pinora plays") << "the tickets in the card of the plays";
+    Tap("Next");
+    Collect("SummaryAccept");
 }
 
 }  // namespace

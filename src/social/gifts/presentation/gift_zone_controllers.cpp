@@ -40,8 +40,11 @@ private:
     }
 
     void Open() {
-        _openWindow->Fire({_configuration->prefabUrl, ModuleType::GiftZone, DynamicObjectType::Window,
-                           DynamicObjectsConfiguration::kGiftZoneWindow});
+        _openWindow->Fire({.prefabUrl = _configuration->prefabUrl,
+                           .moduleType = ModuleType::GiftZone,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = DynamicObjectsConfiguration::kGiftZoneWindow,
+                           .sortingLayer = _configuration->sortingLayer});
     }
 
     Inject<GiftZoneConfiguration> _configuration;

@@ -18,8 +18,6 @@ public:
         fields.Required("count", _count);
         fields.Required("price", _price);
         fields.Required("icon", _icon);
-        fields.Required("normal", _normal);
-        fields.Required("full", _full);
     }
 
     void UpdateRedeemAllGiftsButton(const GiftZonePoco& zone) {
@@ -31,25 +29,15 @@ public:
         _configuration->redeemAllGiftsPrice = zone.unlockAllProductPrice;
 
         const bool isOnSale = count > 1;
-        const Look& look = isOnSale && count >= most ? _full : _normal;
+        const bool isFull = isOnSale && count >= most;
         _count->SetText(fmt::format("{}/{}", count, most));
-        _count->SetColor(look.color);
-        _icon->SetSprite(look.icon);
+        _count->SetColor(isFull ? _configuration->maxNumOfGiftsTextColor : _configuration->redeemAllGiftsTextColor);
+        _icon->SetSprite((isFull ? _configuration->redeemAllGiftsIconMax : _configuration->redeemAllGiftsIcon).Get());
         _price->SetText("$" + zone.unlockAllProductPrice);
         _button->SetInteractable(isOnSale);
     }
 
 private:
-    struct Look {
-        Color color;
-        Asset<Sprite> icon;
-
-        void Describe(Fields& fields) {
-            fields.Required("color", color);
-            fields.Required("icon", icon);
-        }
-    };
-
     void Awake() override {
         _button->OnClick.Add(this, [this] { _buy->Fire(); });
     }
@@ -60,8 +48,6 @@ private:
     Handle<Text> _count;
     Handle<Text> _price;
     Handle<Image> _icon;
-    Look _normal;
-    Look _full;
 };
 PLEXO_COMPONENT(GiftZoneOpenAllButtonView);
 

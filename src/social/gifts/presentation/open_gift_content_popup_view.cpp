@@ -9,6 +9,7 @@
 #include "marketing/marketing_signals.h"
 #include "social/gifts/gift_zone_configuration.h"
 #include "social/gifts/presentation/gift_content_views.h"
+#include "social/gifts/presentation/gift_zone_audio.h"
 #include "social/gifts/presentation/gift_zone_model.h"
 #include "userzone/user_zone_items.h"
 
@@ -18,27 +19,35 @@ namespace {
 using GiftEnums::ContentType;
 using GiftEnums::GiftType;
 
-/// Plays its sounds by name, for animation events: `PlayGiftSound(OpenEpic)`.
+/// The sounds of the popup's animations, whose events call these by name: `PlayOpenEpicPresentSound`.
 class GiftZoneAudioView final : public Component {
 public:
-    static constexpr char kNextPresent[] = "NextPresent";
+    void PlayOpenNormalGiftSound() { _audio->PlayOpenNormalGiftSound(); }
+    void PlayOpenEspecialGiftSound() { _audio->PlayOpenEspecialGiftSound(); }
+    void PlayOpenEpicPresentSound() { _audio->PlayOpenEpicPresentSound(); }
+    void PlayOpenAllPresentSound() { _audio->PlayOpenAllPresentSound(); }
+    void PlayNextPresentSound() { _audio->PlayNextPresentSound(); }
+    void PlayOpenPresentResumeSound() { _audio->PlayOpenPresentResumeSound(); }
+    void PlayShowFirstPresentContentSound() { _audio->PlayShowFirstPresentContentSound(); }
+    void PlayShowSecondPresentContentSound() { _audio->PlayShowSecondPresentContentSound(); }
+    void PlayShowThirdPresentContentSound() { _audio->PlayShowThirdPresentContentSound(); }
+    void PlayShowForthPresentContentSound() { _audio->PlayShowForthPresentContentSound(); }
 
-    void Describe(Fields& fields) override {
-        fields.Required("sounds", _clips);
-        // The popup plays this one itself; the animations' own are looked for when they are played.
-        if (!_clips.contains(kNextPresent)) fields.Fail(fmt::format("the sound '{}' is missing", kNextPresent));
-    }
-    void Expose(Methods& methods) override { methods.Add("PlayGiftSound", this, &GiftZoneAudioView::Play); }
-
-    void Play(const std::string& name) {
-        const auto clip = _clips.find(name);
-        if (clip == _clips.end()) return Log::Error("The gift zone has no sound '{}'", name);
-        _sounds->PlayOnce(clip->second);
+    void Expose(Methods& methods) override {
+        methods.Add("PlayOpenNormalGiftSound", this, &GiftZoneAudioView::PlayOpenNormalGiftSound);
+        methods.Add("PlayOpenEspecialGiftSound", this, &GiftZoneAudioView::PlayOpenEspecialGiftSound);
+        methods.Add("PlayOpenEpicPresentSound", this, &GiftZoneAudioView::PlayOpenEpicPresentSound);
+        methods.Add("PlayOpenAllPresentSound", this, &GiftZoneAudioView::PlayOpenAllPresentSound);
+        methods.Add("PlayNextPresentSound", this, &GiftZoneAudioView::PlayNextPresentSound);
+        methods.Add("PlayOpenPresentResumeSound", this, &GiftZoneAudioView::PlayOpenPresentResumeSound);
+        methods.Add("PlayShowFirstPresentContentSound", this, &GiftZoneAudioView::PlayShowFirstPresentContentSound);
+        methods.Add("PlayShowSecondPresentContentSound", this, &GiftZoneAudioView::PlayShowSecondPresentContentSound);
+        methods.Add("PlayShowThirdPresentContentSound", this, &GiftZoneAudioView::PlayShowThirdPresentContentSound);
+        methods.Add("PlayShowForthPresentContentSound", this, &GiftZoneAudioView::PlayShowForthPresentContentSound);
     }
 
 private:
-    Inject<ISoundManagerForViews> _sounds;
-    std::map<std::string, Asset<Sound>> _clips;
+    Inject<IGiftZoneAudioManager> _audio;
 };
 PLEXO_COMPONENT(GiftZoneAudioView);
 
@@ -47,7 +56,6 @@ public:
     void Describe(Fields& fields) override {
         DynamicPopup::Describe(fields);
         fields.Required("animator", _animator);
-        fields.Required("audio", _audio);
         fields.Required("next", _next);
         fields.Required("remaining", _remaining);
         fields.Required("normalAnchor", _normalAnchor);
@@ -67,7 +75,7 @@ private:
     void OnInstanciated() override {
         _next->OnClick.Add(this, &OpenGiftContentPopupView::OnNextContentClick);
         _frameFound->Add(this, [this](const userzone::UserZoneItemPoco& frame) {
-            _frameIsEpic = frame.price >= _configuration->epic.minFrameValue;
+            _frameIsEpic = frame.price >= _configuration->minimumValuesForEpicOpenAnimationConfiguration.minFrameValue;
         });
         if (Opened() == GiftType::all) {
             _animator->SetTrigger("ToMultiGift");
@@ -113,9 +121,14 @@ private:
 
     void ShowNextContent() {
         const ContentPoco& content = _contents.at(_nextIndex++);
-        const AbDynamicSceneInfo info{{_configuration->giftContentPrefabPrefix + EnumName(content.contentType)},
-                                      ModuleType::GiftZone};
-        _shown = _contentViews.Create(content, info, _nextIsEpic ? _bigAnchor : _normalAnchor);
+        const TemplateName* prefab = _configuration->giftContentPrefabConfiguration.Of(content.contentType);
+        if (prefab) {
+            _shown = _contentViews.Create(content, AbDynamicSceneInfo{{*prefab}, ModuleType::GiftZone},
+                                          _nextIsEpic ? _bigAnchor : _normalAnchor);
+        } else {
+            Log::Error("Cannot find a gift content type. ContentType: {}", static_cast<int>(content.contentType));
+            _shown = nullptr;
+        }
         _remaining->SetText(std::to_string(_contents.size() - _nextIndex));
         if (!HasShownAll() && _contents[_nextIndex].contentType == ContentType::frame)
             _findFrame->Fire(_contents[_nextIndex].id);
@@ -135,7 +148,7 @@ private:
         if (_shown) _shown->GetNode().Destroy();
         AnnounceNext();
         if (HasShownAll()) return;
-        if (!_nextIsEpic) _audio->Play(GiftZoneAudioView::kNextPresent);
+        if (!_nextIsEpic) _audio->PlayNextPresentSound();
         ShowNextContent();
     }
 
@@ -143,7 +156,9 @@ private:
         switch (content.contentType) {
             case ContentType::skin: return true;
             case ContentType::frame: return _frameIsEpic;
-            case ContentType::powerUp: return content.rarity >= _configuration->epic.minPowerupRarity;
+            case ContentType::powerUp:
+                return content.rarity >=
+                       _configuration->minimumValuesForEpicOpenAnimationConfiguration.minPowerupRarity;
             default: return false;
         }
     }
@@ -157,6 +172,7 @@ private:
 
     Inject<GiftZoneConfiguration> _configuration;
     Inject<GiftZoneModel> _model;
+    Inject<IGiftZoneAudioManager> _audio;
     Inject<RedeemSelectedGiftNotification> _redeemed;
     Inject<GiftZoneOpenedAllAccumulatedGiftsNotification> _openedAll;
     Inject<userzone::GetFrameDetailByNameIdAction> _findFrame;
@@ -169,7 +185,6 @@ private:
     FromCommonAssetBundles<GiftContentView> _contentViews;
 
     Handle<Animator> _animator;
-    Handle<GiftZoneAudioView> _audio;
     Handle<Button> _next;
     Handle<Text> _remaining;
     Handle<Node> _normalAnchor;

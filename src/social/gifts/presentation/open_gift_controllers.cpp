@@ -21,8 +21,12 @@ using GiftEnums::GiftType;
 class OpenGiftContentPopupController final : public Object {
 public:
     void Execute(GiftType type) {
-        _openPopup->Fire({_configuration->openGiftContentPopUpPrefabUrl, ModuleType::GiftZone,
-                          DynamicObjectType::Priorized, DynamicObjectsConfiguration::kGiftContentPopup, type});
+        _openPopup->Fire({.prefabUrl = _configuration->openGiftContentPopUpPrefabUrl,
+                          .moduleType = ModuleType::GiftZone,
+                          .dynamicType = DynamicObjectType::Priorized,
+                          .options = DynamicObjectsConfiguration::kGiftContentPopup,
+                          .poco = type,
+                          .sortingLayer = _configuration->sortingLayer});
     }
 
 private:
