@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "foundation/error_report.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/userzone/user_zone_journey.h"
@@ -113,6 +114,23 @@ TEST_F(EditorJourney, AnUnlockThatTheConfigurationLacksIsReportedAndTrapsNobody)
     Choose(kClose);
     TapWhenReady("ExitWithoutBuyPopup/Leave");
     UntilGone(kWindow);
+}
+
+TEST_F(EditorJourney, TheEditorSoundsTheClipsOfTheConfiguration) {
+    Options().configurations["AvatarConfiguration"] =
+        Json::Parse(R"({"audiosConfiguration": {"openTabs": "Kit/Fanfare", "itemSelection": "Kit/Coins"}})");
+    const auto playing = [this](std::string_view clip) {
+        const auto sources = Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(true);
+        return std::ranges::any_of(
+            sources, [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == clip; });
+    };
+    OpenZone();
+    EXPECT_FALSE(playing("Kit/Fanfare"));
+    Choose("Edit");
+    EXPECT_TRUE(playing("Kit/Fanfare")) << "the editor's tabs open";
+    EXPECT_FALSE(playing("Kit/Coins"));
+    Choose("panda");
+    EXPECT_TRUE(playing("Kit/Coins")) << "an avatar is picked";
 }
 
 TEST_F(EditorJourney, ASkinOfALockedAvatarLeadsToThatAvatar) {
