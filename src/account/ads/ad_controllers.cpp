@@ -5,6 +5,7 @@
 #include "account/ads/ad_mob_configuration.h"
 #include "account/ads/ad_mob_model_impl.h"
 #include "app/configuration/deployment_settings.h"
+#include "app/popups/popup_configuration.h"
 #include "app/popups/popup_signals.h"
 #include "app/sequences/sequence.h"
 #include "app/startup/steps.h"
@@ -210,14 +211,19 @@ class RedeemAdController final : public AdStep {
         // In the lobby the credits count up when the popup closes.
         if (kInShop) _user->SetCredits(answer.balance.credits);
         _model->SetWait(answer.millisToSeeNext);
-        _openPopup->Fire({kInShop ? _configuration->adMobPrizeShopPopupPrefab : _configuration->adMobPrizePopupPrefab,
-                          ModuleType::AdMob, DynamicObjectType::Priorized, DynamicObjectsConfiguration::kRedeemAdMob,
-                          answer});
+        _openPopup->Fire(
+            {.prefabUrl = kInShop ? _configuration->adMobPrizeShopPopupPrefab : _configuration->adMobPrizePopupPrefab,
+             .moduleType = ModuleType::AdMob,
+             .dynamicType = DynamicObjectType::Priorized,
+             .options = DynamicObjectsConfiguration::kRedeemAdMob,
+             .poco = answer,
+             .sortingLayer = _popUps->popupSortingLayer});
         EndedHandler();
     }
 
     Inject<IUserModel> _user;
     Inject<OpenPriorizedPopupAction> _openPopup;
+    Inject<app::PopUpConfiguration> _popUps;
     RedeemAdInteractor _redeem;
 };
 

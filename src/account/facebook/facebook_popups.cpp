@@ -109,9 +109,12 @@ private:
 }  // namespace
 
 void ConnectOffer::Queue(DynamicObjectType type) const {
-    _insertPopup->Fire({_popUps->popupFacebookErrorPrefabName, ModuleType::CommonApplication, type,
-                        DynamicObjectsConfiguration::kFacebookErrorPopup,
-                        FacebookConnectPoco{ConnectState::Connect, _model->ConnectReward()}});
+    _insertPopup->Fire({.prefabUrl = _popUps->popupFacebookErrorPrefabName,
+                        .moduleType = ModuleType::CommonApplication,
+                        .dynamicType = type,
+                        .options = DynamicObjectsConfiguration::kFacebookErrorPopup,
+                        .poco = FacebookConnectPoco{ConnectState::Connect, _model->ConnectReward()},
+                        .sortingLayer = _popUps->popupSortingLayer});
     _model->SetFacebookRewardPopupInScene(true);
 }
 

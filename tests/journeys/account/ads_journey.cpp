@@ -95,6 +95,8 @@ TEST_F(AdsJourney, AnAdThatIsNotWatchedPaysNothingAndIsOfferedAgain) {
 TEST_F(AdsJourney, TheOfferAndThePrizeTakeTheirTemplatesLayerAndSoundsFromTheConfiguration) {
     Options().configurations["AdMobConfiguration"] = Json::Parse(
         R"({"adMobPrizePopupPrefab": "AdMobPrizeShopPopup", "adMobAnimationSortingLayer": 2, "admobPopup": "Ads/Clap"})");
+    // The prize popup stands where ordinary popups do.
+    Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupSortingLayer": "Tutorial"})");
     Arrive();
     const Handle<Canvas> offer = Find("AdEntry").Children().at(0)->GetComponent<Canvas>();
     ASSERT_TRUE(offer);
@@ -103,6 +105,7 @@ TEST_F(AdsJourney, TheOfferAndThePrizeTakeTheirTemplatesLayerAndSoundsFromTheCon
     Tap("WatchAd");
     Until("TestVideo");
     UntilReady("AdMobPrizeShopPopup/Collect");
+    EXPECT_EQ(Find("AdMobPrizeShopPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
     EXPECT_TRUE(Hears("Ads/Clap"));
     EXPECT_FALSE(Sees("AdMobPrizePopup"));
 }

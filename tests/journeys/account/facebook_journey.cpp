@@ -2,6 +2,7 @@
 #include "app/popups/generic_popups.h"
 #include "app/popups/popup_signals.h"
 #include "app/system_actions.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/ui/toggle.h"
 #include "foundation/error_report.h"
@@ -314,6 +315,14 @@ TEST_F(FacebookJourney, AStartUpLoginThatFailsFallsBackAndOffersToConnect) {
     UntilReady("PopupFacebookError/Connect");
     EXPECT_THAT(Requests("login"), SizeIs(1));
     EXPECT_EQ(Stored("FacebookToken"), "");
+}
+
+TEST_F(FacebookJourney, TheOfferToConnectAgainStandsOnTheConfiguredLayerOfPopups) {
+    Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupSortingLayer": "Tutorial"})");
+    ConnectAsAna();
+    Tap("LeaveFacebook");
+    UntilReady("PopupFacebookError/Connect");
+    EXPECT_EQ(Find(kErrorPopup).GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
 }
 
 TEST_F(FacebookJourney, LoggingOutStartsAfreshAndTheNextUserIsTheOneStored) {
