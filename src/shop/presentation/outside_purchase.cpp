@@ -9,9 +9,10 @@ bool PurchaseErrorPopup::OpenFor(const ResponseErrorVo& error) {
                                            "GAM-0001",     "GAM-0024",     "GAM-0030",    "SOC-0005", "MGS-0005",
                                            "CLI_SHP_0002", "CLI_SHP_0007", "CLI_SHP_0008"};
     if (std::ranges::count(kCodes, error.serverErrorCode) == 0) return false;
-    _openSystemPopup->Fire({_popUps->popUpGeneralOneButton,
-                            GeneralOneButtonPoco{_popUps->popUpPurchaseErrorTitle, _popUps->popUpPurchaseErrorText,
-                                                 _popUps->popUpPurchaseErrorButton, SignalContainer(_restart)}});
+    _openSystemPopup->Fire(
+        ErrorSlotPopup(*_popUps, _popUps->popUpGeneralOneButton,
+                       GeneralOneButtonPoco{_popUps->popUpPurchaseErrorTitle, _popUps->popUpPurchaseErrorText,
+                                            _popUps->popUpPurchaseErrorButton, SignalContainer(_restart)}));
     return true;
 }
 
@@ -44,7 +45,7 @@ void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
 
 Routine OutsidePurchase::BuyOnceTheStoreIsReady(ShopProductResponseVo product) {
     _notice =
-        _creator->Create(SystemPopupCreatorData(_popUps->shopInitializingPopup, _configuration->storeInitializing));
+        _creator->Create(ErrorSlotPopup(*_popUps, _popUps->shopInitializingPopup, _configuration->storeInitializing));
     _noticeAccepted->Add(this, [this, product] { GiveUp(product); });
     while (_shop->Initializing()) co_await Wait::NextFrame();
     CloseNotice();

@@ -1,5 +1,6 @@
 #include "app/popups/popup_signals.h"
 #include "app/system_actions.h"
+#include "engine/graphics/canvas.h"
 #include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_model_impl.h"
 #include "shop/presentation/purchase_signals.h"
@@ -134,6 +135,15 @@ TEST_F(PurchaseJourney, CancellingLeavesNoTraceAndARefusalOffersARestart) {
     TapWhenReady("ShopCreditPopUp/Collect");
     EXPECT_EQ(Requests("login").size(), 2);
     UntilCredits(kStartCredits + kPackCredits);
+}
+
+TEST_F(PurchaseJourney, ARefusalsPopupStandsOnTheErrorLayerOfThePopupConfiguration) {
+    Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupErrorSortingLayer": "Loading"})");
+    Control("fail AndroidPurchaseRequest times 1 code SHP-0004");
+    ChoosePack();
+    Tap("Pay");
+    Until("Got it");
+    EXPECT_EQ(Find("SystemPopUpGeneralOneButton").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
 }
 
 TEST_F(PurchaseJourney, TheAnswerDecidesOnConfirmationAndPopup) {
