@@ -306,7 +306,9 @@ public:
     }
 
 private:
-    void Play(const SoundClip& clip) { _sounds->PlayOnce(clip.Get()); }
+    void Play(const SoundClip& clip) {
+        if (Asset<Sound> sound = OpenClip(clip)) _sounds->PlayOnce(std::move(sound));
+    }
 
     void OnConstructed() override {
         constexpr const char* kStateNames[] = {"", "PINORA", "PINORA STAR", "PINORA FIRE"};

@@ -138,9 +138,9 @@ void DailyBonusAudioView::PlayMultiplierSound() {
 }
 
 void DailyBonusAudioView::PlayIntroSound() {
-    Play(_clips->introPinoraEffect, SoundType::Music).OnEnd.Add(this, [this] {
-        Play(_clips->waitingPinoraLoop, SoundType::Music);
-    });
+    if (ISound* const intro = Play(_clips->introPinoraEffect, SoundType::Music)) {
+        intro->OnEnd.Add(this, [this] { Play(_clips->waitingPinoraLoop, SoundType::Music); });
+    }
 }
 
 void DailyBonusAudioView::SetState(PinoraState state) {
@@ -189,9 +189,9 @@ PLEXO_COMPONENT(PinoraFireStateMachineBehaviour);
 void DailyBonusAudioView::PlayBallAppearedSound() {
     Stop(_clips->introPinoraEffect);
     Stop(_clips->waitingPinoraLoop);
-    Play(_clips->ballLauncherAppearedBallEffect).OnEnd.Add(this, [this] {
-        Play(_clips->ballLauncherClaimEffect, SoundType::Fx, true);
-    });
+    if (ISound* const appeared = Play(_clips->ballLauncherAppearedBallEffect)) {
+        appeared->OnEnd.Add(this, [this] { Play(_clips->ballLauncherClaimEffect, SoundType::Fx, true); });
+    }
 }
 
 void DailyBonusAudioView::PlayPrepareLaunchSound() {
@@ -203,11 +203,22 @@ void DailyBonusAudioView::OnDestroy() {
     while (!_sounds.empty()) Stop(*_sounds.begin()->first);
 }
 
-ISound& DailyBonusAudioView::Play(const SoundClip& clip, SoundType type, bool loop) {
+Asset<Sound> OpenClip(const SoundClip& clip) {
+    try {
+        return clip.Get();
+    } catch (const ContentError& missing) {
+        Log::Error("{}", missing.what());
+        return nullptr;
+    }
+}
+
+ISound* DailyBonusAudioView::Play(const SoundClip& clip, SoundType type, bool loop) {
     Stop(clip);
-    const SoundPtr sound = _sounds[&clip] = _soundManager->Create(clip.Get(), type, false);
-    sound->Play(loop);
-    return *sound;
+    Asset<Sound> sound = OpenClip(clip);
+    if (!sound) return nullptr;
+    const SoundPtr playing = _sounds[&clip] = _soundManager->Create(std::move(sound), type, false);
+    playing->Play(loop);
+    return playing.get();
 }
 
 void DailyBonusAudioView::Stop(const SoundClip& clip) {

@@ -228,6 +228,23 @@ TEST_F(DailyBonus, TheGameFollowsItsConfigurationAndItsSounds) {
     EXPECT_FALSE(Sees("Friends: 0"));
 }
 
+TEST_F(DailyBonus, ASoundWhosePackageIsNotOpenIsLeftOutAndTheGameGoesOn) {
+    // Each is a sound of a slot room's package, which the lobby has not opened.
+    Options().configurations["DailyBonusAudioConfiguration"] = Json::Parse(
+        R"({"changeWorldEffect": "Solmarra/Music", "ballLauncherAppearedBallEffect": "Solmarra/Music",
+            "throwingBallLoop": "Solmarra/Music", "openResumePopupEffect": "Solmarra/Music"})");
+    Open(R"({"accumulatedPlays": 2, "lit": 15})");
+    Shoot("O", "StockShot");
+    EXPECT_EQ(Total(), "1,500");
+    Tap("PlayAgain");
+
+    Shoot("L", "StockShot");
+    EXPECT_EQ(Total(), "10,000") << "the ball of the star, whose board the last shot lit";
+    Tap("DailyBonusResult/Collect");
+    UntilReady("DiscoBall");
+    EXPECT_EQ(Credits(), 111'500);
+}
+
 TEST_F(DailyBonus, APushMarksTheOpenMenusEntryAndItsPressAcknowledges) {
     ReachLobby();
     Tap("SettingsButton");
