@@ -233,6 +233,26 @@ TEST_F(PowerUps, ASecondOneReplacesTheFirstOnlyIfThePlayerInsistsAndEndsByItself
     EXPECT_FALSE(IsActive());
 }
 
+// The inventory shows the medal that the level table gives a rarity, and the question before a use that of the rarity.
+TEST_F(PowerUps, TheInventoryShowsTheLevelTablesMedalAndTheQuestionTheRaritysOwn) {
+    Options().configurations["PowerUpsConfiguration"] = Json::Parse(R"({"levels": {"0": {"gameObjectIndex": 2}}})");
+    ReachLobby();
+    Control("power-up xp 1");
+    TapWhenReady("InventoryButton");
+    UntilReady("Double XP");
+    const auto medal = [this](const char* view) {
+        std::string shown;
+        for (const char* level : {"Level0", "Level1", "Level2"}) {
+            if (Find(view).Find(level)->IsActiveInHierarchy()) shown += level;
+        }
+        return shown;
+    };
+    EXPECT_EQ(medal("InventoryPowerUpItem"), "Level2");
+    Tap("Double XP");
+    UntilReady("USE NOW");
+    EXPECT_EQ(medal("ActivatePowerUpPopup"), "Level0");
+}
+
 TEST_F(PowerUps, TheActivationShowsItsLevelOnceItsPackageHasCome) {
     Control("fail /resources/OnDemand/PowerUps delay 30");
     ReachLobby();

@@ -1,4 +1,6 @@
 // The inventory window and its button, and the popups of an activation and of free plays.
+#include <charconv>
+
 #include "app/popups/dynamic_game_object.h"
 #include "app/popups/popup_signals.h"
 #include "engine/animation/animator.h"
@@ -117,7 +119,7 @@ public:
 private:
     void OnInstanciated() override {
         _acknowledge->Fire(FastToString(MessageBrokerType::Inventory));
-        _item->Show(GetPoco<PowerUpItemData>());
+        ShowItem(GetPoco<PowerUpItemData>());
         _use->OnClick.Add(this, [this] {
             _sendEvent->Fire(EventsNames::PowerUpUse);
             Answer(true);
@@ -126,10 +128,27 @@ private:
 
     void OnClosePopup() override { Answer(false); }
 
+    /// Its medal is that of the rarity itself, counted from 1, where the inventory's follows the level table.
+    void ShowItem(const PowerUpItemData& item) {
+        PowerUpItemPresentationPoco poco;
+        try {
+            poco = _configuration->Present(item);
+        } catch (const PresentationLayerException& unknown) {
+            Log::Error("{}", unknown.what());
+            return _item->Clear();
+        }
+        int rarity = 0;
+        const auto [end, error] = std::from_chars(item.rarity.data(), item.rarity.data() + item.rarity.size(), rarity);
+        if (error != std::errc{} || end != item.rarity.data() + item.rarity.size()) rarity = 0;
+        poco.indexOfPowerUpLevelToActivate = rarity - 1;
+        _item->Show(poco);
+    }
+
     void Answer(bool use) {
         if (!IsClosed()) _answer->Fire({{GetPoco<PowerUpItemData>()}, use});
     }
 
+    Inject<PowerUpsConfiguration> _configuration;
     Inject<CloseConfirmActivePowerUpPopupAction> _answer;
     Inject<push::SendAckAction> _acknowledge;
     Inject<marketing::SendDataEventAction> _sendEvent;
