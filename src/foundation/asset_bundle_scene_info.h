@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/configuration.h"
 #include "foundation/module_type.h"
 #include "plexo.h"
 
@@ -14,10 +15,14 @@ struct AssetBundleSceneInfo {
     bool unloadsUnusedAssetsOnDestroy = false;
 
     void Describe(Fields& fields) {
-        fields.Required("prefabId", prefabId);
         fields.Optional("assetBundleTypes", assetBundleTypes);
         fields.Optional("aspectRatioVariant", aspectRatioVariant);
         fields.Optional("unloadsUnusedAssetsOnDestroy", unloadsUnusedAssetsOnDestroy);
+        // The content check finds the template, unless its name is only the start of those of the variants.
+        if (aspectRatioVariant) return fields.Required("prefabId", prefabId);
+        TemplateName name;
+        fields.Required("prefabId", name);
+        prefabId = std::move(name);
     }
 };
 

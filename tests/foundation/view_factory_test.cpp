@@ -1,5 +1,7 @@
 #include "foundation/view_factory.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/graphics/screen.h"
 #include "foundation/dynamic_mono.h"
 #include "foundation/exceptions.h"
@@ -84,6 +86,31 @@ TEST_F(ViewFactoryTest, AMissingTemplateOrComponentLeavesNothingBehind) {
     EXPECT_THROW(fromScene->Create(1, config, parent), PresentationLayerException);
     Step();
     EXPECT_EQ(parent.ChildCount(), 0u);
+}
+
+struct Looks {
+    AssetBundleSceneInfo plain;
+    AssetBundleSceneInfo variant;
+
+    void Describe(Fields& fields) {
+        fields.Required("plain", plain);
+        fields.Required("variant", variant);
+    }
+};
+
+// The content check finds the template that a description names; one with a variant for each screen names only the
+// start of their names.
+TEST_F(ViewFactoryTest, ADescriptionNamesItsTemplateToTheContentCheckUnlessItNamesVariants) {
+    std::vector<std::string> noted;
+    engine->Get<AssetLibrary>().SetReferenceCheck([&](std::string_view, std::string_view kind, std::string_view name) {
+        noted.push_back(fmt::format("{} {}", kind, name));
+    });
+    assets->Add("configuration", "Looks",
+                "{plain: {prefabId: Sale}, variant: {prefabId: Canal, aspectRatioVariant: true}}");
+    const auto looks = assets->Load<Looks>("Looks");
+    EXPECT_EQ(looks->plain.prefabId, "Sale");
+    EXPECT_EQ(looks->variant.prefabId, "Canal");
+    EXPECT_THAT(noted, testing::ElementsAre("template Sale"));
 }
 
 }  // namespace
