@@ -1,6 +1,8 @@
 // Content that has fewer entries than the code has kinds is refused when it is read, not when a player meets the gap.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "rewards/powerups/power_ups_configuration.h"
 #include "tests/support/engine_test.h"
 
@@ -63,6 +65,17 @@ TEST_F(ShortContentTest, PowerUpsNeedAnEntryForEachTypeAndScope) {
     EXPECT_EQ(error(3, 3), "");
     EXPECT_THAT(error(2, 3), AllOf(HasSubstr("PowerUps"), HasSubstr("each type")));
     EXPECT_THAT(error(3, 2), AllOf(HasSubstr("PowerUps"), HasSubstr("each scope")));
+}
+
+// The content check finds each template that the record names, the free plays' icon and the sale offer among them.
+TEST_F(ShortContentTest, PowerUpsNameTheirTemplatesToTheContentCheck) {
+    std::set<std::string> noted;
+    engine->Get<AssetLibrary>().SetReferenceCheck([&](std::string_view, std::string_view kind, std::string_view name) {
+        if (kind == "template") noted.insert(std::string(name));
+    });
+    assets->Add("configuration", "PowerUps", PowerUps(3, 3) + "freeSpinsGamificationIconName: Spins\n");
+    assets->Load<PowerUpsConfiguration>("PowerUps");
+    EXPECT_THAT(noted, testing::IsSupersetOf({"Sale", "Spins", "Icon2", "P0"}));
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ struct PowerUpsConfiguration {
     std::vector<PowerUpPopupConfiguration> popups;
     /// The free plays' type as the server names it, unless a type entry with the free plays' icon says otherwise.
     std::string freeSpinsServerType = "free-spins";
-    std::string freeSpinsGamificationIconName = "FreeSpins";
+    TemplateName freeSpinsGamificationIconName = "FreeSpins";
 
     void Describe(Fields& fields);
 
