@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plexo.h"
+#include "tests/support/engine_test.h"
 
 namespace plexo::test {
 namespace {
@@ -73,6 +74,27 @@ TEST(PopupTable, ContentIsReadStrictlyAndAMistakeNamesTheFile) {
             EXPECT_TRUE(std::string_view(error.what()).starts_with("feature/table.yaml: TableConfiguration > popups"))
                 << error.what();
         }
+    }
+}
+
+struct Counts {
+    Int balls = 0;
+
+    void Describe(Fields& fields) { fields.Required("balls", balls); }
+};
+
+// A game's records come in its package, which opens after the game has started, and again each time it is entered.
+TEST(ConfigurationAmendment, ReachesARecordOfAPackageEachTimeThePackageOpens) {
+    AssetLibrary library;
+    library.Amend(kConfigurationKind, "CountsConfiguration", Json::Parse(R"({"balls": 40})"));
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto package = std::make_shared<MemoryAssets>();
+        package->Add(kConfigurationKind, "CountsConfiguration", "balls: 30");
+        package->Add(kConfigurationKind, "OtherConfiguration", "balls: 30");
+        library.Add(package);
+        EXPECT_EQ(package->Load<Counts>("CountsConfiguration")->balls, 40);
+        EXPECT_EQ(package->Load<Counts>("OtherConfiguration")->balls, 30);
+        library.Remove(*package);
     }
 }
 

@@ -101,7 +101,7 @@ std::vector<NamedAsset> AssetLibrary::Record(const std::function<void()>& work) 
 }
 
 void AssetLibrary::AddBuiltIn(std::shared_ptr<AssetSource> source) {
-    std::erase_if(_pendingAmendments, [&](Amendment& amendment) {
+    std::erase_if(_amendments, [&](Amendment& amendment) {
         if (!source->Contains(amendment.kind, amendment.name)) return false;
         source->Amend(amendment.kind, amendment.name, std::move(amendment.patch));
         return true;
@@ -110,6 +110,11 @@ void AssetLibrary::AddBuiltIn(std::shared_ptr<AssetSource> source) {
 }
 
 void AssetLibrary::Add(std::shared_ptr<AssetSource> source) {
+    // A package may be closed and opened again: each opening is amended.
+    for (const Amendment& amendment : _amendments) {
+        if (source->Contains(amendment.kind, amendment.name))
+            source->Amend(amendment.kind, amendment.name, amendment.patch);
+    }
     Adopt(_packages, std::move(source));
 }
 
@@ -135,13 +140,16 @@ Asset<void> AssetLibrary::Find(const detail::AssetType& type, std::string_view n
     return nullptr;
 }
 
-void AssetLibrary::AmendBuiltIn(std::string_view kind, std::string_view name, Json patch) {
+void AssetLibrary::Amend(std::string_view kind, std::string_view name, Json patch) {
     for (const auto& source : _builtIn) {
         if (!source->Contains(kind, name)) continue;
         source->Amend(kind, name, std::move(patch));
         return;
     }
-    _pendingAmendments.push_back({std::string(kind), std::string(name), std::move(patch)});
+    for (const auto& source : _packages) {
+        if (source->Contains(kind, name)) source->Amend(kind, name, patch);
+    }
+    _amendments.push_back({std::string(kind), std::string(name), std::move(patch)});
 }
 
 Asset<void> AssetLibrary::FindBuiltIn(const detail::AssetType& type, std::string_view name) const {

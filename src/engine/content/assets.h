@@ -163,8 +163,9 @@ public:
     Asset<void> Find(const detail::AssetType& type, std::string_view name) const;
     Asset<void> FindBuiltIn(const detail::AssetType& type, std::string_view name) const;
     std::vector<std::string> BuiltInNames(std::string_view kind) const;
-    /// AssetSource::Amend, on the built-in source that has the entry, or on the first to come that has it.
-    void AmendBuiltIn(std::string_view kind, std::string_view name, Json patch);
+    /// AssetSource::Amend, on the built-in source that has the entry; failing that, on every package that has it,
+    /// open now or opened later, and on the first built-in source to come that has it.
+    void Amend(std::string_view kind, std::string_view name, Json patch);
 
     /// Frees the assets that nothing refers to any more.
     void ReleaseUnused();
@@ -188,7 +189,7 @@ private:
 
     std::vector<NamedAsset>* _recording = nullptr;
     ReferenceCheck _referenceCheck;
-    std::vector<Amendment> _pendingAmendments;
+    std::vector<Amendment> _amendments;
 };
 
 }  // namespace plexo::engine

@@ -47,6 +47,32 @@ TEST_F(BingoViews, NearMarkersArePooledAndBlinkOnlyForABonusThatPays) {
     EXPECT_THAT(showNear(40, false), testing::Each("40"));
 }
 
+/// A table whose records, the one that every title shares and a title's own, have values of their own.
+class BingoConfigured : public BingoViews {
+protected:
+    BingoConfigured() {
+        Options().configurations["NewGameGeneralConfiguration"] =
+            Json::Parse(R"({"nearBonusText": "EXTRA", "nearBonusBlinkTime": 2})");
+        Options().configurations["NewGameCardsConfiguration"] = Json::Parse(R"({"colors": ["#1F4F7F"]})");
+    }
+};
+
+TEST_F(BingoConfigured, TheNearMarkersAndTheCardsFollowTheRecords) {
+    EnterTitle(SceneName::Zolvani);
+    const Color blue = Color::Parse("#1F4F7F").value();
+    for (const char* card : {"Card0/Body", "Card3/Body"}) EXPECT_EQ(ImageOf(card).GetColor(), blue) << card;
+    Tap("MaxBet");
+    Wait(1);
+    EXPECT_EQ(ImageOf("Card0/Body").GetColor(), blue);
+
+    std::vector<CardViewValue> cards = Get<ICardsModel>().Cards();
+    cards[0].cells[0] = {.nearAmount = 1500, .number = 5, .isBonus = true, .state = CellStateType::NearHigh};
+    Tell<UpdatedCardsNotification>(cards);
+    std::vector<std::string> texts;
+    for (int turn = 0; turn < 3; ++turn, Wait(1.5)) texts.push_back(TextOf("Near/Amount"));
+    EXPECT_THAT(texts, testing::ElementsAre("EXTRA", "EXTRA", "1,500"));
+}
+
 TEST_F(BingoViews, PrizesThatCannotBeShownAreReportedAndEndThePhase) {
     EnterTitle(SceneName::Zolvani);
     Get<VideoBingoPrizesConfiguration>().prizes.front().sound = nullptr;

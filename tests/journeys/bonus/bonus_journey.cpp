@@ -178,6 +178,24 @@ TEST_F(BingoBonus, MiniSlotsMultiplyTheMysteryPrizeAndStartTheNextBonus) {
     ExpectAllPaid();
 }
 
+/// Mini-slots whose reels turn for longer than the room's record says.
+class SlowMiniSlots : public BingoBonus {
+protected:
+    SlowMiniSlots() {
+        Options().configurations["VideoBingoMiniSlotsBonusConfiguration"] =
+            Json::Parse(R"({"bonus": {"loopAnimationDuration": 12}})");
+    }
+};
+
+TEST_F(SlowMiniSlots, TheReelsTurnAsLongAsTheRecordSays) {
+    Win(Corvatto, "Mystery", "[5]", "Card0/MiniSlot");
+    Wait(10);
+    EXPECT_FALSE(Sees("NewPrize"));
+    Until("NewPrize", 6);
+    EXPECT_EQ(Amount("NewPrize"), 30 * Bet());
+    ExpectAllPaid();
+}
+
 TEST_F(BingoBonus, MiniSlotsWithNoMysteryCardEndAtOnce) {
     EnterTitle(Corvatto);
     Control("next bonus-game MiniSlots");

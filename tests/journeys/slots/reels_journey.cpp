@@ -108,6 +108,29 @@ TEST_F(SlotScreen, ABigWinShowsFullScreenBeforeBothCountersCount) {
     EXPECT_EQ(Amount(kCredits), ServerCredits());
 }
 
+/// Rooms whose shared records have values of their own: every win is of the highest tier, and that tier has the show
+/// of the middle one.
+class SlotsConfigured : public SlotScreen {
+protected:
+    SlotsConfigured() {
+        Options().configurations["SlotsPrizeIntervalsConfiguration"] =
+            Json::Parse(R"({"bigWinIntervalsMax": [0, 0, 0]})");
+        Options().configurations["SlotFullScreenPrizeConfiguration"] =
+            Json::Parse(R"({"fullScreenPrizes": {"2": {"fullScreenPrizeAnimation": "Room/MegaWin"}}})");
+    }
+};
+
+TEST_F(SlotsConfigured, ASmallWinShowsTheShowThatTheRecordsGiveItsTier) {
+    Enter();
+    Order({"win"});
+    StartSpin();
+    Until("PrizeAmount");
+    EXPECT_TRUE(Sees("MEGA WIN"));
+    EXPECT_FALSE(Sees("EPIC WIN"));
+    UntilState(GameStates::Idle, kLongWait);
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+}
+
 TEST_F(SlotScreen, SkippingABigWinStartsExactlyOneSpin) {
     Enter();
     for (const bool beganInAuto : {false, true}) {

@@ -58,7 +58,7 @@ Game& Driver::GetGame() {
         Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics, _store, _facebook, _ads, _entropy});
     Engine& engine = _game->GetEngine();
     for (const auto& [name, patch] : _options.configurations)
-        engine.Get<AssetLibrary>().AmendBuiltIn(kConfigurationKind, name, patch);
+        engine.Get<AssetLibrary>().Amend(kConfigurationKind, name, patch);
     engine.Get<Screen>().SetSize(_options.width, _options.height);
     engine.Get<Loop>().OnFault.Add(this, [this](const std::string& fault) { _faults.push_back(fault); });
     engine.Get<Loop>().On(Phase::Receive).Add(this, [this] { _relay->Pump(); });

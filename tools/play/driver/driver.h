@@ -33,8 +33,8 @@ struct DriverOptions {
     /// Each frame first waits for the work handed to Background, reading, hashing and writing files, so that it is
     /// done in a set number of frames and a run repeats exactly. Off, it runs alongside the frames, as in the game.
     bool awaitBackground = true;
-    /// Built-in configurations played with values of their own: each one's name, and what changes in it, as
-    /// AssetSource::Amend takes it.
+    /// Configurations played with values of their own, built in or in a package that opens later (a game's): each
+    /// one's name, and what changes in it, as AssetSource::Amend takes it.
     std::map<std::string, Json> configurations;
 };
 

@@ -60,9 +60,16 @@ struct BonusConfiguration : AssetBundleSceneInfo {
     }
 };
 
+/// Which of the room's bonus templates each of the server's bonus ids starts.
 struct VideoBingoBonusManagerConfiguration {
     std::vector<BonusConfiguration> bonuses;
-    Handle<Node> bonusParent;
+
+    void Describe(Fields& fields) { fields.Required("bonuses", bonuses); }
+};
+
+/// Where the bonuses are made.
+struct BonusParent {
+    Handle<Node> node;
 };
 
 class BonusesFactory {
@@ -70,7 +77,7 @@ public:
     Handle<BaseBonusMediator> Create(const std::string& bonusId) const {
         for (const BonusConfiguration& bonus : _configuration->bonuses) {
             if (std::ranges::count(bonus.serverIds, bonusId) > 0)
-                return _mediators.Create<AssetBundleSceneInfo>(bonus, _configuration->bonusParent);
+                return _mediators.Create<AssetBundleSceneInfo>(bonus, _parent->node);
         }
         throw PresentationLayerException("BonusManager install configuration error. Tried to fetch bonus with ID: " +
                                          bonusId + " but no match was found.");
@@ -78,6 +85,7 @@ public:
 
 private:
     Inject<VideoBingoBonusManagerConfiguration> _configuration;
+    Inject<BonusParent> _parent;
     FromSceneAssetBundles<BaseBonusMediator> _mediators;
 };
 
@@ -116,12 +124,13 @@ private:
 class BonusManagerInstaller final : public Installer {
 public:
     void Describe(Fields& fields) override {
-        fields.Required("bonuses", _configuration.bonuses);
-        fields.Required("bonusParent", _configuration.bonusParent);
+        fields.Required("configuration", _configuration);
+        fields.Required("bonusParent", _parent.node);
     }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_configuration);
+        container.BindValue(_parent);
         container.Bind<BonusManagerModel, IBonusManagerModel>();
         container.Bind<BonusManagerView>();
         container.BindHandler<NextBonusAction, NextBonusController>();
@@ -129,6 +138,7 @@ public:
 
 private:
     VideoBingoBonusManagerConfiguration _configuration;
+    BonusParent _parent;
 };
 PLEXO_COMPONENT(BonusManagerInstaller);
 

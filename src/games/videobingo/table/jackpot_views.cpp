@@ -1,4 +1,5 @@
 #include "engine/text/text.h"
+#include "foundation/exceptions.h"
 #include "foundation/view_factory.h"
 #include "foundation/zur_parser.h"
 #include "games/videobingo/round/presentation/bingo_configuration.h"
@@ -51,9 +52,12 @@ class JackpotInGameMediator final : public PaytableDodgingView {
         for (const Handle<JackpotInGameView>& view : std::exchange(_views, {})) view->GetNode().Destroy();
 
         for (const JackpotViewValue& jackpot : jackpots) {
-            const JackpotAssetBundleInfo* const look = _prefabs->FindJackpotConfiguration(jackpot.jackpotId);
-            if (!look) {
-                Log::Error("Don't exist jackpot configuration for {}", jackpot.jackpotId);
+            // A jackpot that the room has no look for is left out, and the others are shown.
+            const JackpotAssetBundleInfo* look = nullptr;
+            try {
+                look = &_prefabs->GetJackpotConfiguration(jackpot.jackpotId);
+            } catch (const PresentationLayerException& error) {
+                Log::Error("{}", error.what());
                 continue;
             }
             _views.push_back(_factory.Create(*look, GetNode()));

@@ -169,6 +169,15 @@ TEST(BingoConfiguration, RangesAndThresholds) {
 
     const VideoBingoCardsConfiguration cards;
     EXPECT_EQ(cards.ColorOfBet(14), cards.colors.at(10));
+
+    const VideoBingoPrefabsConfiguration prefabs;
+    EXPECT_EQ(prefabs.GetJackpotConfiguration("BASE30").prefabId, "JackpotInGame");
+    try {
+        prefabs.GetJackpotConfiguration("BANK");
+        ADD_FAILURE() << "a jackpot without a look was found";
+    } catch (const PresentationLayerException& error) {
+        EXPECT_STREQ(error.what(), "Don't exist jackpot configuration for BANK");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The mini-slots multiply the mystery prizes. The player does nothing: there is no intro, no pick and no summary.
 #include "engine/scene/installer.h"
 #include "games/videobingo/bonus/bonus_controllers.h"
+#include "games/videobingo/bonus/minislots/mini_slots_configuration.h"
 
 namespace plexo::games::videobingo {
 namespace {
@@ -58,12 +59,18 @@ class MiniSlotsBonusItemSelectedController final : public BaseBonusItemSelectedC
 
 class MiniSlotsBonusInstaller final : public Installer {
 public:
+    void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
+
     void InstallBindings(Container& container) override {
+        container.BindValue(_configuration.bonus);
         BindBaseBonusControllers(container);
         container.Declare<UpdateMachinesNotification>();
         container.Bind<MiniSlotsModel, BaseBonusModel>();
         container.BindHandler<BonusSelectedItemAction, MiniSlotsBonusItemSelectedController>();
     }
+
+private:
+    VideoBingoMiniSlotsBonusConfiguration _configuration;
 };
 PLEXO_COMPONENT(MiniSlotsBonusInstaller);
 

@@ -1,36 +1,10 @@
 #include "foundation/exceptions.h"
 #include "games/videobingo/bonus/base_bonus_mediator.h"
 #include "games/videobingo/bonus/bonus_request.h"
+#include "games/videobingo/bonus/minislots/mini_slots_configuration.h"
 #include "games/videobingo/bonus/minislots/mini_slots_view_value.h"
 
 namespace plexo::games::videobingo {
-
-struct MiniSlotsAnimationConfig : AssetBundleSceneInfo {
-    Asset<Sound> music;
-    Asset<Sound> slotsLoop;
-    Asset<Sound> loopFadeout;
-    Asset<Sound> resumeMusic;
-    /// By the name of the animation event that plays it.
-    std::map<std::string, Asset<Sound>> eventSounds;
-    Float loopAnimationDuration = 3;
-    Float resumeStartDelay = 7;
-    Float resumeEndDelay = 2;
-
-    void Describe(Fields& fields) {
-        AssetBundleSceneInfo::Describe(fields);
-        fields.Required("music", music);
-        fields.Required("slotsLoop", slotsLoop);
-        fields.Required("loopFadeout", loopFadeout);
-        fields.Required("resumeMusic", resumeMusic);
-        fields.Required("loopEnded", eventSounds["SlotStop"]);
-        fields.Required("resumeCardWin", eventSounds["CardWin"]);
-        fields.Required("resumeMultiplier", eventSounds["Multiplier"]);
-        fields.Required("resumeBonusWin", eventSounds["BonusWin"]);
-        fields.Optional("loopAnimationDuration", loopAnimationDuration);
-        fields.Optional("resumeStartDelay", resumeStartDelay);
-        fields.Optional("resumeEndDelay", resumeEndDelay);
-    }
-};
 
 /// The machine over one card: it spins, stops on the multiplier and then shows the sum.
 class MiniSlotsAnimationView final : public DynamicMono<MiniSlotsViewValue, MiniSlotsAnimationConfig> {
@@ -111,8 +85,6 @@ PLEXO_COMPONENT(MiniSlotsAnimationView);
 
 class MiniSlotsBonusMediator final : public BaseBonusMediator {
 public:
-    void Describe(Fields& fields) override { fields.Required("machine", _machine); }
-
     void Initialize() override {
         BaseBonusMediator::Initialize();
         _updateItems->Add(this, &MiniSlotsBonusMediator::UpdateItems);
@@ -122,7 +94,7 @@ public:
 private:
     void UpdateItems(const std::vector<MiniSlotsViewValue>& cards) {
         for (const MiniSlotsViewValue& card : cards) {
-            _views.push_back(_factory.Create(card, _machine, GetCardTransform(card.cardId)));
+            _views.push_back(_factory.Create(card, *_machine, GetCardTransform(card.cardId)));
             _views.back()->OnEnd.Add(this, &MiniSlotsBonusMediator::AnimationEnded);
         }
         if (!cards.empty()) return;
@@ -143,7 +115,7 @@ private:
     FromSceneAssetBundles<MiniSlotsAnimationView> _factory;
     Inject<UpdateBonusItemNotification<std::vector<MiniSlotsViewValue>>> _updateItems;
     BonusErrors _errors;
-    MiniSlotsAnimationConfig _machine;
+    Inject<MiniSlotsAnimationConfig> _machine;
     std::vector<Handle<MiniSlotsAnimationView>> _views;
     std::size_t _animationsEnded = 0;
 };

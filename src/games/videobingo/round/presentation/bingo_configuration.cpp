@@ -1,8 +1,11 @@
 #include "games/videobingo/round/presentation/bingo_configuration.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/graphics/sprite.h"
+#include "foundation/exceptions.h"
 
 namespace plexo::games::videobingo {
 namespace {
@@ -39,9 +42,12 @@ void JackpotAssetBundleInfo::Describe(Fields& fields) {
     fields.Required("id", id);
 }
 
-const JackpotAssetBundleInfo* VideoBingoPrefabsConfiguration::FindJackpotConfiguration(
+const JackpotAssetBundleInfo& VideoBingoPrefabsConfiguration::GetJackpotConfiguration(
     std::string_view jackpotId) const {
-    return FindFirst(jackpotInGame, [&](const JackpotAssetBundleInfo& jackpot) { return jackpot.id == jackpotId; });
+    const JackpotAssetBundleInfo* const found =
+        FindFirst(jackpotInGame, [&](const JackpotAssetBundleInfo& jackpot) { return jackpot.id == jackpotId; });
+    if (!found) throw PresentationLayerException(fmt::format("Don't exist jackpot configuration for {}", jackpotId));
+    return *found;
 }
 
 void VideoBingoPrefabsConfiguration::Describe(Fields& fields) {

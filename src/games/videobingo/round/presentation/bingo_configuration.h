@@ -59,8 +59,8 @@ struct VideoBingoPrefabsConfiguration {
     AssetBundleSceneInfo paytable{"Paytable", WithoutVariant, true};
     std::vector<JackpotAssetBundleInfo> jackpotInGame{{{"JackpotInGame", WithoutVariant, false, true}, "BASE30"}};
 
-    /// Null when there is none.
-    const JackpotAssetBundleInfo* FindJackpotConfiguration(std::string_view jackpotId) const;
+    /// The first of that id. Throws PresentationLayerException when there is none.
+    const JackpotAssetBundleInfo& GetJackpotConfiguration(std::string_view jackpotId) const;
     void Describe(Fields& fields);
 };
 
