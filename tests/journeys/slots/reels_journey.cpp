@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/groups.h"
 #include "games/slots/presentation/slots_prizes_configuration.h"
 #include "tests/journeys/slots/screen_journey.h"
@@ -108,8 +109,9 @@ TEST_F(SlotScreen, ABigWinShowsFullScreenBeforeBothCountersCount) {
     EXPECT_EQ(Amount(kCredits), ServerCredits());
 }
 
-/// Rooms whose shared records have values of their own: every win is of the highest tier, and that tier has the show
-/// of the middle one.
+/// Rooms whose records have values of their own. In those that every title shares, every win is of the highest tier,
+/// and that tier has the show of the middle one; in the title's own, the play button takes longer to turn to autoplay,
+/// and the paytable has only the page of the lines, on another layer.
 class SlotsConfigured : public SlotScreen {
 protected:
     SlotsConfigured() {
@@ -117,8 +119,33 @@ protected:
             Json::Parse(R"({"bigWinIntervalsMax": [0, 0, 0]})");
         Options().configurations["SlotFullScreenPrizeConfiguration"] =
             Json::Parse(R"({"fullScreenPrizes": {"2": {"fullScreenPrizeAnimation": "Room/MegaWin"}}})");
+        Options().configurations["NewGameGeneralGameConfiguration"] =
+            Json::Parse(R"({"timePressingPlayButtonToEnterInAutoPlay": 2})");
+        Options().configurations["NewGamePopupsConfiguration"] =
+            Json::Parse(R"({"paytableHelpPagesPrefabsIds": ["Slots/LinesPage"], "windowSortingLayer": "Tutorial"})");
     }
 };
+
+TEST_F(SlotsConfigured, TheTitlesOwnRecordsTimeTheHoldAndShapeThePaytable) {
+    Enter();
+    Hold(kPlay, 0.7);
+    Wait(1);
+    EXPECT_THAT(Requests("SpinRequest"), IsEmpty());
+    Order({"lose", "lose"});
+    Hold(kPlay, 2.6);
+    UntilRequests("SpinRequest", 2);
+    Tap("ReelsButton");
+    Wait(6);
+    EXPECT_TRUE(CanTap(kPlay));
+
+    Get<SlotsPaytableButtonPressedAction>().Fire();
+    Until("LinesPage");
+    EXPECT_FALSE(Sees("PaysPage"));
+    EXPECT_EQ(Find("PaytableWindow").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+    TapWhenReady("NextPage");
+    Wait(1);
+    EXPECT_TRUE(Sees("LinesPage"));
+}
 
 TEST_F(SlotsConfigured, ASmallWinShowsTheShowThatTheRecordsGiveItsTier) {
     Enter();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/audio/sound.h"
+#include "engine/graphics/sorting.h"
 #include "foundation/asset_bundle_scene_info.h"
+#include "foundation/configuration.h"
 
 namespace plexo::engine {
 class Sprite;
@@ -30,7 +32,7 @@ struct SlotsGeneralGameConfiguration {
     Int lineGroup = 50;
     Int lineAnimationRepetitions = 1;
     Int scatterAnimationRepetitions = 3;
-    std::string reelSymbolAnimatorPrefab;
+    TemplateName reelSymbolAnimatorPrefab;
 
     void Describe(Fields& fields);
 };
@@ -103,9 +105,10 @@ struct FreeGamesMarkerConfiguration : AssetBundleSceneInfo {
 
 struct SlotsGamePopupsConfiguration {
     FreeGamesMarkerConfiguration freeGamesMarker;
-    std::string paytableHelpPrefabId;
-    std::vector<std::string> paytableHelpPagesPrefabsIds;
-    Int windowSortingLayer = 0;
+    TemplateName paytableHelpPrefabId;
+    std::vector<TemplateName> paytableHelpPagesPrefabsIds;
+    /// The paytable window's.
+    SortingLayer windowSortingLayer = SortingLayer::Default;
 
     void Describe(Fields& fields);
 };

@@ -50,7 +50,8 @@ public:
         _openWindow->Fire({.prefabUrl = _configuration->paytableHelpPrefabId,
                            .dynamicType = DynamicObjectType::Window,
                            .options = DynamicObjectsConfiguration::kSlotsPaytableWindow,
-                           .container = _room.ToHandle()});
+                           .container = _room.ToHandle(),
+                           .sortingLayer = _configuration->windowSortingLayer});
         _paytable->ResetPages();
     }
 
