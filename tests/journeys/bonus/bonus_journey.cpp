@@ -178,22 +178,48 @@ TEST_F(BingoBonus, MiniSlotsMultiplyTheMysteryPrizeAndStartTheNextBonus) {
     ExpectAllPaid();
 }
 
-/// Mini-slots whose reels turn for longer than the room's record says.
-class SlowMiniSlots : public BingoBonus {
+/// Bonuses whose records have values of their own: the mini-slots turn for longer, a common selection picks sooner
+/// for an idle player, and Zolvani's celebrates a prize as hot only from a hundred bets.
+class ConfiguredBonuses : public BingoBonus {
 protected:
-    SlowMiniSlots() {
+    ConfiguredBonuses() {
         Options().configurations["VideoBingoMiniSlotsBonusConfiguration"] =
             Json::Parse(R"({"bonus": {"loopAnimationDuration": 12}})");
+        Options().configurations["NewGameSelectionBonusConfiguration"] = Json::Parse(R"({"firstAutoselection": 8})");
+        Options().configurations["ZolvaniSelectionBonusConfiguration"] =
+            Json::Parse(R"({"minPrizeForHotAnimation": 100})");
     }
 };
 
-TEST_F(SlowMiniSlots, TheReelsTurnAsLongAsTheRecordSays) {
+TEST_F(ConfiguredBonuses, TheMiniSlotsTurnAsLongAsTheirRecordSays) {
     Win(Corvatto, "Mystery", "[5]", "Card0/MiniSlot");
     Wait(10);
     EXPECT_FALSE(Sees("NewPrize"));
     Until("NewPrize", 6);
     EXPECT_EQ(Amount("NewPrize"), 30 * Bet());
     ExpectAllPaid();
+}
+
+TEST_F(ConfiguredBonuses, ASelectionPicksForAnIdlePlayerAsSoonAsItsRecordSays) {
+    Win(Quorrin, "Bonus", "[5, 10, 0, 15]", "Item0");
+    Pick("Item0/Touch");
+    Until([&] { return Amount("BonusWon") > 0; }, "the celebration");
+    Wait(12);
+    EXPECT_EQ(Picks(), 2);
+    EXPECT_EQ(LastPosition(), 1);
+    Until("Spectre");
+    ExpectAllPaid();
+}
+
+TEST_F(ConfiguredBonuses, ZolvanisCelebrationFollowsTheThresholdsOfItsRecord) {
+    EnterTitle(Zolvani);
+    Control("next offer none");
+    Start(BonusOnTwoCards());
+    UntilState(RoundState::Bonus);
+    Control("next bonus [25, 5, 0, 10, 0]");
+    Pick("Item5/Touch");
+    Until("Item5/Chilli1");
+    EXPECT_FALSE(Sees("Item5/Chilli2"));
 }
 
 TEST_F(BingoBonus, MiniSlotsWithNoMysteryCardEndAtOnce) {

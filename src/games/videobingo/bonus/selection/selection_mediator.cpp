@@ -5,6 +5,7 @@
 namespace plexo::games::videobingo {
 
 PLEXO_COMPONENT(SelectionBonusInstaller);
+PLEXO_COMPONENT(RandomSelectionBonusInstaller);
 PLEXO_COMPONENT(BonusSelectionMediator);
 
 void SelectionBonusConfiguration::Describe(Fields& fields) {
@@ -18,10 +19,13 @@ void SelectionBonusConfiguration::Describe(Fields& fields) {
     fields.Optional("remainingAutoSelections", remainingAutoSelections);
 }
 
-void SelectionBonusInstaller::InstallBindings(Container& container) {
-    container.BindInstance<VideoBingoBaseBonusConfiguration>(
-        std::make_shared<SelectionBonusConfiguration>(_configuration));
-    BindSelectionBonus(container, {static_cast<Int>(_configuration.items.size())});
+void RandomSelectionBonusConfiguration::Describe(Fields& fields) {
+    SelectionBonusConfiguration::Describe(fields);
+    fields.Required("selectionItem", selectionItem);
+}
+
+void SelectionBonusInstaller::BindBoard(Container& container, const SelectionBonusConfiguration& record) {
+    BindSelectionBonus(container, {static_cast<Int>(record.items.size())});
     InstallModels(container);
 }
 
@@ -102,13 +106,9 @@ PLEXO_COMPONENT(RandomSelectionBonusButtonView);
 
 /// The board with one button, which picks a hidden item at random, as does its countdown.
 class BonusRandomSelectionMediator final : public BonusSelectionMediator {
-public:
-    void Describe(Fields& fields) override { fields.Required("selectionItem", _selectionItem); }
-
-private:
     void CreateBoard() override {
         BonusSelectionMediator::CreateBoard();
-        _button = _buttonFactory.Create(_selectionItem)->GetButton();
+        _button = _buttonFactory.Create(_random->selectionItem)->GetButton();
         _button->OnClick.Add(this, [this] { _selectedItem->Fire(TimeoutItem()); });
         SetActiveInput(false);
     }
@@ -120,7 +120,7 @@ private:
     Int TimeoutItem() override { return RandomIdleItem().value_or(kTimeoutItem); }
 
     FromSceneAssetBundles<RandomSelectionBonusButtonView> _buttonFactory;
-    AssetBundleSceneInfo _selectionItem;
+    Inject<RandomSelectionBonusConfiguration> _random;
     Handle<Button> _button;
 };
 PLEXO_COMPONENT(BonusRandomSelectionMediator);

@@ -22,15 +22,42 @@ struct SelectionBonusConfiguration : VideoBingoBaseBonusConfiguration {
     void Describe(Fields& fields);
 };
 
+/// The board of the random pick: also the button that picks.
+struct RandomSelectionBonusConfiguration : SelectionBonusConfiguration {
+    AssetBundleSceneInfo selectionItem;
+
+    void Describe(Fields& fields);
+};
+
 class SelectionBonusInstaller : public Installer {
 public:
     void Describe(Fields& fields) override { fields.Required("configuration", _configuration); }
-    void InstallBindings(Container& container) override;
+    void InstallBindings(Container& container) override { Install(container, _configuration); }
+
+protected:
+    /// Binds the record under its own type and under those of the records it extends, then the bonus.
+    template <class Record>
+    void Install(Container& container, const Record& record) {
+        container.BindInstance<SelectionBonusConfiguration, VideoBingoBaseBonusConfiguration>(
+            std::make_shared<Record>(record));
+        BindBoard(container, record);
+    }
 
 private:
+    void BindBoard(Container& container, const SelectionBonusConfiguration& record);
     virtual void InstallModels(Container& container);
 
     SelectionBonusConfiguration _configuration;
+};
+
+/// The selection whose items are picked by a button, or by the countdown, at random.
+class RandomSelectionBonusInstaller final : public SelectionBonusInstaller {
+public:
+    void Describe(Fields& fields) override { fields.Required("configuration", _random); }
+    void InstallBindings(Container& container) override { Install(container, _random); }
+
+private:
+    RandomSelectionBonusConfiguration _random;
 };
 
 /// The board on which the player taps the item of their choice.

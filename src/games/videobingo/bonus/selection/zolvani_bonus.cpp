@@ -19,21 +19,29 @@ private:
     Long _currentBet = 0;
 };
 
+/// The selection and the thresholds of its celebrations.
+struct ZolvaniBonusConfiguration : SelectionBonusConfiguration {
+    ZolvaniGrades grades;
+
+    void Describe(Fields& fields) {
+        SelectionBonusConfiguration::Describe(fields);
+        fields.Required("minPrizeForHotAnimation", grades.minPrizeForHotAnimation);
+        fields.Required("minPrizeForMediumAnimation", grades.minPrizeForMediumAnimation);
+    }
+};
+
 class ZolvaniBonusInstaller final : public SelectionBonusInstaller {
 public:
-    void Describe(Fields& fields) override {
-        SelectionBonusInstaller::Describe(fields);
-        fields.Required("minPrizeForMediumAnimation", _grades.minPrizeForMediumAnimation);
-        fields.Required("minPrizeForHotAnimation", _grades.minPrizeForHotAnimation);
-    }
+    void Describe(Fields& fields) override { fields.Required("configuration", _zolvani); }
+    void InstallBindings(Container& container) override { Install(container, _zolvani); }
 
 private:
     void InstallModels(Container& container) override {
-        container.BindValue(_grades);
+        container.BindValue(_zolvani.grades);
         container.Bind<ZolvaniBonusModel, BaseBonusModel>();
     }
 
-    ZolvaniGrades _grades;
+    ZolvaniBonusConfiguration _zolvani;
 };
 PLEXO_COMPONENT(ZolvaniBonusInstaller);
 
