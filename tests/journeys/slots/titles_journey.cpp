@@ -131,6 +131,28 @@ TEST_F(SlotTitles, WildsFallOneByOneBeforeThePrizesAreMarked) {
     EXPECT_EQ(atStart, window);
 }
 
+/// Vantorel with wilds that fall more slowly than its record has them.
+class ConfiguredTitles : public SlotTitles {
+protected:
+    ConfiguredTitles() {
+        Options().configurations["VantorelConfiguration"] = Json::Parse(R"({"delayTimeToShowWildSymbols": 0.6})");
+    }
+};
+
+TEST_F(ConfiguredTitles, TheWildsFallAtThePaceOfTheRecord) {
+    Enter("Vantorel");
+    Order({"feature"});
+    StartSpin();
+    ASSERT_GE(CellsShowing(Answer().symbolWindow.symbols, {"SW1", "SWS"}).size(), 2);
+    const auto fallen = [&] { return ActiveOf("Falling", kColumns * kRows).size(); };
+    Until([&] { return fallen() == 1; }, "the first wild");
+    Wait(0.4);
+    EXPECT_EQ(fallen(), 1);
+    Until([&] { return fallen() == 2; }, "the second wild", 0.3);
+    UntilState(GameStates::Idle, kLongWait);
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+}
+
 TEST_F(SlotTitles, AShowThatCannotBeMadeLetsTheWildsLandAndTheSpinEnd) {
     Enter("Vantorel");
     Get<VantorelConfiguration>().baseGameShow.prefabId = "Missing";
