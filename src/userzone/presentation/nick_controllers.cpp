@@ -94,15 +94,18 @@ public:
         } else if (code == kNickAlreadyRegistered) {
             const auto* const offer =
                 std::any_cast<UserZoneNickChangeErrorResponseVo>(&error.responseVo.additionalData);
-            const auto* const popup =
-                FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::PopupNickSuggestions, *_report);
+            using enum UserZoneConfiguration::PopupNames;
+            const auto* const popup = FindPopupOrReport(*_configuration, PopupNickSuggestions, *_report);
             if (!popup) return;
+            // The suggestions stand where the confirmation that led to them stood.
+            const auto* const confirmation = FindPopupOrReport(*_configuration, PopupNickConfirmation, *_report);
+            if (!confirmation) return;
             _openPopup->Fire({.prefabUrl = popup->prefabName,
                               .moduleType = ModuleType::SystemPopup,
                               .dynamicType = DynamicObjectType::Priorized,
                               .options = DynamicObjectsConfiguration::kUserZoneSuggestionsPopup,
                               .poco = offer ? offer->suggestions : std::vector<std::string>(),
-                              .sortingLayer = static_cast<SortingLayer>(_configuration->sortingLayer)});
+                              .sortingLayer = confirmation->sortingLayer});
         }
     }
 

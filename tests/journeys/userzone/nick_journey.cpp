@@ -1,4 +1,5 @@
 #include "app/popups/popup_configuration.h"
+#include "engine/graphics/canvas.h"
 #include "engine/ui/text_field.h"
 #include "platform/storage/preferences.h"
 #include "tests/journeys/userzone/user_zone_journey.h"
@@ -91,6 +92,23 @@ TEST_F(NickJourney, OnlyRealSuggestionsAreOffered) {
         EXPECT_EQ(Sees("Suggestion1") ? TextOf("Suggestions") : "", shown);
         Choose("TryAgain");
     }
+}
+
+TEST_F(NickJourney, TheSuggestionsStandWhereTheConfirmationsEntrySays) {
+    // The confirmation stands on the record's own layer, the suggestions on the layer of the confirmation's entry.
+    Options().configurations["AvatarConfiguration"] =
+        Json::Parse(R"({"sortingLayer": 5, "popups": {"0": {"sortingLayer": "Window"}, "1": {"sortingLayer": 7}}})");
+    const auto layerOf = [this](const char* popup) { return Find(popup).GetComponent<Canvas>()->GetSortingLayer(); };
+    OpenZone();
+    Choose("EditNick");
+    for (int typed = 0; typed < 20; ++typed) Press(Key::Backspace);
+    Type("Admin");
+    Press(Key::Enter);
+    EXPECT_EQ(layerOf("NickConfirmationPopup"), SortingLayer::Effects);
+    Choose("NickConfirmationPopup/Confirm");
+    EXPECT_EQ(layerOf("NickSuggestionsPopup"), SortingLayer::Loading);
+    Choose("TryAgain");
+    EXPECT_TRUE(Find("NickField").GetComponent<TextField>()->IsFocused());
 }
 
 TEST_F(NickJourney, TheTutorialsPageChangesItAndMovesOn) {
