@@ -115,6 +115,35 @@ TEST_F(GiftsJourney, TheHelpWrapsAroundAndQuotesTheServersOffer) {
     UntilReady("GiftsButton", 2);
 }
 
+TEST_F(GiftsJourney, TheHelpShowsThePagesOfTheConfigurationInTheirOrder) {
+    Options().configurations["GiftZoneConfiguration"] =
+        Json::Parse(R"({"helpPagesPrefabsIds": ["GiftHelp/OpenAll", "GiftHelp/Friends"]})");
+    OpenGiftZone();
+    Tap("GiftsHelp");
+    EXPECT_THAT(TextOf("Pages"), HasSubstr("For $0.99 you"));
+    Tap("NextPage");
+    EXPECT_TRUE(Sees("Point2/On"));
+    EXPECT_THAT(TextOf("Pages"), HasSubstr("Gifts from your friends wait here"));
+    Tap("NextPage");
+    EXPECT_TRUE(Sees("Point1/On")) << "two pages wrap around";
+    EXPECT_THAT(TextOf("Pages"), HasSubstr("For $0.99 you"));
+}
+
+TEST_F(GiftsJourney, AHelpWithoutPagesStillOpensAndCloses) {
+    Options().configurations["GiftZoneConfiguration"] = Json::Parse(R"({"helpPagesPrefabsIds": []})");
+    OpenGiftZone();
+    Tap("GiftsHelp");
+    Tap("PreviousPage");
+    Tap("NextPage");
+    EXPECT_FALSE(Sees("Pages")) << "no page is shown";
+    Tap("CloseHelp");
+    EXPECT_TRUE(Sees("Slot1"));
+    Tap("GiftsHelp");
+    Tap("CloseHelp");
+    Tap("@8,400");
+    UntilReady("GiftsButton", 2);
+}
+
 TEST_F(GiftsJourney, APlusGiftShowsItsContentsInTurnAndPaysOnAccepting) {
     OpenGiftZone();
     Server().ClearRequests();

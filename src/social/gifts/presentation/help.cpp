@@ -70,7 +70,7 @@ private:
     Inject<GiftZoneConfiguration> _configuration;
     Inject<ITextManager> _texts;
     Handle<Text> _title;
-    std::string _key;
+    TextId _key;
 };
 PLEXO_COMPONENT(GiftZoneHelpPageConfigurableTextView);
 
@@ -107,9 +107,12 @@ private:
 
     void CreatePage(Int page) {
         if (_page) _page->GetNode().Destroy();
+        _page = nullptr;
         for (Int point = 0; point < std::ssize(_points); ++point) _points[point].on->SetActive(point == page);
-        _page = _pages.Create(AbDynamicSceneInfo{{_configuration->helpPagesPrefabsIds.at(page)}, ModuleType::GiftZone},
-                              _pagesParent);
+        const std::vector<TemplateName>& pages = _configuration->helpPagesPrefabsIds;
+        // A help without pages still opens and closes.
+        if (page < 0 || page >= std::ssize(pages)) return Log::Error("The gift zone's help has no page {}", page);
+        _page = _pages.Create(AbDynamicSceneInfo{{pages.at(page)}, ModuleType::GiftZone}, _pagesParent);
     }
 
     Inject<GiftZoneConfiguration> _configuration;
