@@ -27,7 +27,7 @@ private:
     void Wire() override {
         On<UpdateAvatarSpriteNotification>(this, &UserZoneLookView::SetAvatarPicture);
         On<UpdatedCurrentSkinSpriteNotification>(
-            [this](const UpdateCurrentSkinSpritePoco& skin) { SetAvatarPicture(skin.skinNameId); });
+            [this](const UpdateCurrentSkinSpritePoco& skin) { SetSkinPicture(skin.skinNameId); });
         On<UpdatedCurrentFrameUserZoneNotification>(this, &UserZoneLookView::SetFrame);
         On<UpdateFrameSpriteNotification>(this, &UserZoneLookView::SetFrame);
         On<UpdatedExperienceUserZoneNotification>([this](const UserExperiencePoco& experience) {
@@ -37,6 +37,11 @@ private:
 
     void SetAvatarPicture(const std::string& nameId) {
         (_isBig ? _sets->bigAvatar : _sets->miniAvatar).Show(*_packages, nameId, *_avatar);
+    }
+
+    /// A skin takes the avatar's place in the same image.
+    void SetSkinPicture(const std::string& nameId) {
+        (_isBig ? _sets->bigSkin : _sets->miniSkin).Show(*_packages, nameId, *_avatar);
     }
 
     void SetFrame(const std::string& nameId) {

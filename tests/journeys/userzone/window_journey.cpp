@@ -47,6 +47,14 @@ TEST_F(WindowJourney, TheWindowIsDrawnOnTheLayerOfTheConfiguration) {
     EXPECT_EQ(Find(kWindow).GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Effects);
 }
 
+TEST_F(WindowJourney, AWornSkinIsPicturedFromTheSkinSetsOfTheConfiguration) {
+    Options().configurations["AvatarConfiguration"] = Json::Parse(
+        R"({"bigSkinPrefix": "Medium", "bigSkinAssetBundle": "GamificationBar", "miniSkinPrefix": "Medium"})");
+    OpenZone(R"({"avatar": "cat", "skin": "catCool", "owned": ["cat", "catCool"]})");
+    EXPECT_TRUE(Shows("Portrait/Avatar", "MediumcatCool", ModuleType::GamificationBar));
+    EXPECT_TRUE(Shows("Stats/Avatar", "MediumcatCool", ModuleType::GamificationBar));
+}
+
 TEST_F(WindowJourney, ExperienceStaysBetweenEmptyAndFull) {
     OpenZone();
     for (const auto& [earned, needed, shown] :
