@@ -142,7 +142,7 @@ private:
     Handle<Button> _help;
     Handle<Node> _chargingAnimation;
     Handle<Node> _stage;
-    std::string _shakerTemplate;
+    TemplateName _shakerTemplate;
     Handle<DynamicGameObject> _shaker;
 };
 PLEXO_COMPONENT(Bono4HCollectorView);

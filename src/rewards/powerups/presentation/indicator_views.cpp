@@ -99,8 +99,8 @@ private:
     Handle<PowerUpItemView> _item;
     Handle<Node> _valid;
     Handle<Text> _invalid;
-    std::string _multiLanguageInvalidSlotsId;
-    std::string _multiLanguageInvalidVBId;
+    TextId _multiLanguageInvalidSlotsId;
+    TextId _multiLanguageInvalidVBId;
 };
 PLEXO_COMPONENT(GamificationBarHelpPowerUpView);
 
@@ -199,7 +199,7 @@ private:
     Handle<Node> _timer;
     Handle<Text> _timerText;
     Handle<Node> _notAllowed;
-    std::string _helpPowerupPrefab;
+    TemplateName _helpPowerupPrefab;
 
     Color _timerColor;
     std::optional<PowerUpResponseVo> _powerUp;
