@@ -1,6 +1,7 @@
 #include "app/popups/window_loading.h"
 
 #include "app/popups/dynamic_game_object.h"
+#include "app/popups/generic_popups.h"
 #include "app/popups/popup_configuration.h"
 #include "engine/animation/animator.h"
 #include "foundation/errors/error_signals.h"
@@ -33,7 +34,7 @@ private:
     void Show() {
         if (_notice) return;
         _notice = _creator->Create(
-            SystemPopupCreatorData(_popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle));
+            ErrorSlotPopup(*_popUps, _popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle));
     }
 
     void Remove() {

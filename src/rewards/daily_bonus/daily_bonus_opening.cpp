@@ -1,6 +1,7 @@
 // Bringing the ball game and its popups to the screen, and taking them away.
 #include "app/popups/dynamic_game_object.h"
 #include "app/popups/first_scene_popup_step.h"
+#include "app/popups/generic_popups.h"
 #include "app/popups/popup_signals.h"
 #include "app/startup/startup_controller.h"
 #include "app/startup/steps.h"
@@ -69,7 +70,7 @@ public:
             if (module != ModuleType::DailyBonus || _notice) return;
             _noticeAccepted->Add(this, &DailyBonusInsantiator::StopWaiting);
             _notice = _creator->Create(
-                SystemPopupCreatorData(_popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle));
+                ErrorSlotPopup(*_popUps, _popUps->customTimeoutErrorPopup, _popUps->customTimeoutErrorTitle));
         });
         _downloads->DownloadDependencies(ModuleType::DailyBonus);
     }

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/content/assets.h"
+#include "engine/graphics/canvas.h"
 #include "managers/sound/sound.h"
 #include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_model.h"
@@ -243,6 +244,28 @@ TEST_F(DailyBonus, ASoundWhosePackageIsNotOpenIsLeftOutAndTheGameGoesOn) {
     Tap("DailyBonusResult/Collect");
     UntilReady("DiscoBall");
     EXPECT_EQ(Credits(), 111'500);
+}
+
+TEST_F(DailyBonus, ASlowPackageBringsANoticeThatLeadsOut) {
+    Control("fail /resources/OnDemand/DailyBonus silence");
+    ReachLobby();
+    Tap("SettingsButton");
+    TapWhenReady("DailyBonus");
+    TapWhenReady("CustomTimeoutErrorPopup/Ok");
+    UntilReady("SettingsButton", 1);
+    EXPECT_FALSE(Sees("DailyBonus/Close"));
+}
+
+// The notice stands on the popup configuration's layer of error popups; below the system layer, the input's blocker
+// covers it.
+TEST_F(DailyBonus, ASlowPackagesNoticeStandsOnTheErrorLayerOfThePopupConfiguration) {
+    Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupErrorSortingLayer": "Loading"})");
+    Control("fail /resources/OnDemand/DailyBonus silence");
+    ReachLobby();
+    Tap("SettingsButton");
+    TapWhenReady("DailyBonus");
+    Until("CustomTimeoutErrorPopup/Ok");
+    EXPECT_EQ(Find("CustomTimeoutErrorPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
 }
 
 TEST_F(DailyBonus, APushMarksTheOpenMenusEntryAndItsPressAcknowledges) {

@@ -253,6 +253,16 @@ TEST_F(PowerUps, TheInventoryShowsTheLevelTablesMedalAndTheQuestionTheRaritysOwn
     EXPECT_EQ(medal("ActivatePowerUpPopup"), "Level0");
 }
 
+// The windows' notice of a package that does not come stands on the popup configuration's layer of error popups.
+TEST_F(PowerUps, TheInventorysNoticeOfASlowPackageStandsOnTheErrorLayer) {
+    Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupErrorSortingLayer": "Loading"})");
+    Control("fail /resources/OnDemand/Bonus4h silence");
+    ReachLobby();
+    Tap("InventoryButton");
+    Until("CustomTimeoutErrorPopup/Ok");
+    EXPECT_EQ(Find("CustomTimeoutErrorPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
+}
+
 TEST_F(PowerUps, TheActivationShowsItsLevelOnceItsPackageHasCome) {
     Control("fail /resources/OnDemand/PowerUps delay 30");
     ReachLobby();
