@@ -17,7 +17,8 @@ void TutorialsConfiguration::Describe(Fields& fields) {
 const TutorialConfig* TutorialsConfiguration::GetTutorialConfiguration(TutorialNames name) const {
     const auto entry = std::ranges::find(tutorialsConfig, name, &TutorialConfig::tutorialName);
     if (entry != tutorialsConfig.end()) return &*entry;
-    Log::Error("Tutorial {} don't exist on popup dictionary", EnumName(name));
+    // Logged as the exception that carries it, as an error report is.
+    Log::Error("ReportErrorException: Tutorial {} don't exist on popup dictionary", EnumName(name));
     return nullptr;
 }
 

@@ -103,6 +103,36 @@ TEST_F(TutorialsJourney, TheLobbysFollowsTheSeenKeyOfItsConfiguration) {
     EXPECT_EQ(Stored("LobbyGuideSeen"), 1);
 }
 
+// A tutorial that the configuration lacks starts nothing: each ask logs the missing entry, and the lobby goes on.
+TEST_F(TutorialsJourney, OneThatItsConfigurationLacksIsLoggedAtEachAskAndTheLobbyGoesOn) {
+    Options().configurations["NewTutorialsConfiguration"] = Json::Parse(R"({"tutorialsConfig": [
+        {"tutorialName": "SlotsTutorial", "tutorialPrefabName": "SlotsTutorial", "tutorialPageNum": 3,
+         "tutorialSeenKey": "SlotsTutorialSeen", "tutorialLastPageSeenKey": "SlotsTutorialLastPage"}]})");
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    constexpr std::string_view kLogged = "ReportErrorException: Tutorial LobbyTutorial don't exist on popup dictionary";
+    const auto times = [&](const std::string& log) {
+        int found = 0;
+        for (auto at = log.find(kLogged); at != std::string::npos; at = log.find(kLogged, at + 1)) ++found;
+        return found;
+    };
+    Log::SetLevel(LogLevel::Error);
+    testing::internal::CaptureStderr();
+    ReachLobby();
+    const int atStart = times(testing::internal::GetCapturedStderr());
+    testing::internal::CaptureStderr();
+    Fire<ActivateTutorialIfNotSeenAction>(TutorialNames::LobbyTutorial);
+    Step();
+    const int asked = times(testing::internal::GetCapturedStderr());
+    Log::SetLevel(LogLevel::Off);
+
+    EXPECT_EQ(atStart, 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_FALSE(Sees("WelcomePage"));
+    EXPECT_TRUE(CanTap(kMenuButton));
+    EXPECT_EQ(Stored("LobbyTutorialSeen"), 0);
+}
+
 TEST_F(TutorialsJourney, SkippingIsForGood) {
     Storage().SetInt("LobbyTutorialSeen", 0);
     TapWhenReady("WelcomePage/Skip");
