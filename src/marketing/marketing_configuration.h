@@ -110,7 +110,11 @@ struct AgeRange {
     Int max = kOpen;
 
     void Describe(Fields& fields);
-    bool Includes(Int age) const { return (min == kOpen || age >= min) && (max == kOpen || age <= max); }
+    /// A range open on both sides holds no age: its upper bound is then -1.
+    bool Includes(Int age) const {
+        if (min == kOpen) return age <= max;
+        return max == kOpen ? age >= min : min <= age && age <= max;
+    }
     std::string ToString() const;
 };
 

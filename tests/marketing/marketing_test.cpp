@@ -22,6 +22,12 @@ TEST(Marketing, AgeRanges) {
     for (const auto& [birthday, range] : cases) {
         EXPECT_EQ(configuration.CalculateAgeRange(birthday, 2024y / June / 15), range) << birthday;
     }
+
+    // The lower bound is looked at first: a range open on both sides is one that ends at -1.
+    const MarketingConfiguration unbounded{.ageRanges = {{}, {.min = 30}}};
+    EXPECT_EQ(unbounded.CalculateAgeRange("06/15/2000", 2024y / June / 15), "");
+    EXPECT_EQ(unbounded.CalculateAgeRange("06/15/1990", 2024y / June / 15), "30+");
+    EXPECT_EQ(AgeRange{}.ToString(), "-1-");
 }
 
 TEST(Marketing, AnAttributionEventIsNamedByItsDeployedToken) {
