@@ -31,7 +31,7 @@ void ShopConfiguration::Describe(Fields& fields) {
     fields.Required("displayAllIcons", displayAllIcons);
     fields.Optional("timeBetweenShines", timeBetweenShines);
     fields.Optional("shineTrigger", shineTrigger);
-    fields.Required("storeInitializing", storeInitializing);
+    fields.Optional("storeInitializing", storeInitializing);
     fields.Optional("productTypesNumber", productTypesNumber);
 }
 

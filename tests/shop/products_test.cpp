@@ -5,6 +5,7 @@
 #include "platform/store/test_store.h"
 #include "shop/data/shop_answers.h"
 #include "shop/shop_configuration.h"
+#include "tests/support/engine_test.h"
 
 namespace plexo::shop {
 namespace {
@@ -91,6 +92,32 @@ TEST(ShopConfiguration, TheListIsAsHighAsItsSections) {
         EXPECT_EQ(sizes.ScrollHeight(offers, true), height);
         EXPECT_EQ(sizes.ScrollHeight(offers, false), height - 100);
     }
+}
+
+using ShopRecord = test::EngineTest;
+
+// Content need only name the popups and the sounds; all else has its default.
+TEST_F(ShopRecord, WhatContentLeavesOutKeepsItsDefault) {
+    assets->Add("sound", "Beep", "{seconds: 1}");
+    std::string yaml = "popups: [{popupName: Shop, prefabName: ShopWindow, sortingLayer: Window}]\n";
+    for (const char* sound : {"buttonShine", "collect", "openSection", "openSuccess", "shopMenuPress", "shopMenuSnap",
+                              "buttonOk", "openPresentMultiple", "pressPresent", "move", "displayAllIcons"}) {
+        yaml += fmt::format("{}: Beep\n", sound);
+    }
+    assets->Add("configuration", "ShopConfiguration", yaml);
+    const auto shop = assets->Load<ShopConfiguration>("ShopConfiguration");
+    EXPECT_TRUE(shop->purchasesEnabled);
+    EXPECT_EQ(shop->maxMegapacks, 4u);
+    EXPECT_EQ(shop->megapacksBackgroundTimeout, 5);
+    EXPECT_EQ(shop->autoScrollSpeed, 0.5f);
+    EXPECT_EQ(shop->timeBetweenShines, 0.12f);
+    EXPECT_EQ(shop->ScrollHeight(3, true), 1890.f);
+    EXPECT_EQ(shop->SectionChange(ShopPositionPreset::Credits, ShopPositionPreset::Offers), "CreditsToSpecialOffers");
+    EXPECT_EQ(shop->powerUpsToOffers, "PowerUpsToSpecialOffers");
+    EXPECT_EQ(shop->shineTrigger, "Shine");
+    EXPECT_EQ(shop->storeInitializing, "STORE_INITIALIZING");
+    EXPECT_EQ(shop->productTypesNumber, 3);
+    EXPECT_EQ(shop->GetPopupConfiguration(ShopConfiguration::PopupNames::Shop).sortingLayer, SortingLayer::Window);
 }
 
 TEST(TestStore, KeepsAPurchaseBetweenRunsUntilItIsConfirmed) {
