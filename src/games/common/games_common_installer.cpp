@@ -39,17 +39,14 @@ class InGameRedeemLevelUpController final : public rewards::RedeemLevelUpControl
 /// What both kinds of room bind alike.
 class GamesCommonPresentationLayerInstaller final : public Installer {
 public:
-    void Describe(Fields& fields) override {
-        fields.Required("help", _help);
-        fields.Required("newGameAvailable", _newGameAvailable);
-    }
+    void Describe(Fields& fields) override { fields.Required("newGameAvailable", _newGameAvailable); }
 
     void InstallBindings(Container& container) override {
         container.BindValue(_newGameAvailable);
         BindBetsModel(container);
         BindBetControllers(container);
         BindInGameModel(container);
-        BindHelp(container, _help);
+        BindHelp(container);
         BindPauseControllers(container);
         shop::BindCollecting(container);
         events::BindRoomEvents(container);
@@ -58,7 +55,6 @@ public:
     }
 
 private:
-    AssetBundleSceneInfo _help;
     NewGameAvailableConfiguration _newGameAvailable;
 };
 PLEXO_COMPONENT(GamesCommonPresentationLayerInstaller);

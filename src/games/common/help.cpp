@@ -13,8 +13,6 @@
 
 namespace plexo::games {
 
-struct HelpAssetBundleInfo : AssetBundleSceneInfo {};
-
 /// The dot of one page.
 class HelpToggleView final : public Component {
 public:
@@ -183,8 +181,7 @@ private:
 
 }  // namespace
 
-void BindHelp(Container& room, const AssetBundleSceneInfo& window) {
-    room.BindValue(HelpAssetBundleInfo{window});
+void BindHelp(Container& room) {
     room.Bind<HelpModel, IHelpModel>();
     room.Bind<BaseHelpMediator>();
     room.BindHandler<ShowHelpAction, OpenHelpController>();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "foundation/asset_bundle_scene_info.h"
 #include "plexo.h"
 
 namespace plexo::games {
+
+/// The help window's template, which each kind of room takes from a record of its own.
+struct HelpAssetBundleInfo : AssetBundleSceneInfo {};
 
 /// The room's help window: whether it is up, and the page last asked for.
 class IHelpModel {

@@ -8,6 +8,7 @@ namespace plexo::games {
 void BindBetsModel(Container& room);
 void BindBetControllers(Container& room);
 void BindInGameModel(Container& room);
-void BindHelp(Container& room, const AssetBundleSceneInfo& window);
+/// The room's configurations installer binds the window's HelpAssetBundleInfo.
+void BindHelp(Container& room);
 
 }  // namespace plexo::games

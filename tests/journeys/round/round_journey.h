@@ -68,7 +68,6 @@ protected:
             name: Round
             components:
               - GamesCommonPresentationLayerInstaller:
-                  help: {prefabId: Help}
                   newGameAvailable:
                     popups: [{popupName: NewGameAvailable, prefabName: NewGameAvailablePopup}]
                     popupSound: Kit/Fanfare

@@ -5,6 +5,7 @@
 #include "engine/graphics/sorting.h"
 #include "foundation/asset_bundle_scene_info.h"
 #include "foundation/configuration.h"
+#include "games/common/help_model.h"
 
 namespace plexo::engine {
 class Sprite;
@@ -111,6 +112,12 @@ struct SlotsGamePopupsConfiguration {
     SortingLayer windowSortingLayer = SortingLayer::Default;
 
     void Describe(Fields& fields);
+};
+
+struct SlotsHelpConfiguration {
+    HelpAssetBundleInfo helpConfiguration;
+
+    void Describe(Fields& fields) { fields.Required("helpConfiguration", helpConfiguration); }
 };
 
 /// Bound only in a title with respins.

@@ -17,6 +17,7 @@ public:
         fields.Required("symbols", _symbols);
         fields.Required("audio", _audio);
         fields.Required("prizeIntervals", _prizeIntervals);
+        fields.Required("help", _help);
         fields.Required("popups", _popups);
         fields.Required("prizes", _prizes);
         fields.Optional("expansion", _expansion);
@@ -27,6 +28,8 @@ public:
         container.BindValue(_symbols);
         container.BindValue(_audio);
         container.BindValue(_prizeIntervals);
+        container.BindValue(_help);
+        container.BindValue(_help.helpConfiguration);
         container.BindValue(_popups);
         container.BindValue(_prizes);
         if (_expansion) container.BindValue(*_expansion);
@@ -37,6 +40,7 @@ private:
     SymbolsConfiguration _symbols;
     SlotsAudioConfiguration _audio;
     SlotsPrizeIntervalsConfiguration _prizeIntervals;
+    SlotsHelpConfiguration _help;
     SlotsGamePopupsConfiguration _popups;
     SlotsPrizesConfiguration _prizes;
     std::optional<SlotsExpansionConfiguration> _expansion;

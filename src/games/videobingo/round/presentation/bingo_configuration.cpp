@@ -63,6 +63,7 @@ void VideoBingoPrefabsConfiguration::Describe(Fields& fields) {
     fields.Optional("nearMedium", nearMedium);
     fields.Optional("nearLow", nearLow);
     fields.Optional("paytable", paytable);
+    fields.Optional("help", help);
     fields.Optional("jackpotInGame", jackpotInGame);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/sound.h"
 #include "foundation/asset_bundle_scene_info.h"
 #include "games/common/full_screen_prize.h"
+#include "games/common/help_model.h"
 
 namespace plexo::engine {
 class Sprite;
@@ -57,6 +58,7 @@ struct VideoBingoPrefabsConfiguration {
     AssetBundleSceneInfo nearMedium{"NearMedium", WithoutVariant};
     AssetBundleSceneInfo nearLow{"NearLow", WithoutVariant};
     AssetBundleSceneInfo paytable{"Paytable", WithoutVariant, true};
+    HelpAssetBundleInfo help{{"", WithoutVariant, false, true}};
     std::vector<JackpotAssetBundleInfo> jackpotInGame{{{"JackpotInGame", WithoutVariant, false, true}, "BASE30"}};
 
     /// The first of that id. Throws PresentationLayerException when there is none.

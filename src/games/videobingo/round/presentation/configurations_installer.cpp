@@ -19,6 +19,7 @@ public:
         container.BindValue(_general);
         container.BindValue(_audio);
         container.BindValue(_prefabs);
+        container.BindValue(_prefabs.help);
         container.BindValue(_prizes);
         container.BindValue(_cards);
         container.BindValue(_balls);
