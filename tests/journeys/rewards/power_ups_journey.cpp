@@ -328,6 +328,20 @@ TEST_F(PowerUps, FreePlaysAreSpunByTheirPopupAndNeverCharged) {
 }
 
 // The free plays' popup is drawn on its record's layer; without it, the plays are the player's all the same.
+// A sound of another room's package, which this room has not opened, is left out, and the popup still leads on.
+TEST_F(PowerUps, AFreePlaysSoundWhosePackageIsNotOpenIsLeftOut) {
+    Options().configurations["PowerUpFreePlaysPopUp"] = Json::Parse(R"({"sounds": {"0": "Solmarra/Music"}})");
+    EnterTitle(SceneName::Quelmora);
+    Activate("free-plays 1", "Free spins");
+    Control("next slots lose");
+    Control("next free-plays 1");
+    TapWhenReady("SPIN");
+    TapWhenReady("FreePlayPopUp/Spin");
+    UntilGone("FreePlayPopUp");
+    Wait(8);
+    EXPECT_EQ(Requests("SpinRequest").size(), 2);
+}
+
 TEST_F(PowerUps, TheFreePlaysPopupFollowsItsRecord) {
     Options().configurations["PowerUpFreePlaysPopUp"] = Json::Parse(R"({"sortingLayer": "Tutorial"})");
     EnterTitle(SceneName::Quelmora);
