@@ -88,6 +88,15 @@ TEST_F(WindowJourney, APackageThatDoesNotComeCanBeGivenUpOn) {
     Reopen();
 }
 
+TEST_F(WindowJourney, TheNoticeOfAPackageThatDoesNotComeStandsOnTheLayerOfErrors) {
+    Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupErrorSortingLayer": "Tutorial"})");
+    Control("fail /resources/OnDemand/UserZone silence");
+    ReachLobby();
+    Tap("Profile/Photo");
+    Until([this] { return Sees("CustomTimeoutErrorPopup"); }, "the notice", 60);
+    EXPECT_EQ(Find("CustomTimeoutErrorPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
+
 TEST_F(WindowJourney, ABalanceLeadsToTheShopAndClosingThatLeadsBack) {
     OpenZone();
     Choose("CreditsShop");
