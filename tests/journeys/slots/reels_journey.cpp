@@ -111,7 +111,7 @@ TEST_F(SlotScreen, ABigWinShowsFullScreenBeforeBothCountersCount) {
 
 /// Rooms whose records have values of their own. In those that every title shares, every win is of the highest tier,
 /// and that tier has the show of the middle one; in the title's own, the play button takes longer to turn to autoplay,
-/// and the paytable has only the page of the lines, on another layer.
+/// the reels start to another clip, and the paytable has only the page of the lines, on another layer.
 class SlotsConfigured : public SlotScreen {
 protected:
     SlotsConfigured() {
@@ -121,10 +121,21 @@ protected:
             Json::Parse(R"({"fullScreenPrizes": {"2": {"fullScreenPrizeAnimation": "Room/MegaWin"}}})");
         Options().configurations["NewGameGeneralGameConfiguration"] =
             Json::Parse(R"({"timePressingPlayButtonToEnterInAutoPlay": 2})");
+        Options().configurations["NewGameAudioConfiguration"] = Json::Parse(R"({"rollerStart": "Kit/Fanfare"})");
         Options().configurations["NewGamePopupsConfiguration"] =
             Json::Parse(R"({"paytableHelpPagesPrefabsIds": ["Slots/LinesPage"], "windowSortingLayer": "Tutorial"})");
     }
 };
+
+TEST_F(SlotsConfigured, TheReelsStartToTheClipOfTheTitlesRecord) {
+    Enter();
+    EXPECT_FALSE(Hears("Kit/Fanfare"));
+    Order({"lose"});
+    StartSpin();
+    EXPECT_TRUE(Hears("Kit/Fanfare"));
+    EXPECT_FALSE(Hears("Slots/ReelStart"));
+    UntilState(GameStates::Idle, kLongWait);
+}
 
 TEST_F(SlotsConfigured, TheTitlesOwnRecordsTimeTheHoldAndShapeThePaytable) {
     Enter();
