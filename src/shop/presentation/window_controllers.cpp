@@ -42,7 +42,11 @@ class OpenShopController final {
 public:
     void Execute(const ShopPositionPresetPoco& opening) {
         const auto window = _configuration->FindPopupOrReport(ShopConfiguration::PopupNames::Shop, *_report);
-        if (!window) return;
+        if (!window) {
+            // Coming from another window, the screen between the two would otherwise wait for the shop for ever.
+            _windowToWindow->ResetReturnConditions();
+            return _closeTransitionScreen->Fire();
+        }
         _shop->SetInitialShopPosition(opening.shopPositionPreset);
         _openWindow->Fire(ShopConfiguration::Request(*window, ModuleType::CommonApplication, DynamicObjectType::Window,
                                                      DynamicObjectsConfiguration::kShopWindow,
@@ -54,6 +58,8 @@ private:
     Inject<IShopModel> _shop;
     Inject<ShopConfiguration> _configuration;
     Inject<DoAnErrorReportSignal> _report;
+    Inject<IWindowToWindowModel> _windowToWindow;
+    Inject<CloseTransitionScreenBetweenWindowsAction> _closeTransitionScreen;
     Inject<OpenWindowAction> _openWindow;
     Inject<marketing::SendGoToShopEventAction> _sendGoToShop;
 };

@@ -1,6 +1,8 @@
 #include "app/popups/popup_configuration.h"
 #include "app/popups/popup_signals.h"
+#include "app/popups/window_to_window.h"
 #include "engine/graphics/canvas.h"
+#include "foundation/error_report.h"
 #include "games/videobingo/round/presentation/round_models.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "server/session/user_model.h"
@@ -128,6 +130,22 @@ TEST_F(WindowJourney, AConfigurationWithoutTheZonesScreenNamesItselfAndTheZoneSt
         testing::Contains(testing::HasSubstr("UserZone doesn't exist in dictionary. WindowToWindowConfiguration")));
     EXPECT_FALSE(Sees("UserZoneTransitionScreen"));
     EXPECT_TRUE(CanTap("Edit"));
+}
+
+// A shop whose window the shop's configuration lacks is reported, and the screen between the two windows goes.
+TEST_F(WindowJourney, AShopWithoutItsWindowInTheConfigurationLeavesNoScreenBetweenTheWindows) {
+    Options().configurations["ShopConfiguration"] = Json::Parse(R"({"popups": [
+        {"popupName": "ShopCreditPopUp", "prefabName": "ShopCreditPopUp", "sortingLayer": 4}]})");
+    std::vector<std::string> reported;
+    OpenZone();
+    Get<DoAnErrorReportSignal>().Add(this, [&](const ReportErrorVO& report) { reported.push_back(report.message); });
+    Choose("CreditsShop");
+    Wait(2);
+    EXPECT_THAT(reported, testing::Contains("popupName Shop don't exist on popup dictionary"));
+    EXPECT_FALSE(Sees("ShopWindow"));
+    EXPECT_FALSE(Sees("UserZoneTransitionScreen"));
+    EXPECT_FALSE(Get<app::IWindowToWindowModel>().HasToReturnToOrigin());
+    EXPECT_TRUE(CanTap("SettingsButton"));
 }
 
 TEST_F(WindowJourney, InABingoRoundTheServersBalanceIsNotShownEarly) {
