@@ -98,9 +98,9 @@ struct Looks {
     }
 };
 
-// The content check finds the template that a description names; one with a variant for each screen names only the
-// start of their names.
-TEST_F(ViewFactoryTest, ADescriptionNamesItsTemplateToTheContentCheckUnlessItNamesVariants) {
+// The content check finds the template that a description names; one with a variant for each screen names the
+// variants, which are what the factory looks up.
+TEST_F(ViewFactoryTest, ADescriptionNamesItsTemplateToTheContentCheckAndOneWithVariantsNamesEachVariant) {
     std::vector<std::string> noted;
     engine->Get<AssetLibrary>().SetReferenceCheck([&](std::string_view, std::string_view kind, std::string_view name) {
         noted.push_back(fmt::format("{} {}", kind, name));
@@ -110,7 +110,8 @@ TEST_F(ViewFactoryTest, ADescriptionNamesItsTemplateToTheContentCheckUnlessItNam
     const auto looks = assets->Load<Looks>("Looks");
     EXPECT_EQ(looks->plain.prefabId, "Sale");
     EXPECT_EQ(looks->variant.prefabId, "Canal");
-    EXPECT_THAT(noted, testing::ElementsAre("template Sale"));
+    EXPECT_THAT(noted, testing::UnorderedElementsAre("template Sale", "template CanalW3H2", "template CanalW4H3",
+                                                     "template CanalW16H9"));
 }
 
 }  // namespace

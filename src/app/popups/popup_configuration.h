@@ -46,8 +46,8 @@ struct PopUpConfiguration {
     TextId customTimeoutErrorTitle = "CUSTOM_TIMEOUT_ERROR_TITLE";
     TemplateName shopInitializingPopup = "ShopInitializingPopup";
     TemplateName changeNickPopup = "ChangeNickLowInternet";
-    std::string tarvoPolicyGdprPopup = "PopUpGDPRAnonymous";
-    std::string commercialGdprPopup = "PopUpGDPRFacebook";
+    TemplateName tarvoPolicyGdprPopup = "PopUpGDPRAnonymous";
+    TemplateName commercialGdprPopup = "PopUpGDPRFacebook";
     TemplateName popupFacebookErrorPrefabName = "PopupFacebookError";
     std::string popupFacebookErrorText = "POPUP_FACEBOOK_ERROR_TEXT";
     TemplateName socialPromoRedeemPopup = "SocialPromoRedeem";

@@ -183,7 +183,7 @@ private:
     Handle<Node> _spinner;
     Handle<ShopNavigationBarView> _megapackBar;
     Handle<ShopNavigationBarView> _standardBar;
-    std::string _contentTemplate;
+    TemplateName _contentTemplate;
     Handle<Node> _contentParent;
     Handle<Node> _ticketsCollect;
     Handle<Node> _creditsCollect;

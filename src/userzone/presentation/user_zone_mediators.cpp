@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/methods.h"
 #include "engine/ui/button.h"
+#include "foundation/configuration.h"
 #include "push/push_signals.h"
 #include "userzone/presentation/editor_signals.h"
 #include "userzone/presentation/user_zone_sounds.h"
@@ -55,7 +56,7 @@ private:
     Inject<ShowExitWithoutClosePopUpAction> _exit;
     Inject<EnableUiAction> _enableUi;
     Handle<Animator> _animator;
-    std::string _contentTemplate;
+    TemplateName _contentTemplate;
     Handle<Node> _holder;
     Handle<DynamicGameObject> _content;
 };
