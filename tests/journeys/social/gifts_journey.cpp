@@ -322,6 +322,15 @@ TEST_F(GiftsJourney, APromotionMayLeadHereBeforeThePackagesHaveCome) {
     Tap("Close");
     UntilReady("GiftsButton");
     EXPECT_FALSE(Sees("GiftsPlaceholder"));
+    EXPECT_EQ(Find("GiftsButton").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Hud);
+}
+
+TEST_F(GiftsJourney, TheButtonStandsOnTheLayerThatItsPlaceInTheLobbyNames) {
+    ReachLobby();
+    UntilReady("GiftsButton");
+    const Canvas& canvas = *Find("GiftsButton").GetComponent<Canvas>();
+    EXPECT_EQ(canvas.GetSortingLayer(), SortingLayer::Hud);
+    EXPECT_TRUE(canvas.OverridesSorting());
 }
 
 TEST_F(GiftsJourney, TheZoneAndItsGiftsFollowTheConfiguration) {

@@ -4,6 +4,7 @@
 #include "engine/scene/methods.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "foundation/configuration.h"
 #include "managers/assetbundles/ab_download_manager.h"
 #include "managers/scenes/scenes_manager.h"
 #include "managers/scenes/task_manager.h"
@@ -17,6 +18,7 @@ class GiftIconInstantiator final : public Component {
 public:
     void Describe(Fields& fields) override {
         fields.Required("button", _giftIconPrefab);
+        fields.Required("sortingLayer", _giftIconSortingLayer);
         fields.Required("placeholder", _placeholder);
     }
 
@@ -34,13 +36,16 @@ private:
     void CreateButton() {
         _downloaded->RemoveAll(this);
         _placeholder->GetNode().SetActive(false);
-        _creator->Create({_giftIconPrefab, ModuleType::GiftZone}, Handle(GetNode()));
+        _creator->Create(
+            {.prefabUrl = _giftIconPrefab, .moduleType = ModuleType::GiftZone, .sortingLayer = _giftIconSortingLayer},
+            Handle(GetNode()));
     }
 
     Inject<IAbDownloadManager> _downloads;
     Inject<IDynamicGameObjectCreator> _creator;
     Inject<AllAssetBundlesOnDemandDownloadedNotification> _downloaded;
-    std::string _giftIconPrefab;
+    TemplateName _giftIconPrefab;
+    SortingLayer _giftIconSortingLayer = SortingLayer::Default;
     Handle<Animator> _placeholder;
 };
 PLEXO_COMPONENT(GiftIconInstantiator);
