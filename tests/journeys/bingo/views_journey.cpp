@@ -47,15 +47,32 @@ TEST_F(BingoViews, NearMarkersArePooledAndBlinkOnlyForABonusThatPays) {
     EXPECT_THAT(showNear(40, false), testing::Each("40"));
 }
 
-/// A table whose records, the one that every title shares and a title's own, have values of their own.
+/// A table whose records, the one that every title shares and a title's own, have values of their own: a near bonus
+/// says and blinks otherwise, the cards have one colour for every bet, and a ball is drawn to a fanfare.
 class BingoConfigured : public BingoViews {
 protected:
     BingoConfigured() {
         Options().configurations["NewGameGeneralConfiguration"] =
             Json::Parse(R"({"nearBonusText": "EXTRA", "nearBonusBlinkTime": 2})");
         Options().configurations["NewGameCardsConfiguration"] = Json::Parse(R"({"colors": ["#1F4F7F"]})");
+        Options().configurations["VideoBingoAudioConfiguration"] = Json::Parse(R"({"extractBall": "Kit/Fanfare"})");
+    }
+
+    bool Hears(std::string_view clip) {
+        return std::ranges::any_of(
+            Get<engine::Tree>().Root().GetComponentsInChildren<AudioSource>(),
+            [&](const auto& source) { return source->IsPlaying() && source->GetClip()->Name() == clip; });
     }
 };
+
+TEST_F(BingoConfigured, EachBallIsDrawnToTheClipOfTheTitlesRecord) {
+    EnterTitle(SceneName::Zolvani);
+    EXPECT_FALSE(Hears("Kit/Fanfare"));
+    Start("lose");
+    Wait(0.5);
+    EXPECT_TRUE(Hears("Kit/Fanfare"));
+    UntilState(RoundState::Idle);
+}
 
 TEST_F(BingoConfigured, TheNearMarkersAndTheCardsFollowTheRecords) {
     EnterTitle(SceneName::Zolvani);
