@@ -279,6 +279,31 @@ TEST_F(FacebookJourney, AMergeWhosePopupTheConfigurationLacksIsReportedAndLeaves
     ExpectLobbyWorks();
 }
 
+// The connect popup stands on its record's layer; without it in the record the connection is made all the same.
+TEST_F(FacebookJourney, TheConnectPopupFollowsItsRecord) {
+    Options().configurations["FacebookConfiguration"] =
+        Json::Parse(R"({"popups": {"1": {"sortingLayer": "Effects"}}})");
+    ReachLobby();
+    TapWhenReady("LinkFacebook");
+    UntilReady("AsAna");
+    EXPECT_EQ(Find(kConnectPopup).GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Effects);
+}
+
+TEST_F(FacebookJourney, AConnectionWhosePopupTheConfigurationLacksIsMadeAndTheLobbyWorks) {
+    Options().configurations["FacebookConfiguration"] = Json::Parse(
+        R"({"popups": [{"popupName": "MergeAccountPopup", "prefabName": "MergeAccountPopup", "sortingLayer": 6}]})");
+    ReachLobby();
+    const Object listener;
+    std::vector<std::string> reported;
+    Get<DoAnErrorReportSignal>().Add(&listener, [&](const ReportErrorVO& error) { reported.push_back(error.message); });
+    Connect("AsAna");
+    Wait(3);
+    EXPECT_THAT(reported, testing::Contains("popupName FacebookRewardPopup don't exist on popup dictionary"));
+    EXPECT_FALSE(Sees(kConnectPopup));
+    EXPECT_TRUE(CanTap("LeaveFacebook"));
+    EXPECT_EQ(User().Credits(), Control("balance").At("credits").AsInteger());
+}
+
 TEST_F(FacebookJourney, TheConnectRewardPlaysTheSuccessSoundThatTheInterfaceConfigurationNames) {
     Options().configurations["ApplicationSoundsConfiguration"] =
         Json::Parse(R"({"popupSuccess": "Interface/OpenSection"})");
