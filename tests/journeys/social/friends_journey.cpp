@@ -60,6 +60,23 @@ TEST_F(Friends, TheLeaderboardOpensOnThePlayerAndSortsByTheLastPick) {
     EXPECT_THAT(TextOf("FriendsList"), HasSubstr("1 Marina 15.80 M")) << "also in rows that were out of sight";
 }
 
+TEST_F(Friends, ALeaderboardByAKeyThatTheRowsDoNotShowIsStillListed) {
+    Options().configurations["NewFriendsZoneConfiguration"] = Json::Parse(R"({"leaderboardSorter": "State"})");
+    ReachLobby();
+    Control(R"(fail FriendsList times 1 status 200 body {"friends": [{"position": 1, "id": 2, "nick": "Marina",)"
+            R"( "type": "real", "level": 3}, {"position": 2, "id": 1, "nick": "Me", "type": "self"}], "total": 1})");
+    Tap("SocialButton");
+    UntilReady("InviteFriends");
+    EXPECT_EQ(LastBody("FriendsList").At("sorter"), Json("state"));
+    EXPECT_THAT(TextOf("FriendsList"), HasSubstr("1 Marina"));
+    EXPECT_THAT(TextOf("FriendsList"), HasSubstr("2 YOU"));
+
+    Tap("SortWON");
+    Wait(2);
+    EXPECT_EQ(LastBody("FriendsList").At("sorter"), Json("won"));
+    EXPECT_THAT(TextOf("FriendsList"), HasSubstr("9 YOU"));
+}
+
 TEST_F(Friends, OneMenuIsOpenAtATimeAndFitsItsRow) {
     OpenPanel();
     Tap("Hopper");

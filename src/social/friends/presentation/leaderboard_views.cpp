@@ -104,7 +104,9 @@ private:
         if (user.sorter == "level") return fmt::format("{} {}", _texts->GetText("LEVEL"), user.level);
         if (user.sorter == "balance") return _zur->GetFormattedText(user.credits, types.credits);
         if (user.sorter == "won") return _zur->GetFormattedText(user.won, types.won);
-        throw PresentationLayerException("Sorting key '" + user.sorter + "' not found.");
+        // The row is still shown, with no value, and the rest of the list is built.
+        Log::Error("{}", PresentationLayerException("Sorting key '" + user.sorter + "' not found.").what());
+        return "";
     }
 
     Inject<ITextManager> _texts;
