@@ -24,7 +24,8 @@ public:
         }
         const auto* const popup =
             FindPopupOrReport(*_configuration, UserZoneConfiguration::PopupNames::ExitWithoutBuy, *_report);
-        if (!popup) return;
+        // Without the question the player leaves as its yes would, wearing the look that they own.
+        if (!popup) return _saveAndClose->Fire(options);
         _openPopup->Fire({.prefabUrl = popup->prefabName,
                           .moduleType = ModuleType::UserZone,
                           .dynamicType = DynamicObjectType::Priorized,

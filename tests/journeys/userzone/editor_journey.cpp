@@ -116,6 +116,21 @@ TEST_F(EditorJourney, AnUnlockThatTheConfigurationLacksIsReportedAndTrapsNobody)
     UntilGone(kWindow);
 }
 
+TEST_F(EditorJourney, WithoutTheQuestionOfAnUnboughtLookThePlayerLeavesInTheOwnedOne) {
+    Options().configurations["AvatarConfiguration"] =
+        Json::Parse(R"({"popups": [{"popupName": "BuyAvatar", "prefabName": "UnlockItemPopup", "sortingLayer": 4}]})");
+    OpenEditor();
+    Choose("NextSkin");
+    const Object listener;
+    std::vector<std::string> reported;
+    Get<DoAnErrorReportSignal>().Add(&listener, [&](const ReportErrorVO& error) { reported.push_back(error.message); });
+    Choose(kClose);
+    EXPECT_THAT(reported, ElementsAre("popupName ExitWithoutBuy don't exit on popup dictionary"));
+    UntilGone(kWindow);
+    EXPECT_THAT(Sent("SetAvatarDefaults"), ElementsAre("fox/gold/"));
+    EXPECT_TRUE(Shows("Profile/Avatar", "Minifox", ModuleType::GamificationBar));
+}
+
 TEST_F(EditorJourney, TheEditorSoundsTheClipsOfTheConfiguration) {
     Options().configurations["AvatarConfiguration"] =
         Json::Parse(R"({"audiosConfiguration": {"openTabs": "Kit/Fanfare", "itemSelection": "Kit/Coins"}})");
