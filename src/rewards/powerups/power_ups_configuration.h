@@ -111,8 +111,8 @@ struct PowerUpsConfiguration {
     SoundClip salesAudioName;
     /// The countdown's, near its end.
     Color alertColor{1, 0, 0, 1};
-    // Of the four-hour bonus's window, of its help and intro, and of the popup that asks whether to use a power-up.
-    // SortingLayers.
+    // Of the windows (the inventory and the four-hour bonus's), of the bonus's help and intro, and of the popup that
+    // asks whether to use a power-up. SortingLayers.
     Int sortingLayer = 0;
     Int helpSortingLayer = 0;
     Int introSortingLayer = 0;

@@ -263,6 +263,22 @@ TEST_F(PowerUps, TheInventorysNoticeOfASlowPackageStandsOnTheErrorLayer) {
     EXPECT_EQ(Find("CustomTimeoutErrorPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
 }
 
+// The record's one window layer holds both its windows: the inventory and the four-hour bonus's collector.
+TEST_F(PowerUps, TheInventoryAndTheCollectorStandOnTheWindowLayerOfTheirRecord) {
+    Options().configurations["PowerUpsConfiguration"] =
+        Json::Parse(fmt::format(R"({{"sortingLayer": {}}})", static_cast<int>(SortingLayer::Tutorial)));
+    ReachLobby();
+    TapWhenReady("InventoryButton");
+    Until("Inventory/Empty");
+    EXPECT_EQ(Find("Inventory").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+    Tap("Inventory/Close");
+    UntilGone("Inventory");
+
+    TapWhenReady("DiscoBall");
+    UntilReady("Bono4hShaker/Collect");
+    EXPECT_EQ(Find("Bono4h").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
+
 TEST_F(PowerUps, TheActivationShowsItsLevelOnceItsPackageHasCome) {
     Control("fail /resources/OnDemand/PowerUps delay 30");
     ReachLobby();

@@ -117,8 +117,11 @@ private:
 
 class OpenPowerUpsInventoryController final : public SequentialController<> {
     void Execute() override {
-        _openWindow->Fire({_configuration->GetInventoryPrefabUrl(), ModuleType::CommonApplication,
-                           DynamicObjectType::Window, DynamicObjectsConfiguration::kInventoryWindow});
+        _openWindow->Fire({.prefabUrl = _configuration->GetInventoryPrefabUrl(),
+                           .moduleType = ModuleType::CommonApplication,
+                           .dynamicType = DynamicObjectType::Window,
+                           .options = DynamicObjectsConfiguration::kInventoryWindow,
+                           .sortingLayer = static_cast<SortingLayer>(_configuration->sortingLayer)});
         EndedHandler();
     }
 
