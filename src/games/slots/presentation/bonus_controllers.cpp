@@ -122,7 +122,7 @@ void SlotsSpinBonusController::OnSpun(const SlotsBonusResponseVo& answer) {
     const SlotsSpinResponseVo& spin = answer.spin;
     const bool isRespin = _respin->hasRespin;
     if (!isRespin) {
-        const auto plan = [&] { _reels->SetResultPositions(spin, _configuration->freeGameScatterSymbol); };
+        const auto plan = [&] { _reels->SetResultPositions(spin, _configuration->FreeGameScatterSymbolString()); };
         if (const auto error = TryOnReels(plan)) return OnFailed(*error);
     }
 

@@ -5,10 +5,18 @@
 
 namespace plexo::games::slots {
 
+std::string SlotsGeneralGameConfiguration::BaseGameScatterSymbolString() const {
+    return EnumName(baseGameScatterSymbol);
+}
+
+std::string SlotsGeneralGameConfiguration::FreeGameScatterSymbolString() const {
+    return EnumName(freeGameScatterSymbol);
+}
+
 void SlotsGeneralGameConfiguration::Describe(Fields& fields) {
     fields.Optional("reelsWindowAllRows", reelsWindowAllRows);
     fields.Optional("reelsWindowVisibleRows", reelsWindowVisibleRows);
-    fields.Optional("reelsWindowColumns", reelsWindowColumns);
+    fields.Optional("reelsWindowColums", reelsWindowColumns);
     fields.Optional("reelRandomSymbolsCount", reelRandomSymbolsCount);
     fields.Optional("reelSpinDuration", reelSpinDuration);
     fields.Optional("stopSpinBounceDuration", stopSpinBounceDuration);
@@ -16,8 +24,8 @@ void SlotsGeneralGameConfiguration::Describe(Fields& fields) {
     fields.Optional("activeReelsWhileBonus", activeReelsWhileBonus);
     fields.Optional("baseGameScatterSymbol", baseGameScatterSymbol);
     fields.Optional("freeGameScatterSymbol", freeGameScatterSymbol);
-    fields.Optional("minimumScattersToStartBonus", minimumScattersToStartBonus);
-    fields.Optional("forcePrizesCanvas", forcePrizesCanvas);
+    fields.Optional("miniumScatterSymbolsNecesariesToStartBonus", minimumScattersToStartBonus);
+    fields.Optional("forcePrizesSlotsAssetBundleInfo", forcePrizesCanvas);
     fields.Optional("lineGroup", lineGroup);
     fields.Optional("lineAnimationRepetitions", lineAnimationRepetitions);
     fields.Optional("scatterAnimationRepetitions", scatterAnimationRepetitions);
@@ -86,14 +94,14 @@ void FreeGamesMarkerConfiguration::Describe(Fields& fields) {
 }
 
 void SlotsGamePopupsConfiguration::Describe(Fields& fields) {
-    fields.Required("freeGamesMarker", freeGamesMarker);
+    fields.Required("freeGamesMarkerConfiguration", freeGamesMarker);
     fields.Required("paytableHelpPrefabId", paytableHelpPrefabId);
     fields.Required("paytableHelpPagesPrefabsIds", paytableHelpPagesPrefabsIds);
     fields.Optional("windowSortingLayer", windowSortingLayer);
 }
 
 void SlotsExpansionConfiguration::Describe(Fields& fields) {
-    fields.Required("respinTransition", respinTransition);
+    fields.Required("respinTransitionConfig", respinTransition);
 }
 
 }  // namespace plexo::games::slots

@@ -13,6 +13,41 @@ class Sprite;
 
 namespace plexo::games::slots {
 
+/// The symbols, by the names the server sends.
+enum class SlotsSymbols {
+    S01,
+    S02,
+    S03,
+    S04,
+    S05,
+    S06,
+    S07,
+    S08,
+    S09,
+    S10,
+    S11,
+    S12,
+    S13,
+    S14,
+    S02x2,
+    S02x5,
+    S02x4,
+    SS1,
+    SS2,
+    SW1,
+    SW2,
+    SWS,
+    SW3,
+    SW4,
+    SW5,
+    SW1x1,
+    SW1x2,
+    SW1x4,
+    SW1x8,
+    SW2x2,
+    SW2x3,
+};
+
 struct SlotsGeneralGameConfiguration {
     /// With the hidden one.
     Int reelsWindowAllRows = 4;
@@ -25,8 +60,8 @@ struct SlotsGeneralGameConfiguration {
     Float stopSpinBounceDuration = 0.07f;
     Float timePressingPlayButtonToEnterInAutoPlay = 0.4f;
     std::vector<bool> activeReelsWhileBonus = std::vector<bool>(5, true);
-    std::string baseGameScatterSymbol = "S03";
-    std::string freeGameScatterSymbol = "S01";
+    SlotsSymbols baseGameScatterSymbol = SlotsSymbols::S03;
+    SlotsSymbols freeGameScatterSymbol = SlotsSymbols::S01;
     Int minimumScattersToStartBonus = 3;
     AssetBundleSceneInfo forcePrizesCanvas{"ForcePrizesSlotsCanvas", AssetBundleTypes::WithoutVariant, false, true};
     /// The number of lines played: a spin costs the bet times this.
@@ -35,6 +70,9 @@ struct SlotsGeneralGameConfiguration {
     Int scatterAnimationRepetitions = 3;
     TemplateName reelSymbolAnimatorPrefab;
 
+    /// The scatters' names, as the server's symbols are compared with them.
+    std::string BaseGameScatterSymbolString() const;
+    std::string FreeGameScatterSymbolString() const;
     void Describe(Fields& fields);
 };
 

@@ -31,7 +31,7 @@ SlotsSpinRequestVo SlotsSpinController::BeginRequest(std::string url) {
 }
 
 void SlotsSpinController::SetResultPositions(const SlotsSpinResponseVo& spin) {
-    _reels->SetResultPositions(spin, _configuration->baseGameScatterSymbol);
+    _reels->SetResultPositions(spin, _configuration->BaseGameScatterSymbolString());
 }
 
 void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {

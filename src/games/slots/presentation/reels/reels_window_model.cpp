@@ -45,7 +45,7 @@ ColumnSymbols ReelsWindowModel::WindowAt(const std::vector<Int>& positions) cons
 
 PlaySpinPtr ReelsWindowModel::PlanStillWindow(const std::vector<Int>& positions) {
     _targetSymbols = WindowAt(positions);
-    return GetPlaySpinPoco(_targetSymbols, _configuration->baseGameScatterSymbol);
+    return GetPlaySpinPoco(_targetSymbols, _configuration->BaseGameScatterSymbolString());
 }
 
 PlaySpinPtr ReelsWindowModel::GetPlaySpinPoco(ColumnSymbols window, const std::string& scatterSymbol) {
