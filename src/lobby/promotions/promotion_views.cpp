@@ -6,10 +6,13 @@
 #include "engine/scene/installer.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "foundation/dynamic_mono.h"
 #include "foundation/global_constants.h"
+#include "foundation/view_factory.h"
 #include "lobby/promotions/promotions.h"
 #include "managers/assetbundles/ab_download_manager.h"
 #include "managers/routines/coroutine_manager.h"
+#include "managers/scenes/scenes_manager.h"
 #include "marketing/marketing_signals.h"
 #include "rewards/bono4h/bono4h_signals.h"
 
@@ -35,7 +38,8 @@ struct PromotionFace {
     }
 };
 
-class PromotionBannerView final : public Component {
+/// Made by the carousel, which gives it the place where it first stands.
+class PromotionBannerView final : public DynamicMono<Vec2, AbDynamicSceneInfo> {
 public:
     void Describe(Fields& fields) override {
         _face.Describe(fields);
@@ -56,7 +60,10 @@ public:
     void SetInteractable(bool interactable) { _button->SetInteractable(interactable); }
 
 private:
-    void Start() override { _button->OnClick.Add(this, &PromotionBannerView::OpenPromotionPopup); }
+    void OnInitialize() override {
+        SetPosition(Params());
+        _button->OnClick.Add(this, &PromotionBannerView::OpenPromotionPopup);
+    }
 
     void OpenPromotionPopup() {
         _reportTap->Fire(_popup.value().imageName);
@@ -77,28 +84,52 @@ PLEXO_COMPONENT(PromotionBannerView);
 class PromotionBannersMediator final : public Component {
 public:
     void Describe(Fields& fields) override {
+        fields.Required("carousel", _carousel);
         fields.Required("content", _parentContent);
         fields.Required("left", _leftReference);
         fields.Required("centre", _centralReference);
         fields.Required("right", _rightReference);
-        fields.Required("first", _shown);
-        fields.Required("second", _waiting);
     }
 
 private:
     void Start() override {
+        _carousel->SetActive(false);
         _updated->Add(this, &PromotionBannersMediator::UpdatePromotions);
         _getPromotions->Fire();
     }
 
     void UpdatePromotions(const PromotionList& promotions) {
-        const bool wasEmpty = _promotions.empty();
         _promotions = promotions;
-        _parentContent->SetActive(!promotions.empty());
-        if (promotions.empty()) return _sliding.Stop();
+        if (promotions.empty()) {
+            _sliding.Stop();
+            _carousel->SetActive(false);
+            return DiscardPool();
+        }
         // With no slide to come, nothing else would replace a banner that has been withdrawn.
-        if (wasEmpty || (promotions.size() == 1 && !_sliding)) ShowFirst();
+        if (!_shown) {
+            BuildPool();
+        } else if (promotions.size() == 1 && !_sliding) {
+            ShowFirst();
+        }
+        _carousel->SetActive(true);
         if (!_sliding) _sliding = _routines->StartCoroutine(this, Slide());
+    }
+
+    void BuildPool() {
+        const AbDynamicSceneInfo& banner = _configuration->GetBannerPrefabConfig(_scenes->GetCurrentScene());
+        Handle<PromotionBannerView> first = _banners.Create(_centralReference->LocalPosition(), banner, _parentContent);
+        _waiting = _banners.Create(_rightReference->LocalPosition(), banner, _parentContent);
+        _shown = first;
+        _shown->GetNode().SetName("Banner0");
+        _waiting->GetNode().SetName("Banner1");
+        ShowFirst();
+    }
+
+    void DiscardPool() {
+        for (Handle<PromotionBannerView>* banner : {&_shown, &_waiting}) {
+            if (*banner) (*banner)->GetNode().Destroy();
+            *banner = {};
+        }
     }
 
     void ShowFirst() {
@@ -129,6 +160,10 @@ private:
     Inject<UpdatePromotionsNotification> _updated;
     Inject<GetPromotionsAction> _getPromotions;
     Inject<ICoroutineManager> _routines;
+    Inject<IScenesManager> _scenes;
+    Inject<PromotionsConfiguration> _configuration;
+    FromCommonAssetBundles<PromotionBannerView> _banners;
+    Handle<Node> _carousel;
     Handle<Node> _parentContent;
     Handle<Node> _leftReference;
     Handle<Node> _centralReference;

@@ -4,6 +4,7 @@
 #include "engine/content/assets.h"
 #include "foundation/asset_bundle_scene_info.h"
 #include "foundation/configuration.h"
+#include "foundation/scene_name.h"
 #include "shop/graphical_asset.h"
 
 namespace plexo::engine {
@@ -101,8 +102,17 @@ struct ReferralUserConfiguration {
 /// popup is drawn on the layer of the user zone's popup that buys an avatar.
 struct PromotionsConfiguration {
     AbDynamicSceneInfo promotionPopupPrefabConfig;
+    /// The carousel's banner: the first in the scene Lobby, the second in every other.
+    std::vector<AbDynamicSceneInfo> promotionBannerPrefabConfig;
 
-    void Describe(Fields& fields) { fields.Required("promotionPopupPrefabConfig", promotionPopupPrefabConfig); }
+    void Describe(Fields& fields) {
+        fields.Required("promotionPopupPrefabConfig", promotionPopupPrefabConfig);
+        fields.Required("promotionBannerPrefabConfig", promotionBannerPrefabConfig);
+    }
+    /// Throws std::out_of_range when the list has no banner for the scene.
+    const AbDynamicSceneInfo& GetBannerPrefabConfig(SceneName scene) const {
+        return promotionBannerPrefabConfig.at(scene == SceneName::Lobby ? 0 : 1);
+    }
 };
 
 void BindPromotionPopups(Container& container);

@@ -141,6 +141,26 @@ TEST_F(PromotionsJourney, WithoutTheUserZonesUnlockPopupABannerOpensNothing) {
     EXPECT_TRUE(CanTap("Banner0"));
 }
 
+// The worlds make their banners from the record's second entry; the first is the scene Lobby's.
+TEST_F(PromotionsJourney, TheWorldsBannersComeFromTheSecondTemplateOfTheRecord) {
+    Options().configurations["PromotionsConfiguration"] =
+        Json::Parse(R"({"promotionBannerPrefabConfig": {"0": {"prefabId": "NoSuchBanner"}}})");
+    ReachLobby();
+    Until("Banner0");
+    EXPECT_THAT(Banner(), testing::AnyOf("Megapacks", "A new look"));
+}
+
+TEST_F(PromotionsJourney, WithoutItsBannerTemplateTheCarouselStaysHiddenAndTheWorldPlays) {
+    Options().configurations["PromotionsConfiguration"] =
+        Json::Parse(R"({"promotionBannerPrefabConfig": {"1": {"prefabId": "NoSuchBanner"}}})");
+    ReachLobby();
+    Wait(3);
+    EXPECT_FALSE(Sees("Promotions"));
+    EXPECT_FALSE(Sees("Banner0"));
+    EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("NoSuchBanner")));
+    EXPECT_TRUE(CanTap("Quelmora"));
+}
+
 // A gift's popups take their templates, texts and layer from the popup configuration.
 TEST_F(PromotionsJourney, AGiftsPopupsFollowThePopupConfiguration) {
     Options().configurations["PopUpConfiguration"] =
