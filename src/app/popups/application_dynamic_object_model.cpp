@@ -107,14 +107,15 @@ bool ApplicationDynamicObjectModel::IsSpecificPopupPending(std::string_view popu
 }
 
 void ApplicationDynamicObjectModel::InsertByPriority(Queue& queue, Request request) {
-    const auto priorityOf = [](const Request& queued) { return queued->options.priority; };
-    const auto place = std::ranges::upper_bound(queue, priorityOf(request), {}, priorityOf);
+    // After those that are as urgent, so that they keep their order of arrival.
+    const auto moreUrgent = [](const Request& one, const Request& other) { return one->HasHigherPriorityThan(*other); };
+    const auto place = std::ranges::upper_bound(queue, request, moreUrgent);
     queue.insert(place, std::move(request));
 }
 
 bool ApplicationDynamicObjectModel::Displaces(const ManagedDynamicObjectCreatorData& request) const {
-    return _currentPopup && !_currentPopup->options.locked && _currentPopup->dynamicType != PriorizedDelayed &&
-           request.options.priority < _currentPopup->options.priority;
+    return _currentPopup && !_currentPopup->IsLocked() && _currentPopup->dynamicType != PriorizedDelayed &&
+           request.HasHigherPriorityThan(*_currentPopup);
 }
 
 void ApplicationDynamicObjectModel::ShowNextOf(const Queue& queue) {

@@ -31,8 +31,8 @@ public:
     bool IsSpecificPopupPending(std::string_view popupName) const override;
     bool IsAnyDynamicObjectShowed() const override { return _currentPopup || _currentWindow; }
     const ManagedDynamicObjectCreatorData* CurrentPopup() const override { return _currentPopup.get(); }
-    bool CurrentPopupLocked() const override { return _currentPopup && _currentPopup->options.locked; }
-    bool CurrentWindowLocked() const override { return _currentWindow && _currentWindow->options.locked; }
+    bool CurrentPopupLocked() const override { return _currentPopup && _currentPopup->IsLocked(); }
+    bool CurrentWindowLocked() const override { return _currentWindow && _currentWindow->IsLocked(); }
 
 private:
     // Two requests may be alike in everything, so they are told apart by identity.

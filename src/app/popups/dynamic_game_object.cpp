@@ -17,6 +17,12 @@ void Poco::ThrowMismatch(const TypeInfo& wanted) const {
                                                 wanted.Name(), _type->Name()));
 }
 
+std::string DynamicGameObjectCreatorData::ToString() const {
+    const std::string layer = sortingLayer ? std::to_string(static_cast<int>(*sortingLayer)) : std::string();
+    return fmt::format("PrefabUrl: {}, SortingLayerID: {}, DynamicAssetBundleNames: {}, _windowPoco.type: {}",
+                       prefabUrl, layer, EnumName(moduleType), poco.TypeName());
+}
+
 void DynamicGameObject::Construct(const DynamicGameObjectCreatorData& request) {
     _request = request;
     WireControls();

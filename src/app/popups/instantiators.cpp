@@ -46,7 +46,7 @@ protected:
             Log::Error(
                 "WindowInstantiator Error: InstantiatePopup window has been called and there is still a window "
                 "present.Current prefab opened {}  Prefab pending to be instantiated: {}",
-                _view->GetNode().Name(), request.prefabUrl);
+                _view->GetNode().Name(), request.ToString());
             if (ReplacesTheHeldView()) DeinstantiateDynamicObject();
         }
         const int change = ++_changes;

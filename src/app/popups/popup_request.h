@@ -44,6 +44,9 @@ public:
           _type(&kTypeOf<T>),
           _throwAddress([](const void* stored) { throw static_cast<const T*>(stored); }) {}
 
+    /// The name of the stored value's type; empty when there is none.
+    std::string TypeName() const { return _type ? _type->Name() : std::string(); }
+
     /// The value as its own type or as a base of it. Throws DynamicGameObjectExeption for any other, or for none.
     template <class T>
     const T& Get() const {
@@ -80,6 +83,16 @@ struct DynamicGameObjectCreatorData {
     /// Injects the view. Without one it is the project's.
     std::optional<Handle<Container>> container;
     std::optional<SortingLayer> sortingLayer;
+
+    /// While it is shown, nothing displaces it.
+    bool IsLocked() const { return options.locked; }
+    /// The smaller number is the more urgent; of two alike, neither is.
+    bool HasHigherPriorityThan(const DynamicGameObjectCreatorData& other) const {
+        return options.priority < other.options.priority;
+    }
+    /// For the logs: "PrefabUrl: LevelUpPopup, SortingLayerID: 4, DynamicAssetBundleNames: LevelUp, _windowPoco.type:
+    /// LevelUpPrize". A layer that the template's canvas decides, and a missing payload, are left empty.
+    std::string ToString() const;
 };
 
 /// For the queues: an application popup, a window or an event show.

@@ -122,9 +122,34 @@ TEST_F(PopupQueues, TellWhatIsPendingAndWhatBlocks) {
     }
 }
 
+TEST(PopupRequest, IsLockedAndMoreUrgentAsItsOptionsSay) {
+    EXPECT_TRUE(DynamicGameObjectCreatorData{}.IsLocked()) << "an entry without values";
+    EXPECT_FALSE(DynamicGameObjectCreatorData{.options = {.locked = false}}.IsLocked());
+
+    const auto ofPriority = [](int priority) {
+        return DynamicGameObjectCreatorData{.options = {.priority = priority}};
+    };
+    const std::tuple<int, int, bool> cases[] = {
+        {0, 1, true}, {1, 0, false}, {2, 2, false}, {0, 0, false}, {1, 3, true}};
+    for (const auto& [mine, other, higher] : cases) {
+        EXPECT_EQ(ofPriority(mine).HasHigherPriorityThan(ofPriority(other)), higher) << mine << " over " << other;
+    }
+}
+
 struct Prize {
     Long credits = 0;
 };
+
+TEST(PopupRequest, SaysWhatItBuildsAndWhereWithOrWithoutAPayload) {
+    const DynamicGameObjectCreatorData prize{.prefabUrl = "LevelUpPopup",
+                                             .moduleType = ModuleType::LevelUp,
+                                             .poco = Prize{500},
+                                             .sortingLayer = SortingLayer::Popup};
+    EXPECT_EQ(prize.ToString(),
+              "PrefabUrl: LevelUpPopup, SortingLayerID: 4, DynamicAssetBundleNames: LevelUp, _windowPoco.type: Prize");
+    EXPECT_EQ(SystemPopupCreatorData("Wifi").ToString(),
+              "PrefabUrl: Wifi, SortingLayerID: , DynamicAssetBundleNames: SystemPopup, _windowPoco.type: ");
+}
 struct Badge {
     int stars = 0;
 };
