@@ -94,6 +94,17 @@ TEST_F(DailyBonus, StockedShotsDoubleALitLetterAndEarnTheStar) {
     EXPECT_EQ(Credits(), 113'500);
 }
 
+TEST_F(DailyBonus, TheResultsPlaqueLiesOverTheWindowsOwn) {
+    Open(R"({"accumulatedPlays": 1})");
+    Shoot("X", "StockShot");
+    Total();
+    const Rect window = Find("DailyBonus/Panel/Plaque").WorldRect();
+    const Rect result = Find("DailyBonusResult/Panel/Plaque").WorldRect();
+    // Allow for rounding: the two are laid out under different parents.
+    const Vec2 slack{1, 1};
+    EXPECT_TRUE(result.Contains(window.min + slack) && result.Contains(window.max - slack));
+}
+
 TEST_F(DailyBonus, AnotherBallsPrizesCanBeBrowsedUntilAShotShowsTheBoardsOwnAgain) {
     Open(R"({"accumulatedPlays": 1})");
     Wait(1);
