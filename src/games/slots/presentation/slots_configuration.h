@@ -3,13 +3,10 @@
 
 #include "engine/audio/sound.h"
 #include "engine/graphics/sorting.h"
+#include "engine/graphics/sprite.h"
 #include "foundation/asset_bundle_scene_info.h"
 #include "foundation/configuration.h"
 #include "games/common/help_model.h"
-
-namespace plexo::engine {
-class Sprite;
-}
 
 namespace plexo::games::slots {
 
@@ -133,11 +130,23 @@ struct SlotsPrizeIntervalsConfiguration {
     void Describe(Fields& fields);
 };
 
+/// The name of a sprite that the room's package holds. That package opens after the record is read, so the sprite is
+/// looked up when it is shown; the content check finds each name among all packages.
+struct SpriteName : std::string {
+    static constexpr std::string_view kKind = engine::Sprite::kKind;
+    using std::string::string;
+    SpriteName(std::string name) : std::string(std::move(name)) {}  // NOLINT(google-explicit-constructor)
+};
+
+inline void ReadField(const engine::Field& field, SpriteName& value) {
+    value = field.Reference(SpriteName::kKind);
+}
+
 struct FreeGamesMarkerConfiguration : AssetBundleSceneInfo {
     /// The sprites of the digits 0 to 9.
-    std::array<std::string, 10> numbers = {"FreeGamesNum0", "FreeGamesNum1", "FreeGamesNum2", "FreeGamesNum3",
-                                           "FreeGamesNum4", "FreeGamesNum5", "FreeGamesNum6", "FreeGamesNum7",
-                                           "FreeGamesNum8", "FreeGamesNum9"};
+    std::array<SpriteName, 10> numbers = {"FreeGamesNum0", "FreeGamesNum1", "FreeGamesNum2", "FreeGamesNum3",
+                                          "FreeGamesNum4", "FreeGamesNum5", "FreeGamesNum6", "FreeGamesNum7",
+                                          "FreeGamesNum8", "FreeGamesNum9"};
 
     void Describe(Fields& fields);
 };
