@@ -123,7 +123,9 @@ private:
     void ShowShaker() {
         if (_shaker) return;
         _chargingAnimation->SetActive(false);
-        _shaker = _creator->Create(SystemPopupCreatorData(_shakerTemplate, {}, ModuleType::Bonus4h), _stage);
+        // On the window's own layer.
+        _shaker = _creator->Create(
+            SystemPopupCreatorData(_shakerTemplate, {}, ModuleType::Bonus4h, Request().sortingLayer), _stage);
     }
 
     void OnDeInstanciated() override {

@@ -1,6 +1,7 @@
 #include <set>
 #include "engine/graphics/canvas.h"
 
+#include "app/popups/dynamic_game_object.h"
 #include "app/popups/popup_models.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -263,7 +264,8 @@ TEST_F(PowerUps, TheInventorysNoticeOfASlowPackageStandsOnTheErrorLayer) {
     EXPECT_EQ(Find("CustomTimeoutErrorPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
 }
 
-// The record's one window layer holds both its windows: the inventory and the four-hour bonus's collector.
+// The record's one window layer holds both its windows, the inventory and the four-hour bonus's collector, and the
+// shaker that the collector makes.
 TEST_F(PowerUps, TheInventoryAndTheCollectorStandOnTheWindowLayerOfTheirRecord) {
     Options().configurations["PowerUpsConfiguration"] =
         Json::Parse(fmt::format(R"({{"sortingLayer": {}}})", static_cast<int>(SortingLayer::Tutorial)));
@@ -277,6 +279,18 @@ TEST_F(PowerUps, TheInventoryAndTheCollectorStandOnTheWindowLayerOfTheirRecord) 
     TapWhenReady("DiscoBall");
     UntilReady("Bono4hShaker/Collect");
     EXPECT_EQ(Find("Bono4h").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+    EXPECT_EQ(Find("Bono4hShaker").GetComponent<app::DynamicGameObject>()->Request().sortingLayer,
+              SortingLayer::Tutorial);
+}
+
+// The help of the bar's power-up is asked for on the layer that the indicator names, the bar's own.
+TEST_F(PowerUps, TheBarsHelpOfAPowerUpIsAskedForOnTheIndicatorsLayer) {
+    ReachLobby();
+    Activate("xp 1", "Double XP");
+    TapWhenReady("PowerUpButton");
+    Until("PowerUpHelpBubble");
+    EXPECT_EQ(Find("PowerUpHelpBubble").GetComponent<app::DynamicGameObject>()->Request().sortingLayer,
+              SortingLayer::Hud);
 }
 
 TEST_F(PowerUps, TheActivationShowsItsLevelOnceItsPackageHasCome) {

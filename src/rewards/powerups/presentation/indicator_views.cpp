@@ -114,6 +114,7 @@ public:
         fields.Required("timerText", _timerText);
         fields.Required("notAllowed", _notAllowed);
         fields.Required("help", _helpPowerupPrefab);
+        fields.Required("helpSortingLayer", _helpPowerupSortingLayer);
     }
 
 private:
@@ -170,8 +171,9 @@ private:
 
     void OpenHelp() {
         if (_help || !_powerUp || !_downloads->AreDependenciesDownloaded(ModuleType::PowerUps)) return;
-        _help =
-            _creator->Create(SystemPopupCreatorData(_helpPowerupPrefab, *_powerUp, ModuleType::PowerUps), GetNode());
+        _help = _creator->Create(
+            SystemPopupCreatorData(_helpPowerupPrefab, *_powerUp, ModuleType::PowerUps, _helpPowerupSortingLayer),
+            GetNode());
         _button->SetActive(false);
     }
 
@@ -200,6 +202,7 @@ private:
     Handle<Text> _timerText;
     Handle<Node> _notAllowed;
     TemplateName _helpPowerupPrefab;
+    SortingLayer _helpPowerupSortingLayer = SortingLayer::Hud;
 
     Color _timerColor;
     std::optional<PowerUpResponseVo> _powerUp;
