@@ -382,6 +382,20 @@ TEST_F(PowerUps, TheFreePlaysPopupFollowsItsRecord) {
     EXPECT_EQ(Find("FreePlayPopUp").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
 }
 
+// Its spin button sounds as the settings menu's buttons do.
+TEST_F(PowerUps, TheFreePlaysPopupClosesWithTheSettingsButtonsSound) {
+    Options().configurations["SettingsMenuConfiguration"] = Json::Parse(R"({"settingsButtonsPressFx": "Kit/Fanfare"})");
+    EnterTitle(SceneName::Quelmora);
+    Activate("free-plays 1", "Free spins");
+    Control("next free-plays 2");
+    TapWhenReady("SPIN");
+    UntilReady("FreePlayPopUp/Spin");
+    EXPECT_FALSE(Plays("Kit/Fanfare"));
+    Tap("FreePlayPopUp/Spin");
+    EXPECT_TRUE(Plays("Kit/Fanfare"));
+    UntilGone("FreePlayPopUp");
+}
+
 TEST_F(PowerUps, FreePlaysWithoutTheirPopupAreStillNeverCharged) {
     Options().configurations["PowerUpFreePlaysPopUp"] = Json::Parse(R"({"popups": []})");
     EnterTitle(SceneName::Quelmora);

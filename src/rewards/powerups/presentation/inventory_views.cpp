@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "foundation/error_report.h"
 #include "foundation/zur_parser.h"
+#include "lobby/settings/settings_menu_configuration.h"
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/sound/sound.h"
 #include "marketing/marketing_signals.h"
@@ -222,14 +223,14 @@ private:
 
     void OnClosePopup() override {
         if (IsClosed()) return;
-        _sounds->PlayOnce(_interfaceSounds->buttonPressed);
+        _press.Play();
         _closed->Fire();
         ClosePopup();
     }
 
     Inject<ZurParser> _zur;
     Inject<ISoundManagerForViews> _sounds;
-    Inject<ApplicationSoundsConfiguration> _interfaceSounds;
+    lobby::SettingsButtonSound _press;
     Inject<CloseFreePlayPopupAction> _closed;
     Inject<PowerUpFreePlayPopUpConfiguration> _configuration;
     Handle<PowerUpItemView> _item;
