@@ -93,6 +93,15 @@ inline void ReadField(const engine::Field& field, TextId& value) {
     value = field.Reference(TextId::kKind);
 }
 
+// An empty name is no default: the field names nothing until content gives it one.
+inline void NoteDefaults(const engine::Field& field, TemplateName& value) {
+    if (!value.empty()) field.NoteDefaultReference(TemplateName::kKind, value);
+}
+
+inline void NoteDefaults(const engine::Field& field, TextId& value) {
+    if (!value.empty()) field.NoteDefaultReference(TextId::kKind, value);
+}
+
 // The endings of a failed lookup's message, which follows "popupName " and the popup's name. Each feature keeps the
 // wording it has always had.
 inline constexpr char kDontExitOnPopupDictionary[] = " don't exit on popup dictionary";
@@ -205,6 +214,12 @@ auto PopupOrLog(const Record& record, Names name, std::string_view what)
         platform::Log::Error("The {} cannot be shown: {}", what, error.what());
         return nullptr;
     }
+}
+
+template <class Entry>
+void NoteDefaults(const engine::Field& field, PopupTable<Entry>& table) {
+    std::vector<Entry> entries = table.Entries();
+    engine::NoteDefaults(field, entries);
 }
 
 /// Strict: two entries of one name are an error that names the file.

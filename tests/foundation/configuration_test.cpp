@@ -98,5 +98,61 @@ TEST(ConfigurationAmendment, ReachesARecordOfAPackageEachTimeThePackageOpens) {
     }
 }
 
+struct Screen {
+    TemplateName prefabName = "ScreenDefault";
+    TextId title;
+
+    void Describe(Fields& fields) {
+        fields.Optional("prefabName", prefabName);
+        fields.Required("title", title);
+    }
+};
+
+struct Defaults {
+    TemplateName written = "Unused";
+    TemplateName kept = "KeptTemplate";
+    TemplateName none;
+    TextId text = "KEPT_TEXT";
+    Screen screen;
+    std::vector<Screen> more{Screen{.prefabName = "InList", .title = "LIST_TITLE"}};
+    PopupTable<PopupEntry<Popups>> popups{{{.popupName = Popups::Prize, .prefabName = "PrizePopup"}}};
+
+    void Describe(Fields& fields) {
+        fields.Optional("written", written);
+        fields.Optional("kept", kept);
+        fields.Optional("none", none);
+        fields.Optional("text", text);
+        fields.Optional("screen", screen);
+        fields.Optional("more", more);
+        fields.Optional("popups", popups);
+    }
+};
+
+// The content check hears the names a record holds by default as it hears those written, so that a default naming
+// nothing fails it too; without the check nothing is walked.
+TEST(ConfigurationDefaults, TheNamesARecordKeepsFromCodeReachTheReferenceCheck) {
+    AssetLibrary library;
+    const auto package = std::make_shared<MemoryAssets>();
+    package->Add(kConfigurationKind, "DefaultsConfiguration", "written: WrittenTemplate");
+    library.Add(package);
+    EXPECT_EQ(package->Load<Defaults>("DefaultsConfiguration")->kept, "KeptTemplate");
+
+    std::vector<std::string> heard;
+    library.SetReferenceCheck([&](std::string_view where, std::string_view kind, std::string_view name) {
+        heard.push_back(fmt::format("{} {} {}", where.substr(where.find(": ") + 2), kind, name));
+    });
+    package->Amend(kConfigurationKind, "DefaultsConfiguration", Json::Parse(R"({"kept": null})"));
+    EXPECT_EQ(package->Load<Defaults>("DefaultsConfiguration")->written, "WrittenTemplate");
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "DefaultsConfiguration > written template WrittenTemplate",
+                         "DefaultsConfiguration > kept (by default) template KeptTemplate",
+                         "DefaultsConfiguration > text (by default) translation KEPT_TEXT",
+                         "DefaultsConfiguration > screen > prefabName (by default) template ScreenDefault",
+                         "DefaultsConfiguration > more > 0 > prefabName (by default) template InList",
+                         "DefaultsConfiguration > more > 0 > title (by default) translation LIST_TITLE",
+                         "DefaultsConfiguration > popups > 0 > prefabName (by default) template PrizePopup",
+                     }));
+}
+
 }  // namespace
 }  // namespace plexo::test

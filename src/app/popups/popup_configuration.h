@@ -46,8 +46,10 @@ struct PopUpConfiguration {
     TextId customTimeoutErrorTitle = "CUSTOM_TIMEOUT_ERROR_TITLE";
     TemplateName shopInitializingPopup = "ShopInitializingPopup";
     TemplateName changeNickPopup = "ChangeNickLowInternet";
-    TemplateName tarvoPolicyGdprPopup = "PopUpGDPRAnonymous";
-    TemplateName commercialGdprPopup = "PopUpGDPRFacebook";
+    // Nothing reads these two: the consent popups take their templates from the consent configuration, and no
+    // template has these names.
+    std::string tarvoPolicyGdprPopup = "PopUpGDPRAnonymous";
+    std::string commercialGdprPopup = "PopUpGDPRFacebook";
     TemplateName popupFacebookErrorPrefabName = "PopupFacebookError";
     std::string popupFacebookErrorText = "POPUP_FACEBOOK_ERROR_TEXT";
     TemplateName socialPromoRedeemPopup = "SocialPromoRedeem";

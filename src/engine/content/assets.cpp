@@ -71,6 +71,10 @@ void AssetSource::NoteReference(std::string_view kind, std::string_view name, st
     if (_library && _library->_referenceCheck) _library->_referenceCheck(where, kind, name);
 }
 
+bool AssetSource::ChecksReferences() const {
+    return _library && _library->_referenceCheck;
+}
+
 void AssetSource::ReleaseUnused() const {
     for (Loaded& loaded : _loaded | std::views::values) loaded.kept.reset();
     if (!_keepsAssets) return;

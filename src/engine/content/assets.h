@@ -101,6 +101,7 @@ public:
 
     /// Hands the library's reference check a name that content of this source gives (see AssetLibrary).
     void NoteReference(std::string_view kind, std::string_view name, std::string_view where) const;
+    bool ChecksReferences() const;
 
 protected:
     /// Only called for what it Contains. Throws ContentError when the entry is damaged.

@@ -79,6 +79,10 @@ std::string Field::Reference(std::string_view kind) const {
     return name;
 }
 
+void Field::NoteDefaultReference(std::string_view kind, std::string_view name) const {
+    if (_context.source) _context.source->NoteReference(kind, name, Where() + " (by default)");
+}
+
 Fields::Fields(const Field& map) : _map(map), _taken(map.Members().size()) {}
 
 const Json* Fields::Take(std::string_view name) {

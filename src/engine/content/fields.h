@@ -50,6 +50,10 @@ public:
     /// Reads the name of an asset that may come in a package not open yet, and hands it to the library's reference
     /// check (AssetLibrary::SetReferenceCheck).
     std::string Reference(std::string_view kind) const;
+    /// Whether a check of all the content hears the names that content gives (AssetLibrary::SetReferenceCheck).
+    bool ChecksReferences() const { return _context.source && _context.source->ChecksReferences(); }
+    /// Hands the reference check a name that the field holds by default, content having written none.
+    void NoteDefaultReference(std::string_view kind, std::string_view name) const;
 
 private:
     const Json& _value;
@@ -71,16 +75,24 @@ class Fields {
 public:
     explicit Fields(const Field& map);
 
+    /// Reads nothing, and has every field note the names it holds as it is (see NoteDefaults).
+    struct Defaults {};
+    Fields(const Field& at, Defaults /*unused*/) : _map(at), _defaults(true) {}
+
     template <class T>
     void Required(std::string_view name, T& value) {
-        if (!Optional(name, value)) FailMissing(name);
+        if (!Optional(name, value) && !_defaults) FailMissing(name);
     }
 
     /// Leaves the value as it is when the field is absent or null, and then returns false.
     template <class T>
     bool Optional(std::string_view name, T& value) {
-        const Json* const found = Take(name);
-        if (found) ReadField(_map.Inner(*found, name), value);
+        const Json* const found = _defaults ? nullptr : Take(name);
+        if (found) {
+            ReadField(_map.Inner(*found, name), value);
+        } else if (_map.ChecksReferences()) {
+            NoteDefaults(_map.Inner(kAbsent, name), value);
+        }
         return found != nullptr;
     }
 
@@ -93,8 +105,11 @@ private:
     const Json* Take(std::string_view name);
     [[noreturn]] void FailMissing(std::string_view name) const;
 
+    static inline const Json kAbsent;
+
     const Field& _map;
     std::vector<bool> _taken;
+    bool _defaults = false;
 };
 
 template <class T>
@@ -179,6 +194,44 @@ void ReadField(const Field& field, std::map<Key, T, Compare>& values) {
         ReadField(field.Inner(Json(member.key), member.key), key);
         ReadField(field.Inner(member.value, member.key), values[key]);
     }
+}
+
+/// The content check hears each template, text or other name that content writes as it is read; a name that a
+/// field holds by default is handed to it the same way, so that a default naming nothing fails the check too. A type
+/// that names something overloads NoteDefaults in its namespace; the rest hold no name.
+template <class T>
+void NoteDefaults(const Field& /*field*/, T& /*value*/) {}
+
+template <Describable T>
+void NoteDefaults(const Field& field, T& value) {
+    // Describe may change what it reads into, so a copy is walked.
+    if constexpr (std::is_copy_constructible_v<T>) {
+        T copy = value;
+        Fields fields(field, Fields::Defaults{});
+        copy.Describe(fields);
+    }
+}
+
+template <class T>
+void NoteDefaults(const Field& field, std::optional<T>& value) {
+    if (value) NoteDefaults(field, *value);
+}
+
+template <class T>
+void NoteDefaults(const Field& field, std::vector<T>& values) {
+    std::size_t i = 0;
+    for (auto&& value : values) NoteDefaults(field.Inner(field.Value(), std::to_string(i++)), value);
+}
+
+template <class T, std::size_t N>
+void NoteDefaults(const Field& field, std::array<T, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) NoteDefaults(field.Inner(field.Value(), std::to_string(i)), values[i]);
+}
+
+template <class Key, class T, class Compare>
+void NoteDefaults(const Field& field, std::map<Key, T, Compare>& values) {
+    std::size_t i = 0;
+    for (auto& entry : values) NoteDefaults(field.Inner(field.Value(), std::to_string(i++)), entry.second);
 }
 
 /// Reads an entry's data into anything readable, for an asset's constructor.
