@@ -9,6 +9,15 @@ engine::Asset<engine::Sound> SoundClip::Get() const {
     return _sound;
 }
 
+engine::Asset<engine::Sound> SoundClip::Find() const {
+    try {
+        return Get();
+    } catch (const engine::ContentError& missing) {
+        engine::Log::Error("{}", missing.what());
+        return nullptr;
+    }
+}
+
 void ReadField(const engine::Field& field, SoundClip& value) {
     value = SoundClip();
     value._name = field.Reference(SoundClip::kKind);

@@ -46,6 +46,8 @@ public:
     const std::string& Name() const { return _name; }
     /// Throws engine::ContentError, naming the file, when no open package has it.
     engine::Asset<engine::Sound> Get() const;
+    /// For a sound that may be left out: null, with the reason in the log, when no open package has it.
+    engine::Asset<engine::Sound> Find() const;
 
     friend void ReadField(const engine::Field& field, SoundClip& value);
 

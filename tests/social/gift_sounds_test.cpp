@@ -57,5 +57,14 @@ TEST_F(GiftSoundsTest, EachOfThePopupsSoundsIsTheClipOfItsField) {
     }
 }
 
+// A clip that no open package has is left out, and the popup's animation goes on.
+TEST_F(GiftSoundsTest, AClipThatNoOpenPackageHasPlaysNothingAndThrowsNothing) {
+    GiftZoneConfiguration configuration;
+    Project().BindValue(configuration);
+    Project().Bind<social::GiftZoneAudioManager, social::IGiftZoneAudioManager>();
+    auto& manager = Project().Resolve<social::IGiftZoneAudioManager>();
+    EXPECT_NO_THROW(manager.PlayNextPresentSound());
+}
+
 }  // namespace
 }  // namespace plexo::test

@@ -307,7 +307,7 @@ public:
 
 private:
     void Play(const SoundClip& clip) {
-        if (Asset<Sound> sound = OpenClip(clip)) _sounds->PlayOnce(std::move(sound));
+        if (Asset<Sound> sound = clip.Find()) _sounds->PlayOnce(std::move(sound));
     }
 
     void OnConstructed() override {

@@ -203,18 +203,9 @@ void DailyBonusAudioView::OnDestroy() {
     while (!_sounds.empty()) Stop(*_sounds.begin()->first);
 }
 
-Asset<Sound> OpenClip(const SoundClip& clip) {
-    try {
-        return clip.Get();
-    } catch (const ContentError& missing) {
-        Log::Error("{}", missing.what());
-        return nullptr;
-    }
-}
-
 ISound* DailyBonusAudioView::Play(const SoundClip& clip, SoundType type, bool loop) {
     Stop(clip);
-    Asset<Sound> sound = OpenClip(clip);
+    Asset<Sound> sound = clip.Find();
     if (!sound) return nullptr;
     const SoundPtr playing = _sounds[&clip] = _soundManager->Create(std::move(sound), type, false);
     playing->Play(loop);

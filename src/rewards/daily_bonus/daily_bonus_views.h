@@ -81,10 +81,6 @@ private:
     Int _accumulatedPlaysValue = 0;
 };
 
-/// The clip's sound, or null, with the reason in the log, when no open package has it: a game is never held up by a
-/// sound that it cannot play.
-Asset<Sound> OpenClip(const SoundClip& clip);
-
 /// The game's sounds, with the clips of the audio configuration. The board's animations call the cues of the ball's
 /// flight.
 class DailyBonusAudioView final : public Component {

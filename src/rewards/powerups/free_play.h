@@ -29,12 +29,7 @@ struct PowerUpFreePlayPopUpConfiguration {
     /// Null when there is no clip at that place, or when no open package has it (with the reason in the log).
     Asset<Sound> GetAudio(int index) const {
         if (index < 0 || index >= std::ssize(sounds)) return nullptr;
-        try {
-            return sounds[static_cast<std::size_t>(index)].Get();
-        } catch (const ContentError& missing) {
-            Log::Error("{}", missing.what());
-            return nullptr;
-        }
+        return sounds[static_cast<std::size_t>(index)].Find();
     }
 };
 

@@ -59,12 +59,7 @@ void PowerUpPopupAudioConfiguration::Describe(Fields& fields) {
 
 Asset<Sound> PowerUpPopupAudioConfiguration::ClipOfRarity(Int rarity) const {
     if (rarity < 1 || rarity > std::ssize(audioName)) return nullptr;
-    try {
-        return audioName[static_cast<std::size_t>(rarity - 1)].Get();
-    } catch (const ContentError& missing) {
-        Log::Warning("{}", missing.what());
-        return nullptr;
-    }
+    return audioName[static_cast<std::size_t>(rarity - 1)].Find();
 }
 
 void PowerUpPopupConfiguration::Describe(Fields& fields) {

@@ -59,11 +59,7 @@ private:
         ExtraView::OnInitialize();
         ShowPrice(*_finalPrice, Params().extraBallDiscount);
         _discount->SetText(std::to_string(Params().extraBallPrizePerCent));
-        try {
-            _sounds->PlayOnce(_powerUps->salesAudioName.Get());
-        } catch (const ContentError& missing) {
-            Log::Error("{}", missing.what());
-        }
+        if (Asset<Sound> sale = _powerUps->salesAudioName.Find()) _sounds->PlayOnce(std::move(sale));
     }
 
     Inject<rewards::PowerUpsConfiguration> _powerUps;

@@ -37,7 +37,9 @@ public:
     void PlayShowForthPresentContentSound() override { Play(_configuration->forthPresentContentSound); }
 
 private:
-    void Play(const SoundClip& clip) { _sounds->PlayOnce(clip.Get()); }
+    void Play(const SoundClip& clip) {
+        if (auto sound = clip.Find()) _sounds->PlayOnce(std::move(sound));
+    }
 
     Inject<ISoundManagerForViews> _sounds;
     Inject<GiftZoneConfiguration> _configuration;
