@@ -355,6 +355,28 @@ TEST_F(Friends, AFriendGetsOneGiftADayAndReturnsIt) {
     Until("GiftSentToNotice");
 }
 
+TEST_F(Friends, AGiftAskedForWhileOneIsOnItsWayIsNotSentAndSaysNothing) {
+    OpenPanel();
+    Control("fail SendGifts times 1 delay 2");
+    Choose("Hopper", "SendGift");
+    Wait(0.5);
+    Choose("Tiago", "SendGift");
+    for (int frame = 0; frame < 30; ++frame, Step()) {
+        ASSERT_FALSE(Sees("GiftErrorNotice")) << "only the server's refusal says that a gift could not be sent";
+    }
+    Until("GiftSentToNotice", 3);
+    EXPECT_THAT(TextOf("GiftSentToNotice"), HasSubstr("Hopper"));
+    EXPECT_FALSE(Sees("GiftErrorNotice"));
+    ASSERT_EQ(Requests("SendGifts").size(), 1);
+    EXPECT_EQ(LastBody("SendGifts").At("friendsIds").AsArray().size(), 1);
+    EXPECT_EQ(Requests("FriendsList").size(), 1) << "the leaderboard stays as it was";
+
+    UntilGone("GiftSentToNotice");
+    Choose("Tiago", "SendGift");
+    Until("GiftSentToNotice");
+    EXPECT_THAT(TextOf("GiftSentToNotice"), HasSubstr("Tiago"));
+}
+
 TEST_F(Friends, TheListsWindowsAndQuestionsFollowTheConfiguration) {
     Options().configurations["NewFriendsZoneConfiguration"] = Json::Parse(R"({"minItemsInSendPresentsWindow": 8,
         "profileWindowConfiguration": {"sortingLayer": "Popup"}, "blockUserTitleKey": "REPORT_USER_TITLE",

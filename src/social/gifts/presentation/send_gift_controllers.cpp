@@ -105,10 +105,11 @@ private:
 class SendGiftController final : public Object {
 public:
     void Execute(const PlexoUserPoco& user) {
+        // A gift asked for while another is on its way is not sent, and the menu says nothing: only a refusal by the
+        // server is a gift that could not be sent.
         _send.Call(
             this, {{HttpRequestMethod::Post, _endPoints->Common().sendGifts}, {user.userId}},
-            [this, nick = user.nick] { _sent->Fire(nick); }, &SendGiftController::OnRefused,
-            &SendGiftController::OnRefused);
+            [this, nick = user.nick] { _sent->Fire(nick); }, &SendGiftController::OnRefused, kNothingToEnd);
     }
 
 private:
