@@ -9,6 +9,7 @@ namespace plexo::app {
 namespace {
 
 using Template = TemplateName PopUpConfiguration::*;
+using Layer = SortingLayer PopUpConfiguration::*;
 
 template <Template kTemplate, class Payload>
 class OpenInSystemSlotController final {
@@ -23,7 +24,8 @@ private:
     Inject<OpenSystemPopupAction> _open;
 };
 
-template <Template kTemplate, const DynamicObjectOptions& kOptions>
+/// A question waits in the queue of application popups, on the layer its record names.
+template <Template kTemplate, Layer kLayer, const DynamicObjectOptions& kOptions>
 class OpenTwoButtonPopupController final {
 public:
     void Execute(const GeneralTwoButtonsPoco& poco) {
@@ -32,7 +34,7 @@ public:
                        .dynamicType = DynamicObjectType::Priorized,
                        .options = kOptions,
                        .poco = poco,
-                       .sortingLayer = _configuration->popupSortingLayer});
+                       .sortingLayer = (*_configuration).*kLayer});
     }
 
 private:
@@ -72,10 +74,12 @@ void BindGenericPopups(Container& container) {
                           OpenInSystemSlotController<&C::popUpGeneralNonButton, GeneralNonButtonPoco>>();
     container.BindHandler<OpenOneButtonGenericPopupAction,
                           OpenInSystemSlotController<&C::popUpGeneralOneButton, GeneralOneButtonPoco>>();
-    container.BindHandler<OpenTwoButtonGenericPopupAction,
-                          OpenTwoButtonPopupController<&C::popUpGeneralTwoButtons, kTwoButtonGenericPopup>>();
+    // The generic question is asked over the loader and the UI blocker too; the shop's offer only over the game.
+    container.BindHandler<
+        OpenTwoButtonGenericPopupAction,
+        OpenTwoButtonPopupController<&C::popUpGeneralTwoButtons, &C::popupErrorSortingLayer, kTwoButtonGenericPopup>>();
     container.BindHandler<OpenTwoButtonNoCreditsPopupAction,
-                          OpenTwoButtonPopupController<&C::popUpNoCredits, kNoCreditsPopup>>();
+                          OpenTwoButtonPopupController<&C::popUpNoCredits, &C::popupSortingLayer, kNoCreditsPopup>>();
     container.BindHandler<OpenInfoPopupAction, OpenInfoPopupController>();
     container.BindHandler<ShowGeneralErrorPopupAction, ShowGeneralErrorPopupController>();
 }

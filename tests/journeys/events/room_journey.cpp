@@ -241,7 +241,9 @@ TEST_F(EventsInARoom, ARestoredBingoGameEndsAtItsOwnBetAndThePaytableMovesTheMar
     ReachLobby(SceneName::VideoBingoWorld);
     TapWhenReady("Zolvani");
     TapWhenReady("LowBet");
-    UntilReady("Decline");
+    // Asked while the room is still loading, it is answered at once all the same.
+    Until("Decline");
+    EXPECT_TRUE(CanTap("Decline"));
     EXPECT_EQ(Stake(), restored);
     EXPECT_FALSE(Blinks());
     Tap("Decline");

@@ -1,4 +1,5 @@
 #include "app/popups/legal_links.h"
+#include "app/popups/popup_configuration.h"
 #include "app/popups/window_to_window.h"
 #include "app/ui/application_focus.h"
 #include "engine/core/clock.h"
@@ -89,6 +90,31 @@ TEST_F(PopupJourney, AQuestionGivesExactlyOneAnswerAndClosesOnlyItself) {
     ask();
     Fire<InsertPopupAction>(Message(Priorized, "More urgent"));
     EXPECT_THAT(TakeHeard(), ElementsAre("cancel", "no"));
+}
+
+// The generic question is answered over the loader and the UI blocker; the offer of the shop is drawn over the game.
+TEST_F(PopupJourney, AQuestionIsDrawnWithTheErrorsAndTheShopsOfferWithThePopups) {
+    const auto& layers = Get<PopUpConfiguration>();
+    ASSERT_NE(layers.popupErrorSortingLayer, layers.popupSortingLayer);
+    const auto layerOf = [&](const char* popup) { return Find(popup).GetComponent<Canvas>()->GetSortingLayer(); };
+
+    Get<IBlockingUiHelper>().DisableUi(IBlockingUiHelper::kLoaderNotVisible);
+    Fire<OpenTwoButtonGenericPopupAction>(
+        GeneralTwoButtonsPoco{"HEY", "HEY", "", "BUTTON_YES", "BUTTON_NO", Says("yes"), Says("no")});
+    UntilReady("SystemPopUpGeneralTwoButtons/Accept", 1);
+    EXPECT_EQ(layerOf("SystemPopUpGeneralTwoButtons"), layers.popupErrorSortingLayer);
+    Tap("SystemPopUpGeneralTwoButtons/Accept");
+    EXPECT_THAT(TakeHeard(), ElementsAre("yes"));
+    Get<IBlockingUiHelper>().EnableUi();
+
+    Fire<OpenTwoButtonNoCreditsPopupAction>(GeneralTwoButtonsPoco{"HEY", "GAMES_CREDITS_OFF_01", "GAMES_CREDITS_OFF_02",
+                                                                  "BUTTON_YES", "BUTTON_NO", Says("shop"), Says("no")});
+    UntilReady("PopUpNoCredits/Decline", 1);
+    EXPECT_EQ(layerOf("PopUpNoCredits"), layers.popupSortingLayer);
+    Tap("PopUpNoCredits/Decline");
+    EXPECT_THAT(TakeHeard(), ElementsAre("no"));
+    UntilGone("PopUpNoCredits", 1);
+    EXPECT_TRUE(CanTap("Terms"));
 }
 
 TEST_F(PopupJourney, ARoomStaysPausedUntilTheLastWindowHasGone) {
