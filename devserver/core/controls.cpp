@@ -138,6 +138,7 @@ Json Describe(const LoggedRequest& entry) {
                         {"body", request.body},
                         {"status", entry.status},
                         {"error", entry.error},
+                        {"ran", entry.ran},
                         {"answer", entry.answer}};
 }
 

@@ -29,7 +29,7 @@ Reply Server::Handle(const Request& request) {
     Routes::Match match = _routes.Find(request.method, request.path);
     LoggedRequest entry{_uptime, match.name, request};
     const Fault fault = TakeFault(match.name, request.path).value_or(Fault());
-    Reply reply = fault.Spoil(fault.RunsRoute() ? Serve(request, std::move(match), entry.error) : Response());
+    Reply reply = fault.Spoil(fault.RunsRoute() ? Serve(request, std::move(match), entry) : Response());
     if (reply.delivery.SendsHead()) {
         entry.status = reply.response.status;
         if (!request.path.starts_with("/resources/")) entry.answer = reply.response.body;
@@ -103,7 +103,7 @@ void Server::Publish(Player player, std::string type, Json info) {
     _outbox.push_back({player.Id(), std::move(type), std::move(info)});
 }
 
-Response Server::Serve(const Request& request, Routes::Match match, std::string& error) {
+Response Server::Serve(const Request& request, Routes::Match match, LoggedRequest& entry) {
     if (!match.route) return match.name.empty() ? Response(404, "No such route") : Response(405, "Wrong method");
 
     Call call(*this, request, std::move(match.params));
@@ -111,12 +111,13 @@ Response Server::Serve(const Request& request, Routes::Match match, std::string&
     try {
         if (!match.route->isPublic) SetCurrentPlayer(call.Caller());
         Transact([&] { response = match.route->handler(call); });
+        entry.ran = true;
     } catch (const ApiError& refusal) {
-        error = refusal.what();
+        entry.error = refusal.what();
         response = refusal.ToResponse();
     } catch (const std::exception& failure) {
-        error = failure.what();
-        Log::Error("{} failed: {}", match.name, error);
+        entry.error = failure.what();
+        Log::Error("{} failed: {}", match.name, entry.error);
         return ApiError("ERR-0001", 500).ToResponse();
     }
     for (const auto& [name, value] : call.answerHeaders) response.headers.Add(name, value);

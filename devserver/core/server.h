@@ -39,6 +39,8 @@ struct LoggedRequest {
     int status = 0;
     /// The error code or the failure that the route ended with.
     std::string error;
+    /// The route ran to its end and what it did was kept, whether or not its answer was sent.
+    bool ran = false;
     /// The body that was sent, but none of a resource file's.
     std::string answer;
 };
@@ -95,7 +97,8 @@ public:
     const std::vector<Push>& Outbox() const { return _outbox; }
 
 private:
-    Response Serve(const Request& request, Routes::Match match, std::string& error);
+    /// Notes in the entry whether the route ran, and how it failed.
+    Response Serve(const Request& request, Routes::Match match, LoggedRequest& entry);
     Response ServeControl(const Request& request);
     std::optional<Fault> TakeFault(std::string_view route, std::string_view path);
     void Transact(const std::function<void()>& work);

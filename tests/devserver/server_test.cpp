@@ -96,6 +96,7 @@ TEST_F(DevServer, ARouteThatThrowsChangesNothing) {
     EXPECT_EQ(server->Control("state coin").Dump(), "{}");
     EXPECT_TRUE(server->Outbox().empty());
     EXPECT_THAT(server->Requests("CoinToss").back().error, HasSubstr("Expected a boolean"));
+    for (const LoggedRequest& entry : server->Requests("CoinToss")) EXPECT_FALSE(entry.ran) << entry.error;
 }
 
 TEST_F(DevServer, FaultsTakeTheirTurnsAndRunTheRouteOnlyWhenAsked) {
@@ -117,8 +118,15 @@ TEST_F(DevServer, FaultsTakeTheirTurnsAndRunTheRouteOnlyWhenAsked) {
     server->Control("heal");
     Get("/api/CoinToss/1");
     std::vector<int> statuses;
-    for (const LoggedRequest& entry : server->Requests("CoinToss")) statuses.push_back(entry.status);
+    // Whether the route ran and kept what it did, whatever became of its answer.
+    std::vector<bool> ran;
+    for (const LoggedRequest& entry : server->Requests("CoinToss")) {
+        statuses.push_back(entry.status);
+        ran.push_back(entry.ran);
+    }
     EXPECT_THAT(statuses, testing::ElementsAre(200, 400, 0, 0, 503, 200));
+    EXPECT_THAT(ran, testing::ElementsAre(true, false, false, true, false, true));
+    EXPECT_EQ(server->Control("requests CoinToss").At(3).At("ran"), true);
 }
 
 TEST_F(DevServer, AnAnswerCanLoseItsTypesOrItsSecondHalfWhileTheRouteRuns) {

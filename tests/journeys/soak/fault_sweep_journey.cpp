@@ -1,6 +1,8 @@
 // One long journey, played again with one thing going wrong in turn: an endpoint that answers badly, a request that
 // is aborted as a scene change or a new login aborts it, or a configuration file that arrives spoiled. Whatever goes
-// wrong, the player must be able to go on without a restart, and the next start must show the server's balance.
+// wrong, the player must be able to go on without a restart, and the next start must show the server's balance. A
+// route that moves money must have run at most once for each press that asked for it: the server's balance hides a
+// double charge, since the game shows whatever the server says.
 //
 // Each endpoint is aborted and meets one other kind of trouble, a different one from its neighbour's, and each file
 // arrives empty, null, with its values retyped and without one of its keys. With PLEXO_SOAK_THOROUGH=1 in the
@@ -106,6 +108,18 @@ constexpr double kPatienceAfterTrouble = 60;
 /// How often a player tries a step again, after dealing with what the trouble left.
 constexpr int kAttempts = 3;
 
+/// A route that charges or pays, and the button whose press asks the server to run it once.
+struct MoneyRoute {
+    std::string_view button;
+    std::string_view route;
+};
+
+constexpr MoneyRoute kMoneyRoutes[] = {
+    {"PlayButton", "SpinRequest"},
+    {"MainButton", "vb/game/PlayRequest"},
+    {"MainButton", "vb/game/EndOfBetMessage"},
+};
+
 class FaultSweep : public Journey {
 protected:
     /// Launch, a spin in a slot room and a round in a bingo room, each tried again where trouble left the player.
@@ -113,7 +127,7 @@ protected:
         Attempt("the lobby", [&] { ReachLobby(); });
         Attempt("a spin", [&] {
             Into(SceneName::Quelmora);
-            TapWhenReady("PlayButton");
+            Press("PlayButton");
             const auto state = [&] { return Get<games::slots::ISlotsGameStateModel>().State(); };
             Until([&] { return state() != GameStates::Idle; }, "the spin");
             Until([&] { return state() == GameStates::Idle; }, "the spin's end");
@@ -123,13 +137,44 @@ protected:
         Attempt("a bingo round", [&] {
             Into(SceneName::Zolvani);
             Control("next bingo lose");
-            TapWhenReady("MainButton");
+            Press("MainButton");
             const auto state = [&] { return Get<games::videobingo::IVideoBingoGameModel>().State(); };
             Until([&] { return state() != RoundState::Idle; }, "the round");
             Until([&] { return state() == RoundState::Idle; }, "the round's end");
             TapWhenReady("GamificationBar/Back");
             UntilIn(SceneName::VideoBingoWorld);
         });
+    }
+
+    /// Notes how often each money route of the button had run when it was pressed.
+    void Press(std::string_view button) {
+        UntilReady(button);
+        for (const MoneyRoute& money : kMoneyRoutes) {
+            if (money.button == button) _runsAtPress[money.route].push_back(Runs(money.route));
+        }
+        TapWhenReady(button);
+    }
+
+    /// How often the server ran the route to its end, keeping what it did.
+    int Runs(std::string_view route) {
+        return static_cast<int>(std::ranges::count_if(Requests(route), &devserver::LoggedRequest::ran));
+    }
+
+    /// Each money route that the server ran before its button was first pressed, or more than once for one press.
+    std::vector<std::string> RunsBeyondThePresses() {
+        std::vector<std::string> found;
+        for (const MoneyRoute& money : kMoneyRoutes) {
+            std::vector<int> marks = _runsAtPress[money.route];
+            if (marks.empty() ? Runs(money.route) > 0 : marks.front() > 0)
+                found.push_back(fmt::format("{} ran before {} was pressed", money.route, money.button));
+            marks.push_back(Runs(money.route));
+            for (std::size_t press = 1; press < marks.size(); ++press) {
+                if (const int runs = marks[press] - marks[press - 1]; runs > 1)
+                    found.push_back(
+                        fmt::format("{} ran {} times for press {} of {}", money.route, runs, press, money.button));
+            }
+        }
+        return found;
     }
 
     /// A player who meets trouble deals with what it left on the screen and tries again from there. Quitting is no
@@ -210,6 +255,9 @@ protected:
         std::erase_if(digits, [](char character) { return character < '0' || character > '9'; });
         return digits.empty() ? -1 : std::stoll(digits);
     }
+
+    /// Of each money route, how often it had run at each press of its button.
+    std::map<std::string_view, std::vector<int>, std::less<>> _runsAtPress;
 };
 
 TEST_F(FaultSweep, TheJourneyCallsTheEndpointsAndFetchesTheFilesOfTheTables) {
@@ -221,6 +269,20 @@ TEST_F(FaultSweep, TheJourneyCallsTheEndpointsAndFetchesTheFilesOfTheTables) {
     }
     EXPECT_EQ(called, kEndpoints) << fmt::format("\"{}\"", fmt::join(called, "\",\n\""));
     for (const ContentFile& file : kContentFiles) EXPECT_EQ(Requests(file.path).size(), 1) << file.path;
+}
+
+// The check of the money routes sees a spin that the server runs again for the same press, as a server would that
+// took a copy of the request for a new one.
+TEST_F(FaultSweep, ASpinThatTheServerRunsTwiceForOnePressIsSeen) {
+    PlayTheJourney();
+    EXPECT_THAT(RunsBeyondThePresses(), testing::IsEmpty());
+
+    devserver::Request again = Requests("SpinRequest").back().request;
+    const Json session = Control("state session/slot");
+    again.headers.Set("game-session", std::to_string(session.At("session").AsInteger()));
+    again.headers.Set("game-operation", std::to_string(session.At("operation").AsInteger()));
+    ASSERT_EQ(Server().Handle(again).response.status, 200);
+    EXPECT_THAT(RunsBeyondThePresses(), testing::ElementsAre("SpinRequest ran 2 times for press 1 of PlayButton"));
 }
 
 struct Case {
@@ -291,6 +353,7 @@ TEST_P(InTrouble, LeavesAUsableScreenAndTheServersBalance) {
     Quit();
     ReachLobby();
     Until([&] { return CreditsShown() == Control("balance").At("credits").AsInteger(); }, "the server's balance");
+    for (const std::string& twice : RunsBeyondThePresses()) ADD_FAILURE() << twice;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, InTrouble, testing::ValuesIn(Cases()),
