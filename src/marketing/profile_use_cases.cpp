@@ -123,7 +123,9 @@ class NotificationRegistration final : public Object, public IInitializable {
         _pushTokens->Listen(this, [this](const std::string& token) { ReceivePushToken(token); });
     }
 
+    // The token is the device's address for notifications, so the log only says that one came.
     void ReceivePushToken(const std::string& token) {
+        Log::Info("A push notification token was received");
         _attribution->SetPushToken(token);
         _setDeviceTokenAction->Fire({token, {}});
     }

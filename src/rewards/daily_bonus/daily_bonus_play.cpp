@@ -140,7 +140,7 @@ private:
 
     Inject<DailyBonusModel> _model;
     Inject<DailyBonusPinoraFirePurchaseFailedNotification> _failed;
-    shop::OutsidePurchase _purchase;
+    shop::OutsidePurchase _purchase{"PinoraFire purchase Error "};
 };
 
 class DailyBonusInstaller final : public Installer {

@@ -37,6 +37,18 @@ void SaveToCache(const std::filesystem::path& file, const Sprite& picture) {
     }
 }
 
+/// Whether the file's folder was there already. One that was not is made.
+bool FolderWasThere(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) return true;
+    Log::Info("Creating directory {}", folder.string());
+    // When it cannot be made, the picture is still downloaded, and only not kept.
+    std::filesystem::create_directories(folder, error);
+    if (error) Log::Warning("The folder {} was not made: {}", folder.string(), error.message());
+    return false;
+}
+
 }  // namespace
 
 void DownloadImageService::Abort() {
@@ -48,7 +60,9 @@ void DownloadImageService::DoSend(const DownloadImageRequestVo& request) {
     if (std::exchange(_call, nullptr)) Log::Warning("Error: The service was already downloading an image");
 
     const CacheFile cacheFile = CacheFileOf(request);
-    if (const Asset<Sprite> cached = cacheFile ? LoadCached(*cacheFile) : nullptr) return OnEnded.Fire({cached});
+    // For the first picture of its name there is nothing to look for.
+    const bool mayBeCached = cacheFile && FolderWasThere(*cacheFile);
+    if (const Asset<Sprite> cached = mayBeCached ? LoadCached(*cacheFile) : nullptr) return OnEnded.Fire({cached});
 
     _call = _http->Send({.url = request.url,
                          .timeoutSeconds = static_cast<double>(request.timeout),

@@ -22,9 +22,8 @@ void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
         _waiting = _routines->StartCoroutine(this, BuyOnceTheStoreIsReady(product));
         return;
     }
-    const auto failed = [this, product](const ResponseErrorVo& error) {
-        _report->Fire({ReportErrorExceptionTypes::kPurchaseError,
-                       fmt::format("{} purchase Error {}", EnumName(product.productType), error.ToString())});
+    const auto failed = [this](const ResponseErrorVo& error) {
+        _report->Fire({ReportErrorExceptionTypes::kPurchaseError, _failureReport + error.ToString()});
         OnFailed.Fire();
         _enableUi->Fire();
         _errorPopup.OpenFor(error);

@@ -31,6 +31,9 @@ private:
 /// behind a notice, at which the player may give up. A member of whoever sells.
 class OutsidePurchase final : public Object {
 public:
+    /// A failure is reported as `failureReport` followed by the error.
+    explicit OutsidePurchase(std::string failureReport) : _failureReport(std::move(failureReport)) {}
+
     Event<InAppConsumePurchaseResponseVo> OnBought;
     Event<> OnFailed;
 
@@ -53,6 +56,7 @@ private:
     Inject<marketing::SetInitPurchaseEventAction> _reportStart;
     Inject<marketing::SendCancelPurchaseEventAction> _reportCancel;
     Inject<DoAnErrorReportSignal> _report;
+    const std::string _failureReport;
     PurchaseErrorPopup _errorPopup;
     Handle<DynamicGameObject> _notice;
     RoutineHandle _waiting;

@@ -182,6 +182,7 @@ TEST_F(MarketingJourney, AnEmailIsOnlySentWithConsent) {
     const std::string log = testing::internal::GetCapturedStderr();
     Log::SetLevel(LogLevel::Off);
     EXPECT_THAT(log, testing::HasSubstr("MARKETING EVENT_NAME: "));
+    EXPECT_THAT(log, testing::HasSubstr("A push notification token was received"));
     for (const char* secret : {"7010", "Ana", "Ruiz", "ana@mail.example", "phone-secret"}) {
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret))) << "the log is no place for it";
     }

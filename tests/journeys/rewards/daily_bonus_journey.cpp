@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/assets.h"
 #include "engine/graphics/canvas.h"
+#include "foundation/error_report.h"
 #include "managers/sound/sound.h"
 #include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_model.h"
@@ -160,11 +161,14 @@ TEST_F(DailyBonus, TheBoardIsLitForItsStateAndBurnsOnlyOnceTheFireIsBought) {
     Until([&] { return state("Board", 1) == "Calm"; }, "the board's power-on", 2);
     EXPECT_FALSE(burns());
 
+    std::vector<std::string> reports;
+    Get<DoAnErrorReportSignal>().Add(this, [&](const ReportErrorVO& report) { reports.push_back(report.message); });
     Tap("FireShot");
     EXPECT_EQ(state("FireShot/Bumper"), "Buying");
     TapWhenReady("Cancel");
     Until([&] { return CanTap("FireShot"); }, "the premium button", 2);
     EXPECT_EQ(state("FireShot/Bumper"), "Smoulder") << "a failed purchase puts the bumper out";
+    EXPECT_THAT(reports, testing::Contains(testing::StartsWith("PinoraFire purchase Error ")));
 
     Tap("FireShot");
     TapWhenReady("Pay");

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
+#include "foundation/error_report.h"
 #include "server/session/user_model.h"
 #include "shop/presentation/purchase_signals.h"
 #include "social/gift_zone_signals.h"
@@ -261,6 +262,19 @@ TEST_F(GiftsJourney, OpeningAllIsAPurchaseThatEmptiesTheZone) {
     Tap("Close");
     Wait(1);
     EXPECT_FALSE(Sees("GiftsBadge"));
+}
+
+TEST_F(GiftsJourney, ARefusedOpenAllIsReportedAsSuchAndOffersARestart) {
+    std::vector<std::string> reports;
+    Get<DoAnErrorReportSignal>().Add(
+        this, [&](const ReportErrorVO& report) { reports.push_back(report.exceptionType + ": " + report.message); });
+    Control("fail AndroidPurchaseRequest times 1 code GAM-0024");
+    OpenGiftZone();
+    Tap("OpenAll");
+    TapWhenReady("Pay");
+    Until("Purchase failed");
+    EXPECT_THAT(reports, testing::Contains(testing::StartsWith("PurchaseError: Purchase Open All Gifts Error: ")));
+    EXPECT_THAT(reports, testing::Contains(HasSubstr("GAM-0024")));
 }
 
 TEST_F(GiftsJourney, GivingUpOnAStoreThatIsStartingBuysNothing) {

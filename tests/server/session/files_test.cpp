@@ -158,6 +158,20 @@ TEST_F(ImageTest, APictureIsFetchedAgainOnlyForANewHashOrADamagedCache) {
     EXPECT_EQ(WidthOf("v1"), 6);
 }
 
+TEST_F(ImageTest, TheFirstPictureOfANameMakesItsFolderAndSaysSo) {
+    Log::SetLevel(LogLevel::Info);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WidthOf("v1"), 4);
+    EXPECT_EQ(WidthOf("v2"), 4);
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetLevel(LogLevel::Off);
+
+    const std::string making = "Creating directory " + (folders.cache / "banner").string();
+    EXPECT_THAT(log, HasSubstr(making));
+    EXPECT_EQ(log.find(making), log.rfind(making)) << "only the first finds no folder";
+    EXPECT_THAT(FilesIn(folders.cache), ElementsAre("banner/v1", "banner/v2"));
+}
+
 TEST_F(ImageTest, APictureIsCachedAsPngWhateverItCameAs) {
     // 8 x 4 pixels of #2080E0.
     constexpr char kJpeg[] =

@@ -153,7 +153,7 @@ private:
                                [this](const shop::InAppConsumePurchaseResponseVo& purchase) { ReceiveAll(purchase); });
     }
 
-    shop::OutsidePurchase _purchase;
+    shop::OutsidePurchase _purchase{"Purchase Open All Gifts Error: "};
 };
 
 class ConsumePendingOpenAllGiftsController final : public OpenAllGiftsReceiver {
