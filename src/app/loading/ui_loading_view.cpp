@@ -1,6 +1,6 @@
 #include "app/ui/animation_state.h"
 #include "engine/animation/animator.h"
-#include "managers/assetbundles/asset_bundle_manager.h"
+#include "foundation/configuration.h"
 #include "managers/scenes/scene_signals.h"
 #include "managers/scenes/scenes_manager.h"
 #include "managers/sound/sound.h"
@@ -29,18 +29,19 @@ private:
         _animator->Rebind();
         _animator->GetNode().SetActive(showAnimation);
         if (!showAnimation) return;
-        if (!_in) {
+        if (!std::exchange(_soundsMade, true)) {
             _in = CreateSound(_audioIn);
             _loop = CreateSound(_audioLoop);
             _out = CreateSound(_audioOut);
         }
-        _in->Play();
+        if (_in) _in->Play();
         StartRoutine(WaitForIntro());
     }
 
     Routine WaitForIntro() {
         co_await Wait::RealSeconds(_animator->CurrentState().length);
         _scenesManager->SetAnimationReady();
+        if (!_loop) co_return;
         _loop->Stop(true);
         _loop->Play();
     }
@@ -48,26 +49,26 @@ private:
     void OnTransitionEnded() {
         if (!_animator->GetNode().IsActiveInHierarchy()) return;
         _animator->SetTrigger(AnimationState::kEnd);
-        _out->Play();
-        if (_loop->IsPlaying()) _loop->FadeOut();
+        if (_out) _out->Play();
+        if (_loop && _loop->IsPlaying()) _loop->FadeOut();
     }
 
-    SoundPtr CreateSound(const std::string& name) {
-        const Asset<Sound> clip = _bundles->GetAssetFromCommonAssetBundle<Sound>(AssetBundleTypes::WithoutVariant,
-                                                                                 ModuleType::CommonApplication, name);
-        if (!clip) throw ContentError("The loading overlay has no sound " + name);
-        return _sounds->Create(clip, SoundType::Fx, false);
+    /// Null for a clip that no open package has: the curtains then move in silence.
+    SoundPtr CreateSound(const SoundClip& clip) {
+        const Asset<Sound> sound = clip.Find();
+        return sound ? _sounds->Create(sound, SoundType::Fx, false) : nullptr;
     }
 
     Inject<StartLoadingSceneNotification> _startLoading;
     Inject<TransitionSceneFullyUnloadedNotification> _transitionEnded;
     Inject<ISoundManagerForViews> _sounds;
-    Inject<IAssetBundleManager> _bundles;
     Inject<IScenesManager> _scenesManager;
     Handle<Animator> _animator;
-    std::string _audioIn;
-    std::string _audioLoop;
-    std::string _audioOut;
+    // In the common application package, which opens after the overlay is built.
+    SoundClip _audioIn;
+    SoundClip _audioLoop;
+    SoundClip _audioOut;
+    bool _soundsMade = false;
     SoundPtr _in;
     SoundPtr _loop;
     SoundPtr _out;

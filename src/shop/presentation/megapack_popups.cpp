@@ -45,8 +45,8 @@ public:
             case Avatar:
                 // The skin shows its avatar already.
                 if (packHasSkin) return;
-                [[fallthrough]];
-            case Skin: return Fill(Avatar, item.name, &_userZone->bigAvatar, item.value);
+                return Fill(Avatar, item.name, &_userZone->bigAvatar, item.value);
+            case Skin: return Fill(Avatar, item.name, &_userZone->bigSkin, item.value);
             case PowerUp:
                 if (item.powerupValue.size() != 1) return Fill(PowerUp, _texts->GetText(item.textKey));
                 _powerUpCard->SetActive(true);

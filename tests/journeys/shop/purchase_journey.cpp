@@ -1,6 +1,7 @@
 #include "app/popups/popup_signals.h"
 #include "app/system_actions.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
 #include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_model_impl.h"
 #include "shop/presentation/purchase_signals.h"
@@ -80,6 +81,12 @@ TEST_F(PurchaseJourney, ARoomGoesOnAfterAPurchaseEvenWithoutItsRoomList) {
 }
 
 TEST_F(PurchaseJourney, AMegapackOpensGiftByGift) {
+    // The skin's pictures apart from the avatars', so that the one it is drawn from shows.
+    Options().configurations["AvatarConfiguration"] =
+        Json::Parse(R"({"bigSkinPrefix": "Medium", "bigSkinAssetBundle": "GamificationBar"})");
+    const auto picture = [this](const std::string& place) {
+        return Find(place + "/Avatar/Picture").GetComponent<Image>()->GetSprite()->Name();
+    };
     ReachLobby();
     OpenShop();
     Server().ClearRequests();
@@ -87,10 +94,12 @@ TEST_F(PurchaseJourney, AMegapackOpensGiftByGift) {
     for (const char* gift : {"900,000 credits", "40 tickets", "Finn new look", "3 Pinora plays"}) {
         UntilReady("Next");
         EXPECT_EQ(TextOf("Gift"), gift);
+        if (TextOf("Gift") == "Finn new look") EXPECT_EQ(picture("Gift"), "MediumfoxStar");
         Tap("Next");
     }
     UntilReady("Collect");
     EXPECT_THAT(TextOf("Summary"), HasSubstr("40 tickets Finn"));
+    EXPECT_EQ(picture("Summary"), "MediumfoxStar");
     EXPECT_EQ(Json::Parse(Requests(kValidation).at(0).request.body).At("qualifier"), Json("mega_star"));
     EXPECT_EQ(Requests("UserView").size(), 1);
     EXPECT_EQ(User().Credits(), kStartCredits);
