@@ -24,7 +24,8 @@ struct EventsRoomsInfoResponseDto {
     bool unlocked = false;
     std::optional<EventRoomsInfoResponseDto> event;
     Long price = 0;
-    std::string gameState;
+    /// A state's name; anything else but null cannot be read as one.
+    Json gameState;
 
     void Describe(JsonFields& fields) {
         fields("gameName", gameName);
@@ -46,17 +47,21 @@ struct RoomsInfoResponseDto {
 RoomsResponseVo MapRooms(const RoomsInfoResponseDto& dto) {
     RoomsResponseVo rooms;
     for (const EventsRoomsInfoResponseDto& room : Required(dto.roomsInfo)) {
-        const auto state = ParseEnum<lobby::GameState>(room.gameState, true);
+        if (!room.gameState.IsNull() && !room.gameState.IsString()) {
+            throw DtoToVoMapperException(
+                fmt::format("The room {} has a state that is not a name: {}", room.gameName, room.gameState.Dump()));
+        }
+        const std::string stateName = room.gameState.IsString() ? room.gameState.AsString() : "";
+        // One that this build does not know, perhaps newer than it, is no reason to refuse the others.
+        const auto state = ParseEnum<lobby::GameState>(stateName, true);
         if (!state) {
-            Log::Warning("The room {} is left out: its state is '{}'", room.gameName, room.gameState);
+            Log::Warning("The room {} is left out: its state is '{}'", room.gameName, stateName);
             continue;
         }
         rooms.roomInfo.push_back({room.gameName, room.world,
                                   Version::Parse(room.minVersion).value_or(Version::Installed()), room.unlocked,
                                   room.price, *state, room.event});
     }
-    // A world with nothing to play would stay empty for as long as one waited.
-    if (rooms.roomInfo.empty()) throw DtoToVoMapperException("The answer holds no room that can be shown");
     return rooms;
 }
 

@@ -6,7 +6,8 @@
 
 namespace plexo::events {
 
-/// Answers with rooms alone. One whose state this build does not know is left out.
+/// Answers with rooms alone, as many as the server lists: none is an answer too. One whose state this build does not
+/// know is left out.
 class DoRoomInfoInteractor final : public RestInteractor<RestRequestVo, lobby::RoomsResponseVo> {
 public:
     void Interact(const RestRequestVo& request) override;

@@ -41,15 +41,37 @@ TEST_F(EventsInTheLobby, TheWindowListsBothWorldsAndFollowsThePushes) {
     UntilGone("EventZolvani");
     UntilReady("EventTivolina");
     EXPECT_THAT(TextOf("EventTivolina"), testing::Not(HasSubstr("UPDATE")));
+
+    // The last events end: the server lists no room at all.
+    Control("event end Hidden");
     Control("event end Tide");
+    UntilGone("EventTivolina");
     Until("NoEvents");
+    EXPECT_EQ(Json::Parse(Requests("EventLobby").back().answer), Json::Parse(R"({"roomsInfo": []})"));
+    EXPECT_FALSE(IsBlocked());
 
     // A window that was swept away asks for nothing more.
     Get<CleanAllPopupsAction>().Fire();
     Server().ClearRequests();
-    Control("event end Hidden");
+    Control("event start Late Quelmora_Base");
     Wait(2);
     EXPECT_TRUE(Requests("EventLobby").empty());
+}
+
+TEST_F(EventsInTheLobby, WithNoEventTheWindowOpensEmptyAndFillsWhenOneStarts) {
+    Control("event end Comet");
+    ReachLobby();
+    TapWhenReady("EventsButton");
+    Until("NoEvents");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_TRUE(CanTap("EventsWindow/Close"));
+
+    Control("event start Tide tivolina");
+    UntilReady("EventTivolina");
+    EXPECT_FALSE(Sees("NoEvents"));
+    Tap("EventsWindow/Close");
+    UntilGone("EventsWindow");
+    EXPECT_TRUE(CanTap("EventsButton"));
 }
 
 TEST_F(EventsInTheLobby, ABadAnswerOpensNothingAndLeavesInputFree) {

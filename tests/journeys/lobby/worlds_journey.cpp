@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <set>
 
 #include "events/presentation/event_signals.h"
@@ -97,7 +98,7 @@ TEST_F(Worlds, EachStateOfARoomHasItsLook) {
 
 TEST_F(Worlds, AFirstRequestThatFailsOffersARestart) {
     for (const char* fault : {"lobby code LOB-0001", "lobby body {}", "lobbyWorld body {}", "lobbyWorld retype",
-                              R"(lobbyWorld body {"roomsInfo": []})", "WorldLobbyEventsDescription code EVT-0001"}) {
+                              R"(lobbyWorld body {"roomsInfo": [7]})", "WorldLobbyEventsDescription code EVT-0001"}) {
         SCOPED_TRACE(fault);
         Control(std::string("fail ") + fault);
         UntilGeneralError();
@@ -105,6 +106,30 @@ TEST_F(Worlds, AFirstRequestThatFailsOffersARestart) {
         Tap("Ok");
         Step(2);
         ReachLobby();
+        Quit();
+    }
+}
+
+TEST_F(Worlds, AWorldWithoutARoomToShowOpensWithAnEmptyChooser) {
+    const std::string room = R"({"world": "slot", "minVersion": "1.0", "unlocked": true, "price": 0, "event": null, )";
+    // None at all, none that the configuration lists, none in a state that the game knows.
+    for (const std::string& rooms :
+         {std::string("[]"), "[" + room + R"("gameName": "Nowhere", "gameState": "ACTIVE"}])",
+          "[" + room + R"("gameName": "Quelmora_Base", "gameState": "RETIRED"}])"}) {
+        SCOPED_TRACE(rooms);
+        Control(R"(fail lobbyWorld body {"roomsInfo": )" + rooms + "}");
+        ReachLobby();
+        EXPECT_FALSE(Sees("PopUpGeneralError"));
+        EXPECT_FALSE(Sees("Quelmora") || Sees("Vantorel") || Sees("Filler"));
+        EXPECT_FALSE(IsBlocked());
+
+        ReachLobby(SceneName::VideoBingoWorld);
+        EXPECT_FALSE(Sees("Zolvani"));
+        Control("heal");
+        Get<push::VideoBingoEventStartNotification>().Fire({"VB", "Elsewhere"});
+        UntilReady("Zolvani");
+        ReachLobby(SceneName::SlotsWorld);
+        EXPECT_TRUE(CanTap("Quelmora"));
         Quit();
     }
 }

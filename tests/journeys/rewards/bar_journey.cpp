@@ -123,16 +123,20 @@ TEST_F(BarJourney, ALevelWonAtBingoIsRedeemedInItsRoom) {
     EXPECT_GT(Get<IUserModel>().MaxBetVideoBingo(), highest);
     EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
 
-    // Without the room list the level is applied all the same, and no game is announced.
-    Control("level almost");
-    Control("fail lobbyWorld times 1 code ERR-0003");
-    Control("next bingo lose");
-    TapWhenReady("MainButton");
-    TapWhenReady("LevelUpPopup/Collect");
-    UntilReady("MainButton");
-    EXPECT_EQ(Get<IUserModel>().Level(), 3);
-    EXPECT_FALSE(Sees("NewGameAvailablePopup"));
-    EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
+    // Without the room list, or with one that lists no room, the level is applied all the same, and no game is
+    // announced.
+    for (Long level = 3; const char* fault : {"code ERR-0003", R"(body {"roomsInfo": []})"}) {
+        SCOPED_TRACE(fault);
+        Control("level almost");
+        Control(std::string("fail lobbyWorld times 1 ") + fault);
+        Control("next bingo lose");
+        TapWhenReady("MainButton");
+        TapWhenReady("LevelUpPopup/Collect");
+        UntilReady("MainButton");
+        EXPECT_EQ(Get<IUserModel>().Level(), level++);
+        EXPECT_FALSE(Sees("NewGameAvailablePopup"));
+        EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
+    }
 }
 
 // The game's announcement takes the record's layer; without its popup the level is applied all the same.
