@@ -74,6 +74,28 @@ TEST_F(EventsInTheLobby, WithNoEventTheWindowOpensEmptyAndFillsWhenOneStarts) {
     EXPECT_TRUE(CanTap("EventsButton"));
 }
 
+TEST_F(EventsInTheLobby, AnEndedEventsCellLeavesTheWindowWhenTapped) {
+    ReachLobby();
+    TapWhenReady("EventsButton");
+    UntilReady("EventQuelmora");
+
+    // Its end is heard, but the list that comes is older than that.
+    Control("fail EventLobby times 1 body " + Requests("EventLobby").back().answer);
+    Control("event end Comet");
+    UntilRequests("EventLobby", 2);
+    Wait(1);
+    EXPECT_TRUE(CanTap("EventQuelmora"));
+
+    TapWhenReady("EventQuelmora");
+    UntilGone("EventQuelmora");
+    Until("NoEvents");
+    EXPECT_EQ(Requests("EventsInfo").back().error, "EVT-0001");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_FALSE(Sees("EventInfoPopup"));
+    TapWhenReady("EventsWindow/Close");
+    UntilGone("EventsWindow");
+}
+
 TEST_F(EventsInTheLobby, ABadAnswerOpensNothingAndLeavesInputFree) {
     ReachLobby();
     const std::pair<const char*, const char*> cases[] = {

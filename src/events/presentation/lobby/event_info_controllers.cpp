@@ -25,10 +25,17 @@ public:
         const auto unblock = [this] { _blocker->EnableUi(); };
         _getInfo.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().events.eventsInfo, {button.name}},
-            [this, button](const EventInfoResponseVo& info) { Open(info, button); }, unblock, unblock);
+            [this, button](const EventInfoResponseVo& info) { Open(info, button); },
+            &ShowEventInfoPopupController::OnFailed, unblock);
     }
 
 private:
+    void OnFailed(const ResponseErrorVo& error) {
+        _blocker->EnableUi();
+        // The server no longer describes the event: the window's list is older than it, so it is asked for again.
+        if (!error.serverErrorCode.empty() && _popup->EventsWindowVisible()) _reloadWindow->Fire();
+    }
+
     void Open(const EventInfoResponseVo& info, const EventButtonPoco& button) {
         _popup->Initialize(info, button);
         EventInfoPoco poco = _popup->GetEventInfoPoco();
@@ -56,6 +63,7 @@ private:
     Inject<IEventPopupInfoModel> _popup;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<OpenPriorizedPopupAction> _openPopup;
+    Inject<ReloadEventsAction> _reloadWindow;
 };
 
 class CloseEventInfoController final {
