@@ -64,11 +64,13 @@ TEST_F(EventsInTheLobby, WithNoEventTheWindowOpensEmptyAndFillsWhenOneStarts) {
     TapWhenReady("EventsButton");
     Until("NoEvents");
     EXPECT_FALSE(IsBlocked());
+    EXPECT_FALSE(Sees("Invitation")) << "into no room";
     EXPECT_TRUE(CanTap("EventsWindow/Close"));
 
     Control("event start Tide tivolina");
     UntilReady("EventTivolina");
     EXPECT_FALSE(Sees("NoEvents"));
+    EXPECT_TRUE(Sees("Invitation"));
     Tap("EventsWindow/Close");
     UntilGone("EventsWindow");
     EXPECT_TRUE(CanTap("EventsButton"));

@@ -56,6 +56,8 @@ public:
     void Describe(Fields& fields) override {
         fields.Required("list", _list);
         fields.Required("whenEmpty", _whenEmpty);
+        // What asks the player into the rooms, which an empty list has none of.
+        fields.Optional("whenListed", _whenListed);
     }
 
 private:
@@ -88,6 +90,7 @@ private:
                 {.imageName = game->gameChooserImageName, .moduleType = ModuleType::CommonApplication, .poco = item});
         }
         _whenEmpty->SetActive(cells.empty());
+        if (_whenListed) _whenListed->SetActive(!cells.empty());
         _list->Configure(_configuration->eventItemConfig, std::move(cells));
     }
 
@@ -103,6 +106,7 @@ private:
     Inject<CloseEventsAction> _close;
     Handle<DynamicScrollManager> _list;
     Handle<Node> _whenEmpty;
+    Handle<Node> _whenListed;
     Asset<lobby::GameServerDataConfiguration> _games;
 };
 PLEXO_COMPONENT(EventsView);
