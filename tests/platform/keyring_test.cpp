@@ -115,12 +115,73 @@ TEST(Keyring, KeepsTheKeyOfTheProtectedStoreAndTakesInAnOlderKeyFile) {
 
     // Without its key the sealed file opens for nobody, not even for the game with the file road.
     EXPECT_FALSE(FileProtectedStore(folder).Get("Token"));
-    // A start that found no keyring left a key file; the next one that finds the keyring takes it away.
+    // A start that found no keyring left a key file; the next one that finds the keyring seals what it holds anew
+    // and takes it away.
     FileProtectedStore(folder).Set("Meanwhile", "in a file's keeping");
     ASSERT_TRUE(fs::exists(folder / "installation.key"));
     EXPECT_EQ(FileProtectedStore(folder, &desktop).Get("Token"), "open sesame");
     EXPECT_FALSE(fs::exists(folder / "installation.key"));
+    EXPECT_EQ(FileProtectedStore(folder, &desktop).Get("Meanwhile"), "in a file's keeping");
     EXPECT_THAT(log.Take(), testing::Not(HasSubstr(kFallback)));
+}
+
+/// The desktop's keyring, which can be told to keep silent for a start, as one that is locked, hung or gone does.
+class FickleKeyring final : public IKeyring {
+public:
+    explicit FickleKeyring(IKeyring& keyring) : _keyring(keyring) {}
+
+    std::optional<std::string> Find(std::string_view account) override {
+        if (!answers) throw KeyringUnavailable("The keyring did not answer in time");
+        return _keyring.Find(account);
+    }
+    void Keep(std::string_view account, std::string_view label, std::string_view secret) override {
+        if (!answers) throw KeyringUnavailable("The keyring did not answer in time");
+        _keyring.Keep(account, label, secret);
+    }
+
+    bool answers = true;
+
+private:
+    IKeyring& _keyring;
+};
+
+TEST(Keyring, WhatAStartWithoutTheKeyringSealedStillOpensOnceItAnswersAgain) {
+    const PrivateKeyring keyring;
+    SecretServiceKeyring desktop;
+    FickleKeyring fickle(desktop);
+    const TemporaryFolder data;
+    const fs::path folder = data / "protected";
+    const auto start = [&](bool answers) {
+        fickle.answers = answers;
+        return FileProtectedStore(folder, &fickle);
+    };
+
+    // Connected while the keyring answers; then a start without it cannot open the token, and connects again.
+    start(true).Set("Token", "first");
+    start(true).Set("Untouched", "kept");
+    EXPECT_FALSE(start(false).Get("Token"));
+    start(false).Set("Token", "second");
+    ASSERT_TRUE(fs::exists(folder / "installation.key"));
+    EXPECT_EQ(start(false).Get("Token"), "second");
+
+    // The keyring answers again: both tokens' keys are its own from now on, and no key is left in a file.
+    EXPECT_EQ(start(true).Get("Token"), "second");
+    EXPECT_FALSE(fs::exists(folder / "installation.key"));
+    const FileProtectedStore next = start(true);
+    EXPECT_EQ(next.Get("Token"), "second");
+    EXPECT_EQ(next.Get("Untouched"), "kept");
+
+    // A value that cannot be sealed anew keeps the key file, whose key still opens it, until a start that can.
+    start(false).Set("Token", "third");
+    const fs::path draft = fmt::format("{}.{}.tmp", (folder / "Token.sealed").string(), gettid());
+    fs::create_directories(draft / "in the way");
+    EXPECT_EQ(start(true).Get("Token"), "third");
+    EXPECT_TRUE(fs::exists(folder / "installation.key"));
+    fs::remove_all(draft);
+    EXPECT_EQ(start(true).Get("Token"), "third");
+    EXPECT_FALSE(fs::exists(folder / "installation.key"));
+    EXPECT_EQ(start(true).Get("Token"), "third");
+    EXPECT_EQ(start(true).Get("Untouched"), "kept");
 }
 
 TEST(Keyring, WhereNoneAnswersTheKeyIsAFileAndTheLogSaysSoOnce) {

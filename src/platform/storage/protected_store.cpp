@@ -11,17 +11,32 @@ namespace {
 
 constexpr char kKeyLabel[] = "Plexo: the key of the player's protected data";
 
+std::optional<std::string> TryOpen(std::string_view sealed, const std::string& key) {
+    try {
+        return OpenAesGcm(sealed, key);
+    } catch (const CryptoError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 FileProtectedStore::FileProtectedStore(std::filesystem::path folder, IKeyring* keyring)
     : _folder(std::move(folder)), _keyring(keyring) {}
 
 std::optional<std::string> FileProtectedStore::Get(std::string_view name) const {
+    // Nothing is asked of the keyring for a value that is not there, and its first answer may seal the file anew.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(SecretFile(name), ignored)) return std::nullopt;
+    const std::string key = Key(false);
     const std::optional<std::string> sealed = TryReadFile(SecretFile(name));
     if (!sealed) return std::nullopt;
     try {
-        return OpenAesGcm(*sealed, Key(false));
+        return OpenAesGcm(*sealed, key);
     } catch (const CryptoError& error) {
+        if (_formerKey) {
+            if (auto opened = TryOpen(*sealed, *_formerKey)) return opened;
+        }
         Log::Warning("Cannot open the protected value {}: {}", name, error.what());
         return std::nullopt;
     }
@@ -49,10 +64,7 @@ std::optional<std::string> FileProtectedStore::KeyFromKeyring(bool make) const {
     try {
         if (const auto kept = _keyring->Find(account)) {
             if (auto key = Base64Decode(*kept); key && key->size() == kAesKeySize) {
-                // A key file made meanwhile, by a start that found no keyring, opens nothing that this key seals: it
-                // would only lie there in the clear.
-                std::error_code ignored;
-                std::filesystem::remove(KeyFile(), ignored);
+                TakeInKeyFile(*key);
                 return key;
             }
             Log::Warning("The keyring holds no usable key for the protected store; it is made anew");
@@ -72,6 +84,36 @@ std::optional<std::string> FileProtectedStore::KeyFromKeyring(bool make) const {
         _keyringAnswers = false;
         return std::nullopt;
     }
+}
+
+// A key file made meanwhile, by a start that found no keyring, is the key of whatever that start sealed. Those values
+// are sealed anew under the keyring's key, and then the file goes, since it would only lie there in the clear. Where
+// one cannot be written, the file stays for the next start, and meanwhile its key opens what it sealed.
+void FileProtectedStore::TakeInKeyFile(const std::string& key) const {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const std::optional<std::string> fileKey = TryReadFile(KeyFile());
+    if (fileKey && fileKey->size() == kAesKeySize && *fileKey != key) {
+        bool allMoved = true;
+        for (fs::directory_iterator entry(_folder, ignored), end; entry != end; entry.increment(ignored)) {
+            if (entry->path().extension() != ".sealed") continue;
+            const std::optional<std::string> sealed = TryReadFile(entry->path());
+            if (!sealed || TryOpen(*sealed, key)) continue;
+            const std::optional<std::string> secret = TryOpen(*sealed, *fileKey);
+            if (!secret) continue;
+            try {
+                ReplaceFile(entry->path(), SealAesGcm(*secret, key), FileAccess::OwnerOnly);
+            } catch (const FileError& error) {
+                Log::Warning("A protected value stays under the key file for now: {}", error.what());
+                allMoved = false;
+            }
+        }
+        if (!allMoved) {
+            _formerKey = fileKey;
+            return;
+        }
+    }
+    fs::remove(KeyFile(), ignored);
 }
 
 std::string FileProtectedStore::KeyFromFile(bool make) const {

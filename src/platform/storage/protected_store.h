@@ -21,7 +21,8 @@ public:
 };
 
 /// A sealed file for each secret, under a key made for this installation and kept in the desktop's keyring. Where no
-/// keyring answers, the key is a file beside the sealed ones, and the log says so once. Only the user can read either.
+/// keyring answers, the key is a file beside the sealed ones, and the log says so once; what a start seals under it is
+/// sealed anew under the keyring's key once that answers again. Only the user can read either.
 class FileProtectedStore final : public IProtectedStore {
 public:
     /// Without a keyring, the key is always a file.
@@ -36,12 +37,15 @@ private:
     std::string Key(bool make) const;
     std::optional<std::string> KeyFromKeyring(bool make) const;
     std::string KeyFromFile(bool make) const;
+    void TakeInKeyFile(const std::string& key) const;
     std::filesystem::path KeyFile() const { return _folder / "installation.key"; }
     std::filesystem::path SecretFile(std::string_view name) const;
 
     std::filesystem::path _folder;
     IKeyring* _keyring;
     mutable std::optional<std::string> _key;
+    /// The key file's, while values that it sealed could not yet be sealed anew under the keyring's key.
+    mutable std::optional<std::string> _formerKey;
     mutable bool _keyringAnswers = true;
 };
 

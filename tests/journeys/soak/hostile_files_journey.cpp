@@ -318,6 +318,63 @@ TEST_F(HostileFiles, AHugeAnswerIsAFailedRequestThatCostsNoStart) {
     }
 }
 
+/// A keyring that keeps silent when told to, as one that is locked, hung or gone does.
+class FickleKeyring final : public IKeyring {
+public:
+    std::optional<std::string> Find(std::string_view account) override {
+        Answer();
+        const auto kept = _kept.find(account);
+        return kept == _kept.end() ? std::nullopt : std::optional(kept->second);
+    }
+    void Keep(std::string_view account, std::string_view, std::string_view secret) override {
+        Answer();
+        _kept.insert_or_assign(std::string(account), std::string(secret));
+    }
+
+    bool answers = true;
+
+private:
+    void Answer() const {
+        if (!answers) throw KeyringUnavailable("The keyring did not answer in time");
+    }
+
+    std::map<std::string, std::string, std::less<>> _kept;
+};
+
+TEST_F(HostileFiles, AKeyringThatOnceDoesNotAnswerSignsNobodyOutLater) {
+    FickleKeyring keyring;
+    Options().keyring = &keyring;
+    // The second time, Facebook remembers the player and asks nothing.
+    const auto connect = [&] {
+        TapWhenReady("LinkFacebook");
+        Until([&] { return CanTap("AsAna") || CanTap("LeaveFacebook"); }, "Facebook's question or the connection");
+        if (CanTap("AsAna")) Tap("AsAna");
+        UntilReady("LeaveFacebook");
+    };
+    ReachLobby();
+    connect();
+    Quit();
+    // Without its key the token opens for nobody, and the player connects again.
+    keyring.answers = false;
+    ReachLobby();
+    EXPECT_TRUE(CanTap("LinkFacebook"));
+    connect();
+    Quit();
+
+    keyring.answers = true;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Server().ClearRequests();
+        ReachLobby();
+        EXPECT_TRUE(CanTap("LeaveFacebook"));
+        ASSERT_EQ(Requests("FacebookLogin").size(), 1u);
+        EXPECT_THAT(Requests("FacebookLogin").front().request.body, testing::HasSubstr("test-token|1001"));
+        EXPECT_TRUE(Requests("login").empty()) << "signed in anonymously";
+        EXPECT_FALSE(fs::exists(DataFolder() / "protected" / "installation.key"));
+        Quit();
+    }
+}
+
 /// What may stand where a file of the game's should be.
 enum class Special { Pipe, Folder, Link };
 

@@ -55,7 +55,8 @@ Game& Driver::GetGame() {
     _game = std::make_unique<Game>(
         LaunchOptions{
             .folders = Folders::Under(_folder), .firstScene = _options.firstScene, .startTime = _server->Now()},
-        Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics, _store, _facebook, _ads, _entropy});
+        Ports{*_http, _device, _urlOpener, _broker, _attribution, _analytics, _store, _facebook, _ads, _entropy,
+              _options.keyring});
     Engine& engine = _game->GetEngine();
     for (const auto& [name, patch] : _options.configurations)
         engine.Get<AssetLibrary>().Amend(kConfigurationKind, name, patch);

@@ -36,6 +36,8 @@ struct DriverOptions {
     /// Configurations played with values of their own, built in or in a package that opens later (a game's): each
     /// one's name, and what changes in it, as AssetSource::Amend takes it.
     std::map<std::string, Json> configurations;
+    /// Keeps the key of the protected store; without one, the key is a file beside it. It must outlive the driver.
+    IKeyring* keyring = nullptr;
 };
 
 /// Plays the whole game headless, on a virtual clock, against a development server in the same process.
