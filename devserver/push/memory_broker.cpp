@@ -10,7 +10,9 @@ using Kind = AmqpNotice::Kind;
 
 class MemoryBroker::Connection final : public IAmqpConnection {
 public:
-    explicit Connection(MemoryBroker& broker) : _broker(broker) { broker._connections.push_back(this); }
+    Connection(MemoryBroker& broker, AmqpSettings settings) : _broker(broker), _settings(std::move(settings)) {
+        broker._connections.push_back(this);
+    }
     ~Connection() override { std::erase(_broker._connections, this); }
 
     void Connect() override {
@@ -38,8 +40,14 @@ public:
         if (source.queueName.empty()) return;
         for (auto& [time, body] : std::exchange(queue->second.waiting, {})) {
             const std::optional<int> limit = queue->second.messageMilliseconds;
-            if (!limit || (_broker._now() - time) * 1000 <= *limit) notices.push_back({Kind::Message, source, body});
+            if (!limit || (_broker._now() - time) * 1000 <= *limit) Receive(source, body);
         }
+    }
+
+    /// As a link to a broker does, it leaves a body longer than its settings take unread.
+    void Receive(const AmqpSource& source, const std::string& body) {
+        if (body.size() <= _settings.mostBodyBytes) return notices.push_back({Kind::Message, source, body});
+        notices.push_back({Kind::Dropped, source, TooLongMessageText(body.size(), _settings.mostBodyBytes)});
     }
 
     void Unsubscribe(AmqpSource source) override {
@@ -77,11 +85,12 @@ public:
 
 private:
     MemoryBroker& _broker;
+    const AmqpSettings _settings;
     bool _connected = false;
 };
 
-std::unique_ptr<IAmqpConnection> MemoryBroker::Create(AmqpSettings) {
-    return std::make_unique<Connection>(*this);
+std::unique_ptr<IAmqpConnection> MemoryBroker::Create(AmqpSettings settings) {
+    return std::make_unique<Connection>(*this, std::move(settings));
 }
 
 void MemoryBroker::DropLinks() {
@@ -100,7 +109,7 @@ bool MemoryBroker::Deliver(const AmqpSource& source, const std::string& body) {
     bool heard = false;
     for (Connection* connection : _connections) {
         if (std::ranges::count(connection->subscriptions, source) == 0) continue;
-        connection->notices.push_back({Kind::Message, source, body});
+        connection->Receive(source, body);
         heard = true;
         // A queue gives each message to one of its listeners.
         if (!source.queueName.empty()) break;

@@ -1,7 +1,8 @@
 // The whole game against a real RabbitMQ node.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -13,6 +14,7 @@
 #include "devserver/transport/in_process_client.h"
 #include "platform/ads/test_ads.h"
 #include "platform/amqp/rabbit_factory.h"
+#include "platform/base/log.h"
 #include "platform/facebook/test_facebook.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
@@ -86,64 +88,132 @@ std::ptrdiff_t Threads() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
-TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
-    RabbitNode node;
-    const TemporaryFolder data;
-    const Folders folders = Folders::Under(data.Path());
-    RabbitFactory rabbit;
-    devserver::Server server({.resources = folders.packed.parent_path() / "server"});
-    devserver::PushRelay relay(server, rabbit, node.Settings());
-    const std::ptrdiff_t threadsOfTheServer = Threads();
+/// The most that the process has held, in kilobytes.
+long PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
-    devserver::InProcessClient http(server);
-    Device device;
-    RecordingUrlOpener opener;
-    RecordingAttribution attribution;
-    RecordingAnalytics analytics;
-    TestStore store(folders.data / "store.json");
-    TestFacebook facebook(data.Path() / "facebook.txt");
-    TestAds ads;
-    SeededEntropy entropy(1);
-    auto game = std::make_unique<Game>(
-        LaunchOptions{.folders = folders},
-        Ports{http, device, opener, rabbit, attribution, analytics, store, facebook, ads, entropy});
-    game->GetEngine().Get<Loop>().OnFault.Add(game.get(), [](const std::string& fault) { ADD_FAILURE() << fault; });
-    game->Start();
+/// The whole game, and the development server that it plays against, with the node between them.
+class RabbitGame {
+public:
+    explicit RabbitGame(const RabbitNode& node)
+        : _server({.resources = _folders.packed.parent_path() / "server"}), _relay(_server, _rabbit, node.Settings()) {}
 
-    const auto project = [&]() -> Container& { return game->GetEngine().Get<Scenes>().Project().GetContainer(); };
-    const auto playUntil = [&](const std::function<bool()>& condition) {
+    void Launch() {
+        _game = std::make_unique<Game>(
+            LaunchOptions{.folders = _folders},
+            Ports{_http, _device, _opener, _rabbit, _attribution, _analytics, _store, _facebook, _ads, _entropy});
+        _game->GetEngine().Get<Loop>().OnFault.Add(_game.get(),
+                                                   [](const std::string& fault) { ADD_FAILURE() << fault; });
+        _game->Start();
+    }
+    void Step() { _game->Step(1.0 / 60); }
+    void End() { _game.reset(); }
+
+    Container& Project() { return _game->GetEngine().Get<Scenes>().Project().GetContainer(); }
+    bool PlayUntil(const std::function<bool()>& condition) {
         return Eventually([&] {
-            relay.Pump();
-            game->Step(1.0 / 60);
+            _relay.Pump();
+            _game->Step(1.0 / 60);
             return condition();
         });
-    };
-    const auto expectAPush = [&] {
+    }
+    /// Until the game has subscribed to its queue again.
+    void UntilSubscribed() {
         const Object listener;
         bool subscribed = false;
+        Project().Resolve<push::AmqpClient>().OnSubscribed.Add(&listener, [&] { subscribed = true; });
+        ASSERT_TRUE(PlayUntil([&] { return subscribed; }));
+    }
+
+    devserver::Server& Server() { return _server; }
+    RabbitFactory& Rabbit() { return _rabbit; }
+
+private:
+    TemporaryFolder _data;
+    Folders _folders = Folders::Under(_data.Path());
+    RabbitFactory _rabbit;
+    devserver::Server _server;
+    devserver::PushRelay _relay;
+    devserver::InProcessClient _http{_server};
+    Device _device;
+    RecordingUrlOpener _opener;
+    RecordingAttribution _attribution;
+    RecordingAnalytics _analytics;
+    TestStore _store{_folders.data / "store.json"};
+    TestFacebook _facebook{_data.Path() / "facebook.txt"};
+    TestAds _ads;
+    SeededEntropy _entropy{1};
+    std::unique_ptr<Game> _game;
+};
+
+TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
+    RabbitNode node;
+    RabbitGame game(node);
+    const std::ptrdiff_t threadsOfTheServer = Threads();
+    game.Launch();
+
+    const auto expectAPush = [&] {
+        const Object listener;
         int heard = 0;
-        project().Resolve<push::AmqpClient>().OnSubscribed.Add(&listener, [&] { subscribed = true; });
-        project().Resolve<push::MegapackNotification>().Add(&listener, [&] { ++heard; });
-        ASSERT_TRUE(playUntil([&] { return subscribed; }));
-        server.Control("push refresh-megapacks");
-        EXPECT_TRUE(playUntil([&] { return heard == 1; }));
+        game.Project().Resolve<push::MegapackNotification>().Add(&listener, [&] { ++heard; });
+        game.UntilSubscribed();
+        game.Server().Control("push refresh-megapacks");
+        EXPECT_TRUE(game.PlayUntil([&] { return heard == 1; }));
         EXPECT_EQ(node.Links(), 2) << "the relay's and the game's";
     };
 
     expectAPush();
-    server.Control("delete-queue");
+    game.Server().Control("delete-queue");
     expectAPush();
     node.Stop();
     node.Start();
     expectAPush();
 
     // The game lets go of the old link at once, and its thread says goodbye and ends by itself.
-    project().Resolve<RestartAppAction>().Fire();
-    game->Step(1.0 / 60);
+    game.Project().Resolve<RestartAppAction>().Fire();
+    game.Step();
     EXPECT_TRUE(Eventually([&] { return Threads() == threadsOfTheServer; }));
     expectAPush();
-    game.reset();
+    game.End();
     EXPECT_TRUE(Eventually([&] { return node.Links() == 1 && Threads() == threadsOfTheServer; }));
+}
+
+TEST(RabbitMq, AHugePushIsDroppedBeforeTheGameReadsItAndTheNextArrives) {
+    const RabbitNode node;
+    RabbitGame game(node);
+    game.Launch();
+    const Object listener;
+    int heard = 0;
+    game.Project().Resolve<push::MegapackNotification>().Add(&listener, [&] { ++heard; });
+    game.UntilSubscribed();
+    const std::string queue = game.Project().Resolve<push::IMessageBrokerModel>().Configuration().value().queueName;
+
+    // A push that would parse, of many small values, as the broker lets through: 64 MiB by default.
+    std::string huge = R"({"type": "refresh-megapacks", "info": [0)";
+    while (huge.size() < std::size_t{64} << 20) huge += ",0";
+    huge += "]}";
+    const std::size_t hugeBytes = huge.size();
+    const long before = PeakMemory();
+    const auto publisher = game.Rabbit().Create(node.Settings());
+    publisher->Connect();
+    testing::internal::CaptureStderr();
+    Log::SetLevel(LogLevel::Error);
+    // In this order on the queue.
+    publisher->Publish("", queue, std::move(huge));
+    publisher->Publish("", queue, R"({"type": "refresh-megapacks"})");
+    EXPECT_TRUE(game.PlayUntil([&] { return heard > 0; }));
+    const long most = PeakMemory();
+    Log::SetLevel(LogLevel::Off);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(fmt::format("A push message was dropped: The message is {} bytes long", hugeBytes)));
+    EXPECT_EQ(heard, 1) << "the huge one was heard";
+    // The publisher held two copies of it for a while; the game, none.
+    EXPECT_LT(static_cast<std::size_t>(most - before) * 1024, 3 * hugeBytes);
+    std::cout << fmt::format("A push of {} bytes: the process grew by {} kB at most\n", hugeBytes, most - before);
+    EXPECT_EQ(node.Links(), 3) << "the relay's, the publisher's and the game's, the same as before";
 }
 
 TEST(RabbitMq, ExchangesRefusalsAndAWrongPassword) {
@@ -178,6 +248,55 @@ TEST(RabbitMq, ExchangesRefusalsAndAWrongPassword) {
     intruder->Connect();
     EXPECT_TRUE(await(*intruder, Kind::Aborted));
     EXPECT_FALSE(intruder->IsConnected());
+}
+
+TEST(RabbitMq, ABodyLongerThanTheCeilingIsLeftUnreadAndTheLinkGoesOn) {
+    const RabbitNode node;
+    RabbitFactory rabbit;
+    AmqpSettings settings = node.Settings();
+    // A few of the link's frames long, so that a body comes in pieces.
+    settings.mostBodyBytes = 300 << 10;
+    const auto publisher = rabbit.Create(node.Settings());
+    const auto listener = rabbit.Create(settings);
+    std::vector<AmqpNotice> heard;
+    const auto count = [&](Kind kind) { return std::ranges::count(heard, kind, &AmqpNotice::kind); };
+    const auto until = [&](Kind kind, std::ptrdiff_t times) {
+        return Eventually([&] {
+            std::ranges::move(listener->TakeNotices(), std::back_inserter(heard));
+            return count(kind) >= times;
+        });
+    };
+    publisher->Connect();
+    listener->Connect();
+    for (const char* queue : {"one", "two"}) {
+        publisher->DeclareQueue(queue, {});
+        listener->Subscribe({.queueName = queue});
+    }
+    ASSERT_TRUE(until(Kind::Subscribed, 2));
+    // Before, the node may not have been up.
+    heard.clear();
+
+    std::string longest(settings.mostBodyBytes, ' ');
+    for (std::size_t at = 0; at < longest.size(); ++at) longest[at] = static_cast<char>('a' + at * 7 % 26);
+    publisher->Publish("", "one", longest);
+    publisher->Publish("", "two", longest + "!");
+    publisher->Publish("", "two", "after");
+    ASSERT_TRUE(until(Kind::Message, 2));
+    const auto from = [&](std::string_view queue) {
+        std::vector<std::pair<Kind, std::string>> taken;
+        for (const AmqpNotice& notice : heard) {
+            if (notice.source.queueName == queue && (notice.kind == Kind::Message || notice.kind == Kind::Dropped))
+                taken.emplace_back(notice.kind, notice.text);
+        }
+        return taken;
+    };
+    EXPECT_TRUE(from("one") == (std::vector{std::pair{Kind::Message, longest}}))
+        << "a body at the ceiling arrives whole";
+    EXPECT_THAT(from("two"),
+                testing::ElementsAre(testing::Pair(Kind::Dropped, TooLongMessageText(longest.size() + 1, 300 << 10)),
+                                     testing::Pair(Kind::Message, "after")));
+    EXPECT_EQ(count(Kind::Disconnected) + count(Kind::Reconnecting) + count(Kind::Error), 0);
+    EXPECT_TRUE(listener->IsConnected());
 }
 
 TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTime) {

@@ -25,6 +25,11 @@ struct AmqpSettings {
     int requestedHeartBeat = 20;
     std::uint32_t reconnectRetryLimit = std::numeric_limits<std::uint32_t>::max();
     std::uint8_t subscribeRetryLimit = 10;
+    /// A message with a longer body is not read, so that none fills the memory: it comes as a Dropped notice, and the
+    /// link goes on. The default is far above any push.
+    std::uint64_t mostBodyBytes = kPushBodyBytes;
+
+    static constexpr std::uint64_t kPushBodyBytes = 256 << 10;
 
     /// For the log: it leaves the credentials out.
     std::string Description() const { return host + ':' + std::to_string(amqpPort) + " (" + virtualHost + ')'; }
@@ -54,6 +59,8 @@ struct AmqpNotice {
         Subscribed,
         Unsubscribed,
         Message,
+        /// A message longer than the settings take, left unread. The text says how long it was.
+        Dropped,
         /// The broker ended the subscription, as when its queue is deleted.
         Cancelled,
     };
@@ -64,6 +71,9 @@ struct AmqpNotice {
     /// A message's body, or what went wrong.
     std::string text;
 };
+
+/// Why a message was dropped whose body was longer than `mostBodyBytes`.
+std::string TooLongMessageText(std::uint64_t bodyBytes, std::uint64_t mostBodyBytes);
 
 struct AmqpDeclaration {
     bool durable = false;

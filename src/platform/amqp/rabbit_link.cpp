@@ -58,6 +58,7 @@ RabbitLink::~RabbitLink() {
 }
 
 void RabbitLink::Open(const AmqpSettings& settings, const std::function<void(int)>& onSocket) {
+    _mostBodyBytes = settings.mostBodyBytes;
     amqp_socket_t* const socket = NewSocket(_state, settings.amqpPort == AmqpSettings::kTlsPort);
     Check(amqp_socket_open_noblock(socket, settings.host.c_str(), settings.amqpPort, &kPatience));
     onSocket(amqp_get_sockfd(_state));
@@ -91,6 +92,7 @@ RabbitLink::Channel RabbitLink::OpenChannel() {
 
 void RabbitLink::CloseChannel(Channel channel) {
     _subscriptions.erase(channel);
+    _deliveries.erase(channel);
     CheckAlive(amqp_channel_close(_state, channel, AMQP_REPLY_SUCCESS));
 }
 
@@ -169,40 +171,72 @@ void RabbitLink::DeleteExchange(const std::string& name) {
     OnChannel([&](Channel channel) { amqp_exchange_delete(_state, channel, Bytes(name), 0); });
 }
 
+// A frame at a time, so that a body is measured by its header before any of it is kept. The library's own reading of a
+// message would hold the whole body, however long, before saying how long it is.
 std::optional<AmqpNotice> RabbitLink::Receive(std::chrono::milliseconds wait) {
     amqp_maybe_release_buffers(_state);
     const timeval timeout{.tv_sec = wait.count() / 1000, .tv_usec = wait.count() % 1000 * 1000};
-    amqp_envelope_t envelope;
-    const amqp_rpc_reply_t reply = amqp_consume_message(_state, &envelope, &timeout, 0);
-    if (reply.reply_type == AMQP_RESPONSE_LIBRARY_EXCEPTION) {
-        if (reply.library_error == AMQP_STATUS_TIMEOUT) return std::nullopt;
-        if (reply.library_error == AMQP_STATUS_UNEXPECTED_STATE) return ReceiveMethod();
-    }
-    CheckAlive(reply);
-    if (reply.reply_type != AMQP_RESPONSE_NORMAL) throw Lost("The broker broke off a message");
+    amqp_frame_t frame;
+    const int status = amqp_simple_wait_frame_noblock(_state, &frame, &timeout);
+    if (status == AMQP_STATUS_TIMEOUT) return std::nullopt;
+    Check(status);
 
-    const auto subscription = _subscriptions.find(envelope.channel);
-    std::string body = Text(envelope.message.body);
-    amqp_destroy_envelope(&envelope);
-    if (subscription == _subscriptions.end()) return std::nullopt;
-    return AmqpNotice{AmqpNotice::Kind::Message, subscription->second, std::move(body)};
+    std::optional<AmqpNotice> notice;
+    if (frame.frame_type == AMQP_FRAME_METHOD) {
+        CheckAlive({.reply_type = AMQP_RESPONSE_SERVER_EXCEPTION, .reply = frame.payload.method});
+        notice = OnMethod(frame.channel, frame.payload.method.id);
+    } else if (frame.frame_type == AMQP_FRAME_HEADER) {
+        notice = OnContent(frame.channel, frame.payload.properties.body_size, {});
+    } else if (frame.frame_type == AMQP_FRAME_BODY) {
+        const amqp_bytes_t fragment = frame.payload.body_fragment;
+        notice = OnContent(frame.channel, std::nullopt, {static_cast<const char*>(fragment.bytes), fragment.len});
+    }
+    // Each frame is read into its channel's memory, which would otherwise grow with the body.
+    amqp_maybe_release_buffers_on_channel(_state, frame.channel);
+    return notice;
 }
 
-// The next frame is something other than a delivery.
-std::optional<AmqpNotice> RabbitLink::ReceiveMethod() {
-    amqp_frame_t frame;
-    Check(amqp_simple_wait_frame_noblock(_state, &frame, &kPatience));
-    if (frame.frame_type != AMQP_FRAME_METHOD) return std::nullopt;
+std::optional<AmqpNotice> RabbitLink::OnMethod(Channel channel, std::uint32_t method) {
+    if (method == AMQP_BASIC_DELIVER_METHOD) {
+        _deliveries[channel] = {};
+        return std::nullopt;
+    }
+    if (method == AMQP_CONNECTION_BLOCKED_METHOD) return AmqpNotice{AmqpNotice::Kind::Blocked};
+    if (method == AMQP_CHANNEL_CLOSE_METHOD) throw Lost("The broker closed a subscription's channel");
+    if (method != AMQP_BASIC_CANCEL_METHOD || !_subscriptions.contains(channel)) return std::nullopt;
 
-    const amqp_method_t method = frame.payload.method;
-    CheckAlive({.reply_type = AMQP_RESPONSE_SERVER_EXCEPTION, .reply = method});
-    if (method.id == AMQP_CONNECTION_BLOCKED_METHOD) return AmqpNotice{AmqpNotice::Kind::Blocked};
-    if (method.id == AMQP_CHANNEL_CLOSE_METHOD) throw Lost("The broker closed a subscription's channel");
-    if (method.id != AMQP_BASIC_CANCEL_METHOD || !_subscriptions.contains(frame.channel)) return std::nullopt;
-
-    AmqpNotice cancelled{AmqpNotice::Kind::Cancelled, _subscriptions.at(frame.channel)};
-    CloseChannel(frame.channel);
+    AmqpNotice cancelled{AmqpNotice::Kind::Cancelled, _subscriptions.at(channel)};
+    CloseChannel(channel);
     return cancelled;
+}
+
+// The header, which gives the body's size, comes first, and then the body's fragments.
+std::optional<AmqpNotice> RabbitLink::OnContent(Channel channel, std::optional<std::uint64_t> bodySize,
+                                                std::string_view fragment) {
+    const auto delivery = _deliveries.find(channel);
+    if (delivery == _deliveries.end()) return std::nullopt;
+    Delivery& arriving = delivery->second;
+    if (bodySize) {
+        if (arriving.size) return std::nullopt;
+        arriving.size = bodySize;
+        if (*bodySize <= _mostBodyBytes) arriving.body.reserve(*bodySize);
+    } else {
+        if (!arriving.size) return std::nullopt;
+        arriving.received += fragment.size();
+        if (*arriving.size <= _mostBodyBytes)
+            arriving.body.append(fragment.substr(0, *arriving.size - arriving.body.size()));
+    }
+    if (arriving.received < *arriving.size) return std::nullopt;
+
+    const std::uint64_t size = *arriving.size;
+    std::string body = std::move(arriving.body);
+    _deliveries.erase(delivery);
+    const auto subscription = _subscriptions.find(channel);
+    if (subscription == _subscriptions.end()) return std::nullopt;
+    if (size > _mostBodyBytes) {
+        return AmqpNotice{AmqpNotice::Kind::Dropped, subscription->second, TooLongMessageText(size, _mostBodyBytes)};
+    }
+    return AmqpNotice{AmqpNotice::Kind::Message, subscription->second, std::move(body)};
 }
 
 }  // namespace plexo::platform

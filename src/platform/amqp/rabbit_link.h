@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/amqp/amqp_connection.h"
 
@@ -50,10 +51,23 @@ private:
     void CloseChannel(Channel channel);
     void OnChannel(const std::function<void(Channel)>& command);
     void CheckReply(Channel channel);
-    std::optional<AmqpNotice> ReceiveMethod();
+    std::optional<AmqpNotice> OnMethod(Channel channel, std::uint32_t method);
+    /// Of a header, with the body's size, or of a fragment of the body.
+    std::optional<AmqpNotice> OnContent(Channel channel, std::optional<std::uint64_t> bodySize,
+                                        std::string_view fragment);
+
+    /// A delivery whose frames are arriving: its header says how long its body is, and its body follows in pieces.
+    struct Delivery {
+        std::optional<std::uint64_t> size;
+        std::uint64_t received = 0;
+        /// Only kept when it is short enough to be taken.
+        std::string body;
+    };
 
     amqp_connection_state_t_* _state;
+    std::uint64_t _mostBodyBytes = AmqpSettings::kPushBodyBytes;
     std::map<Channel, AmqpSource> _subscriptions;
+    std::map<Channel, Delivery> _deliveries;
 };
 
 }  // namespace plexo::platform

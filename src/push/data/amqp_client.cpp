@@ -119,6 +119,7 @@ void AmqpClient::HandOn(const AmqpNotice& notice) {
             // A copy, since the handler may well unsubscribe.
             if (subscription != _subscriptions.end()) MessageHandler(subscription->handler)(notice.text);
             return;
+        case Dropped: return Log::Error("A push message was dropped: {}", notice.text);
         case Cancelled:
             if (subscription == _subscriptions.end()) return;
             Log::Info("The server deleted the queue, which forces a reconnection");

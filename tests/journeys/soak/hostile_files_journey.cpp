@@ -12,6 +12,7 @@
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/zip/zip_archive.h"
+#include "push/push_signals.h"
 #include "tests/journeys/journey.h"
 
 namespace plexo::test {
@@ -316,6 +317,48 @@ TEST_F(HostileFiles, AHugeAnswerIsAFailedRequestThatCostsNoStart) {
         std::cout << fmt::format("After {} of {} bytes, memory at most {} kB\n", row.what, huge, PeakMemory());
         StartsAgainAndPlays();
     }
+}
+
+/// Each push ends in a megapack notification, the longest but one is left unread, and the channel goes on.
+TEST_F(HostileFiles, APushLongerThanTheCeilingIsDroppedUnreadAndTheChannelGoesOn) {
+    ReachLobby();
+    Wait(1);
+    int heard = 0;
+    Get<push::MegapackNotification>().Add(this, [&] { ++heard; });
+    const std::string queue = Get<push::IMessageBrokerModel>().Configuration().value().queueName;
+    const std::size_t channels = Requests("MessageBrokerConfiguration").size();
+    const auto publisher = Broker().Create({});
+    // Of many small values, so that it would parse, and of exactly so many bytes.
+    const auto push = [&](std::size_t bytes) {
+        std::string body = R"({"type": "refresh-megapacks", "info": [0)";
+        body.reserve(bytes);
+        while (body.size() + 4 <= bytes) body += ",0";
+        body.append(bytes - body.size() - 2, ' ');
+        publisher->Publish("", queue, std::move(body += "]}"));
+        Wait(0.5);
+    };
+    constexpr std::size_t kMost = AmqpSettings::kPushBodyBytes;
+
+    Log::SetLevel(LogLevel::Error);
+    testing::internal::CaptureStderr();
+    push(kMost);
+    EXPECT_EQ(heard, 1) << "the longest that is taken";
+    const long memoryBefore = PeakMemory();
+    for (const std::size_t bytes : {kMost + 1, std::size_t{64} << 20}) push(bytes);
+    EXPECT_EQ(heard, 1);
+    push(64);
+    EXPECT_EQ(heard, 2) << "the next push";
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetLevel(LogLevel::Off);
+    for (const std::size_t bytes : {kMost + 1, std::size_t{64} << 20}) {
+        EXPECT_THAT(log, testing::HasSubstr("A push message was dropped: " + TooLongMessageText(bytes, kMost)));
+    }
+    EXPECT_EQ(Broker().ConsumerCount(), 1u);
+    EXPECT_EQ(Requests("MessageBrokerConfiguration").size(), channels) << "the channel was opened anew";
+    std::cout << fmt::format("After a push of 64 MiB, memory at most {} kB ({} kB before)\n", PeakMemory(),
+                             memoryBefore);
+    // The push itself weighs that much here, where the broker is in the game's process; the game added nothing.
+    EXPECT_LT(PeakMemory() - memoryBefore, 2 * (64 << 10));
 }
 
 /// A keyring that keeps silent when told to, as one that is locked, hung or gone does.
