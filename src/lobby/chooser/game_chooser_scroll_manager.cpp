@@ -60,10 +60,26 @@ void GameChooserDynamicScrollManager::RefreshRooms() {
 void GameChooserDynamicScrollManager::JumpToIndexData(int indexData, bool forceJump) {
     if (!forceJump && FindRowOf(indexData)) return;
     const DynamicScroll& scroller = GetScroller();
+    const int row = GetRowIndex(indexData).row;
+    // The place of the list where the edge stands just before a row, with the one ahead of it wholly out of sight.
+    const auto edgeBefore = [&](int cell) {
+        if (cell == 0) return 0.0f;
+        return scroller.GetScrollPositionForCellViewIndex(cell, CellViewPosition::Before) - scroller.Spacing();
+    };
+    // The row rests as far from the edge as the first one when the list opens, with the rows in that room in sight
+    // only when they fit in it whole...
+    const float nearest = edgeBefore(row) + scroller.Spacing() - scroller.LeadingPadding();
+    int first = row;
+    while (first > 0 && edgeBefore(first - 1) >= nearest) --first;
+    // ...and a list that ends too soon to go that far shows whole the row that its end would cut.
+    const int cells = scroller.NumberOfCells();
+    const float farthest = std::min(scroller.ScrollSize(),
+                                    scroller.GetScrollPositionForCellViewIndex(cells - 1, CellViewPosition::Before));
+    while (first > 0 && edgeBefore(first) > farthest) --first;
+
     const float viewport = scroller.ScrollRectSize();
-    GetScroller().JumpToDataIndex(
-        GetRowIndex(indexData).row,
-        {.scrollerOffset = viewport > 0 ? scroller.LeadingPadding() / viewport : 0, .useSpacing = false});
+    const float room = edgeBefore(row) + scroller.Spacing() - edgeBefore(first);
+    GetScroller().JumpToDataIndex(row, {.scrollerOffset = viewport > 0 ? room / viewport : 0, .useSpacing = false});
 }
 
 float& GameChooserDynamicScrollManager::SkyluneSize() {

@@ -15,7 +15,8 @@ public:
 
     /// The item is a game's. If it is in sight, its lock is seen to open.
     void UnlockGame(int indexData);
-    /// A row jumped to comes to rest where the first one stands when the list opens, clear of the screen's edge.
+    /// A row jumped to comes to rest clear of the screen's edge, at most as far from it as the first one stands when
+    /// the list opens; the rows before it are wholly in sight there or wholly out of it.
     void JumpToIndexData(int indexData, bool forceJump) override;
 
 protected:

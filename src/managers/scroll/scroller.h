@@ -82,6 +82,8 @@ public:
     float ScrollSize() const { return _scrollView->ScrollLength(); }
     /// The room before the first cell.
     float LeadingPadding() const { return _padding.Leading(_direction); }
+    /// The gap between two cells.
+    float Spacing() const { return _spacing; }
     float ScrollPosition() const { return _scrollPosition; }
     void SetScrollPosition(float position);
     float NormalizedScrollPosition() const { return ScrollSize() > 0 ? _scrollPosition / ScrollSize() : 0; }

@@ -170,17 +170,48 @@ TEST_F(Worlds, AnEventPushReloadsTheListAndAFailedReloadLetsGo) {
     }
 }
 
-TEST_F(Worlds, AListReloadedForAnEventOpensOnThePromotionsWhereTheyStoodBefore) {
+// The list opens just past the event rows, on the promotions or else the first games, clear of the edge and with no
+// piece of the event row in sight; the player sees the event on its game. A list too short to scroll that far stops
+// where the whole event row is in sight.
+TEST_F(Worlds, WithALiveEventTheListOpensPastTheEventRowAndTheEdgeCutsNoRow) {
+    const auto opensAt = [&](std::string_view first, bool showsTheEventRow) {
+        SCOPED_TRACE(first);
+        const float edge = Find("GameList").WorldRect().min.x;
+        EXPECT_GT(Find(first).WorldRect().min.x, edge + 0.2f) << "clear of the edge";
+        if (showsTheEventRow) {
+            EXPECT_GT(Find("DropDown").WorldRect().min.x, edge + 0.2f);
+        } else if (Sees("DropDown")) {
+            EXPECT_LE(Find("DropDown").WorldRect().max.x, edge + 0.01f);
+        }
+        EXPECT_EQ(TextOf("Quelmora"), "EVENT");
+        EXPECT_TRUE(CanTap("Quelmora"));
+    };
+    StartEvent("Quelmora_Base");
+    ReachLobby();
+    opensAt("Quelmora", true);
+    Quit();
+
     Control(R"(shared promotions {"ids": ["Megapacks"]})");
     ReachLobby();
     Until("Banner0");
-    const float before = Find("Banner0").WorldPosition().x;
+    opensAt("Banner0", false);
+    Quit();
+
+    // The same when the list is reloaded for an event that starts.
+    List("Quelmora_Base", "slot");
+    ReachLobby();
+    Until("Banner0");
     StartEvent("Quelmora_Base");
     Get<push::SlotsEventStartNotification>().Fire({"slot", "First"});
     UntilReady("Quelmora");
     Wait(1);
-    EXPECT_EQ(TextOf("Quelmora"), "EVENT");
-    EXPECT_NEAR(Find("Banner0").WorldPosition().x, before, 0.05f) << "the event row waits off the left edge";
+    opensAt("Banner0", false);
+
+    // A drag brings the whole event row in.
+    Drag("Chooser", {600, 0});
+    Wait(1.5);
+    EXPECT_GT(Find("DropDown").WorldRect().min.x, Find("GameList").WorldRect().min.x);
+    EXPECT_TRUE(CanTap("EventGame0"));
 }
 
 TEST_F(Worlds, TheEventRowOpensOffersEachOfItsGamesAndCloses) {
