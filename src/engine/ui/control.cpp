@@ -9,7 +9,6 @@ namespace {
 constexpr float kSinkSeconds = 0.05f;
 constexpr float kRiseSeconds = 0.12f;
 constexpr float kHoverShare = 0.45f;
-constexpr Color kPressedTint{0.82f, 0.82f, 0.82f};
 constexpr Color kGreyTint{0.78f, 0.78f, 0.78f};
 /// A control longer than this moves its edges no farther than one of this length does.
 constexpr float kLongestScaledFully = 360;
@@ -32,6 +31,11 @@ void Control::Describe(Fields& fields) {
 void Control::SetInteractable(bool interactable) {
     _interactable = interactable;
     _pressed = _pressed && interactable;
+    ShowLook();
+}
+
+void Control::SetPressedTint(Color tint) {
+    _pressedTint = tint;
     ShowLook();
 }
 
@@ -82,7 +86,7 @@ void Control::ShowLook() {
     const Vec2 size = GetNode().Size();
     const float depth = (1 - _pressedScale) * kLongestScaledFully / std::max({size.x, size.y, kLongestScaledFully});
     const bool grey = _greys && !_interactable;
-    const Color tint = grey ? kGreyTint : Lerp(Color(), kPressedTint, _tints ? _sunk : 0);
+    const Color tint = grey ? kGreyTint : Lerp(Color(), _pressedTint, _tints ? _sunk : 0);
     SetLook({.scale = Lerp(1 + depth * kHoverShare * _raised, 1 - depth, _sunk), .tint = tint, .grey = grey});
 }
 

@@ -20,6 +20,9 @@ public:
     /// Enabled and interactable, and in no CanvasGroup that is not.
     bool CanReact() const override;
     bool IsPressed() const { return _pressed; }
+    /// What a press darkens it towards; a light grey unless told otherwise.
+    Color PressedTint() const { return _pressedTint; }
+    void SetPressedTint(Color tint);
 
 protected:
     explicit Control(float pressedScale) : _pressedScale(pressedScale) {}
@@ -44,6 +47,7 @@ private:
 
     bool _interactable = true;
     float _pressedScale;
+    Color _pressedTint{0.82f, 0.82f, 0.82f};
     bool _tints = true;
     bool _greys = true;
 

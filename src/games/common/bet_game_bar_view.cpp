@@ -2,6 +2,8 @@
 #include <map>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/methods.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -39,14 +41,26 @@ public:
     }
 
     void ShowSelection(Long selectedBet) {
-        const bool selected = _betValue == selectedBet;
-        _whenSelected->SetActive(selected);
-        _stake->SetColor(selected ? _sceneProperties->GetColorFromScene(_scenes->GetCurrentScene()) : Color());
+        _selected = _betValue == selectedBet;
+        ShowSelected();
     }
 
     Event<>& OnClick() const { return _button->OnClick; }
 
 private:
+    // Each time, since one row template serves every room.
+    void OnEnable() override {
+        _button->SetPressedTint(SceneColour());
+        ShowSelected();
+    }
+
+    void ShowSelected() {
+        _whenSelected->SetActive(_selected);
+        _stake->SetColor(_selected ? SceneColour() : Color());
+    }
+
+    Color SceneColour() const { return _sceneProperties->GetColorFromScene(_scenes->GetCurrentScene()); }
+
     Inject<ZurParser> _zur;
     Inject<IScenesManager> _scenes;
     Inject<ScenesPropertiesConfiguration> _sceneProperties;
@@ -58,8 +72,20 @@ private:
     Handle<Text> _size;
     std::map<events::EventPrizeType, Handle<Node>> _balls;
     Long _betValue = 0;
+    bool _selected = false;
 };
 PLEXO_COMPONENT(BetItemView);
+
+/// On the selector's animated node: says when the selector has finished opening.
+class BetScrollAnimationView final : public Component {
+public:
+    void Expose(Methods& methods) override {
+        methods.Add("OnAnimationEndEvent", [this] { OnAnimationEnd.Fire(); });
+    }
+
+    Event<> OnAnimationEnd;
+};
+PLEXO_COMPONENT(BetScrollAnimationView);
 
 /// The stake, the selector of all allowed bets, and the button for the highest.
 class BetGameBarView final : public Component {
@@ -67,11 +93,14 @@ public:
     void Describe(Fields& fields) override {
         fields.Required("stake", _stake);
         fields.Required("betButton", _betButton);
+        fields.Required("betImage", _betImage);
         fields.Required("maxBetButton", _maxBetButton);
+        fields.Required("maxBetImage", _maxBetImage);
         fields.Required("maxBetSign", _maxBetSign);
         fields.Required("selector", _selector);
         fields.Required("background", _background);
         fields.Required("scrollView", _scrollView);
+        fields.Required("scrollAnimation", _scrollAnimation);
         fields.Required("row", _rowTemplate);
         fields.Required("animator", _animator);
     }
@@ -81,6 +110,7 @@ private:
     static constexpr char kNormal[] = "Normal";
     static constexpr char kPressed[] = "Pressed";
     static constexpr char kShine[] = "Shine";
+    static constexpr Color kDisabledTint = Color().WithAlpha(0.5f);
 
     void OnInjected() override {
         _filled->Add(this, &BetGameBarView::Fill);
@@ -98,6 +128,8 @@ private:
         _betButton->OnClick.Add(this, &BetGameBarView::OnBetPressed);
         _maxBetButton->OnClick.Add(this, &BetGameBarView::OnMaxBetPressed);
         _background->OnClick.Add(this, &BetGameBarView::CloseSelector);
+        // The list was placed with its inertia off, so that nothing carries it away while the selector opens.
+        _scrollAnimation->OnAnimationEnd.Add(this, [this] { _scrollView->SetInertia(true); });
     }
 
     void OnDestroy() override { _pressSound.Dispose(); }
@@ -146,6 +178,7 @@ private:
     void EnableButtons(Bool enabled) {
         _betButton->SetInteractable(enabled);
         _maxBetButton->SetInteractable(enabled);
+        for (const Handle<Image>& image : {_betImage, _maxBetImage}) image->SetColor(enabled ? Color() : kDisabledTint);
     }
 
     void OnBetPressed() {
@@ -180,6 +213,7 @@ private:
         const float pitch = _rows.front()->GetNode().Size().y + content.GetComponent<VerticalLayout>()->Spacing();
         const auto firstRow = std::ssize(_rows) - 1 - betIndex - kRowsAboveTheSelected;
         _scrollView->StopMovement();
+        _scrollView->SetInertia(false);
         _scrollView->SetOffset(std::clamp(pitch * static_cast<float>(firstRow), 0.0f, _scrollView->ScrollLength()));
     }
 
@@ -197,11 +231,14 @@ private:
 
     Handle<Text> _stake;
     Handle<Button> _betButton;
+    Handle<Image> _betImage;
     Handle<Button> _maxBetButton;
+    Handle<Image> _maxBetImage;
     Handle<Node> _maxBetSign;
     Handle<Node> _selector;
     Handle<Button> _background;
     Handle<ScrollView> _scrollView;
+    Handle<BetScrollAnimationView> _scrollAnimation;
     Asset<Template> _rowTemplate;
     Handle<Animator> _animator;
 

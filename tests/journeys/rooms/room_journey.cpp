@@ -1,6 +1,11 @@
 // What both kinds of room share, played in a slot room.
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/graphics/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/scenes_properties.h"
 #include "foundation/view_factory.h"
 #include "games/common/bets_model.h"
 #include "games/common/full_screen_prize.h"
@@ -161,6 +166,88 @@ TEST_F(RoomJourney, ALevelUpIsAppliedEvenIfTheRoomListFails) {
     Tap("MaxBet");
     EXPECT_EQ(Stake(), "2,500");
 }
+
+// The bet bar of either kind of room: its buttons while a game is played, and its selector.
+struct BetBarJourney : test::Journey, testing::WithParamInterface<SceneName> {
+    static constexpr Color kFaded = Color().WithAlpha(0.5f);
+
+    bool IsSlot() const { return GetParam() > SceneName::SlotsWorld; }
+
+    Color ImageColour(const char* button) { return Find(button).GetComponent<Image>()->GetColor(); }
+    bool Greys(const char* button) { return Find(button).GetComponent<Button>()->GetLook().grey; }
+
+    void PlayWithASlowAnswer() {
+        if (IsSlot()) {
+            Control("next slots lose");
+            Control("fail SpinRequest times 1 delay 3");
+            TapWhenReady("PlayButton");
+        } else {
+            Control("next bingo lose");
+            Control("fail vb/game/PlayRequest times 1 delay 3");
+            TapWhenReady("MainButton/Play");
+        }
+        Wait(0.5);
+    }
+};
+
+TEST_P(BetBarJourney, ItsButtonsFadeWhileOffAndItsRowsTakeTheRoomsColour) {
+    EnterTitle(GetParam());
+    UntilReady("BetPanel/Bet");
+    const Color roomColour = Get<ScenesPropertiesConfiguration>().GetColorFromScene(GetParam());
+    for (const char* button : {"BetPanel/Bet", "MaxBet"}) EXPECT_EQ(ImageColour(button), Color()) << button;
+
+    PlayWithASlowAnswer();
+    for (const char* button : {"BetPanel/Bet", "MaxBet"}) {
+        EXPECT_FALSE(CanTap(button)) << button;
+        EXPECT_EQ(ImageColour(button), kFaded) << button;
+        EXPECT_FALSE(Greys(button)) << button << " is faded, not greyed";
+    }
+    UntilReady("MaxBet", 30);
+    UntilReady("BetPanel/Bet", 30);
+    for (const char* button : {"BetPanel/Bet", "MaxBet"}) EXPECT_EQ(ImageColour(button), Color()) << button;
+
+    // Opening, the list stands still where it was put until the selector has come out.
+    Tap("BetPanel/Bet");
+    Step(2);
+    const auto& list = *Find("BetList").GetComponent<ScrollView>();
+    EXPECT_FALSE(list.HasInertia());
+    EXPECT_EQ(list.Velocity(), 0);
+    Wait(0.5);
+    EXPECT_TRUE(list.HasInertia());
+
+    const Long stake = Get<IBetsModel>().CurrentBet();
+    std::vector<Handle<Node>> rows = Find("BetRows").Children();
+    ASSERT_GE(rows.size(), 3);
+    std::size_t chosen = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->GetComponent<Button>()->PressedTint(), roomColour);
+        const bool selected = rows[i]->Find("Chosen")->IsActiveSelf();
+        EXPECT_EQ(rows[i]->Find("Stake")->GetComponent<Text>()->GetColor(), selected ? roomColour : Color())
+            << rows[i]->Find("Stake")->GetComponent<Text>()->GetText();
+        if (selected) chosen = i;
+    }
+    ASSERT_LT(chosen, rows.size());
+    // The row above the chosen one is in sight, or the one below when the chosen is the highest.
+    const Handle<Node> other = rows[chosen > 0 ? chosen - 1 : chosen + 1];
+
+    // Pressed, a row turns towards the room's colour rather than grey.
+    Color deepest;
+    const Button& pressed = *other->GetComponent<Button>();
+    AfterEachFrame([&] {
+        if (pressed.IsPressed()) deepest = pressed.GetLook().tint;
+    });
+    Engine& engine = GetGame().GetEngine();
+    const Vec2 centre = engine.Get<Stage>().WorldToScreen().Apply(other->WorldRect().Centre());
+    Hold(fmt::format("@{:.0f},{:.0f}", centre.x, engine.Get<Screen>().Size().y - centre.y), 0.3);
+    AfterEachFrame({});
+    EXPECT_NE(deepest, Color());
+    const auto towards = [&](float Color::* channel) { return 1 - deepest.*channel; };
+    EXPECT_NEAR(towards(&Color::r) * (1 - roomColour.g), towards(&Color::g) * (1 - roomColour.r), 1e-3);
+    EXPECT_NE(Get<IBetsModel>().CurrentBet(), stake) << "the row was tapped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, BetBarJourney, testing::Values(SceneName::Vantorel, SceneName::Zolvani),
+                         [](const auto& info) { return EnumName(info.param); });
 
 }  // namespace
 }  // namespace plexo::games
