@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/files/files.h"
@@ -125,21 +129,54 @@ TEST(Keyring, KeepsTheKeyOfTheProtectedStoreAndTakesInAnOlderKeyFile) {
     EXPECT_THAT(log.Take(), testing::Not(HasSubstr(kFallback)));
 }
 
-/// The desktop's keyring, which can be told to keep silent for a start, as one that is locked, hung or gone does.
+/// Leaves the process only so many descriptors to open, as when it holds too many files, for as long as it lives.
+class DescriptorShortage {
+public:
+    explicit DescriptorShortage(int free) {
+        getrlimit(RLIMIT_NOFILE, &_limit);
+        rlimit lower = _limit;
+        lower.rlim_cur = std::min<rlim_t>(_limit.rlim_cur, 512);
+        setrlimit(RLIMIT_NOFILE, &lower);
+        for (int taken; (taken = dup(STDIN_FILENO)) >= 0;) _taken.push_back(taken);
+        for (; free > 0 && !_taken.empty(); --free) {
+            close(_taken.back());
+            _taken.pop_back();
+        }
+    }
+    ~DescriptorShortage() {
+        for (const int taken : _taken) close(taken);
+        setrlimit(RLIMIT_NOFILE, &_limit);
+    }
+    DescriptorShortage(const DescriptorShortage&) = delete;
+    DescriptorShortage& operator=(const DescriptorShortage&) = delete;
+
+private:
+    rlimit _limit{};
+    std::vector<int> _taken;
+};
+
+/// The desktop's keyring, which can be told to keep silent for a start, as one that is locked, hung or gone does; to
+/// keep a key but say so too late; or to leave the process short of descriptors once it has answered.
 class FickleKeyring final : public IKeyring {
 public:
     explicit FickleKeyring(IKeyring& keyring) : _keyring(keyring) {}
 
     std::optional<std::string> Find(std::string_view account) override {
         if (!answers) throw KeyringUnavailable("The keyring did not answer in time");
-        return _keyring.Find(account);
+        auto found = _keyring.Find(account);
+        if (freeDescriptorsAfterFind) shortage.emplace(*freeDescriptorsAfterFind);
+        return found;
     }
     void Keep(std::string_view account, std::string_view label, std::string_view secret) override {
         if (!answers) throw KeyringUnavailable("The keyring did not answer in time");
         _keyring.Keep(account, label, secret);
+        if (late) throw KeyringUnavailable("The keyring did not answer in time");
     }
 
     bool answers = true;
+    bool late = false;
+    std::optional<int> freeDescriptorsAfterFind;
+    std::optional<DescriptorShortage> shortage;
 
 private:
     IKeyring& _keyring;
@@ -182,6 +219,30 @@ TEST(Keyring, WhatAStartWithoutTheKeyringSealedStillOpensOnceItAnswersAgain) {
     EXPECT_FALSE(fs::exists(folder / "installation.key"));
     EXPECT_EQ(start(true).Get("Token"), "third");
     EXPECT_EQ(start(true).Get("Untouched"), "kept");
+
+    // Nor does a start that cannot read the key file, or the values, for want of descriptors.
+    for (const int free : {0, 1}) {
+        SCOPED_TRACE(free);
+        start(false).Set("Token", "fourth");
+        fickle.freeDescriptorsAfterFind = free;
+        start(true).Get("Token");
+        fickle.freeDescriptorsAfterFind.reset();
+        fickle.shortage.reset();
+        EXPECT_TRUE(fs::exists(folder / "installation.key"));
+        EXPECT_EQ(start(true).Get("Token"), "fourth");
+        EXPECT_FALSE(fs::exists(folder / "installation.key"));
+    }
+
+    // A keyring that keeps a new key but answers too late: the start seals under a key file of its own, which the
+    // next start takes in.
+    const fs::path late = data / "late";
+    fickle.late = true;
+    FileProtectedStore(late, &fickle).Set("Token", "late");
+    fickle.late = false;
+    ASSERT_TRUE(fs::exists(late / "installation.key"));
+    EXPECT_EQ(FileProtectedStore(late, &fickle).Get("Token"), "late");
+    EXPECT_FALSE(fs::exists(late / "installation.key"));
+    EXPECT_EQ(FileProtectedStore(late, &fickle).Get("Token"), "late");
 }
 
 TEST(Keyring, WhereNoneAnswersTheKeyIsAFileAndTheLogSaysSoOnce) {

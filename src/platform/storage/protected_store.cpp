@@ -87,26 +87,44 @@ std::optional<std::string> FileProtectedStore::KeyFromKeyring(bool make) const {
 }
 
 // A key file made meanwhile, by a start that found no keyring, is the key of whatever that start sealed. Those values
-// are sealed anew under the keyring's key, and then the file goes, since it would only lie there in the clear. Where
-// one cannot be written, the file stays for the next start, and meanwhile its key opens what it sealed.
+// are sealed anew under the keyring's key, and then the file goes, since it would only lie there in the clear. While
+// the file, the folder or any sealed value cannot be read, or one cannot be written, the file stays for a later start,
+// and meanwhile its key opens what it sealed.
 void FileProtectedStore::TakeInKeyFile(const std::string& key) const {
     namespace fs = std::filesystem;
     std::error_code ignored;
-    const std::optional<std::string> fileKey = TryReadFile(KeyFile());
+    std::optional<std::string> fileKey;
+    if (fs::is_regular_file(fs::status(KeyFile(), ignored))) {
+        fileKey = TryReadFile(KeyFile());
+        if (!fileKey) return Log::Warning("The key file of the protected store cannot be read, and it stays for now");
+    }
     if (fileKey && fileKey->size() == kAesKeySize && *fileKey != key) {
         bool allMoved = true;
-        for (fs::directory_iterator entry(_folder, ignored), end; entry != end; entry.increment(ignored)) {
-            if (entry->path().extension() != ".sealed") continue;
+        std::error_code listing;
+        fs::directory_iterator entry(_folder, listing);
+        for (const fs::directory_iterator end; !listing && entry != end; entry.increment(listing)) {
+            if (entry->path().extension() != ".sealed" || !entry->is_regular_file(ignored)) continue;
             const std::optional<std::string> sealed = TryReadFile(entry->path());
-            if (!sealed || TryOpen(*sealed, key)) continue;
+            if (!sealed) {
+                Log::Warning("The protected value {} cannot be read, and stays under the key file for now",
+                             entry->path().filename().string());
+                allMoved = false;
+                continue;
+            }
+            if (TryOpen(*sealed, key)) continue;
             const std::optional<std::string> secret = TryOpen(*sealed, *fileKey);
             if (!secret) continue;
             try {
                 ReplaceFile(entry->path(), SealAesGcm(*secret, key), FileAccess::OwnerOnly);
-            } catch (const FileError& error) {
-                Log::Warning("A protected value stays under the key file for now: {}", error.what());
+            } catch (const FileError& failure) {
+                Log::Warning("A protected value stays under the key file for now: {}", failure.what());
                 allMoved = false;
             }
+        }
+        if (listing) {
+            Log::Warning("The protected store's folder cannot be read ({}), and its key file stays for now",
+                         listing.message());
+            allMoved = false;
         }
         if (!allMoved) {
             _formerKey = fileKey;
