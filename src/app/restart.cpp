@@ -50,7 +50,10 @@ private:
 class ServiceManagerController final {
 public:
     void Execute(ServiceManagerAction action) {
-        action == ServiceManagerAction::AbortAllForce ? _requests->AbortAllForce() : _requests->AbortAll();
+        // Only what leaves the screen fires it, so what it aborts ends quietly.
+        constexpr AbortReason kLeaving = AbortReason::Leaving;
+        action == ServiceManagerAction::AbortAllForce ? _requests->AbortAllForce(kLeaving)
+                                                      : _requests->AbortAll(kLeaving);
     }
 
 private:

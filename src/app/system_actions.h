@@ -14,7 +14,8 @@ struct RestartAppAction : Signal<> {};
 /// Clears the lobby's badge counters.
 struct CleanNotificationsAction : Signal<> {};
 
-/// The first ends only the requests that are abortable.
+/// Fired by whatever leaves the screen or the account: the requests that it aborts end their flows quietly. The first
+/// ends only the requests that are abortable.
 enum class ServiceManagerAction { AbortAll, AbortAllForce };
 struct AbortAllServicesAction : Signal<ServiceManagerAction> {};
 

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/popups/popup_models.h"
 #include "app/ui_blocker/ui_blocker_model.h"
+#include "foundation/error_report.h"
 #include "managers/scenes/scenes_manager.h"
 #include "tests/journeys/request_bodies.h"
 #include "tools/play/driver/driver.h"
@@ -45,6 +47,23 @@ protected:
         Wait(0.5);
     }
 
+    /// The error reports from now on, for as long as the project lasts.
+    const std::vector<ReportErrorVO>& RecordReports() {
+        auto& reports = *_reports.emplace_back(std::make_unique<std::vector<ReportErrorVO>>());
+        Get<DoAnErrorReportSignal>().Add(this, [&reports](const ReportErrorVO& report) { reports.push_back(report); });
+        return reports;
+    }
+
+    /// A screen that was left while its request was pending: the next one opens usable, with no popup over it and
+    /// nothing reported.
+    void ExpectAQuietArrival(SceneName scene, const std::vector<ReportErrorVO>& reports) {
+        UntilIn(scene);
+        Wait(3);
+        EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+        for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
+    }
+
     /// From there on into a room, as a player would: a locked title is bought, and a missing one downloaded.
     void EnterTitle(SceneName title) {
         ReachLobby(title < SceneName::SlotsWorld ? SceneName::VideoBingoWorld : SceneName::SlotsWorld);
@@ -59,6 +78,9 @@ protected:
         }
         UntilIn(title);
     }
+
+private:
+    std::vector<std::unique_ptr<std::vector<ReportErrorVO>>> _reports;
 };
 
 }  // namespace plexo::test

@@ -26,8 +26,9 @@ public:
     void Execute() {
         _download->AbortDownload();
         _popups->Clean();
-        _blocker->DisableUi(IBlockingUiHelper::kLoaderVisible);
+        // Before the block, because what is aborted may lift it.
         _abortServices->Fire(ServiceManagerAction::AbortAllForce);
+        _blocker->DisableUi(IBlockingUiHelper::kLoaderVisible);
         _scenesManager->LoadMaintenanceScene(_settings->Language());
     }
 

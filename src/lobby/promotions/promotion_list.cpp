@@ -79,7 +79,7 @@ private:
     RequestPromotionsInteractor _request;
 };
 
-/// One picture at a time: every banner, then every popup.
+/// One picture at a time: every banner, then every popup. A new list ends the run of the last.
 class DownloadPromotionBannersController final : public Object {
 public:
     void Execute(const PromotionsResponseVo& response) {
@@ -111,7 +111,8 @@ private:
             }
             Download(turn + 1);
         };
-        _download.Call(this, request, onDownloaded, onFailed, onFailed);
+        // Only a new run aborts a picture, and that run alone goes on and shows its pictures.
+        _download.Call(this, request, onDownloaded, onFailed, kNothingToEnd);
     }
 
     void Finish() {

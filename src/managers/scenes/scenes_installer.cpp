@@ -14,8 +14,9 @@ constexpr bool kLoaderVisible = true;
 class LoadSceneController final {
 public:
     void Execute(SceneName scene) {
-        _disableUi->Fire(kLoaderVisible);
+        // Before the block, which is the last word: what is aborted may give back the input that it held.
         _abortServices->Fire(ServiceManagerAction::AbortAll);
+        _disableUi->Fire(kLoaderVisible);
         _scenes->LoadSceneWithGameObjectTransition(scene, _settings->Language());
         _sendGoToScene->Fire(scene);
     }

@@ -13,7 +13,7 @@ public:
     Event<Response> OnProgress;
     Event<ResponseErrorDto> OnError;
     Event<ResponseErrorDto> OnDisconnected;
-    Event<> OnAborted;
+    Event<AbortReason> OnAborted;
 
     void Send(const Request& request = {}) {
         try {
@@ -27,7 +27,7 @@ public:
     }
 
     /// A service that can stop its work does so first.
-    virtual void Abort() { OnAborted.Fire(); }
+    virtual void Abort() { OnAborted.Fire(AbortReason::Stopped); }
 
 protected:
     virtual void DoSend(const Request& request) = 0;

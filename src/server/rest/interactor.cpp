@@ -26,10 +26,10 @@ void InteractorBase::RaiseError(const ResponseErrorVo& error) {
     if (callers) callers->error.Fire(error);
 }
 
-void InteractorBase::AbortedHandler() {
+void InteractorBase::AbortedHandler(AbortReason reason) {
     const std::shared_ptr<Callers> callers = TakeCallers();
-    OnAborted.Fire();
-    if (callers) callers->aborted.Fire();
+    OnAborted.Fire(reason);
+    if (callers) callers->aborted.Fire(reason);
 }
 
 bool InteractorBase::TryMap(FunctionRef<void()> map) {
@@ -51,7 +51,7 @@ std::shared_ptr<InteractorBase::Callers> InteractorBase::NextCallers() {
 }
 
 void InteractorBase::Run(const std::shared_ptr<Callers>& callers, FunctionRef<void()> interact) {
-    if (callers != _callers) return callers->aborted.Fire();
+    if (callers != _callers) return callers->aborted.Fire(AbortReason::Stopped);
     try {
         interact();
     } catch (...) {

@@ -18,7 +18,7 @@ public:
     ~InteractorBase() override;
 
     Event<ResponseErrorVo> OnError;
-    Event<> OnAborted;
+    Event<AbortReason> OnAborted;
     Event<> OnDisconnected;
 
     /// Throws unless the interactor's work can really be stopped.
@@ -32,7 +32,7 @@ protected:
         /// Points at the response, whose type only the template knows.
         Event<const void*> ended;
         Event<ResponseErrorVo> error;
-        Event<> aborted;
+        Event<AbortReason> aborted;
     };
 
     /// The service's additional data stays behind unless an override attaches it.
@@ -41,7 +41,8 @@ protected:
     // Names of their own, so that each can be handed to an event.
     void ErrorHandler(const ResponseErrorDto& error) { RaiseError(ParseResponseError(error)); }
     void RaiseError(const ResponseErrorVo& error);
-    void AbortedHandler();
+    /// A facade passes on the reason of the step that was aborted.
+    void AbortedHandler(AbortReason reason);
     /// Runs a mapping. If it throws, raises OnError and returns false.
     bool TryMap(FunctionRef<void()> map);
 
@@ -71,9 +72,13 @@ public:
     ///     _unlock->Call(this, request, &UnlockController::OnUnlocked, &UnlockController::OnRefused,
     ///                   &UnlockController::OnRefused);
     ///
-    /// Every call says how an abort ends its flow: a handler that takes an error hears AbortedError(), so that the
-    /// error handler itself often serves; kNothingToEnd is for a request that nobody waits for. A call made while the
-    /// interactor is busy is not sent, and counts as aborted.
+    /// Every call says how an abort ends its flow. The abort handler may take:
+    /// - an error: the error handler itself often serves. It hears AbortedError() when the screen stays, and nothing
+    ///   when the screen is being left (AbortReason::Leaving), so that a flow that is left ends quietly;
+    /// - nothing: it runs on every abort, for what the flow must give back whatever the reason;
+    /// - the AbortReason, to tell the two apart.
+    /// kNothingToEnd is for a request that nobody waits for. A call made while the interactor is busy is not sent, and
+    /// counts as stopped.
     template <class Owner, class Ended, class Error, class Aborted>
     void Call(Owner* owner, const Request& request, Ended onEnded, Error onError, Aborted onAborted) {
         const std::shared_ptr<Callers> callers = NextCallers();
@@ -81,7 +86,15 @@ public:
             Deliver(owner, onEnded, *static_cast<const Response*>(response));
         });
         callers->error.Add(owner, std::move(onError));
-        callers->aborted.Add(owner, [owner, onAborted] { Deliver(owner, onAborted, AbortedError()); });
+        callers->aborted.Add(owner, [owner, onAborted](AbortReason reason) {
+            if constexpr (Takes<Owner, Aborted, AbortReason>) {
+                Deliver(owner, onAborted, reason);
+            } else if constexpr (Takes<Owner, Aborted, ResponseErrorVo>) {
+                if (reason != AbortReason::Leaving) Deliver(owner, onAborted, AbortedError());
+            } else {
+                Deliver(owner, onAborted, reason);
+            }
+        });
         Run(callers, [&] { Interact(request); });
     }
 
@@ -108,6 +121,12 @@ protected:
     }
 
 private:
+    /// Whether a handler takes the payload, rather than nothing.
+    template <class Owner, class Handler, class Payload>
+    static constexpr bool Takes = requires(Owner* owner, Handler handler, Payload payload) {
+        (owner->*handler)(payload);
+    } || requires(Handler handler, Payload payload) { handler(payload); };
+
     template <class Owner, class Handler, class Payload>
     static void Deliver([[maybe_unused]] Owner* owner, const Handler& handler, const Payload& response) {
         if constexpr (!std::is_member_pointer_v<Handler>) {

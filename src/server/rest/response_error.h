@@ -6,6 +6,17 @@
 
 namespace plexo::server {
 
+/// Why a request ended before its answer came.
+enum class AbortReason {
+    /// The screen that sent it stays: a second call found the first under way, or its sender let it go. Its flow must
+    /// still end in a screen that can be used.
+    Stopped,
+    /// The screen or the account is being left: a change of scene, a restart, a login (which also refuses whatever is
+    /// sent while it is under way) or maintenance. Its flow ends quietly, with no error shown or reported, and
+    /// whatever leaves has taken the input over.
+    Leaving,
+};
+
 /// The server code of a request that got no answer.
 inline constexpr char kNoConnectionErrorCode[] = "There is no Internet connection available";
 

@@ -6,15 +6,16 @@ namespace plexo::server {
 
 void RestService::Send(RestRequest request) {
     if (IsBusy()) return Log::Info("[RestService] Request already sent:\n{}", request.url);
-    if (request.IsRefreshingToken()) return OnAborted.Fire();
+    // It belongs to the account that the login leaves.
+    if (request.IsRefreshingToken()) return OnAborted.Fire(AbortReason::Leaving);
 
     _servicePoco = _manager->Create(std::move(request), *this);
     _servicePoco->FirstSend();
 }
 
 void RestService::Abort() {
-    if (!IsBusy()) return OnAborted.Fire();
-    _servicePoco->Abort(false);
+    if (!IsBusy()) return OnAborted.Fire(AbortReason::Stopped);
+    _servicePoco->Abort(false, AbortReason::Stopped);
 }
 
 bool RestService::IsBusy() const {

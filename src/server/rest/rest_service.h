@@ -12,9 +12,9 @@ class RestService final : public Object {
 public:
     Event<RestAnswer> OnEnded;
     Event<ResponseErrorDto> OnError;
-    Event<> OnAborted;
+    Event<AbortReason> OnAborted;
 
-    /// Dropped, with no event, while the last one is in flight.
+    /// Dropped, with no event, while the last one is in flight. While a login is under way, aborted at once.
     void Send(RestRequest request);
     /// The copies of a request that is not abortable run on, unheard.
     void Abort();

@@ -5,14 +5,14 @@
 namespace plexo::server {
 
 // Both walk a copy: a record removes itself, and whoever hears of it may send or abort.
-void RestServiceManager::AbortAll() {
+void RestServiceManager::AbortAll(AbortReason reason) {
     for (const auto& record : std::vector(_activeServices)) {
-        if (record->IsAbortable()) record->Abort(true);
+        if (record->IsAbortable()) record->Abort(true, reason);
     }
 }
 
-void RestServiceManager::AbortAllForce() {
-    for (const auto& record : std::vector(_activeServices)) record->Abort(true);
+void RestServiceManager::AbortAllForce(AbortReason reason) {
+    for (const auto& record : std::vector(_activeServices)) record->Abort(true, reason);
 }
 
 bool RestServiceManager::IsSomethingRetrying() const {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "plexo.h"
+#include "server/rest/response_error.h"
 
 namespace plexo::server {
 
 /// The registry of the requests under way.
 class IRestServiceManager {
 public:
-    /// Ends the requests that are abortable; each raises OnAborted.
-    virtual void AbortAll() = 0;
-    virtual void AbortAllForce() = 0;
+    /// Ends the requests that are abortable; each raises OnAborted with the reason.
+    virtual void AbortAll(AbortReason reason = AbortReason::Stopped) = 0;
+    virtual void AbortAllForce(AbortReason reason = AbortReason::Stopped) = 0;
     /// Whether any request is waiting for the answer to one of its copies.
     virtual bool IsSomethingRetrying() const = 0;
 
@@ -28,8 +28,8 @@ struct RestRequest;
 /// It owns the requests, so that one sent as a scene closes still reaches the server.
 class RestServiceManager final : public Object, public IRestServiceManager {
 public:
-    void AbortAll() override;
-    void AbortAllForce() override;
+    void AbortAll(AbortReason reason) override;
+    void AbortAllForce(AbortReason reason) override;
     bool IsSomethingRetrying() const override;
     bool ShowingRestartPopup() const override { return _showingRestartPopup; }
     void SetShowingRestartPopup(bool showing) override { _showingRestartPopup = showing; }

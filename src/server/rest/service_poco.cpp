@@ -49,11 +49,11 @@ void ServicePoco::FirstSend() {
     }
 }
 
-void ServicePoco::Abort(bool force) {
+void ServicePoco::Abort(bool force, AbortReason reason) {
     const bool wasInFlight = _inFlight;
     if (force) _pendingRequests.clear();
     Finish();
-    if (wasInFlight && _service) _service->OnAborted.Fire();
+    if (wasInFlight && _service) _service->OnAborted.Fire(reason);
 }
 
 RoutineHandle ServicePoco::After(double seconds, void (ServicePoco::*step)()) {

@@ -20,7 +20,7 @@ public:
 
     void FirstSend();
     /// `force` also ends the copies of a request that is not abortable.
-    void Abort(bool force);
+    void Abort(bool force, AbortReason reason);
 
     bool IsAbortable() const { return _request.flags.isAbortable; }
     bool IsInFlight() const { return _inFlight; }

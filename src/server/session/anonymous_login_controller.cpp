@@ -3,8 +3,9 @@
 namespace plexo::server {
 
 void AnonymousLoginController::Execute() {
-    _disableUi->Fire(true);
+    // Before the block, because what is aborted may lift it.
     _abortServices->Fire(ServiceManagerAction::AbortAllForce);
+    _disableUi->Fire(true);
 
     AnonymousLoginRequestVo request(_endPoints->Common().annonymousLogin, _device->GetDeviceInfo(),
                                     _settings->Language(), GetReferrer(_deployment->installReferrer));

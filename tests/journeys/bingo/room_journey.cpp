@@ -172,5 +172,35 @@ TEST_F(BingoRoom, NothingGoesOnAfterLeavingAndTheBallsAreBack) {
     }
 }
 
+// Back while the end of the bet or the wild ball is being asked for: the lobby opens with no popup over it and nothing
+// is reported, and the room is played again on the next visit.
+TEST_F(BingoRoom, LeavingWhileARoundRequestIsPendingOpensAQuietLobby) {
+    const auto& reports = RecordReports();
+    EnterTitle(SceneName::Zolvani);
+    Control(fmt::format("fail {} times 1 silence", kEndOfBetRequest));
+    Start("lose");
+    Until([&] { return !Requests(kEndOfBetRequest).empty(); }, "the end of the bet");
+    TapWhenReady("GamificationBar/Back");
+    ExpectAQuietArrival(SceneName::VideoBingoWorld, reports);
+
+    EnterTitle(SceneName::Zolvani);
+    UntilState(Idle);
+    Start("near");
+    UntilOffer();
+    Control("next offer none");
+    Buy("wild", "Slot2");
+    Until("Magnifier");
+    Control(fmt::format("fail {} times 1 silence", kWildBallRequest));
+    Tap("Magnifier");
+    Until([&] { return !Requests(kWildBallRequest).empty(); }, "the wild ball");
+    TapWhenReady("GamificationBar/Back");
+    ExpectAQuietArrival(SceneName::VideoBingoWorld, reports);
+
+    EnterTitle(SceneName::Zolvani);
+    if (State() == Kwikball) TapWhenReady("Magnifier");
+    UntilState(Idle);
+    EXPECT_EQ(CreditsShown(), ServerCredits());
+}
+
 }  // namespace
 }  // namespace plexo::games::videobingo

@@ -110,6 +110,16 @@ TEST_F(BingoBonus, LeavingTheRoomStopsTheBonus) {
     EXPECT_EQ(Picks(), 1);
 }
 
+// Back while a pick is being answered: the lobby opens with no popup over it and nothing is reported.
+TEST_F(BingoBonus, LeavingWhileAPickIsPendingOpensAQuietLobby) {
+    Win(Zendara, "Bonus", "[5, 10, 0]", "Card0/BonusIntro");
+    Control(fmt::format("fail {} times 1 silence", kBonusRequest));
+    Pick("Item3/Touch");
+    const auto& reports = RecordReports();
+    TapWhenReady("GamificationBar/Back");
+    ExpectAQuietArrival(VideoBingoWorld, reports);
+}
+
 TEST_F(BingoBonus, TivolinaPicksByItsButtonOrUnseen) {
     Win(Tivolina, "Bonus", "[5, 10, 0]", "Unwrap");
     // Its items have a touch of their own, which the board keeps off.

@@ -47,6 +47,31 @@ TEST_F(PromotionsJourney, BannersTakeTurnsAndOneWithoutItsPictureIsLeftOut) {
     EXPECT_FALSE(Sees("Promotions"));
 }
 
+// A refresh that comes while a picture is on its way ends that run: nothing of the old run carries on beside the new
+// one, whose pictures alone are fetched and shown.
+TEST_F(PromotionsJourney, ARefreshDuringADownloadEndsItsRunAndOnlyTheNewOneShows) {
+    Control(R"(shared promotions {"ids": ["Looks"]})");
+    ReachLobby();
+    EXPECT_EQ(Banner(), "A new look");
+    Control("fail /resources/Promotions/ times 1 delay 30");
+    Server().ClearRequests();
+    Refresh(R"(["Megapacks", "Gifts"])");
+    ASSERT_EQ(Requests("/resources/Promotions/").size(), 1) << "the first banner is still on its way";
+
+    Server().ClearRequests();
+    Refresh(R"(["Gifts", "Looks"])");
+    Wait(30);
+    std::vector<std::string> fetched;
+    for (const devserver::LoggedRequest& request : Requests("/resources/Promotions/")) {
+        const std::string& path = request.request.path;
+        fetched.push_back(path.substr(path.rfind('/') + 1));
+    }
+    EXPECT_THAT(fetched, testing::ElementsAre("GiftsBanner.jpg", "GiftsPopup.jpg")) << "the look's are kept on disk";
+    std::set<std::string> seen;
+    for (int turn = 0; turn < 3; ++turn, Wait(2.5)) seen.insert(Banner());
+    EXPECT_THAT(seen, testing::ElementsAre("A new look", "Free gifts"));
+}
+
 TEST_F(PromotionsJourney, ThePopupsButtonOpensTheOffersAndATapBesideItCloses) {
     Control(R"(shared promotions {"ids": ["Megapacks"]})");
     ReachLobby();

@@ -4,6 +4,7 @@
 #include "events/presentation/events_model.h"
 #include "lobby/launch/launch_signals.h"
 #include "marketing/marketing_signals.h"
+#include "server/rest/rest_service_manager.h"
 #include "tests/journeys/round/round_journey.h"
 
 namespace plexo::games::videobingo {
@@ -141,7 +142,8 @@ TEST_F(BingoLogin, TheEventsQuestionOutlastsTheLoader) {
     EXPECT_THAT(Requests(kEndOfBet), SizeIs(1));
 }
 
-// An abort, as leaving a scene or refreshing the token does, takes the road of a failure: nothing waits for ever.
+// An abort while the room stays (a second call, or its sender letting go) takes the road of a failure: nothing waits
+// for ever. Leaving the room ends them quietly instead.
 TEST_F(BingoLogin, AnAbortedRequestEndsInThePopupOrGoesOn) {
     struct Case {
         const char* route;
@@ -180,7 +182,7 @@ TEST_F(BingoLogin, AnAbortedRequestEndsInThePopupOrGoesOn) {
         send();
         const int entered = entries;
         Wait(1);
-        Get<AbortAllServicesAction>().Fire(ServiceManagerAction::AbortAll);
+        Get<server::IRestServiceManager>().AbortAll(server::AbortReason::Stopped);
         Wait(1);
         EXPECT_EQ(Sees(kErrorPopup), showsPopup);
         if (!showsPopup) EXPECT_EQ(entries, entered + 1) << "the room is announced without its event";

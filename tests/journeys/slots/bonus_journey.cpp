@@ -127,6 +127,31 @@ TEST_F(SlotBonus, AFailedFreeSpinLosesNothing) {
     EXPECT_EQ(Amount(kCredits), ServerCredits());
 }
 
+// Back while the bonus machine or a free spin is being fetched: the lobby opens with no popup over it and nothing is
+// reported, and the bonus is played on the next visit.
+TEST_F(SlotBonus, LeavingWhileABonusRequestIsPendingOpensAQuietLobby) {
+    Enter();
+    Control("fail BonusReels times 1 silence");
+    Order({"bonus"});
+    StartSpin();
+    UntilRequests("BonusReels", 1);
+    const auto& reports = RecordReports();
+    TapWhenReady("GamificationBar/Back");
+    ExpectAQuietArrival(SceneName::SlotsWorld, reports);
+
+    // The room takes the bonus up again and goes straight to the free spins.
+    Control("fail BonusRequest times 1 silence");
+    Enter();
+    UntilRequests("BonusRequest", 1);
+    TapWhenReady("GamificationBar/Back");
+    ExpectAQuietArrival(SceneName::SlotsWorld, reports);
+
+    OrderLosses(8);
+    Enter();
+    UntilState(GameStates::Idle, kLongWait);
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+}
+
 TEST_F(SlotBonus, TheTutorialWaitsForTheEndOfARestoredBonus) {
     Enter();
     Order({"bonus"});

@@ -1,8 +1,8 @@
 // One long journey, played again with one thing going wrong in turn: an endpoint that answers badly, a request that
-// is aborted as a scene change or a new login aborts it, or a configuration file that arrives spoiled. Whatever goes
-// wrong, the player must be able to go on without a restart, and the next start must show the server's balance. A
-// route that moves money must have run at most once for each press that asked for it: the server's balance hides a
-// double charge, since the game shows whatever the server says.
+// is aborted while its screen stays, a room that the player leaves while its request is pending, or a configuration
+// file that arrives spoiled. Whatever goes wrong, the player must be able to go on without a restart, and the next
+// start must show the server's balance. A route that moves money must have run at most once for each press that asked
+// for it: the server's balance hides a double charge, since the game shows whatever the server says.
 //
 // Each endpoint is aborted and meets one other kind of trouble, a different one from its neighbour's, and each file
 // arrives empty, null, with its values retyped and without one of its keys. With PLEXO_SOAK_THOROUGH=1 in the
@@ -11,6 +11,7 @@
 #include <fmt/ranges.h>
 
 #include "app/texts/text_manager.h"
+#include "engine/ui/button.h"
 #include "games/slots/presentation/slots_models.h"
 #include "games/videobingo/round/presentation/round_models.h"
 #include "server/rest/rest_service_manager.h"
@@ -75,6 +76,10 @@ const std::vector<std::string> kEndpoints = {
 /// The files are downloaded, not requested from the game server, and a download has no abort of its own.
 constexpr std::string_view kNotAborted[] = {"/resources"};
 
+/// The requests of the rooms, during each of which the player also taps Back: the world must open with no popup over
+/// it and nothing reported.
+constexpr std::string_view kLeftByBack[] = {"SpinRequest", "vb/game/PlayRequest", "vb/game/EndOfBetMessage"};
+
 struct ContentFile {
     const char* path;
     /// The first goes missing in every run, the others in the thorough one.
@@ -128,7 +133,7 @@ protected:
         Attempt("a spin", [&] {
             Into(SceneName::Quelmora);
             Press("PlayButton");
-            const auto state = [&] { return Get<games::slots::ISlotsGameStateModel>().State(); };
+            const auto state = [&] { return InRoom<games::slots::ISlotsGameStateModel>().State(); };
             Until([&] { return state() != GameStates::Idle; }, "the spin");
             Until([&] { return state() == GameStates::Idle; }, "the spin's end");
             TapWhenReady("GamificationBar/Back");
@@ -138,7 +143,7 @@ protected:
             Into(SceneName::Zolvani);
             Control("next bingo lose");
             Press("MainButton");
-            const auto state = [&] { return Get<games::videobingo::IVideoBingoGameModel>().State(); };
+            const auto state = [&] { return InRoom<games::videobingo::IVideoBingoGameModel>().State(); };
             Until([&] { return state() != RoundState::Idle; }, "the round");
             Until([&] { return state() == RoundState::Idle; }, "the round's end");
             TapWhenReady("GamificationBar/Back");
@@ -175,6 +180,14 @@ protected:
             }
         }
         return found;
+    }
+
+    /// A model of the room that the player is in; the player may have left it.
+    template <class Model>
+    Model& InRoom() {
+        Model* const model = SceneContainer().TryResolve<Model>();
+        if (!model) throw play::PlayError("The room has been left");
+        return *model;
     }
 
     /// A player who meets trouble deals with what it left on the screen and tries again from there. Quitting is no
@@ -290,6 +303,8 @@ struct Case {
     std::string target;
     /// What follows "fail TARGET"; none aborts the first request to the target instead.
     std::optional<std::string> fault;
+    /// Instead of the abort, the player leaves the room by Back.
+    bool leaves = false;
 
     friend void PrintTo(const Case& trouble, std::ostream* out) { *out << trouble.name; }
 };
@@ -297,15 +312,17 @@ struct Case {
 std::vector<Case> Cases() {
     const bool thorough = std::getenv("PLEXO_SOAK_THOROUGH") != nullptr;
     std::vector<Case> cases;
-    const auto add = [&](std::string_view target, std::string_view trouble, std::optional<std::string> fault) {
+    const auto add = [&](std::string_view target, std::string_view trouble, std::optional<std::string> fault,
+                         bool leaves = false) {
         std::string name = fmt::format("{}_{}", target, trouble);
         std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
-        cases.push_back({std::move(name), std::string(target), std::move(fault)});
+        cases.push_back({std::move(name), std::string(target), std::move(fault), leaves});
     };
 
     for (std::size_t endpoint = 0; endpoint < kEndpoints.size(); ++endpoint) {
         const std::string& target = kEndpoints[endpoint];
         if (std::ranges::find(kNotAborted, target) == std::end(kNotAborted)) add(target, "aborted", std::nullopt);
+        if (std::ranges::find(kLeftByBack, target) != std::end(kLeftByBack)) add(target, "left", std::nullopt, true);
         for (std::size_t kind = 0; kind < std::size(kTroubles); ++kind) {
             if (thorough || kind == endpoint % std::size(kTroubles))
                 add(target, kTroubles[kind].name, kTroubles[kind].fault);
@@ -321,23 +338,46 @@ std::vector<Case> Cases() {
 
 class InTrouble : public FaultSweep, public testing::WithParamInterface<Case> {
 protected:
-    /// Aborts every request under way, as a new login does, once the first to the target has reached the server and
-    /// before its answer is back.
+    /// Aborts every request under way while the screen stays, once the first to the target has reached the server
+    /// and before its answer is back.
     void AbortTheFirstRequestTo(const std::string& target) {
         AfterEachFrame([this, target] {
             if (_aborted || Requests(target).empty()) return;
             _aborted = true;
-            Get<server::IRestServiceManager>().AbortAllForce();
+            Get<server::IRestServiceManager>().AbortAllForce(server::AbortReason::Stopped);
+        });
+    }
+
+    /// Taps Back, as a player who leaves the room would, once the first request to the target has reached the server
+    /// and before its answer is back; then watches the way to the world for a popup or a report.
+    void LeaveAtTheFirstRequestTo(const std::string& target) {
+        AfterEachFrame([this, target] {
+            if (!_aborted) {
+                if (Requests(target).empty() || !CanTap("GamificationBar/Back")) return;
+                _aborted = true;
+                _reports = &RecordReports();
+                return Find("GamificationBar/Back").GetComponent<Button>()->OnClick.Fire();
+            }
+            if (_arrived) return;
+            _popupOnTheWay = _popupOnTheWay || Get<app::ISystemPopupModel>().SystemPopupOpen();
+            const SceneName scene = Get<IScenesManager>().GetCurrentScene();
+            _arrived = (scene == SceneName::SlotsWorld || scene == SceneName::VideoBingoWorld) &&
+                       !Get<IUiBlockerModel>().IsEnabled();
         });
     }
 
     bool _aborted = false;
+    bool _arrived = false;
+    bool _popupOnTheWay = false;
+    const std::vector<ReportErrorVO>* _reports = nullptr;
 };
 
 TEST_P(InTrouble, LeavesAUsableScreenAndTheServersBalance) {
     const Case& trouble = GetParam();
     if (trouble.fault) {
         Control(fmt::format("fail {} {}", trouble.target, *trouble.fault));
+    } else if (trouble.leaves) {
+        LeaveAtTheFirstRequestTo(trouble.target);
     } else {
         AbortTheFirstRequestTo(trouble.target);
     }
@@ -347,6 +387,12 @@ TEST_P(InTrouble, LeavesAUsableScreenAndTheServersBalance) {
     EXPECT_FALSE(Sees(app::ITextManager::kDummyText)) << "A text is missing: " << Tree();
     EXPECT_THAT(Requests(trouble.target), testing::Not(testing::IsEmpty())) << "The trouble was never met";
     if (!trouble.fault) EXPECT_TRUE(_aborted) << "The request was never aborted";
+    if (trouble.leaves) {
+        EXPECT_TRUE(_arrived) << "The world never opened";
+        EXPECT_FALSE(_popupOnTheWay) << "A popup came over the world";
+        for (const ReportErrorVO& report : _reports ? *_reports : std::vector<ReportErrorVO>{})
+            ADD_FAILURE() << "Reported: " << report.message;
+    }
 
     AfterEachFrame({});
     Control("heal");

@@ -60,6 +60,52 @@ TEST_F(InteractorTest, EveryCallSaysHowAnAbortEndsAndAnErrorHandlerHearsItAsAnEr
     EXPECT_TRUE(AbortedError().serverErrorCode.empty());
 }
 
+/// Passes a step's outcome on, as the facades of several requests do.
+class FacadeInteractor final : public Interactor<BetRequestVo, Long> {
+public:
+    explicit FacadeInteractor(BetInteractor& step) : _step(step) {}
+    void Interact(const BetRequestVo& request) override {
+        _step.Call(this, request, &FacadeInteractor::EndedHandler, &FacadeInteractor::RaiseError,
+                   &FacadeInteractor::AbortedHandler);
+    }
+
+private:
+    BetInteractor& _step;
+};
+
+// Whatever leaves the screen ends the flows that it aborts quietly; a screen that stays hears of its abort.
+TEST_F(InteractorTest, AnAbortSaysWhyAndAFlowThatIsLeftEndsQuietly) {
+    struct Case {
+        AbortReason reason;
+        Texts heard;
+    };
+    const Case cases[] = {
+        {AbortReason::Stopped,
+         {"error: The request was aborted", "given back", "Stopped", "error: The request was aborted"}},
+        {AbortReason::Leaving, {"given back", "Leaving"}},
+    };
+    for (const auto& [reason, expected] : cases) {
+        SCOPED_TRACE(EnumName(reason));
+        Texts heard;
+        const auto ended = [](Long) {};
+        const auto fail = [&](const ResponseErrorVo& error) { heard.push_back("error: " + error.message); };
+        const auto errorRoad = NewInteractor();
+        const auto givesBack = NewInteractor();
+        const auto asksWhy = NewInteractor();
+        const auto step = NewInteractor();
+        FacadeInteractor facade(*step);
+        const std::size_t sent = http->copies.size();
+        errorRoad->Call(this, Request(), ended, fail, fail);
+        givesBack->Call(this, Request(), ended, fail, [&] { heard.push_back("given back"); });
+        asksWhy->Call(this, Request(), ended, fail, [&](AbortReason why) { heard.push_back(EnumName(why)); });
+        facade.Call(this, Request(), ended, fail, fail);
+        Step();
+        ASSERT_EQ(http->copies.size(), sent + 4);
+        Get<IRestServiceManager>().AbortAll(reason);
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST_F(InteractorTest, AHandlerMayMakeTheNextCallAndAFreedOwnerHearsNothing) {
     const auto next = [&] {
         bet->Call(this, Request(), &InteractorTest::OnEnded, &InteractorTest::OnError, &InteractorTest::OnError);

@@ -44,9 +44,12 @@ TEST_F(RequestTest, WhileALoginRunsOnlyTheLoginIsSent) {
     BetRequestVo login = Request();
     login.commonHeaders = info.BuildHeaders();
     info.bearerToken = RestConfiguration::kIsRefreshingBearerTokenId;
+    std::optional<AbortReason> reason;
+    bet->OnAborted.Add(this, [&](AbortReason why) { reason = why; });
 
     Send();
     EXPECT_EQ(log, Texts{"aborted"});
+    EXPECT_EQ(reason, AbortReason::Leaving) << "it belongs to the account that the login leaves";
     bet->Interact(login);
     Step();
     ASSERT_EQ(http->copies.size(), 1u);

@@ -207,7 +207,8 @@ protected:
         Hear<DisableUiAction>("block");
         Hear<EnableUiAction>("unblock");
         Hear<ShowGeneralErrorPopupAction>("popup");
-        Get<AbortAllServicesAction>().Add(this, [this] { Get<IRestServiceManager>().AbortAllForce(); });
+        Get<AbortAllServicesAction>().Add(this,
+                                          [this] { Get<IRestServiceManager>().AbortAllForce(AbortReason::Leaving); });
         relogin = container.Create<Relogin>(log);
     }
 

@@ -161,7 +161,7 @@ void SlotsStartBonusInteractor::Fetch(Piece piece, const StartBonusResponseVo& s
     };
     _step.Call(
         this, step, onFetched, [this](const ResponseErrorVo& error) { RaiseError(error); },
-        [this] { AbortedHandler(); });
+        [this](AbortReason reason) { AbortedHandler(reason); });
 }
 
 void SlotsStartBonusInteractor::Step::Interact(const StepRequest& request) {
