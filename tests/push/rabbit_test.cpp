@@ -254,8 +254,10 @@ TEST(RabbitMq, ABodyLongerThanTheCeilingIsLeftUnreadAndTheLinkGoesOn) {
     const RabbitNode node;
     RabbitFactory rabbit;
     AmqpSettings settings = node.Settings();
-    // A few of the link's frames long, so that a body comes in pieces.
+    // A few of the link's frames long, so that a body comes in pieces; and a link that the node gives up after two
+    // seconds without a heartbeat.
     settings.mostBodyBytes = 300 << 10;
+    settings.requestedHeartBeat = 1;
     const auto publisher = rabbit.Create(node.Settings());
     const auto listener = rabbit.Create(settings);
     std::vector<AmqpNotice> heard;
@@ -275,6 +277,8 @@ TEST(RabbitMq, ABodyLongerThanTheCeilingIsLeftUnreadAndTheLinkGoesOn) {
     ASSERT_TRUE(until(Kind::Subscribed, 2));
     // Before, the node may not have been up.
     heard.clear();
+    // Idle, the link answers the node's heartbeats by itself.
+    std::this_thread::sleep_for(3500ms);
 
     std::string longest(settings.mostBodyBytes, ' ');
     for (std::size_t at = 0; at < longest.size(); ++at) longest[at] = static_cast<char>('a' + at * 7 % 26);

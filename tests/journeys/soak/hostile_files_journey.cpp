@@ -394,6 +394,9 @@ TEST_F(HostileFiles, AKeyringThatOnceDoesNotAnswerSignsNobodyOutLater) {
         if (CanTap("AsAna")) Tap("AsAna");
         UntilReady("LeaveFacebook");
     };
+    // The token is sealed, opened and sealed anew all along, and no line of the log says it.
+    testing::internal::CaptureStderr();
+    Log::SetLevel(LogLevel::Debug);
     ReachLobby();
     connect();
     Quit();
@@ -416,6 +419,10 @@ TEST_F(HostileFiles, AKeyringThatOnceDoesNotAnswerSignsNobodyOutLater) {
         EXPECT_FALSE(fs::exists(DataFolder() / "protected" / "installation.key"));
         Quit();
     }
+    Log::SetLevel(LogLevel::Off);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("No keyring answers"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("test-token")));
 }
 
 /// What may stand where a file of the game's should be.
