@@ -11,6 +11,8 @@ struct EventLogoutAction : Signal<> {};
 struct GetEventsRoomInfoAction : Signal<> {};
 
 struct ShowEventInfoPopupAction : Signal<EventButtonPoco> {};
+/// The server no longer describes an event that was tapped: the list that showed it is out of date.
+struct EventNoLongerDescribedNotification : Signal<> {};
 /// Fetches the named event again, once the player may bet more.
 struct RefreshEventInfoAction : Signal<std::string> {};
 /// With the stake that the player chose in the info popup, inside a room.

@@ -41,6 +41,7 @@ void GameChooserDynamicScrollManager::Awake() {
     _skyluneOpened->Add(this, [this] { ResizeSkylune(_openedSkyluneSize); });
     _skyluneClosed->Add(this, [this] { ResizeSkylune(_originalSkyluneSize); });
     _refreshEnded->Add(this, [this] { _loadingCanvas->SetActive(false); });
+    _eventNotDescribed->Add(this, [this] { RefreshRooms(); });
 }
 
 void GameChooserDynamicScrollManager::UnlockGame(int indexData) {

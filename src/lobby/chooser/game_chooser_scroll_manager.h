@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/presentation/event_row_signals.h"
+#include "events/presentation/event_signals.h"
 #include "lobby/worlds/world_signals.h"
 #include "managers/scenes/scenes_manager.h"
 #include "managers/scroll/dynamic_scroll_manager.h"
@@ -8,7 +9,7 @@
 namespace plexo::lobby {
 
 /// The list of a world's games. It follows the event row as that opens and closes, and has the rooms fetched again when
-/// an event starts or ends.
+/// an event starts or ends, or when the server no longer describes one that it showed.
 class GameChooserDynamicScrollManager : public DynamicScrollManager {
 public:
     void Describe(Fields& fields) override;
@@ -35,6 +36,7 @@ private:
     Inject<events::SkyluneSizeUpdatedNotification> _skyluneSizeUpdated;
     Inject<events::OpenedSkyluneScrollNotification> _skyluneOpened;
     Inject<events::ClosedSkyluneScrollNotification> _skyluneClosed;
+    Inject<events::EventNoLongerDescribedNotification> _eventNotDescribed;
     Inject<events::GameChooserDestroyedAction> _destroyed;
     Handle<Node> _loadingCanvas;
     float _originalSkyluneSize = 0;

@@ -2,6 +2,7 @@
 #include "events/presentation/event_signals.h"
 #include "events/presentation/events_model.h"
 #include "lobby/settings/settings_signals.h"
+#include "push/push_signals.h"
 #include "tests/journeys/events/event_journey.h"
 
 namespace plexo::test {
@@ -96,6 +97,29 @@ TEST_F(EventsInTheLobby, AnEndedEventsCellLeavesTheWindowWhenTapped) {
     EXPECT_FALSE(Sees("EventInfoPopup"));
     TapWhenReady("EventsWindow/Close");
     UntilGone("EventsWindow");
+}
+
+TEST_F(EventsInTheLobby, AGameWhoseEventEndedUnheardLosesItsMarkWhenTappedAndThenOpens) {
+    ReachLobby();
+    EXPECT_EQ(TextOf("Quelmora"), "EVENT");
+    // The end comes while the channel is down, so the chooser never hears of it.
+    Get<push::DisconnectMessageBrokerAction>().Fire();
+    Control("event end Comet");
+    Wait(1);
+    EXPECT_EQ(TextOf("Quelmora"), "EVENT");
+
+    Server().ClearRequests();
+    TapWhenReady("Quelmora");
+    UntilRequests("lobbyWorld", 1);
+    Until([&] { return TextOf("Quelmora") != "EVENT"; }, "the mark to go");
+    EXPECT_EQ(Requests("EventsInfo").back().error, "EVT-0001");
+    EXPECT_EQ(Requests("lobbyWorld").back().request.path, "/api/lobbyWorld/slot");
+    EXPECT_FALSE(Sees("EventInfoPopup"));
+    EXPECT_FALSE(Sees("Refreshing"));
+    EXPECT_FALSE(IsBlocked());
+
+    TapWhenReady("Quelmora");
+    UntilIn(SceneName::Quelmora);
 }
 
 TEST_F(EventsInTheLobby, ABadAnswerOpensNothingAndLeavesInputFree) {

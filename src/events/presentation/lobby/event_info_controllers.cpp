@@ -32,8 +32,11 @@ public:
 private:
     void OnFailed(const ResponseErrorVo& error) {
         _blocker->EnableUi();
-        // The server no longer describes the event: the window's list is older than it, so it is asked for again.
-        if (!error.serverErrorCode.empty() && _popup->EventsWindowVisible()) _reloadWindow->Fire();
+        // The server no longer describes the event: the lists that showed it are older than it, so they are asked
+        // for again.
+        if (error.serverErrorCode.empty()) return;
+        if (_popup->EventsWindowVisible()) _reloadWindow->Fire();
+        _notDescribed->Fire();
     }
 
     void Open(const EventInfoResponseVo& info, const EventButtonPoco& button) {
@@ -64,6 +67,7 @@ private:
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<ReloadEventsAction> _reloadWindow;
+    Inject<EventNoLongerDescribedNotification> _notDescribed;
 };
 
 class CloseEventInfoController final {
