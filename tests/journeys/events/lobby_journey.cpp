@@ -77,6 +77,32 @@ TEST_F(EventsInTheLobby, WithNoEventTheWindowOpensEmptyAndFillsWhenOneStarts) {
     EXPECT_TRUE(CanTap("EventsButton"));
 }
 
+// Only rooms that the game does not list carry an event: the window shows none, and a reload that cannot be read leaves
+// it as it stands.
+TEST_F(EventsInTheLobby, RoomsThatTheGameDoesNotListAreLeftOutEvenWhenThatLeavesNone) {
+    Control("event end Comet");
+    Control(R"(room Nowhere {"price": 0, "gameState": "ACTIVE", "world": "slot", )"
+            R"("event": {"name": "Odd", "type": "SKYLUNE", "nextDraw": 9000}})");
+    ReachLobby();
+    TapWhenReady("EventsButton");
+    Until("NoEvents");
+    EXPECT_EQ(Json::Parse(Requests("EventLobby").back().answer).At("roomsInfo").AsArray().size(), 1u);
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+    EXPECT_FALSE(IsBlocked());
+
+    Control("event start Tide tivolina");
+    UntilReady("EventTivolina");
+    Control("fail EventLobby times 1 retype");
+    Control("event start Late zolvani");
+    UntilRequests("EventLobby", 3);
+    Wait(1);
+    EXPECT_TRUE(CanTap("EventTivolina"));
+    EXPECT_FALSE(Sees("EventZolvani"));
+    TapWhenReady("EventsWindow/Close");
+    UntilGone("EventsWindow");
+    EXPECT_TRUE(CanTap("EventsButton"));
+}
+
 TEST_F(EventsInTheLobby, AnEndedEventsCellLeavesTheWindowWhenTapped) {
     ReachLobby();
     TapWhenReady("EventsButton");
@@ -126,6 +152,7 @@ TEST_F(EventsInTheLobby, ABadAnswerOpensNothingAndLeavesInputFree) {
     ReachLobby();
     const std::pair<const char*, const char*> cases[] = {
         {"EventsButton", "EventLobby times 1 body {}"},
+        {"EventsButton", "EventLobby times 1 retype"},
         {"EventsButton", "EventLobby times 1 code EVT-0001"},
         {"Quelmora", "EventsInfo times 1 code EVT-0001"},
         {"Quelmora", R"(EventsInfo times 1 body {"prizes": [{"prizes": []}]})"},

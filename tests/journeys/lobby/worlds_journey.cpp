@@ -162,11 +162,13 @@ TEST_F(Worlds, AnEventPushReloadsTheListAndAFailedReloadLetsGo) {
     UntilReady("Vantorel");
     EXPECT_EQ(TextOf("Vantorel"), "EVENT");
 
-    for (const char* fault : {"code LOB-0001", R"(body {"roomsInfo": []})"}) {
+    for (const char* fault : {"code LOB-0001", R"(body {"roomsInfo": []})", "retype"}) {
+        SCOPED_TRACE(fault);
         Control(std::string("fail lobbyWorld times 1 ") + fault);
         Get<push::SlotsEventEndNotification>().Fire({"slot", "First"});
         UntilReady("Vantorel", 2);
         EXPECT_EQ(TextOf("Vantorel"), "EVENT");
+        EXPECT_FALSE(Sees("Refreshing") || Sees("PopUpGeneralError"));
     }
 }
 
