@@ -214,6 +214,10 @@ TEST_P(BetBarJourney, ItsButtonsFadeWhileOffAndItsRowsTakeTheRoomsColour) {
     EXPECT_EQ(list.Velocity(), 0);
     Wait(0.5);
     EXPECT_TRUE(list.HasInertia());
+    // Turned to point down, the bet's arrow stays on its button.
+    const Rect bet = Find("BetPanel/Bet").WorldRect();
+    const Rect arrow = Find("BetPanel/Bet/Arrow").WorldRect();
+    EXPECT_TRUE(bet.Contains(arrow.min) && bet.Contains(arrow.max));
 
     const Long stake = Get<IBetsModel>().CurrentBet();
     std::vector<Handle<Node>> rows = Find("BetRows").Children();

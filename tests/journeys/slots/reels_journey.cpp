@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/groups.h"
+#include "engine/ui/button.h"
 #include "games/slots/presentation/slots_prizes_configuration.h"
 #include "tests/journeys/slots/screen_journey.h"
 
@@ -233,12 +234,15 @@ TEST_F(SlotScreen, HoldingPlaySpinsUntilTheReelsAreTappedAndTheHelpWaits) {
     Wait(0.3);
     EXPECT_FALSE(Sees(kPlay));
     EXPECT_FALSE(CanTap("HelpButton"));
+    // The help button and its icon are faded to half, not greyed.
     EXPECT_EQ(Find("HelpButton").GetComponent<CanvasGroup>()->Alpha(), 0.5f);
+    EXPECT_FALSE(Find("HelpButton").GetComponent<Button>()->GetLook().grey);
 
     Tap("ReelsButton");
     Wait(6);
     EXPECT_EQ(Requests("SpinRequest").size(), 3);
     EXPECT_TRUE(CanTap(kPlay));
+    EXPECT_EQ(Find("HelpButton").GetComponent<CanvasGroup>()->Alpha(), 1);
     Tap("HelpButton");
     Until("PaysPage");
 }
