@@ -119,12 +119,14 @@ void GetFacebookUserInfoService::OnProfile(const FacebookResult& result) {
     const auto failed = [this](const ResponseErrorVo& error) {
         OnErrorHandler(Failure("www.error", "Error downloading image " + error.message));
     };
+    // The latest profile's picture is the one that is wanted, and it ends the earlier query too.
+    _picture.Abort();
     _picture.Call(
         this, download,
         [this, profile = result.answer](const DownloadImageResponseVo& picture) {
             OnEnded.Fire(ToUserInfo(profile, picture.texture));
         },
-        failed, failed);
+        failed, kNothingToEnd);
 }
 
 void LogOutFacebookService::DoSend(const Nothing&) {

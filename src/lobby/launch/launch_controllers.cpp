@@ -79,6 +79,8 @@ private:
 class GameDownloadController final : public Object {
 public:
     void Execute(const DownloadGamePoco& download) {
+        // The window of the game whose picture is on its way opens first; this one would close it.
+        if (_image.IsBusy()) return Log::Warning("The picture of {} is still on its way", EnumName(_game));
         _blocker->DisableUi(IBlockingUiHelper::kLoaderVisible);
         _game = download.targetSceneName;
         OpenWindow(_popUps->fullScreenCharging, _popUps->popupSortingLayer,

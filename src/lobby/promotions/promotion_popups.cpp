@@ -149,7 +149,8 @@ private:
             [this, popup](const DownloadImageResponseVo& image) {
                 Open(PromotionPopupViewValue(popup, image.texture));
             },
-            failed, failed);
+            // Only the next push's picture aborts it, and that one is shown instead.
+            failed, kNothingToEnd);
     }
 
     void Open(const PromotionPopupViewValue& value) {

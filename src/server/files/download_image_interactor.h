@@ -25,6 +25,8 @@ struct DownloadImageResponseVo {
 class DownloadImageService final : public EventService<DownloadImageRequestVo, DownloadImageResponseVo> {
 public:
     void Abort() override;
+    /// While a picture is on its way from the network; a cached one is answered inside Send.
+    bool IsDownloading() const { return _call != nullptr; }
 
 private:
     using CacheFile = std::optional<std::filesystem::path>;
@@ -42,12 +44,15 @@ private:
 };
 
 /// Fetches one picture at a time, so each user holds its own as a member. A cached picture is answered inside the call.
+/// A call made while a picture is on its way is stopped, and the picture goes on to its own caller; a user that wants
+/// the new one instead aborts first.
 class DownloadImageInteractor final : public Interactor<DownloadImageRequestVo, DownloadImageResponseVo> {
 public:
     DownloadImageInteractor() { Relay(_service, std::identity()); }
 
     void Interact(const DownloadImageRequestVo& request) override { _service.Send(request); }
     void Abort() override { _service.Abort(); }
+    bool IsBusy() const override { return _service.IsDownloading(); }
 
 private:
     DownloadImageService _service;

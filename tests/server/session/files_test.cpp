@@ -196,6 +196,32 @@ TEST_F(ImageTest, AHashThatIsNoPlainNameBypassesTheCache) {
     EXPECT_EQ(FilesIn(root.Path()), before);
 }
 
+// A picture goes to the call that asked for it: one asked for while it is on its way is stopped and sends nothing,
+// as with every interactor, and once it has come the next call is sent.
+TEST_F(ImageTest, ACallWhileAPictureIsOnItsWayIsStoppedAndTheFirstEndsAlone) {
+    ReplaceFile(root / "resources/other.png", Bitmap(6, 2).EncodePng());
+    server.Control("fail /resources times 1 delay 1");
+    Texts heard;
+    const auto call = [&](const std::string& who, const std::string& file) {
+        images->Call(
+            this, {"http://files.test/resources/" + file},
+            [&heard, who](const DownloadImageResponseVo& picture) {
+                heard.push_back(fmt::format("{}: {}", who, picture.texture->Size().x));
+            },
+            [&heard, who](const ResponseErrorVo& error) { heard.push_back(who + " failed: " + error.message); },
+            [&heard, who](const ResponseErrorVo& error) { heard.push_back(who + " stopped: " + error.message); });
+    };
+    call("first", "banner.large.png");
+    call("second", "other.png");
+    Run(3);
+    EXPECT_THAT(heard, ElementsAre("second stopped: The request was aborted", "first: 4"));
+    EXPECT_EQ(Sent("/resources"), 1);
+
+    call("third", "other.png");
+    Run(1);
+    EXPECT_THAT(heard, ElementsAre(testing::_, testing::_, "third: 6"));
+}
+
 TEST_F(ImageTest, AFailureIsReportedAndLeavesNoCacheFile) {
     for (const std::string fault : {"status 404", "drop", "body no picture", "silence", "halve"}) {
         server.Control("fail /resources times 1 " + fault);
