@@ -1,4 +1,5 @@
-// A player who presses whatever can be pressed. PLEXO_SOAK_SECONDS and PLEXO_SOAK_SEED make longer and other runs.
+// A player who mostly plays, and now and then presses whatever can be pressed. PLEXO_SOAK_SECONDS and PLEXO_SOAK_SEED
+// make longer and other runs.
 #include <fmt/ranges.h>
 
 #include <deque>
@@ -11,48 +12,105 @@
 namespace plexo::test {
 namespace {
 
+constexpr std::string_view kSpin = "SpinRequest";
+constexpr std::string_view kRound = "vb/game/PlayRequest";
+constexpr std::string_view kEndOfBet = "vb/game/EndOfBetMessage";
+
+/// What a run plays at least in each minute of game time: of each kind of game, of bingo rounds that end, and of
+/// games that pay. The player plays some three times as many.
+constexpr double kGamesPerMinute = 2;
+constexpr double kRoundsEndedPerMinute = 1.5;
+constexpr double kPrizesPerMinute = 1;
+
+/// So that a room that stops playing does not keep the player from the other kind.
+constexpr std::chrono::seconds kLongestWithOneKind{90};
+
 int FromEnvironment(const char* name, int fallback) {
     const char* const value = std::getenv(name);
     return value ? std::stoi(value) : fallback;
 }
 
+enum class Kind { kNone, kSlots, kBingo };
+
+Kind KindOfScene(SceneName scene) {
+    if (scene > SceneName::VideoBingoWorld && scene < SceneName::SlotsWorld) return Kind::kBingo;
+    if (scene > SceneName::SlotsWorld && scene < SceneName::Maintenance) return Kind::kSlots;
+    return Kind::kNone;
+}
+
+/// The kind of room that a control leads to, or is in.
+Kind KindOfControl(const std::string& path) {
+    if (path.ends_with("/GoToSlotsWorld")) return Kind::kSlots;
+    if (path.ends_with("/GoToVideoBingoWorld")) return Kind::kBingo;
+    if (path.starts_with("SlotsWorld/")) return Kind::kSlots;
+    if (path.starts_with("VideoBingoWorld/")) return Kind::kBingo;
+    return Kind::kNone;
+}
+
+/// A title of that kind in a world's list of games.
+bool EntersATitle(const std::string& path, Kind kind) {
+    if (path.find("/GameList/") == std::string::npos) return false;
+    const std::optional<SceneName> title = ParseEnum<SceneName>(path.substr(path.rfind('/') + 1));
+    return title && KindOfScene(*title) == kind;
+}
+
+/// What goes on with a room's game: a spin, a round, an extra ball, the end of a bet.
+bool PlaysOn(const std::string& path) {
+    return path.ends_with("/PlayButton") || path.ends_with("/MainButton") || path.ends_with("/EndOfBet");
+}
+
+/// What takes the player out of a popup or a window, and so back to the game.
+bool LeadsBack(const std::string& path) {
+    constexpr std::string_view kWaysBack[] = {"/Close", "/Ok", "/Collect", "/Accept", "/Continue", "/Decline"};
+    return std::ranges::any_of(kWaysBack, [&](std::string_view way) { return path.ends_with(way); });
+}
+
 class RandomPlay : public Journey, public testing::WithParamInterface<int> {
 protected:
-    /// More often than not it plays: it presses a room's play button, a game in a world's list or the way to the other
-    /// world, seeking first the kind of game that it has played less, so that it plays both. Otherwise it prefers what
-    /// it has pressed least, and so finds its way into every corner.
+    /// Most of the time it plays: in a room it goes on with the game, out of a popup it takes the way back, and in a
+    /// world it takes the way to the kind of room that it plays now. It stays with one kind for a few games before it
+    /// turns to the one that it has played less, so that it plays both and spends little time on the way. Otherwise
+    /// it presses what it has pressed least, and so finds its way into every corner.
     void PressSomething() {
         Until([&] { return !Controls().empty(); }, "anything to press");
         auto controls = Controls();
         _random.Shuffle(controls);
-        const auto plays = [](const play::ScreenReader::Control& each) {
-            return each.path.ends_with("/PlayButton") || each.path.ends_with("/MainButton") ||
-                   each.path.find("/GameList/") != std::string::npos || each.path.find("/GoTo") != std::string::npos;
-        };
-        enum class Kind { kNone, kSlots, kBingo };
-        const auto kindOf = [](const std::string& path) {
-            if (path.ends_with("/GoToSlotsWorld")) return Kind::kSlots;
-            if (path.ends_with("/GoToVideoBingoWorld")) return Kind::kBingo;
-            if (path.ends_with("/PlayButton") || path.starts_with("SlotsWorld/")) return Kind::kSlots;
-            if (path.ends_with("/MainButton") || path.starts_with("VideoBingoWorld/")) return Kind::kBingo;
-            return Kind::kNone;
-        };
-        const Kind wanted = PlayedAt("vb/game/PlayRequest", "winCredits").times < PlayedAt("SpinRequest", "Won").times
-                                ? Kind::kBingo
-                                : Kind::kSlots;
-        auto play = std::ranges::find_if(controls,
-                                         [&](const auto& each) { return plays(each) && kindOf(each.path) == wanted; });
-        // In a room of the other kind, its way back leads towards the wanted one.
-        if (play == controls.end())
-            play = std::ranges::find_if(controls, [](const auto& each) { return each.path.ends_with("/Back"); });
-        if (play == controls.end()) play = std::ranges::find_if(controls, plays);
+        ChooseTheKind();
+
+        const Kind here = KindOfScene(Get<IScenesManager>().GetCurrentScene());
+        const auto find = [&](auto&& fits) { return std::ranges::find_if(controls, fits); };
+        auto play = find([&](const auto& each) { return here == _kind && PlaysOn(each.path); });
+        // A title that is locked is bought with the tickets that it was given.
+        if (play == controls.end()) play = find([](const auto& each) { return each.path.ends_with("/Unlock"); });
+        if (play == controls.end()) play = find([](const auto& each) { return LeadsBack(each.path); });
+        if (play == controls.end() && here != Kind::kNone && here != _kind)
+            play = find([](const auto& each) { return each.path.ends_with("/Back"); });
+        if (play == controls.end()) play = find([&](const auto& each) { return EntersATitle(each.path, _kind); });
+        if (play == controls.end()) {
+            play = find([&](const auto& each) {
+                return KindOfControl(each.path) == _kind && each.path.find("/GoTo") != std::string::npos;
+            });
+        }
         const auto control =
-            play != controls.end() && _random.Value() < 0.6f
+            play != controls.end() && _random.Value() < 0.85f
                 ? *play
                 : std::ranges::min(controls, {}, [&](const auto& each) { return _presses[each.path]; });
         ++_presses[control.path];
         Note(control.path);
         Hold(control.point, _random.Value() < 0.1f ? 1.5 : 0.05);
+    }
+
+    /// After a few games of one kind, or a while without them, the kind that has been played less.
+    void ChooseTheKind() {
+        const int spins = PlayedAt(kSpin, "Won").times;
+        const int rounds = PlayedAt(kRound, "winCredits").times;
+        if (_kind != Kind::kNone && spins + rounds < _switchAt && Server().Now() < _switchBy) return;
+        _kind = rounds < spins           ? Kind::kBingo
+                : spins < rounds         ? Kind::kSlots
+                : _random.Value() < 0.5f ? Kind::kBingo
+                                         : Kind::kSlots;
+        _switchAt = spins + rounds + _random.Range(4, 12);
+        _switchBy = Server().Now() + kLongestWithOneKind;
     }
 
     void MaybeInterrupt() {
@@ -83,11 +141,12 @@ protected:
         int won = 0;
     };
 
-    /// The games of an endpoint that the server played, and those of them that paid a prize.
-    Played PlayedAt(std::string_view endpoint, const std::string& prize) {
+    /// The games of an endpoint that the server played, since so many seconds of its time, and those of them that
+    /// paid a prize.
+    Played PlayedAt(std::string_view endpoint, const std::string& prize, double since = 0) {
         Played played;
         for (const devserver::LoggedRequest& request : Requests(endpoint)) {
-            if (request.status != 200 || !request.error.empty()) continue;
+            if (request.status != 200 || !request.error.empty() || request.seconds < since) continue;
             ++played.times;
             const Json answer = Json::Parse(request.answer);
             const Json* const won = answer.Find(prize);
@@ -97,8 +156,13 @@ protected:
     }
 
     void TearDown() override {
-        fmt::print("{} different controls were pressed; {} spins and {} bingo rounds were played.\n", _presses.size(),
-                   PlayedAt("SpinRequest", "Won").times, PlayedAt("vb/game/PlayRequest", "winCredits").times);
+        const Played spins = PlayedAt(kSpin, "Won");
+        const Played rounds = PlayedAt(kRound, "winCredits");
+        fmt::print(
+            "{} different controls were pressed; {} spins and {} bingo rounds were played, {} and {} of them paid, and "
+            "{} rounds ended; {:.0f} s were spent in rooms.\n",
+            _presses.size(), spins.times, rounds.times, spins.won, rounds.won, PlayedAt(kEndOfBet, "balance").times,
+            std::chrono::duration<double>(_inRooms).count());
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
         for (const devserver::LoggedRequest& request : Requests("*")) {
@@ -108,6 +172,12 @@ protected:
     }
 
     Random _random{static_cast<std::uint64_t>(FromEnvironment("PLEXO_SOAK_SEED", 0) + GetParam())};
+    /// The kind of room that it plays now, until so many games have been played in all or until a time.
+    Kind _kind = Kind::kNone;
+    int _switchAt = 0;
+    DateTime _switchBy;
+    /// Of the game time, what began in a room.
+    DateTime::duration _inRooms{};
     std::map<std::string, int> _presses;
     std::deque<std::string> _history;
 };
@@ -118,21 +188,31 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
     Control("event schedule");
     const auto end = Server().Now() + std::chrono::seconds(FromEnvironment("PLEXO_SOAK_SECONDS", 300));
     while (Server().Now() < end) {
+        const auto pressedAt = Server().Now();
+        const bool inARoom = KindOfScene(Get<IScenesManager>().GetCurrentScene()) != Kind::kNone;
         PressSomething();
         Wait(_random.Value() < 0.3f ? 0.1 : _random.Range(0.4f, 2.0f));
+        if (inARoom) _inRooms += Server().Now() - pressedAt;
         MaybeInterrupt();
         ASSERT_THAT(TakeFaults(), testing::IsEmpty());
         ASSERT_FALSE(Sees("PopUpGeneralError")) << "and the server is in good health";
     }
 
-    // The pressing reaches the rooms and plays in them, and not only the lobby's corners.
-    const Played spins = PlayedAt("SpinRequest", "Won");
-    const Played rounds = PlayedAt("vb/game/PlayRequest", "winCredits");
-    EXPECT_GT(spins.times, 0) << "No spin was played";
-    EXPECT_GT(rounds.times, 0) << "No bingo round was played";
-    EXPECT_GT(spins.won + rounds.won, 0) << spins.times << " spins and " << rounds.times
-                                         << " rounds, none of them paid";
-    EXPECT_GT(PlayedAt("vb/game/EndOfBetMessage", "balance").times, 0) << "No bingo round was ended";
+    // The pressing plays in the rooms most of the time, and the rooms go on playing: one that stops after its first
+    // games, or before the second half of the run, falls short. The bars are for the game time that the log covers.
+    const std::vector<devserver::LoggedRequest> log = Requests("*");
+    const double minutes = (log.back().seconds - log.front().seconds) / 60;
+    const double halfway = (log.front().seconds + log.back().seconds) / 2;
+    const auto atLeast = [&](double perMinute) { return static_cast<int>(perMinute * minutes); };
+    const Played spins = PlayedAt(kSpin, "Won");
+    const Played rounds = PlayedAt(kRound, "winCredits");
+    const std::string inAll = fmt::format(" in {:.1f} minutes", minutes);
+    EXPECT_GE(spins.times, atLeast(kGamesPerMinute)) << "spins" << inAll;
+    EXPECT_GE(rounds.times, atLeast(kGamesPerMinute)) << "bingo rounds" << inAll;
+    EXPECT_GE(PlayedAt(kEndOfBet, "balance").times, atLeast(kRoundsEndedPerMinute)) << "bingo rounds ended" << inAll;
+    EXPECT_GE(spins.won + rounds.won, atLeast(kPrizesPerMinute)) << "games paid" << inAll;
+    EXPECT_GT(PlayedAt(kSpin, "Won", halfway).times, 0) << "No spin in the second half of the run";
+    EXPECT_GT(PlayedAt(kRound, "winCredits", halfway).times, 0) << "No bingo round in the second half of the run";
 
     Quit();
     Until([&] { return Get<IUserModel>().Credits() == Control("balance").At("credits").AsInteger(); },
