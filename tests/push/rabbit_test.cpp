@@ -303,6 +303,60 @@ TEST(RabbitMq, ABodyLongerThanTheCeilingIsLeftUnreadAndTheLinkGoesOn) {
     EXPECT_TRUE(listener->IsConnected());
 }
 
+TEST(RabbitMq, ALinkThatLeavesAQueueOrTheNodeWhileLongPushesPourInHoldsNoneOfThem) {
+    const RabbitNode node;
+    RabbitFactory rabbit;
+    constexpr std::size_t kBody = 32 << 20;
+    // Published by another process, so that only the listeners' memory counts here.
+    const pid_t publishing = fork();
+    if (publishing == 0) {
+        RabbitFactory own;
+        const auto publisher = own.Create(node.Settings());
+        publisher->Connect();
+        for (const char* queue : {"one", "two", "published"}) publisher->DeclareQueue(queue, {});
+        for (const char* queue : {"one", "two"}) {
+            for (int message = 0; message < 3; ++message) publisher->Publish("", queue, std::string(kBody, 'x'));
+        }
+        // Its commands run in order.
+        publisher->Subscribe({.queueName = "published"});
+        const bool published = Eventually([&] {
+            const auto notices = publisher->TakeNotices();
+            return std::ranges::count(notices, Kind::Subscribed, &AmqpNotice::kind) > 0;
+        });
+        _exit(published ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(publishing, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const long before = PeakMemory();
+    const auto subscribed = [](IAmqpConnection& listener, const char* queue) {
+        listener.Connect();
+        listener.Subscribe({.queueName = queue});
+        return Eventually([&] {
+            const auto notices = listener.TakeNotices();
+            return std::ranges::count(notices, Kind::Subscribed, &AmqpNotice::kind) > 0;
+        });
+    };
+    // As soon as the node begins to pour in the queue's pushes, the listener leaves it, and then another leaves the
+    // node.
+    const auto leaving = rabbit.Create(node.Settings());
+    ASSERT_TRUE(subscribed(*leaving, "one"));
+    leaving->Unsubscribe({.queueName = "one"});
+    EXPECT_TRUE(Eventually([&] {
+        const auto notices = leaving->TakeNotices();
+        return std::ranges::count(notices, Kind::Unsubscribed, &AmqpNotice::kind) > 0;
+    }));
+    auto closing = rabbit.Create(node.Settings());
+    ASSERT_TRUE(subscribed(*closing, "two"));
+    closing.reset();
+    EXPECT_TRUE(Eventually([&] { return node.Links() == 1; })) << "the one that stays";
+    std::cout << fmt::format("Leaving while {} bytes poured in: the process grew by {} kB at most\n", 6 * kBody,
+                             PeakMemory() - before);
+    EXPECT_LT(static_cast<std::size_t>(PeakMemory() - before) * 1024, kBody / 2);
+    EXPECT_TRUE(leaving->IsConnected());
+}
+
 TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTime) {
     // A listener whose queue is full: the system leaves every further connection to it pending.
     const int listener = socket(AF_INET, SOCK_STREAM, 0);

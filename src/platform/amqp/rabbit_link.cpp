@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace plexo::platform {
 namespace {
@@ -78,22 +79,48 @@ void RabbitLink::Open(const AmqpSettings& settings, const std::function<void(int
                                           settings.username.c_str(), settings.password.c_str()));
 }
 
+// The library's own goodbye would keep every frame that comes before the broker's answer, the rest of the pushes that
+// are pouring in among them; here each is let go as it comes.
 void RabbitLink::Close() {
-    amqp_connection_close(_state, AMQP_REPLY_SUCCESS);
+    amqp_connection_close_t goodbye{.reply_code = AMQP_REPLY_SUCCESS, .reply_text = amqp_cstring_bytes("Goodbye")};
+    if (amqp_send_method(_state, 0, AMQP_CONNECTION_CLOSE_METHOD, &goodbye) != AMQP_STATUS_OK) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience.tv_sec);
+    while (std::chrono::steady_clock::now() < end) {
+        amqp_frame_t frame;
+        if (amqp_simple_wait_frame_noblock(_state, &frame, &kPatience) != AMQP_STATUS_OK) return;
+        const std::uint32_t method =
+            frame.frame_type == AMQP_FRAME_METHOD && frame.channel == 0 ? frame.payload.method.id : 0;
+        amqp_maybe_release_buffers_on_channel(_state, frame.channel);
+        // The broker may close the link too, which answers ours.
+        if (method == AMQP_CONNECTION_CLOSE_METHOD) {
+            amqp_connection_close_ok_t closed{};
+            amqp_send_method(_state, 0, AMQP_CONNECTION_CLOSE_OK_METHOD, &closed);
+        }
+        if (method == AMQP_CONNECTION_CLOSE_METHOD || method == AMQP_CONNECTION_CLOSE_OK_METHOD) return;
+    }
 }
 
 RabbitLink::Channel RabbitLink::OpenChannel() {
     Channel channel = 1;
-    while (_subscriptions.contains(channel)) ++channel;
+    while (_subscriptions.contains(channel) || _leaving.contains(channel)) ++channel;
     amqp_channel_open(_state, channel);
     CheckReply(channel);
     return channel;
 }
 
 void RabbitLink::CloseChannel(Channel channel) {
+    CheckAlive(amqp_channel_close(_state, channel, AMQP_REPLY_SUCCESS));
+}
+
+// Without waiting for the broker's answer, since the library would keep every frame that comes before it, the rest of
+// the pushes that are pouring in among them. Until the answer comes, the channel's frames are let go as they come, and
+// its number is not used again.
+void RabbitLink::LeaveChannel(Channel channel) {
     _subscriptions.erase(channel);
     _deliveries.erase(channel);
-    CheckAlive(amqp_channel_close(_state, channel, AMQP_REPLY_SUCCESS));
+    amqp_channel_close_t goodbye{.reply_code = AMQP_REPLY_SUCCESS, .reply_text = amqp_cstring_bytes("Goodbye")};
+    Check(amqp_send_method(_state, channel, AMQP_CHANNEL_CLOSE_METHOD, &goodbye));
+    _leaving.insert(channel);
 }
 
 void RabbitLink::OnChannel(const std::function<void(Channel)>& command) {
@@ -135,7 +162,7 @@ void RabbitLink::Unsubscribe(const AmqpSource& source) {
     const auto subscription =
         std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry.second == source; });
     if (subscription == _subscriptions.end()) throw Refused("There is no such subscription");
-    CloseChannel(subscription->first);
+    LeaveChannel(subscription->first);
 }
 
 void RabbitLink::Publish(const std::string& exchange, const std::string& routingKey, const std::string& body) {
@@ -198,15 +225,24 @@ std::optional<AmqpNotice> RabbitLink::Receive(std::chrono::milliseconds wait) {
 
 std::optional<AmqpNotice> RabbitLink::OnMethod(Channel channel, std::uint32_t method) {
     if (method == AMQP_BASIC_DELIVER_METHOD) {
-        _deliveries[channel] = {};
+        if (_subscriptions.contains(channel)) _deliveries[channel] = {};
         return std::nullopt;
     }
     if (method == AMQP_CONNECTION_BLOCKED_METHOD) return AmqpNotice{AmqpNotice::Kind::Blocked};
+    if (_leaving.contains(channel)) {
+        // The broker may close it too, which answers ours.
+        if (method == AMQP_CHANNEL_CLOSE_METHOD) {
+            amqp_channel_close_ok_t closed{};
+            Check(amqp_send_method(_state, channel, AMQP_CHANNEL_CLOSE_OK_METHOD, &closed));
+        }
+        if (method == AMQP_CHANNEL_CLOSE_METHOD || method == AMQP_CHANNEL_CLOSE_OK_METHOD) _leaving.erase(channel);
+        return std::nullopt;
+    }
     if (method == AMQP_CHANNEL_CLOSE_METHOD) throw Lost("The broker closed a subscription's channel");
     if (method != AMQP_BASIC_CANCEL_METHOD || !_subscriptions.contains(channel)) return std::nullopt;
 
     AmqpNotice cancelled{AmqpNotice::Kind::Cancelled, _subscriptions.at(channel)};
-    CloseChannel(channel);
+    LeaveChannel(channel);
     return cancelled;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -49,6 +50,8 @@ private:
     /// A refusal closes the channel, so every subscription has one of its own, and each command another.
     Channel OpenChannel();
     void CloseChannel(Channel channel);
+    /// A subscription's.
+    void LeaveChannel(Channel channel);
     void OnChannel(const std::function<void(Channel)>& command);
     void CheckReply(Channel channel);
     std::optional<AmqpNotice> OnMethod(Channel channel, std::uint32_t method);
@@ -68,6 +71,8 @@ private:
     std::uint64_t _mostBodyBytes = AmqpSettings::kPushBodyBytes;
     std::map<Channel, AmqpSource> _subscriptions;
     std::map<Channel, Delivery> _deliveries;
+    /// Those closed whose closing the broker has not yet answered.
+    std::set<Channel> _leaving;
 };
 
 }  // namespace plexo::platform
