@@ -100,6 +100,24 @@ TEST_F(PowerUps, TheBonusIsCollectedWhenItsCountdownEndsAndSavedOnce) {
     EXPECT_GT(heights.size(), 3u) << "the bubbles rise";
 }
 
+// The player saves the prize and leaves the world before the server has answered: the save is not given up with the
+// world, and is sent again until the server has it.
+TEST_F(PowerUps, ASaveOutlastsAChangeOfWorld) {
+    ReachLobby();
+    Get<IPreferences>().SetInt("hasSeenBono4hTutorial", 1);
+    TapWhenReady("DiscoBall");
+    WinTheBonus();
+    Control("fail SavePowerUp times 1 silence");
+    Tap("Prize/Save");
+    Until([&] { return !Requests("SavePowerUp").empty(); }, "the save");
+    TapWhenReady("GoToVideoBingoWorld");
+    UntilIn(SceneName::VideoBingoWorld);
+    Wait(10);
+    const auto saves = Requests("SavePowerUp");
+    EXPECT_TRUE(std::ranges::any_of(saves, [](const auto& save) { return save.status == 200 && save.ran; }))
+        << saves.size() << " sent, none answered";
+}
+
 TEST_F(PowerUps, TheCollectorsPopupsAndSoundsAreThoseOfTheConfiguration) {
     Options().configurations["PowerUpsConfiguration"] =
         Json::Parse(R"({"introWindowPrefabUrl": "Help4h", "velmaroAudio": "Ads/Prize"})");

@@ -73,10 +73,12 @@ void ActivatePowerUpInteractor::Interact(const ActivatePowerUpRequestVo& request
         });
 }
 
+// A change of scene does not abort a save, which the player may well have pressed just before leaving; a new login or
+// maintenance does.
 void SavePowerUpInteractor::Interact(const SavePowerUpRequestVo& request) {
     SendWithBody<NothingRestResponseDto>(
         request, [](const SavePowerUpRequestVo& vo) { return SavePowerUpRequestDto{.powerUp = {vo.item, vo.amount}}; },
-        ToNothingVo);
+        ToNothingVo, {.isAbortable = false});
 }
 
 }  // namespace plexo::rewards

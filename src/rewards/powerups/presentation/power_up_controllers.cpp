@@ -301,7 +301,7 @@ private:
                     {ReportErrorExceptionTypes::kInventoryError, "Error saving a powerup: " + error.ToString()});
                 _handleError->Fire({error});
             },
-            // An abort ends the session that they were won in.
+            // Only a new login or maintenance aborts a save, and they end the session that these were won in.
             [this] { _unsaved.clear(); });
     }
 
