@@ -32,6 +32,7 @@ PLEXO_COMPONENT(VideoBingoGameChooserDynamicScrollManager);
 void GameChooserDynamicScrollManager::Describe(Fields& fields) {
     DynamicScrollManager::Describe(fields);
     fields.Required("loadingCanvas", _loadingCanvas);
+    fields.Optional("rowOverhang", _rowOverhang);
     if (!FindPrefabData(PrefabIdOf(GameChooserButtonType::Skylune))) fields.Fail("the event row's kind is missing");
 }
 
@@ -78,9 +79,23 @@ void GameChooserDynamicScrollManager::JumpToIndexData(int indexData, bool forceJ
                                     scroller.GetScrollPositionForCellViewIndex(cells - 1, CellViewPosition::Before));
     while (first > 0 && edgeBefore(first) > farthest) --first;
 
+    // A separator is blank, so the edge may rest inside one, as far past the row ahead of it as that row draws out of
+    // its side.
+    float edge = edgeBefore(first);
+    if (first > 0 && first < row && IsSeparatorRow(first)) edge += std::min(_rowOverhang, GetCellViewSize(first));
+
     const float viewport = scroller.ScrollRectSize();
-    const float room = edgeBefore(row) + scroller.Spacing() - edgeBefore(first);
+    const float room = edgeBefore(row) + scroller.Spacing() - edge;
     GetScroller().JumpToDataIndex(row, {.scrollerOffset = viewport > 0 ? room / viewport : 0, .useSpacing = false});
+}
+
+bool GameChooserDynamicScrollManager::IsSeparatorRow(int row) const {
+    const std::vector<CellItem>& items = GetItems();
+    for (int item = 0; item < static_cast<int>(items.size()); ++item) {
+        if (GetRowIndex(item) == RowPlace{row, 0})
+            return items[item]->prefabId == PrefabIdOf(GameChooserButtonType::Separator);
+    }
+    return false;
 }
 
 float& GameChooserDynamicScrollManager::SkyluneSize() {

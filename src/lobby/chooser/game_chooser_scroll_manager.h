@@ -17,7 +17,8 @@ public:
     /// The item is a game's. If it is in sight, its lock is seen to open.
     void UnlockGame(int indexData);
     /// A row jumped to comes to rest clear of the screen's edge, at most as far from it as the first one stands when
-    /// the list opens; the rows before it are wholly in sight there or wholly out of it.
+    /// the list opens; the rows before it are wholly in sight there or wholly out of it, and of one out of it nothing
+    /// that it draws past its side shows when a separator lies between.
     void JumpToIndexData(int indexData, bool forceJump) override;
 
 protected:
@@ -28,6 +29,7 @@ private:
     void OnDestroy() override { _destroyed->Fire(); }
     void OnDataLoaded() override { _loadingCanvas->SetActive(false); }
     float& SkyluneSize();
+    bool IsSeparatorRow(int row) const;
     void ResizeSkylune(float size);
 
     Inject<IScenesManager> _scenes;
@@ -39,6 +41,8 @@ private:
     Inject<events::EventNoLongerDescribedNotification> _eventNotDescribed;
     Inject<events::GameChooserDestroyedAction> _destroyed;
     Handle<Node> _loadingCanvas;
+    /// How far a row may draw out of its side, as the closed event row's opener does.
+    float _rowOverhang = 0;
     float _originalSkyluneSize = 0;
     float _openedSkyluneSize = 0;
 };

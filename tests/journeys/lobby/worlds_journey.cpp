@@ -182,8 +182,9 @@ TEST_F(Worlds, WithALiveEventTheListOpensPastTheEventRowAndTheEdgeCutsNoRow) {
         EXPECT_GT(Find(first).WorldRect().min.x, edge + 0.2f) << "clear of the edge";
         if (showsTheEventRow) {
             EXPECT_GT(Find("DropDown").WorldRect().min.x, edge + 0.2f);
-        } else if (Sees("DropDown")) {
-            EXPECT_LE(Find("DropDown").WorldRect().max.x, edge + 0.01f);
+        } else {
+            if (Sees("DropDown")) EXPECT_LE(Find("DropDown").WorldRect().max.x, edge + 0.01f);
+            EXPECT_FALSE(Sees("OpenEvents")) << "nor its opener, which stands out of its side";
         }
         EXPECT_EQ(TextOf("Quelmora"), "EVENT");
         EXPECT_TRUE(CanTap("Quelmora"));
@@ -193,14 +194,20 @@ TEST_F(Worlds, WithALiveEventTheListOpensPastTheEventRowAndTheEdgeCutsNoRow) {
     opensAt("Quelmora", true);
     Quit();
 
+    // An event of two games has a row that opens.
     Control(R"(shared promotions {"ids": ["Megapacks"]})");
+    StartEvent("Vantorel_Base");
     ReachLobby();
     Until("Banner0");
     opensAt("Banner0", false);
+    Drag("Chooser", {600, 0});
+    Wait(1.5);
+    EXPECT_TRUE(CanTap("OpenEvents"));
     Quit();
 
     // The same when the list is reloaded for an event that starts.
     List("Quelmora_Base", "slot");
+    List("Vantorel_Base", "slot");
     ReachLobby();
     Until("Banner0");
     StartEvent("Quelmora_Base");
