@@ -18,6 +18,7 @@ public:
     }
 
     void SetPromotionsCarruselActive(bool active) override { _promotionsCarruselActive = active; }
+    bool PromotionsCarruselActive() const override { return _promotionsCarruselActive; }
     RoomGame GetRoomGame(std::string_view gameName) const override { return _list.GetRoomGame(gameName); }
     const RoomGame& LastClickedGamePresentationPoco() const override { return _lastClicked; }
     void SetLastClickedGamePresentationPoco(RoomGame game) override { _lastClicked = std::move(game); }

@@ -21,6 +21,7 @@ public:
     virtual void SetRoomListItems(const RoomsResponseVo& rooms) = 0;
     /// Counts from the next room list.
     virtual void SetPromotionsCarruselActive(bool active) = 0;
+    virtual bool PromotionsCarruselActive() const = 0;
     /// Null for an unknown name.
     virtual RoomGame GetRoomGame(std::string_view gameName) const = 0;
 

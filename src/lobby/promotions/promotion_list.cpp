@@ -45,6 +45,12 @@ private:
     PromotionList _published;
 };
 
+/// Only a world has a chooser.
+void RefreshChooserOfTheWorld(const IScenesManager& scenes, RefreshGameChooserDataAction& refresh) {
+    const SceneName scene = scenes.GetCurrentScene();
+    if (scene == SceneName::SlotsWorld || scene == SceneName::VideoBingoWorld) refresh.Fire(WorldOf(scene));
+}
+
 class GetPromotionsController final : public Object {
 public:
     void Execute() { _model->NotifyPromotions(); }
@@ -63,9 +69,7 @@ public:
 
 private:
     void OnReceived(const PromotionsResponseVo& response) {
-        const SceneName scene = _scenes->GetCurrentScene();
-        if (scene == SceneName::SlotsWorld || scene == SceneName::VideoBingoWorld)
-            _refreshChooser->Fire(WorldOf(scene));
+        RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
         _model->Set(response);
         _downloadBanners->Fire(response);
         EndedHandler();
@@ -117,12 +121,29 @@ private:
 
     void Finish() {
         _model->FinishedDownloadingSprites();
-        _chooser->SetPromotionsCarruselActive(!_model->GetListOfPromotions().empty());
+        const bool active = !_model->GetListOfPromotions().empty();
+        // The chooser was built before the pictures came, with or without the carousel as the last run left it.
+        const bool changed = active != _chooser->PromotionsCarruselActive();
+        _chooser->SetPromotionsCarruselActive(active);
+        if (changed) RebuildChooser();
         Log::Info("Completed images download");
+    }
+
+    /// A chooser that a change of scene is building is reloaded once the change has ended, so that the reload does not
+    /// give the input back while the change holds it.
+    void RebuildChooser() {
+        _scenes->OnSceneLoaded.RemoveAll(this);
+        if (!_scenes->IsChanging()) return RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
+        _scenes->OnSceneLoaded.Add(this, [this] {
+            _scenes->OnSceneLoaded.RemoveAll(this);
+            RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
+        });
     }
 
     Inject<PromotionsModel> _model;
     Inject<IGameChooserModel> _chooser;
+    Inject<IScenesManager> _scenes;
+    Inject<RefreshGameChooserDataAction> _refreshChooser;
     PromotionImages _images;
     DownloadImageInteractor _download;
     std::vector<PromotionPoco> _promotions;

@@ -29,6 +29,8 @@ public:
 
     virtual SceneName GetCurrentScene() const = 0;
     virtual SceneName GetTargetScene() const = 0;
+    /// From the start of a change until it has ended and given the input back.
+    virtual bool IsChanging() const = 0;
     /// The latest change; nothing before the first.
     virtual const std::optional<LoadScenesData>& GetLoadScenesData() const = 0;
 

@@ -28,6 +28,7 @@ public:
 
     SceneName GetCurrentScene() const override { return _currentScene; }
     SceneName GetTargetScene() const override { return _targetScene; }
+    bool IsChanging() const override { return _change.has_value(); }
     const std::optional<LoadScenesData>& GetLoadScenesData() const override { return _loadScenesData; }
     const std::optional<LoadScenesData>& CachedGameToLoad() const override { return _cachedGameToLoad; }
     void SetCachedGameToLoad(std::optional<LoadScenesData> launch) override { _cachedGameToLoad = launch; }

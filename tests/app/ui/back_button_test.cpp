@@ -23,6 +23,7 @@ struct StillScenes final : IScenesManager {
     void SetLoadingPercentage(float) override {}
     SceneName GetCurrentScene() const override { return SceneName::Splash; }
     SceneName GetTargetScene() const override { return SceneName::Splash; }
+    bool IsChanging() const override { return false; }
     const std::optional<LoadScenesData>& GetLoadScenesData() const override { return none; }
     const std::optional<LoadScenesData>& CachedGameToLoad() const override { return none; }
     void SetCachedGameToLoad(std::optional<LoadScenesData>) override {}

@@ -72,6 +72,30 @@ TEST_F(PromotionsJourney, ARefreshDuringADownloadEndsItsRunAndOnlyTheNewOneShows
     EXPECT_THAT(seen, testing::ElementsAre("A new look", "Free gifts"));
 }
 
+// The world opens before the first pictures have come, and they never do; the refresh reloads the chooser at once,
+// still without the carousel, and its pictures bring the carousel when they come.
+TEST_F(PromotionsJourney, TheCarouselComesWithTheFirstPicturesThatArriveAfterTheChooser) {
+    Control(R"(shared promotions {"ids": ["Looks"]})");
+    Control("fail /resources/Promotions/ times 1 silence");
+    ReachLobby();
+    Wait(2);
+    EXPECT_FALSE(Sees("Promotions")) << "no picture has come";
+    Refresh(R"(["Megapacks"])");
+    EXPECT_EQ(Banner(), "Megapacks");
+    Refresh("[]");
+    EXPECT_FALSE(Sees("Promotions"));
+}
+
+// The first pictures come only after the world has opened: the chooser is built again with the carousel.
+TEST_F(PromotionsJourney, TheCarouselComesWithPicturesThatArriveAfterTheWorldOpened) {
+    Control(R"(shared promotions {"ids": ["Looks"]})");
+    Control("fail /resources/Promotions/ times 1 delay 6");
+    ReachLobby();
+    EXPECT_FALSE(Sees("Promotions")) << "the picture is still on its way";
+    Wait(6);
+    EXPECT_EQ(Banner(), "A new look");
+}
+
 TEST_F(PromotionsJourney, ThePopupsButtonOpensTheOffersAndATapBesideItCloses) {
     Control(R"(shared promotions {"ids": ["Megapacks"]})");
     ReachLobby();
