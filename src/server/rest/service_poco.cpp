@@ -79,9 +79,9 @@ void ServicePoco::ReTrySend() {
     if (_inFlight) DoSend();
 }
 
-void ServicePoco::ForceRetry() {
+void ServicePoco::ForceRetry(std::string_view why) {
     _retry.Stop();
-    Log::Warning("[Rest Service] Network error, retrying in: {:.2f}s\nUrl: {}", _retryTime, _request.url);
+    Log::Warning("[Rest Service] Network error ({}), retrying in: {:.2f}s\nUrl: {}", why, _retryTime, _request.url);
     _retry = After(_retryTime, &ServicePoco::ReTrySend);
     _retryTime *= 2;
 }
@@ -107,7 +107,7 @@ void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
     }
 
     if (copy.State() == HttpState::Finished) return OnRestRequestFinished(*copy.Response());
-    if (!othersPending) ForceRetry();
+    if (!othersPending) ForceRetry(copy.ErrorText());
 }
 
 void ServicePoco::OnRestRequestFinished(const HttpResponse& response) {

@@ -32,7 +32,8 @@ private:
 
     void DoSend();
     void ReTrySend();
-    void ForceRetry();
+    /// `why` is the transport's account of the failure, for the log.
+    void ForceRetry(std::string_view why);
     void ShowLoadingCircle() { _showLoadingCircle->Fire(true); }
     void OnTimeout();
     void OnHttpRequestCallback(const HttpCall& copy);

@@ -7,10 +7,17 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 #include "devserver/core/fault.h"
 #include "engine/graphics/bitmap.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
+#include "platform/http/http_message.h"
 #include "platform/zip/zip_archive.h"
 #include "push/push_signals.h"
 #include "tests/journeys/journey.h"
@@ -34,6 +41,16 @@ std::uintmax_t BytesUnder(const fs::path& folder) {
         if (file->is_regular_file(ignored)) bytes += file->file_size(ignored);
     }
     return bytes;
+}
+
+/// What the process's heap holds now, in bytes.
+std::size_t HeapInUse() {
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 /// In kilobytes, as the system counts it.
@@ -294,27 +311,148 @@ TEST_F(HostileFiles, ACutOffPictureIsNeitherShownNorCached) {
     EXPECT_GT(ExpectOnlyWholePicturesCached(), 0);
 }
 
+/// Bytes that no compression makes smaller.
+std::string Noise(std::size_t bytes) {
+    std::string noise(bytes, '\0');
+    std::uint64_t state = 0x9e3779b97f4a7c15;
+    for (char& byte : noise) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        byte = static_cast<char>(state);
+    }
+    return noise;
+}
+
+/// A JSON object of exactly so many bytes, with the members of `object` and a padding of its own.
+std::string PaddedJson(const std::string& object, std::size_t bytes) {
+    Json json = Json::Parse(object);
+    json.Set("padding", "");
+    const std::size_t bare = json.Dump().size();
+    if (bytes < bare) throw std::invalid_argument("Too short a padding");
+    json.Set("padding", std::string(bytes - bare, 'x'));
+    return json.Dump();
+}
+
+// Answers that would parse or decode, grown past the ceiling of their kind of request, are refused as too long before
+// the game holds them, whether they say their length first or come in chunks; the log says so, and the next start
+// works. One as long as the ceiling is taken.
 TEST_F(HostileFiles, AHugeAnswerIsAFailedRequestThatCostsNoStart) {
-    const std::size_t huge = Thorough() ? std::size_t{300} << 20 : std::size_t{40} << 20;
+    const std::size_t huge = Thorough() ? std::size_t{300} << 20 : std::size_t{64} << 20;
+    const fs::path resources = Server().Options().resources;
+    ReachLobby();
+    const std::string version = Requests("GetClientVersion").back().answer;
+    const std::string picture = ReadFile(resources / "Promotions/hd/GiftsBanner.jpg");
+    const ZipArchive title = ZipArchive::OpenFile(resources / "Games/hd/Vantorel.zip");
+
+    struct Outcome {
+        bool reachedTheTitle = false;
+        std::string log;
+        /// What the heap grew by from the frame in which the server made the answer, until all of it could have come.
+        std::size_t heapGrowth = 0;
+        /// The data folder's, which the packages of the title take too.
+        std::uintmax_t diskGrowth = 0;
+    };
     struct Row {
         const char* what;
         const char* target;
         const char* type;
+        /// None for a package, whose ceiling follows the size that the catalogue gives it, far below the huge one.
+        std::optional<std::uint64_t> ceiling;
+        /// Of so many bytes.
+        std::function<std::string(std::size_t)> body;
+        /// Whether the game took one as long as the ceiling.
+        std::function<bool(const Outcome&)> taken = nullptr;
     };
     const Row rows[] = {
-        {"an API answer", "GetClientVersion", "application/json"},
-        {"a configuration file", "/resources/Application.json", "application/json"},
-        {"a picture", "/resources/Promotions/", "image/jpeg"},
-        {"a game's package", "/resources/Games/", "application/zip"},
+        {"an API answer", "GetClientVersion", "application/json", HttpRequest::kApiAnswerBytes,
+         [&](std::size_t bytes) { return PaddedJson(version, bytes); },
+         [&](const Outcome&) { return Requests("GetClientVersion").size() == 1; }},
+        {"a configuration file", "/resources/Application.json", "application/json", std::uint64_t{16} << 20,
+         [&](std::size_t bytes) { return PaddedJson(ReadFile(resources / "Application.json"), bytes); },
+         [&](const Outcome&) { return Requests("/resources/Application.json").size() == 1; }},
+        {"a picture", "/resources/Promotions/", "image/jpeg", std::uint64_t{16} << 20,
+         [&](std::size_t bytes) { return picture + std::string(bytes - picture.size(), ' '); },
+         // Each picture that was asked for came, and is kept.
+         [&](const Outcome& outcome) {
+             return outcome.log.find("DownloadImage ERROR") == std::string::npos &&
+                    ExpectOnlyWholePicturesCached() == std::ssize(Requests("/resources/Promotions/"));
+         }},
+        {"a game's package", "/resources/Games/", "application/zip", std::nullopt,
+         [&](std::size_t bytes) {
+             std::vector<ZipContent> entries;
+             for (const ZipEntry& entry : title.Entries()) entries.push_back({entry.name, title.Read(entry), false});
+             entries.push_back({.name = "Vantorel/padding", .bytes = Noise(bytes), .compress = false});
+             return MakeZip(entries);
+         }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
+
+    const auto serve = [&](const Row& row, std::string body, bool chunked) {
         Quit();
         fs::remove_all(Installed());
-        Server().AddFault(
-            {.target = row.target, .times = 1, .answer = devserver::Response(200, std::string(huge, '{'), row.type)});
-        TryTheTitle();
-        std::cout << fmt::format("After {} of {} bytes, memory at most {} kB\n", row.what, huge, PeakMemory());
+        fs::remove_all(DataFolder() / "cache");
+        Server().ClearRequests();
+        Server().AddFault({.target = row.target,
+                           .times = 1,
+                           .answer = devserver::Response(200, std::move(body), row.type),
+                           .delivery = {.chunked = chunked}});
+        Outcome outcome;
+        const std::uintmax_t diskBefore = BytesUnder(DataFolder());
+        std::size_t heapBefore = 0;
+        // 256 KiB come in each frame.
+        int framesLeft = static_cast<int>(huge >> 18) + 60;
+        AfterEachFrame([&] {
+            outcome.diskGrowth = std::max(outcome.diskGrowth, BytesUnder(DataFolder()) - diskBefore);
+            if (heapBefore == 0 && !Requests(row.target).empty()) heapBefore = HeapInUse();
+            if (heapBefore == 0 || framesLeft-- <= 0) return;
+            outcome.heapGrowth = std::max(outcome.heapGrowth, HeapInUse() - std::min(heapBefore, HeapInUse()));
+        });
+        Log::SetLevel(LogLevel::Warning);
+        testing::internal::CaptureStderr();
+        outcome.reachedTheTitle = TryTheTitle();
+        outcome.log = testing::internal::GetCapturedStderr();
+        Log::SetLevel(LogLevel::Off);
+        AfterEachFrame({});
+        return outcome;
+    };
+
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        const Row& row = rows[index];
+        // Each row meets one delivery, a different one from its neighbour's, or with PLEXO_SOAK_THOROUGH both.
+        for (const bool chunked : {false, true}) {
+            if (!Thorough() && chunked != (index % 2 == 0)) continue;
+            SCOPED_TRACE(fmt::format("{}{}", row.what, chunked ? " in chunks" : ""));
+            std::string body = row.body(huge);
+            if (row.type == std::string_view("application/zip")) {
+                ASSERT_EQ(ZipArchive::OpenBytes(body).Entries().size(), title.Entries().size() + 1);
+            } else if (row.type == std::string_view("image/jpeg")) {
+                ASSERT_TRUE(Bitmap::Decode(body));
+            } else {
+                ASSERT_NO_THROW(Json::Parse(body));
+            }
+
+            const Outcome outcome = serve(row, std::move(body), chunked);
+            std::cout << fmt::format("{} of {} bytes: the heap grew by at most {} bytes, the data folder by {}\n",
+                                     row.what, huge, outcome.heapGrowth, outcome.diskGrowth);
+            if (row.ceiling) {
+                EXPECT_THAT(outcome.log, testing::HasSubstr(TooLongText(*row.ceiling)));
+                EXPECT_LT(outcome.heapGrowth, *row.ceiling + (16 << 20)) << "the game held the answer";
+                // The game goes on without it: it asks again, reads its packed copy, or shows no picture.
+                EXPECT_TRUE(outcome.reachedTheTitle);
+            } else {
+                EXPECT_THAT(outcome.log, testing::HasSubstr("The answer is longer than"));
+                EXPECT_FALSE(outcome.reachedTheTitle);
+                EXPECT_FALSE(fs::exists(Installed() / "Vantorel"));
+                EXPECT_LT(outcome.diskGrowth, huge / 2) << "the answer was written";
+            }
+            ExpectOnlyWholePicturesCached();
+            StartsAgainAndPlays();
+        }
+        if (!row.ceiling) continue;
+
+        SCOPED_TRACE(fmt::format("{} as long as the ceiling", row.what));
+        const Outcome outcome = serve(row, row.body(*row.ceiling), false);
+        EXPECT_THAT(outcome.log, testing::Not(testing::HasSubstr(TooLongText(*row.ceiling))));
+        EXPECT_TRUE(outcome.reachedTheTitle);
+        EXPECT_TRUE(row.taken(outcome));
         StartsAgainAndPlays();
     }
 }
