@@ -37,8 +37,8 @@ void ValidateAndConsumePurchaseInteractor::Request::Interact(const InAppValidate
 }
 
 void ValidateAndConsumePurchaseInteractor::Validate(const Object* owner, InAppValidatePurchaseRequestVo request,
-                                                    Ended onEnded, Failed onError) {
-    _turns.push_back({std::move(request), owner->GetLife(), std::move(onEnded), std::move(onError)});
+                                                    Ended onEnded, Failed onError, Left onLeft) {
+    _turns.push_back({std::move(request), owner->GetLife(), std::move(onEnded), std::move(onError), std::move(onLeft)});
     if (_turns.size() == 1) SendNext();
 }
 
@@ -53,11 +53,15 @@ void ValidateAndConsumePurchaseInteractor::SendNext() {
         };
     };
     const auto onFailed = thenNext(&ValidateAndConsumePurchaseInteractor::OnFailed);
+    const auto onLeft = thenNext(&ValidateAndConsumePurchaseInteractor::OnLeft);
     _request.Call(
         this, InAppValidatePurchaseRequestVo(_turns.front().request),
         thenNext(&ValidateAndConsumePurchaseInteractor::OnValidated),
         [onFailed](const ResponseErrorVo& error) { onFailed(error); },
-        [onFailed] { onFailed(ResponseErrorVo{.message = "The validation was aborted"}); });
+        [onFailed, onLeft](AbortReason reason) {
+            if (reason == AbortReason::Leaving) return onLeft(reason);
+            onFailed(ResponseErrorVo{.message = "The validation was aborted"});
+        });
 }
 
 void ValidateAndConsumePurchaseInteractor::OnValidated(const InAppConsumePurchaseResponseVo& response) {
@@ -77,6 +81,13 @@ void ValidateAndConsumePurchaseInteractor::OnFailed(const ResponseErrorVo& error
     }
     _sendFailed->Fire({error.serverErrorCode, error.message});
     if (!turn.owner.IsFreed()) turn.onError(error);
+}
+
+// Neither reported nor counted as a failed purchase.
+void ValidateAndConsumePurchaseInteractor::OnLeft(AbortReason) {
+    const Turn& turn = _turns.front();
+    Log::Info("The validation of {} is left to the next start", turn.request.purchase.productId);
+    if (!turn.owner.IsFreed()) turn.onLeft();
 }
 
 void PurchaseStartReporter::Report(const ShopProductResponseVo& product) const {
@@ -108,6 +119,10 @@ void PurchaseProductInteractor::OnPaid(const InAppPurchaseResponseDto& purchase)
         [this](const ResponseErrorVo& error) {
             _product.reset();
             RaiseError(error);
+        },
+        [this] {
+            _product.reset();
+            AbortedHandler(AbortReason::Leaving);
         });
 }
 
@@ -146,7 +161,8 @@ void ConsumePendingPurchasesInteractor::ValidateNext() {
         [this](const ResponseErrorVo& error) {
             Report("OnValidateProductError error: " + error.ToString());
             ValidateNext();
-        });
+        },
+        [this] { ValidateNext(); });
 }
 
 void ConsumePendingPurchasesInteractor::Report(std::string message) const {

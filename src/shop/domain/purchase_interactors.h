@@ -24,9 +24,13 @@ class ValidateAndConsumePurchaseInteractor final : public Object {
 public:
     using Ended = std::function<void(const InAppConsumePurchaseResponseVo&)>;
     using Failed = std::function<void(const ResponseErrorVo&)>;
+    using Left = std::function<void()>;
 
-    /// Calls exactly one of the two, unless `owner` has been freed by then.
-    void Validate(const Object* owner, InAppValidatePurchaseRequestVo request, Ended onEnded, Failed onError);
+    /// Calls exactly one of the three, unless `owner` has been freed by then. `onLeft` hears of a validation that the
+    /// screen or the account left before it was answered: the store keeps the purchase, which the next start
+    /// validates, so nothing has failed.
+    void Validate(const Object* owner, InAppValidatePurchaseRequestVo request, Ended onEnded, Failed onError,
+                  Left onLeft);
 
 private:
     struct Turn {
@@ -34,6 +38,7 @@ private:
         Life owner;
         Ended onEnded;
         Failed onError;
+        Left onLeft;
     };
 
     class Request final : public RestInteractor<InAppValidatePurchaseRequestVo, InAppConsumePurchaseResponseVo> {
@@ -47,6 +52,7 @@ private:
     void SendNext();
     void OnValidated(const InAppConsumePurchaseResponseVo& response);
     void OnFailed(const ResponseErrorVo& error);
+    void OnLeft(AbortReason reason);
 
     Request _request;
     Inject<InAppPurchaseService> _service;

@@ -35,10 +35,13 @@ void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
             OnBought.Fire(result);
         },
         failed,
-        [this, failed] {
+        [this, failed](AbortReason reason) {
             // Another purchase under way gives the input back when it ends; this one has failed.
             if (_purchase->IsBusy()) return OnFailed.Fire();
-            failed(AbortedError());
+            if (reason == AbortReason::Stopped) return failed(AbortedError());
+            // Left unanswered, the purchase is the next start's to validate: nothing is reported or shown.
+            OnFailed.Fire();
+            _enableUi->Fire();
         });
 }
 

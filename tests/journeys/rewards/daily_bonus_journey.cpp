@@ -1,3 +1,4 @@
+#include "app/system_actions.h"
 #include "engine/animation/animator.h"
 #include "engine/content/assets.h"
 #include "engine/graphics/canvas.h"
@@ -27,6 +28,18 @@ struct DailyBonus : Journey {
         Control(std::string("next pinora ") + letter);
         TapWhenReady(button);
         TapWhenReady("Shooter");
+    }
+
+    void LeaveWhileTheFireIsValidated(const std::function<void()>& leave) {
+        Open("{}");
+        Control("fail AndroidPurchaseRequest times 1 silence");
+        Tap("FireShot");
+        TapWhenReady("Pay");
+        Until([&] { return !Requests("AndroidPurchaseRequest").empty(); }, "the validation");
+        const auto& reports = RecordReports();
+        leave();
+        Wait(2);
+        for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
     }
 
     std::string Total() {
@@ -147,6 +160,16 @@ TEST_F(DailyBonus, APremiumShotIsAskedForOnceAndItsPrizeOutlastsAQuit) {
     UntilReady("LevelUpPopup/Collect");
     EXPECT_FALSE(Sees("DailyBonus/Close"));
     EXPECT_EQ(Credits(), 125'000);
+}
+
+// The game restarts or closes for maintenance while the bought fire is being validated: the store keeps the purchase
+// for the next start to validate, so nothing is reported as a failed purchase.
+TEST_F(DailyBonus, AFireLeftUnvalidatedByARestartIsNoFailure) {
+    LeaveWhileTheFireIsValidated([&] { Get<RestartAppAction>().Fire(); });
+}
+
+TEST_F(DailyBonus, AFireLeftUnvalidatedByMaintenanceIsNoFailure) {
+    LeaveWhileTheFireIsValidated([&] { Get<OpenMaintenanceSceneAction>().Fire(); });
 }
 
 TEST_F(DailyBonus, TheBoardIsLitForItsStateAndBurnsOnlyOnceTheFireIsBought) {
