@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/base/log.h"
 #include "platform/crypto/crypto.h"
 #include "platform/device/device.h"
 #include "platform/device/url_opener.h"
@@ -65,6 +66,54 @@ TEST(Files, OnlyRegularFilesAreReadAndAnythingElseCanBeSetAside) {
     EXPECT_TRUE(SetAsideUnlessFile(folder / "to-real"));
     EXPECT_TRUE(SetAsideUnlessFile(folder / "absent"));
     EXPECT_EQ(ReadFile(folder / "folder.damaged" / "inside"), "x");
+}
+
+TEST(Files, AFileAboveItsCeilingIsRefusedBeforeItIsRead) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "small", "1234");
+    EXPECT_EQ(ReadFile(folder / "small", 4), "1234");
+    EXPECT_THROW(ReadFile(folder / "small", 3), FileError);
+    // Sparse, and far larger than memory: only reading it would cost anything.
+    ReplaceFile(folder / "huge", "");
+    fs::resize_file(folder / "huge", std::uintmax_t{64} << 30);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(TryReadFile(folder / "huge", 1 << 20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+/// What the game makes for the player is theirs alone whatever the umask, inside a folder behind a link too, which
+/// keeps its own permissions; what a tool makes for everyone follows the umask.
+TEST(Files, WhatIsMadeForThePlayerIsTheirsAloneWhateverTheUmask) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder / "elsewhere");
+    fs::permissions(folder / "elsewhere", fs::perms::all);
+    fs::create_directory_symlink(folder / "elsewhere", folder / "linked");
+    constexpr fs::perms kFile = fs::perms::owner_read | fs::perms::owner_write;
+    for (const mode_t mask : {0000, 0277}) {
+        SCOPED_TRACE(mask);
+        const fs::path root = folder / "linked" / std::to_string(mask);
+        const mode_t before = umask(mask);
+        ReplaceFile(root / "made/on/the/way", "bytes");
+        MakeEmptyFile(root / "made/empty");
+        MakeFolders(root / "folders/inside");
+        MakeOwnerOnlyFolder(root / "closed");
+        EXPECT_THROW(MakeOwnerOnlyFolder(folder / "linked"), FileError);
+        umask(before);
+        EXPECT_EQ(fs::status(root).permissions(), fs::perms::owner_all);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            EXPECT_EQ(entry.status().permissions(), entry.is_directory() ? fs::perms::owner_all : kFile) << entry;
+        }
+        EXPECT_THROW(MakeEmptyFile(root / "made/empty"), FileError);
+    }
+    EXPECT_EQ(fs::status(folder / "elsewhere").permissions(), fs::perms::all);
+
+    const mode_t before = umask(022);
+    ReplaceFile(folder / "shared/file", "for everyone", FileAccess::Everyone);
+    umask(before);
+    using enum fs::perms;
+    EXPECT_EQ(fs::status(folder / "shared").permissions(),
+              owner_all | group_read | group_exec | others_read | others_exec);
+    EXPECT_EQ(fs::status(folder / "shared/file").permissions(), owner_read | owner_write | group_read | others_read);
 }
 
 TEST(Zip, ReadsEntriesWholeAndAsStreams) {
@@ -219,6 +268,23 @@ TEST(Preferences, ADamagedFileIsSetAside) {
     EXPECT_EQ(FilePreferences(folder / "p.json").GetInt("fresh"), 1);
 }
 
+TEST(Preferences, AFileLargerThanTheyEverAreIsSetAsideUnread) {
+    const TemporaryFolder folder;
+    // Well formed, with one text of 5 MiB; and sparse, far larger than memory.
+    ReplaceFile(folder / "valid.json", R"({"huge": ")" + std::string(5 << 20, 'x') + R"("})");
+    ReplaceFile(folder / "sparse.json", "");
+    fs::resize_file(folder / "sparse.json", std::uintmax_t{64} << 30);
+    for (const std::string name : {"valid.json", "sparse.json"}) {
+        SCOPED_TRACE(name);
+        const auto size = fs::file_size(folder / name);
+        FilePreferences(folder / name).SetInt("fresh", 1);
+        EXPECT_EQ(fs::file_size(folder / (name + ".damaged")), size);
+        const FilePreferences again(folder / name);
+        EXPECT_EQ(again.GetInt("fresh"), 1);
+        EXPECT_FALSE(again.HasKey("huge"));
+    }
+}
+
 TEST(Preferences, AnythingButAFileInTheirPlaceIsSetAsideWithoutWaiting) {
     const TemporaryFolder folder;
     PlantSpecialFiles(folder.Path());
@@ -258,6 +324,29 @@ TEST(ProtectedStore, KeepsASecretUnreadableAndNoticesTampering) {
     store.Set("Token", "again");
     store.Delete("Token");
     EXPECT_FALSE(store.Get("Token"));
+}
+
+TEST(ProtectedStore, AValueWhoseKeyIsGoneSaysSoAndADamagedOneSaysWhy) {
+    const TemporaryFolder folder;
+    FileProtectedStore(folder.Path()).Set("Token", "open sesame");
+    // As when the keyring that holds the key does not answer.
+    fs::remove(folder / "installation.key");
+    const auto logOf = [&] {
+        testing::internal::CaptureStderr();
+        Log::SetLevel(LogLevel::Warning);
+        EXPECT_FALSE(FileProtectedStore(folder.Path()).Get("Token"));
+        Log::SetLevel(LogLevel::Off);
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string gone = logOf();
+    EXPECT_THAT(gone, testing::HasSubstr("Cannot open the protected value Token: its key is not available")) << gone;
+    EXPECT_THAT(gone, testing::Not(testing::HasSubstr("32 bytes"))) << gone;
+
+    // Another key opens nothing that the first sealed.
+    FileProtectedStore(folder.Path()).Set("Other", "another key");
+    const std::string other = logOf();
+    EXPECT_THAT(other, testing::HasSubstr("Cannot open the protected value Token: ")) << other;
+    EXPECT_THAT(other, testing::Not(testing::HasSubstr("not available"))) << other;
 }
 
 TEST(Device, HasOneIdPerInstallation) {

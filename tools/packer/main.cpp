@@ -66,7 +66,7 @@ void Export(const Options& options) {
     const auto& [name, file] = options.exported;
     const Sources sources(options.content);
     for (const PackedAsset& asset : Named(sources, name)) {
-        if (asset.bytes[0].make) return ReplaceFile(fs::absolute(file), asset.bytes[0].make());
+        if (asset.bytes[0].make) return ReplaceFile(fs::absolute(file), asset.bytes[0].make(), FileAccess::Everyone);
     }
     throw PackError(fmt::format("error: '{}' is neither a sprite nor a sound", name));
 }

@@ -70,7 +70,7 @@ void OutputFolder::Write(const std::vector<OutputFile>& files) {
     fs::remove(_folder / kLedgerFile);
     ParallelFor(stale.size(), [&](std::size_t i) {
         const std::string bytes = Make(*stale[i]);
-        ReplaceFile(_folder / stale[i]->path, bytes);
+        ReplaceFile(_folder / stale[i]->path, bytes, FileAccess::Everyone);
         WrittenFile& written = _current.at(stale[i]->path);
         written.hash = HashOf(bytes);
         written.size = std::ssize(bytes);
@@ -85,8 +85,9 @@ void OutputFolder::Render(const std::vector<const OutputFile*>& files) const {
     for (const auto& [key, product] : rendered) {
         if (!fs::exists(_renderCache / key)) missing.push_back(product);
     }
-    ParallelFor(missing.size(),
-                [&](std::size_t i) { ReplaceFile(_renderCache / missing[i]->key, missing[i]->make()); });
+    ParallelFor(missing.size(), [&](std::size_t i) {
+        ReplaceFile(_renderCache / missing[i]->key, missing[i]->make(), FileAccess::Everyone);
+    });
 }
 
 std::string OutputFolder::Make(const OutputFile& file) const {
@@ -108,7 +109,8 @@ std::size_t OutputFolder::Finish(const std::string& inputsKey) {
         files.push_back({path, Json::Object{{"key", file.key}, {"hash", file.hash}, {"size", file.size}}});
     }
     ReplaceFile(_folder / kLedgerFile,
-                Json(Json::Object{{"inputs", inputsKey}, {"files", std::move(files)}}).Dump(true));
+                Json(Json::Object{{"inputs", inputsKey}, {"files", std::move(files)}}).Dump(true),
+                FileAccess::Everyone);
     return _writtenCount;
 }
 

@@ -10,13 +10,15 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
       _preferences(options.folders.data / "preferences.json"),
       _protectedStore(options.folders.data / "protected", ports.keyring),
       _engine({options.seed, options.startTime}) {
-    // The player's data, the sealed secrets above all, is nobody else's business.
-    try {
-        for (const auto& folder : {options.folders.data, options.folders.data / "protected"}) {
+    // The player's data, the sealed secrets above all, is nobody else's business. A data folder behind a link is left
+    // as the player made it, but what the game keeps inside is closed all the same: each folder on its own, and each
+    // file as it is written.
+    for (const auto& folder : {options.folders.data, options.folders.data / "protected", options.folders.cache}) {
+        try {
             MakeOwnerOnlyFolder(folder);
+        } catch (const FileError& error) {
+            Log::Warning("{}", error.what());
         }
-    } catch (const FileError& error) {
-        Log::Warning("{}", error.what());
     }
     Container& services = _engine.Services();
     services.BindReference(_options);

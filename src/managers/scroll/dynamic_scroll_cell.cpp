@@ -106,9 +106,10 @@ Routine DynamicScrollCell::LoadRemoteImage(Handle<DynamicScrollRowCell> slot, Ce
     if (request) co_await Wait::For(request);
     if (!isStillShown()) co_return;
     if (!request || !request->asset) {
-        // An id that the server knows and this client has no picture for: a spinner would turn for ever.
-        Log::Error("DynamicScrollCell -> {} no encontrado en AB", item->imageName);
-        item->pictureMissing = true;
+        // An id that the server knows and this client has no picture for: a spinner would turn for ever. The row may
+        // have come into sight again while it was looked for, and each time looked for it once more.
+        if (!std::exchange(item->pictureMissing, true))
+            Log::Error("DynamicScrollCell -> {} no encontrado en AB", item->imageName);
         slot->ShowDefaultImage();
         co_return;
     }

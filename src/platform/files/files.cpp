@@ -28,21 +28,30 @@ public:
     File& operator=(const File&) = delete;
     ~File() { close(_descriptor); }
 
-    /// Anything else, such as a pipe, a device or a folder, may never end or may block a read for ever.
-    void RequireRegular() {
+    /// Anything else, such as a pipe, a device or a folder, may never end or may block a read for ever. A file larger
+    /// than the ceiling is refused by what it says of its size, before anything is read.
+    void RequireRegular(std::uint64_t mostBytes) {
         struct stat facts{};
         if (fstat(_descriptor, &facts) != 0) Fail("read");
         if (!S_ISREG(facts.st_mode)) throw FileError(fmt::format("Cannot read {}: not a regular file", _path.string()));
+        if (static_cast<std::uint64_t>(facts.st_size) > mostBytes) FailTooLarge(mostBytes);
     }
 
-    std::string ReadAll() {
+    /// Counted as it is read too, for a file that grows meanwhile.
+    std::string ReadAll(std::uint64_t mostBytes) {
         std::string bytes;
         std::array<char, 65536> buffer;
         while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
             if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
             if (count < 0 && errno != EINTR) Fail("read");
+            if (bytes.size() > mostBytes) FailTooLarge(mostBytes);
         }
         return bytes;
+    }
+
+    /// Whatever the umask, which can only take permissions away.
+    void Grant(FileAccess access) {
+        if (access == FileAccess::OwnerOnly && fchmod(_descriptor, S_IRUSR | S_IWUSR) != 0) Fail("protect");
     }
 
     void WriteDurably(std::string_view bytes) {
@@ -55,6 +64,9 @@ public:
     }
 
 private:
+    [[noreturn]] void FailTooLarge(std::uint64_t mostBytes) const {
+        throw FileError(fmt::format("Cannot read {}: it holds more than {} bytes", _path.string(), mostBytes));
+    }
     [[noreturn]] void Fail(std::string_view verb) const {
         const std::string reason = std::generic_category().message(errno);
         throw FileError(fmt::format("Cannot {} {}: {}", verb, _path.string(), reason));
@@ -64,18 +76,40 @@ private:
     int _descriptor;
 };
 
-}  // namespace
-
-std::string ReadFile(const fs::path& path) {
-    // Not blocking, so that opening a pipe returns at once, to be refused.
-    File file(path, O_RDONLY | O_NONBLOCK);
-    file.RequireRegular();
-    return file.ReadAll();
+mode_t ModeOf(FileAccess access) {
+    return access == FileAccess::OwnerOnly ? S_IRUSR | S_IWUSR : 0666;
 }
 
-std::optional<std::string> TryReadFile(const fs::path& path) {
+[[noreturn]] void FailFolder(const fs::path& folder, std::string_view reason) {
+    throw FileError(fmt::format("Cannot make the folder {}: {}", folder.string(), reason));
+}
+
+/// Not through a link, which would lead anywhere.
+void LetOnlyTheOwnerIn(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        FailFolder(folder, errno == ELOOP     ? "it is a link, and the folder that it leads to is left as it is"
+                           : errno == ENOTDIR ? "something else is there"
+                                              : std::generic_category().message(errno));
+    }
+    const bool changed = fchmod(descriptor, S_IRWXU) == 0;
+    const int error = errno;
+    close(descriptor);
+    if (!changed) FailFolder(folder, std::generic_category().message(error));
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& path, std::uint64_t mostBytes) {
+    // Not blocking, so that opening a pipe returns at once, to be refused.
+    File file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular(mostBytes);
+    return file.ReadAll(mostBytes);
+}
+
+std::optional<std::string> TryReadFile(const fs::path& path, std::uint64_t mostBytes) {
     try {
-        return ReadFile(path);
+        return ReadFile(path, mostBytes);
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -85,13 +119,34 @@ void ReplaceFile(const fs::path& path, std::string_view bytes, FileAccess access
     const fs::path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
     std::error_code ignored;
     try {
-        if (path.has_parent_path()) fs::create_directories(path.parent_path());
+        if (path.has_parent_path()) MakeFolders(path.parent_path(), access);
         fs::remove(draft);
-        File(draft, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666).WriteDurably(bytes);
+        File file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, ModeOf(access));
+        file.Grant(access);
+        file.WriteDurably(bytes);
         fs::rename(draft, path);
     } catch (const std::runtime_error& error) {
         fs::remove(draft, ignored);
         throw FileError(error.what());
+    }
+}
+
+void MakeEmptyFile(const fs::path& path, FileAccess access) {
+    if (path.has_parent_path()) MakeFolders(path.parent_path(), access);
+    File(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, ModeOf(access)).Grant(access);
+}
+
+void MakeFolders(const fs::path& folder, FileAccess access) {
+    const mode_t mode = access == FileAccess::OwnerOnly ? S_IRWXU : 0777;
+    int made = mkdir(folder.c_str(), mode);
+    if (made != 0 && errno == ENOENT && folder.has_parent_path() && folder.parent_path() != folder) {
+        MakeFolders(folder.parent_path(), access);
+        made = mkdir(folder.c_str(), mode);
+    }
+    if (made == 0) {
+        if (access == FileAccess::OwnerOnly) LetOnlyTheOwnerIn(folder);
+    } else if (errno != EEXIST) {
+        FailFolder(folder, std::generic_category().message(errno));
     }
 }
 
@@ -127,14 +182,9 @@ std::optional<fs::path> PathInside(const fs::path& folder, std::string_view rela
 }
 
 void MakeOwnerOnlyFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
+    MakeFolders(folder, FileAccess::OwnerOnly);
     // Through a link it would open up or close whatever folder the link names.
-    if (!error && fs::symlink_status(folder, error).type() != fs::file_type::directory && !error) {
-        throw FileError(fmt::format("Cannot make the folder {}: something else is there", folder.string()));
-    }
-    if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-    if (error) throw FileError(fmt::format("Cannot make the folder {}: {}", folder.string(), error.message()));
+    LetOnlyTheOwnerIn(folder);
 }
 
 }  // namespace plexo::platform

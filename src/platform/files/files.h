@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -12,16 +13,25 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Who may read what is written. The player's files, and the folders made for them, are theirs alone whatever the
+/// umask; what the tools make for everyone follows the umask.
 enum class FileAccess { Everyone, OwnerOnly };
 
-/// The file's bytes. Throws FileError, also for anything that is not a regular file (a link to one is followed).
-std::string ReadFile(const std::filesystem::path& path);
-/// Nothing when there is no such file, it is no regular file or it cannot be read.
-std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+/// The file's bytes. Throws FileError, also for anything that is not a regular file (a link to one is followed), and
+/// for a file of more than `mostBytes`, which is refused before anything is read.
+std::string ReadFile(const std::filesystem::path& path, std::uint64_t mostBytes = UINT64_MAX);
+/// Nothing when there is no such file, it is no regular file, it holds more than `mostBytes` or it cannot be read.
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::uint64_t mostBytes = UINT64_MAX);
 
 /// Writes beside the file and renames, so a crash leaves the old bytes or the new, never a mix. Makes missing folders.
 /// Throws FileError.
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::OwnerOnly);
+/// Makes an empty file where there is nothing, to be written by whoever opens it next. Throws FileError, also when
+/// anything stands there.
+void MakeEmptyFile(const std::filesystem::path& path, FileAccess access = FileAccess::OwnerOnly);
+/// Makes the folder and those above it that are missing. Those that are there are left as they are, and so is what
+/// stands where a folder should be, for the caller to meet. Throws FileError.
+void MakeFolders(const std::filesystem::path& folder, FileAccess access = FileAccess::OwnerOnly);
 
 /// Renames a damaged file to a free name beside it, for whoever wants to rescue it. False when that fails.
 bool SetAside(const std::filesystem::path& path);
@@ -34,8 +44,8 @@ bool IsPlainFileName(std::string_view name);
 /// `folder/relative` for a name from outside; nothing when it is absolute or has a step to a parent folder.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);
 
-/// Makes the folder and those above it that are missing, and lets only its owner in, whatever the umask. Throws
-/// FileError, also when a link or a file stands where the folder should be.
+/// As MakeFolders, and lets only its owner into the folder, whatever the umask. Throws FileError, also when a link or a
+/// file stands where the folder should be.
 void MakeOwnerOnlyFolder(const std::filesystem::path& folder);
 
 }  // namespace plexo::platform

@@ -11,6 +11,8 @@ namespace plexo::platform {
 namespace {
 
 constexpr std::size_t kLongestText = 1 << 20;
+// Far above what the game keeps, a few small values, and far below what would cost a start to read.
+constexpr std::uint64_t kMostFileBytes = 4 << 20;
 
 void RequireStorable(std::string_view text) {
     if (text.size() > kLongestText) throw PreferencesError("The text is too long for the preferences");
@@ -22,7 +24,7 @@ void RequireStorable(std::string_view text) {
 FilePreferences::FilePreferences(std::filesystem::path file) : _file(std::move(file)) {
     if (std::error_code ignored; !std::filesystem::exists(_file, ignored)) return;
     try {
-        _values = Json::Parse(ReadFile(_file)).AsObject();
+        _values = Json::Parse(ReadFile(_file, kMostFileBytes)).AsObject();
     } catch (const std::runtime_error& error) {
         Log::Error("Setting {} aside: {}", _file.string(), error.what());
         SetAside(_file);

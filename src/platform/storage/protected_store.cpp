@@ -37,7 +37,8 @@ std::optional<std::string> FileProtectedStore::Get(std::string_view name) const 
         if (_formerKey) {
             if (auto opened = TryOpen(*sealed, *_formerKey)) return opened;
         }
-        Log::Warning("Cannot open the protected value {}: {}", name, error.what());
+        Log::Warning("Cannot open the protected value {}: {}", name,
+                     key.empty() ? "its key is not available" : error.what());
         return std::nullopt;
     }
 }

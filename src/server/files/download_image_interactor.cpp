@@ -14,16 +14,22 @@ std::string_view UrlFileName(std::string_view url) {
     return last.substr(0, last.find('.'));
 }
 
-/// Null when there is none. A file that is no picture is deleted, and anything that is no file is set aside.
+/// Null when there is none. A file that cannot be read, is larger than any download or is no picture is deleted, so
+/// that it costs no later start; anything that is no file is set aside. Runs away from the game's thread.
 Asset<Sprite> LoadCached(const std::filesystem::path& file) {
     if (!SetAsideUnlessFile(file)) Log::Warning("{} is no file and cannot be set aside", file.string());
-    std::optional<std::string> bytes = TryReadFile(file);
-    if (!bytes) return nullptr;
-
-    Log::Info("Loading file from disk {}", file.string());
-    Asset<Sprite> picture = Sprite::FromBytes(std::move(*bytes));
-    if (std::error_code ignored; !picture) std::filesystem::remove(file, ignored);
-    return picture;
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return nullptr;
+    try {
+        std::string bytes = ReadFile(file, kMostPictureBytes);
+        Log::Info("Loading file from disk {}", file.string());
+        if (Asset<Sprite> picture = Sprite::FromBytes(std::move(bytes))) return picture;
+        Log::Warning("The cached {} is no picture", file.string());
+    } catch (const std::exception& failure) {
+        Log::Warning("The cached picture was not read: {}", failure.what());
+    }
+    std::filesystem::remove(file, ignored);
+    return nullptr;
 }
 
 /// The picture is still good when it cannot be kept. It is kept as PNG, whatever it came as; decoding and encoding it
@@ -44,8 +50,11 @@ bool FolderWasThere(const std::filesystem::path& file) {
     if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) return true;
     Log::Info("Creating directory {}", folder.string());
     // When it cannot be made, the picture is still downloaded, and only not kept.
-    std::filesystem::create_directories(folder, error);
-    if (error) Log::Warning("The folder {} was not made: {}", folder.string(), error.message());
+    try {
+        MakeFolders(folder);
+    } catch (const FileError& failure) {
+        Log::Warning("The folder {} was not made: {}", folder.string(), failure.what());
+    }
     return false;
 }
 
@@ -53,17 +62,31 @@ bool FolderWasThere(const std::filesystem::path& file) {
 
 void DownloadImageService::Abort() {
     _call.reset();
+    std::exchange(_reading, {}).Stop();
     EventService::Abort();
 }
 
 void DownloadImageService::DoSend(const DownloadImageRequestVo& request) {
-    if (std::exchange(_call, nullptr)) Log::Warning("Error: The service was already downloading an image");
+    const bool busy = std::exchange(_call, nullptr) || _reading;
+    if (busy) Log::Warning("Error: The service was already downloading an image");
+    std::exchange(_reading, {}).Stop();
 
     const CacheFile cacheFile = CacheFileOf(request);
-    // For the first picture of its name there is nothing to look for.
-    const bool mayBeCached = cacheFile && FolderWasThere(*cacheFile);
-    if (const Asset<Sprite> cached = mayBeCached ? LoadCached(*cacheFile) : nullptr) return OnEnded.Fire({cached});
+    if (!cacheFile) return Download(request, cacheFile);
+    _reading = _coroutines->StartCoroutine(this, ReadCacheOrDownload(request, *cacheFile));
+}
 
+Routine DownloadImageService::ReadCacheOrDownload(DownloadImageRequestVo request, std::filesystem::path cacheFile) {
+    // Away from the game's thread: a large picture, or a busy disk, would hold up the frames. For the first picture of
+    // its name there is nothing to look for.
+    const Asset<Sprite> cached = co_await _background->Run<Asset<Sprite>>(
+        [cacheFile] { return FolderWasThere(cacheFile) ? LoadCached(cacheFile) : nullptr; });
+    _reading = {};
+    if (cached) co_return OnEnded.Fire({cached});
+    Download(request, cacheFile);
+}
+
+void DownloadImageService::Download(const DownloadImageRequestVo& request, const CacheFile& cacheFile) {
     _call = _http->Send({.url = request.url,
                          .timeoutSeconds = static_cast<double>(request.timeout),
                          .mostBodyBytes = kMostPictureBytes},

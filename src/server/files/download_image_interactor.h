@@ -3,6 +3,7 @@
 #include "engine/core/background.h"
 #include "engine/graphics/sprite.h"
 #include "foundation/error_report.h"
+#include "managers/routines/coroutine_manager.h"
 #include "platform/files/folders.h"
 #include "platform/http/http_client.h"
 #include "server/rest/event_service.h"
@@ -25,13 +26,15 @@ struct DownloadImageResponseVo {
 class DownloadImageService final : public EventService<DownloadImageRequestVo, DownloadImageResponseVo> {
 public:
     void Abort() override;
-    /// While a picture is on its way from the network; a cached one is answered inside Send.
-    bool IsDownloading() const { return _call != nullptr; }
+    /// While a picture is read from the cache or on its way from the network.
+    bool IsDownloading() const { return _call != nullptr || _reading; }
 
 private:
     using CacheFile = std::optional<std::filesystem::path>;
 
     void DoSend(const DownloadImageRequestVo& request) override;
+    Routine ReadCacheOrDownload(DownloadImageRequestVo request, std::filesystem::path cacheFile);
+    void Download(const DownloadImageRequestVo& request, const CacheFile& cacheFile);
     CacheFile CacheFileOf(const DownloadImageRequestVo& request) const;
     void OnDownloaded(const HttpCall& call, const CacheFile& cacheFile);
     void Fail(const std::string& report, const std::string& message);
@@ -40,12 +43,15 @@ private:
     Inject<Folders> _folders;
     Inject<Background> _background;
     Inject<DoAnErrorReportSignal> _report;
+    Inject<ICoroutineManager> _coroutines;
     std::shared_ptr<HttpCall> _call;
+    /// Of the cache, before any download.
+    RoutineHandle _reading;
 };
 
-/// Fetches one picture at a time, so each user holds its own as a member. A cached picture is answered inside the call.
-/// A call made while a picture is on its way is stopped, and the picture goes on to its own caller; a user that wants
-/// the new one instead aborts first.
+/// Fetches one picture at a time, so each user holds its own as a member. A cached picture is read away from the
+/// game's thread, and answered in a later frame. A call made while a picture is on its way is stopped, and the picture
+/// goes on to its own caller; a user that wants the new one instead aborts first.
 class DownloadImageInteractor final : public Interactor<DownloadImageRequestVo, DownloadImageResponseVo> {
 public:
     DownloadImageInteractor() { Relay(_service, std::identity()); }

@@ -1,6 +1,7 @@
 #include "server/files/download_remote_file_interactor.h"
 
 #include "foundation/global_constants.h"
+#include "platform/files/files.h"
 
 namespace plexo::server {
 namespace {
@@ -29,10 +30,14 @@ void DownloadAndSaveRemoteFileService::DoSend(const RemoteFileRequestVo& request
     _destinationPath = request.destination / (request.fileName + "." + request.fileExtension);
 
     std::error_code error;
-    fs::create_directories(_destinationPath.parent_path(), error);
     // Whatever stands there goes, also a link, which the download would otherwise be written through.
-    if (!error) fs::remove_all(_destinationPath, error);
+    fs::remove_all(_destinationPath, error);
     if (error) return FailSave(error.message());
+    try {
+        MakeEmptyFile(_destinationPath);
+    } catch (const FileError& failure) {
+        return FailSave(failure.what());
+    }
     _file.open(_destinationPath, std::ios::binary | std::ios::trunc);
     if (!_file) return FailSave(std::strerror(errno));
 

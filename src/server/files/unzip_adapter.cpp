@@ -67,7 +67,7 @@ Routine UnzipAdapter::DecompressAndSaveFiles(fs::path archiveFile, fs::path fold
             const std::optional<fs::path> target = PathInside(folder, entry.name);
             if (!target) throw FileError("The entry " + entry.name + " lies outside the folder");
             if (GoesThroughALink(folder, *target)) throw FileError("The entry " + entry.name + " meets a link");
-            fs::create_directories(target->parent_path());
+            MakeFolders(target->parent_path());
             if (entry.IsFolder() || entry.size == 0) continue;
             // Opening a pipe to write would wait for ever for a reader; a folder or a device is no file of the game.
             if (!SetAsideUnlessFile(*target)) throw FileError("Cannot set aside what stands at " + target->string());
@@ -82,6 +82,9 @@ Routine UnzipAdapter::DecompressAndSaveFiles(fs::path archiveFile, fs::path fold
 }
 
 Routine UnzipAdapter::WriteFile(fs::path target, ZipStream entry, bool useCrc, std::uint64_t& budget) {
+    // Made anew, so that it is the player's alone whoever made the one before.
+    fs::remove(target);
+    MakeEmptyFile(target);
     std::ofstream file(target, std::ios::binary);
     if (!file) throw FileError("Cannot create " + target.string());
 

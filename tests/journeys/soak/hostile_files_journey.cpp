@@ -611,6 +611,41 @@ TEST_F(HostileFiles, DamagedPicturesAndPreferencesCostNoStart) {
     StartsAgainAndPlays();
 }
 
+/// Each is refused by its size before it is read, and set aside or deleted, so that the next start neither reads it nor
+/// keeps it: preferences well formed but holding one huge text, and cached pictures that decode as they are, followed
+/// by sparse zeros.
+TEST_F(HostileFiles, HugePreferencesAndCachedPicturesAreRefusedUnreadAndCostNoStart) {
+    ReachLobby();
+    Wait(5);
+    Quit();
+    const std::uintmax_t hugePicture = Thorough() ? std::uintmax_t{64} << 30 : std::uintmax_t{1} << 30;
+    std::vector<fs::path> pictures;
+    for (const auto& file : fs::recursive_directory_iterator(DataFolder() / "cache")) {
+        if (!file.is_regular_file() || file.path().parent_path().filename() == "packages") continue;
+        fs::resize_file(file.path(), hugePicture);
+        pictures.push_back(file.path());
+    }
+    ASSERT_FALSE(pictures.empty());
+    const fs::path preferences = DataFolder() / "preferences.json";
+    Json kept = Json::Parse(ReadFile(preferences));
+    kept.Set("huge", std::string(Thorough() ? 64 << 20 : 8 << 20, 'x'));
+    ReplaceFile(preferences, kept.Dump());
+    const std::uintmax_t hugePreferences = fs::file_size(preferences);
+    const std::size_t fetched = Requests("/resources/Promotions/").size();
+
+    StartsAgainAndPlays();
+    Wait(5);
+    EXPECT_FALSE(Preferences().Find("huge"));
+    std::error_code missing;
+    EXPECT_EQ(fs::file_size(preferences.string() + ".damaged", missing), hugePreferences) << missing.message();
+    EXPECT_LT(fs::file_size(preferences), 1 << 20);
+    for (const fs::path& picture : pictures) {
+        EXPECT_LT(fs::file_size(picture), 16 << 20) << picture;
+    }
+    EXPECT_GE(Requests("/resources/Promotions/").size(), fetched + pictures.size());
+    EXPECT_EQ(ExpectOnlyWholePicturesCached(), std::ssize(pictures));
+}
+
 TEST_F(HostileFiles, AnInstallationCutShortAtAnyWriteIsMadeGoodNextTime) {
     // The first installation counts the writes: each frame in which the installed files changed.
     const auto written = [&] {
@@ -685,13 +720,55 @@ TEST_F(HostileFiles, LongAndHostileLinksCostNoStartAndNoPlay) {
     EXPECT_EQ(Requests("SocialPromoRedeem").size(), 2 * 4);
 }
 
-/// Whatever the umask of whoever starts the game, nobody else may look into the player's folder or the sealed secrets.
-TEST_F(HostileFiles, ThePlayersFoldersAreTheirsAloneWhateverTheUmask) {
-    const mode_t before = umask(0);
-    ReachLobby();
-    umask(before);
-    for (const fs::path& folder : {DataFolder(), DataFolder() / "protected"}) {
-        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+/// Whatever the umask of whoever starts the game, nobody else may look into what it keeps, the sealed secrets above
+/// all: in a data folder of its own, or in one behind a link, which keeps the permissions that the player gave it.
+TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereverItsFolderLeads) {
+    const fs::path linked = DataFolder().string() + "-linked";
+    constexpr fs::perms kTheirs = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+    for (const bool behindALink : {false, true}) {
+        SCOPED_TRACE(behindALink ? "behind a link" : "a folder of its own");
+        Quit();
+        fs::remove_all(DataFolder());
+        // Put back in its place whatever happens, for the next round and for the check that nothing was written
+        // outside the data folder.
+        struct PutBack {
+            ~PutBack() {
+                if (!fs::is_symlink(data)) return;
+                fs::remove(data);
+                fs::rename(linked, data);
+            }
+            fs::path data;
+            fs::path linked;
+        } putBack{DataFolder(), linked};
+        if (behindALink) {
+            fs::create_directory(linked);
+            fs::permissions(linked, kTheirs);
+            fs::create_directory_symlink(linked, DataFolder());
+        }
+        const mode_t before = umask(0);
+        // Connected, the player's token is sealed; the title is downloaded and installed; the pictures are cached.
+        ReachLobby();
+        TapWhenReady("LinkFacebook");
+        // The stand-in for the social network remembers the player from the round before, and asks nothing then.
+        Until([&] { return CanTap("AsAna") || CanTap("LeaveFacebook"); }, "the connection");
+        if (CanTap("AsAna")) Tap("AsAna");
+        UntilReady("LeaveFacebook");
+        const bool installed = TryTheTitle();
+        Wait(5);
+        Quit();
+        umask(before);
+        EXPECT_TRUE(installed);
+
+        const fs::path folder = behindALink ? linked : DataFolder();
+        EXPECT_EQ(fs::status(folder).permissions(), behindALink ? kTheirs : fs::perms::owner_all);
+        std::set<std::string> kinds;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const bool isFolder = entry.is_directory();
+            const fs::perms expected = isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+            EXPECT_EQ(entry.symlink_status().permissions(), expected) << entry.path();
+            if (!isFolder) kinds.insert(entry.path().lexically_relative(folder).begin()->string());
+        }
+        EXPECT_THAT(kinds, testing::IsSupersetOf({"AssetBundles", "cache", "preferences.json", "protected"}));
     }
 }
 

@@ -144,6 +144,11 @@ TEST_F(ListTest, ALateImageStaysOutOfAReusedSlotAndAMissingOneShowsTheDefaultAnd
     const auto earlyLoads = std::exchange(packages->loads, {});
     list->JumpToIndexData(10, true);
     Step();
+    // Laid out again while their pictures are looked for, the rows look for them again, some in the same slots.
+    for (int again = 0; again < 2; ++again) {
+        scroller->ReloadData(scroller->NormalizedScrollPosition());
+        Step();
+    }
 
     testing::internal::CaptureStderr();
     Log::SetLevel(LogLevel::Error);

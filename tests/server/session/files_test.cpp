@@ -190,6 +190,40 @@ TEST_F(ImageTest, APictureIsCachedAsPngWhateverItCameAs) {
     EXPECT_EQ(Sent("/resources"), 1);
 }
 
+TEST_F(ImageTest, ACachedPictureIsReadAwayFromTheGamesThreadAndAnAbortMeanwhileAnswersNothing) {
+    EXPECT_EQ(WidthOf("v1"), 4);
+    std::vector<std::string> heard;
+    const auto send = [&] {
+        images->Call(
+            this, {"http://files.test/resources/banner.large.png", "v1"},
+            [&](const DownloadImageResponseVo& answer) {
+                heard.push_back(fmt::format("{}", answer.texture->Size().x));
+            },
+            [&] { heard.push_back("error"); }, [&] { heard.push_back("aborted"); });
+    };
+    send();
+    EXPECT_THAT(heard, IsEmpty()) << "answered inside the call";
+    Run(1);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("4"));
+    send();
+    images->Abort();
+    Run(1);
+    EXPECT_THAT(heard, ElementsAre("aborted"));
+    EXPECT_EQ(Sent("/resources"), 1);
+}
+
+TEST_F(ImageTest, ACachedFileAboveTheCeilingOfADownloadIsDeletedUnreadAndFetchedAgain) {
+    EXPECT_EQ(WidthOf("v1"), 4);
+    // It decodes all the same: what follows the picture is only sparse zeros.
+    const fs::path cached = folders.cache / "banner/v1";
+    fs::resize_file(cached, (std::uintmax_t{16} << 20) + 1);
+    ASSERT_TRUE(Bitmap::Decode(ReadFile(cached)));
+    Serve(6);
+    EXPECT_EQ(WidthOf("v1"), 6);
+    EXPECT_EQ(Sent("/resources"), 2);
+    EXPECT_LT(fs::file_size(cached), 1000);
+}
+
 TEST_F(ImageTest, AHashThatIsNoPlainNameBypassesTheCache) {
     const auto before = FilesIn(root.Path());
     for (const std::string& hash : Texts{"", "..", "../../escaped", root / "escaped"}) EXPECT_EQ(WidthOf(hash), 4);

@@ -146,7 +146,7 @@ std::string Driver::TextOf(std::string_view target) {
 }
 
 void Driver::Shot(const fs::path& file) {
-    ReplaceFile(fs::absolute(file), GetGame().GetEngine().Get<Window>().Capture().EncodePng());
+    ReplaceFile(fs::absolute(file), GetGame().GetEngine().Get<Window>().Capture().EncodePng(), FileAccess::Everyone);
 }
 
 Vec2 Driver::PointOf(std::string_view target, bool mustReact) {
