@@ -354,6 +354,12 @@ TEST(Device, HasOneIdPerInstallation) {
     const DeviceFacts facts = ProbeDevice(folder / "one");
     EXPECT_EQ(InstallationId(folder / "one"), facts.id);
     EXPECT_NE(InstallationId(folder / "two"), facts.id);
+
+    // One far larger than any id is not read, and makes way for a new one.
+    fs::resize_file(folder / "two/device-id", std::uintmax_t{64} << 30);
+    const std::string fresh = InstallationId(folder / "two");
+    EXPECT_EQ(fresh.size(), 32u);
+    EXPECT_EQ(InstallationId(folder / "two"), fresh);
 }
 
 TEST(UrlOpener, OpensOnlyTheWebAndTheStore) {

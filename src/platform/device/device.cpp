@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::size_t kIdBytes = 16;
 
-std::string ReadTrimmed(const std::filesystem::path& file) {
-    return std::string(Trim(TryReadFile(file).value_or("")));
+std::string ReadTrimmed(const std::filesystem::path& file, std::uint64_t mostBytes = UINT64_MAX) {
+    return std::string(Trim(TryReadFile(file, mostBytes).value_or("")));
 }
 
 std::optional<std::string> SystemLanguage() {
@@ -47,7 +47,8 @@ std::optional<int> ProcessorMegahertz() {
 
 std::string InstallationId(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "device-id";
-    std::string id = ReadTrimmed(file);
+    // Far more than an id, and far less than would cost a start to read.
+    std::string id = ReadTrimmed(file, 4096);
     if (id.size() != 2 * kIdBytes || id.find_first_not_of("0123456789abcdef") != id.npos) {
         id = HexEncode(SecureRandomBytes(kIdBytes));
         SetAsideUnlessFile(file);
