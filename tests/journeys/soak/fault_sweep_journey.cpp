@@ -4,10 +4,10 @@
 // start must show the server's balance. A route that moves money must have run at most once for each press that asked
 // for it: the server's balance hides a double charge, since the game shows whatever the server says.
 //
-// Each endpoint is aborted and meets one other kind of trouble, a different one from its neighbour's, and each file
-// arrives empty, null, with its values retyped and without one of its keys. With PLEXO_SOAK_THOROUGH=1 in the
-// environment of the tests' listing and run, each endpoint meets every kind and each file loses each of its keys in
-// turn.
+// Each endpoint is aborted and meets one other kind of trouble, a different one from its neighbour's, a route that
+// moves money also the troubles after which it may run twice, and each file arrives empty, null, with its values
+// retyped and without one of its keys. With PLEXO_SOAK_THOROUGH=1 in the environment of the tests' listing and run,
+// each endpoint meets every kind and each file loses each of its keys in turn.
 #include <fmt/ranges.h>
 
 #include "app/texts/text_manager.h"
@@ -28,6 +28,8 @@ struct Trouble {
     const char* name;
     /// What follows "fail TARGET".
     const char* fault;
+    /// After it a server may well run the route again for the same press, and so a money route meets it in every run.
+    bool mayRunTwice = false;
 };
 
 constexpr Trouble kTroubles[] = {
@@ -38,8 +40,8 @@ constexpr Trouble kTroubles[] = {
     {"nothing", "times 1 silence"},
     {"a dropped connection", "times 1 drop"},
     {"a huge body", "times 1 huge 8000000"},
-    {"an answer lost after the route ran", "times 1 silence handled"},
-    {"a long delay", "times 1 delay 25"},
+    {"an answer lost after the route ran", "times 1 silence handled", true},
+    {"a long delay", "times 1 delay 25", true},
     {"an outage", "times 6 drop"},
 };
 
@@ -323,8 +325,10 @@ std::vector<Case> Cases() {
         const std::string& target = kEndpoints[endpoint];
         if (std::ranges::find(kNotAborted, target) == std::end(kNotAborted)) add(target, "aborted", std::nullopt);
         if (std::ranges::find(kLeftByBack, target) != std::end(kLeftByBack)) add(target, "left", std::nullopt, true);
+        const bool movesMoney =
+            std::ranges::find(kMoneyRoutes, std::string_view(target), &MoneyRoute::route) != std::end(kMoneyRoutes);
         for (std::size_t kind = 0; kind < std::size(kTroubles); ++kind) {
-            if (thorough || kind == endpoint % std::size(kTroubles))
+            if (thorough || kind == endpoint % std::size(kTroubles) || (movesMoney && kTroubles[kind].mayRunTwice))
                 add(target, kTroubles[kind].name, kTroubles[kind].fault);
         }
     }
