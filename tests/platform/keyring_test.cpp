@@ -93,6 +93,13 @@ int Count(const std::string& text, std::string_view part) {
 
 constexpr std::string_view kFallback = "No keyring answers";
 
+/// The most that the process has held, in kilobytes.
+long PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 TEST(Keyring, KeepsTheKeyOfTheProtectedStoreAndTakesInAnOlderKeyFile) {
     const PrivateKeyring keyring;
     const TemporaryFolder data;
@@ -232,6 +239,16 @@ TEST(Keyring, WhatAStartWithoutTheKeyringSealedStillOpensOnceItAnswersAgain) {
         EXPECT_EQ(start(true).Get("Token"), "fourth");
         EXPECT_FALSE(fs::exists(folder / "installation.key"));
     }
+
+    // A file larger than any value is none that the key file sealed, and is left unread.
+    start(false).Set("Token", "fifth");
+    ReplaceFile(folder / "Huge.sealed", "");
+    fs::resize_file(folder / "Huge.sealed", std::uintmax_t{1} << 30);
+    const long before = PeakMemory();
+    EXPECT_EQ(start(true).Get("Token"), "fifth");
+    EXPECT_LT(PeakMemory() - before, 64 << 10);
+    EXPECT_FALSE(fs::exists(folder / "installation.key"));
+    EXPECT_EQ(fs::file_size(folder / "Huge.sealed"), std::uintmax_t{1} << 30);
 
     // A keyring that keeps a new key but answers too late: the start seals under a key file of its own, which the
     // next start takes in.

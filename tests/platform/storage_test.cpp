@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -305,6 +306,29 @@ TEST(ProtectedStore, AFolderWhereItsFilesGoIsSetAside) {
     store.Set("Token", "open sesame");
     EXPECT_EQ(store.Get("Token"), "open sesame");
     EXPECT_TRUE(fs::is_directory(folder / "Token.sealed.damaged"));
+}
+
+/// The most that the process has held, in kilobytes.
+long PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(ProtectedStore, AValueOrKeyFileLargerThanAnyItWritesIsNotRead) {
+    const TemporaryFolder folder;
+    // Sparse: only reading them would cost anything.
+    for (const char* huge : {"Token.sealed", "installation.key"}) {
+        ReplaceFile(folder / huge, "");
+        fs::resize_file(folder / huge, std::uintmax_t{1} << 30);
+    }
+    const long before = PeakMemory();
+    FileProtectedStore store(folder.Path());
+    EXPECT_FALSE(store.Get("Token"));
+    EXPECT_EQ(fs::file_size(folder / "Token.sealed.damaged"), std::uintmax_t{1} << 30);
+    store.Set("Token", "open sesame");
+    EXPECT_EQ(FileProtectedStore(folder.Path()).Get("Token"), "open sesame");
+    EXPECT_LT(PeakMemory() - before, 64 << 10);
 }
 
 TEST(ProtectedStore, KeepsASecretUnreadableAndNoticesTampering) {

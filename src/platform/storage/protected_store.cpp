@@ -10,6 +10,15 @@ namespace plexo::platform {
 namespace {
 
 constexpr char kKeyLabel[] = "Plexo: the key of the player's protected data";
+// A sealed access token is a few hundred bytes, and a key is kAesKeySize: a larger file is none that the game wrote.
+constexpr std::uint64_t kMostSealedBytes = 64 << 10;
+
+/// By what the file says of its size, before anything is read.
+bool IsLargerThan(const std::filesystem::path& file, std::uint64_t mostBytes) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size > mostBytes;
+}
 
 std::optional<std::string> TryOpen(std::string_view sealed, const std::string& key) {
     try {
@@ -28,8 +37,13 @@ std::optional<std::string> FileProtectedStore::Get(std::string_view name) const 
     // Nothing is asked of the keyring for a value that is not there, and its first answer may seal the file anew.
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(SecretFile(name), ignored)) return std::nullopt;
+    if (IsLargerThan(SecretFile(name), kMostSealedBytes)) {
+        Log::Warning("The protected value {} is larger than any that is sealed, and is set aside unread", name);
+        SetAside(SecretFile(name));
+        return std::nullopt;
+    }
     const std::string key = Key(false);
-    const std::optional<std::string> sealed = TryReadFile(SecretFile(name));
+    const std::optional<std::string> sealed = TryReadFile(SecretFile(name), kMostSealedBytes);
     if (!sealed) return std::nullopt;
     try {
         return OpenAesGcm(*sealed, key);
@@ -71,7 +85,7 @@ std::optional<std::string> FileProtectedStore::KeyFromKeyring(bool make) const {
             Log::Warning("The keyring holds no usable key for the protected store; it is made anew");
         }
         // An installation from before the keyring brings its key file along.
-        std::string key = TryReadFile(KeyFile()).value_or("");
+        std::string key = TryReadFile(KeyFile(), kAesKeySize).value_or("");
         if (key.size() != kAesKeySize) {
             if (!make) return "";
             key = SecureRandomBytes(kAesKeySize);
@@ -95,8 +109,9 @@ void FileProtectedStore::TakeInKeyFile(const std::string& key) const {
     namespace fs = std::filesystem;
     std::error_code ignored;
     std::optional<std::string> fileKey;
-    if (fs::is_regular_file(fs::status(KeyFile(), ignored))) {
-        fileKey = TryReadFile(KeyFile());
+    // One larger than a key is no key.
+    if (fs::is_regular_file(fs::status(KeyFile(), ignored)) && !IsLargerThan(KeyFile(), kAesKeySize)) {
+        fileKey = TryReadFile(KeyFile(), kAesKeySize);
         if (!fileKey) return Log::Warning("The key file of the protected store cannot be read, and it stays for now");
     }
     if (fileKey && fileKey->size() == kAesKeySize && *fileKey != key) {
@@ -104,8 +119,10 @@ void FileProtectedStore::TakeInKeyFile(const std::string& key) const {
         std::error_code listing;
         fs::directory_iterator entry(_folder, listing);
         for (const fs::directory_iterator end; !listing && entry != end; entry.increment(listing)) {
-            if (entry->path().extension() != ".sealed" || !entry->is_regular_file(ignored)) continue;
-            const std::optional<std::string> sealed = TryReadFile(entry->path());
+            if (entry->path().extension() != ".sealed" || !entry->is_regular_file(ignored) ||
+                IsLargerThan(entry->path(), kMostSealedBytes))
+                continue;
+            const std::optional<std::string> sealed = TryReadFile(entry->path(), kMostSealedBytes);
             if (!sealed) {
                 Log::Warning("The protected value {} cannot be read, and stays under the key file for now",
                              entry->path().filename().string());
@@ -136,7 +153,7 @@ void FileProtectedStore::TakeInKeyFile(const std::string& key) const {
 }
 
 std::string FileProtectedStore::KeyFromFile(bool make) const {
-    std::string key = TryReadFile(KeyFile()).value_or("");
+    std::string key = TryReadFile(KeyFile(), kAesKeySize).value_or("");
     if (key.size() != kAesKeySize && make) {
         key = SecureRandomBytes(kAesKeySize);
         MakeOwnerOnlyFolder(_folder);
