@@ -3,6 +3,7 @@
 #include "app/popups/generic_popups.h"
 #include "app/popups/popup_models.h"
 #include "app/popups/popup_signals.h"
+#include "app/startup/startup_sequence.h"
 #include "app/texts/text_manager.h"
 #include "engine/input/input.h"
 #include "engine/packages/packages.h"
@@ -30,6 +31,27 @@ struct TranslationsFile {
     std::vector<Translation> translations;
 
     void Describe(JsonFields& fields) { fields("translations", translations); }
+};
+
+/// The user zone window asks the server for the player's profile, so it needs what start-up gives every request: the
+/// endpoint list and a signed-in player. These are start-up's own steps, and a failing one opens start-up's popup.
+class SignInAsStartUpWould final : public app::StartupSequence<app::StartupStep> {
+public:
+    Event<> OnSignedIn;
+    Event<> OnFailed;
+
+private:
+    void Configure() override {
+        using enum app::StartupStep;
+        Run({{GetDeviceInfo}, {GetEndpoints}, {GetFacebookToken}, {LoginSelector}});
+    }
+
+    void EndedHandler() override { OnSignedIn.Fire(); }
+
+    void ErrorHandler(const ResponseErrorVo& error) override {
+        StartupSequence::ErrorHandler(error);
+        OnFailed.Fire();
+    }
 };
 
 /// Each button runs the trial of its name. The keys: A a free-play popup, B two level-ups, C the dispatch. The
@@ -60,7 +82,9 @@ private:
 
     void LoadWhatStartUpWould() {
         const LanguageType language = _culture->Language();
-        for (const ModuleType module : {ModuleType::SystemPopup, ModuleType::CommonApplication, ModuleType::LevelUp}) {
+        // The user zone's portraits draw their small pictures from the bar's package.
+        for (const ModuleType module : {ModuleType::SystemPopup, ModuleType::CommonApplication, ModuleType::LevelUp,
+                                        ModuleType::GamificationBar}) {
             _bundles->LoadAssetBundlesToCommonPackage(module, language);
         }
         const auto file =
@@ -89,7 +113,7 @@ private:
             {"Test2", [this] { LevelUps(0, 5), _dispatch->Fire(); }},
             {"Test3", [this] { Test3(); }},
             {"Test4", [this] { FreePlay(), FreePlay(); }},
-            {"Test5", [this] { LevelUps(1000, 2), OpenWindow(), _dispatch->Fire(); }},
+            {"Test5", [this] { AfterSignIn([this] { LevelUps(1000, 2), OpenWindow(), _dispatch->Fire(); }); }},
             {"Error", system(GeneralErrorPopup(*_popUps))},
             {"Packageless", [this] { _systemPopups->OpenGeneralErrorNoAssetBundles(); }},
             {"Icon", system({_popUps->disconnectionIconPrefabName})},
@@ -118,6 +142,22 @@ private:
     }
 
     void CloseNotice() { _notice->Close(); }
+
+    /// Only the trial that opens the user zone needs the server, so the scene signs in when it is first asked for,
+    /// and runs it then. Asked for again meanwhile, it still runs once; after a failure, a new ask tries again.
+    void AfterSignIn(std::function<void()> trial) {
+        if (_signedIn) return trial();
+        const bool signingIn = _afterSignIn != nullptr;
+        _afterSignIn = std::move(trial);
+        if (signingIn) return;
+        _signIn = _container->Create<SignInAsStartUpWould>();
+        _signIn->OnSignedIn.Add(this, [this] {
+            _signedIn = true;
+            std::exchange(_afterSignIn, nullptr)();
+        });
+        _signIn->OnFailed.Add(this, [this] { _afterSignIn = nullptr; });
+        _signIn->Execute();
+    }
 
     void Test3() {
         LevelUps(0, 3);
@@ -175,8 +215,13 @@ private:
     Inject<OpenSystemPopupAction> _openSystemPopup;
     Inject<CloseWindowOnCustomTimeoutErrorSignal> _closeNotice;
     Inject<lobby::TutorialGoToNextStepAndCloseCurrentAction> _closeNickNotice;
+    Inject<Container> _container;
     Handle<Node> _buttons;
     Handle<DynamicGameObject> _notice;
+    std::shared_ptr<SignInAsStartUpWould> _signIn;
+    /// Waiting for the sign-in.
+    std::function<void()> _afterSignIn;
+    bool _signedIn = false;
     bool _started = false;
 };
 PLEXO_COMPONENT(PopupMangerTest);

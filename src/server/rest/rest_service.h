@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/error_report.h"
 #include "server/rest/response_error.h"
 #include "server/rest/rest_request.h"
 #include "server/rest/rest_service_manager.h"
@@ -14,7 +15,8 @@ public:
     Event<ResponseErrorDto> OnError;
     Event<AbortReason> OnAborted;
 
-    /// Dropped, with no event, while the last one is in flight. While a login is under way, aborted at once.
+    /// Dropped, with no event, while the last one is in flight. While a login is under way, aborted at once. One whose
+    /// URL names no server is a mistake of the caller's: it is reported and fails at once.
     void Send(RestRequest request);
     /// The copies of a request that is not abortable run on, unheard.
     void Abort();
@@ -22,6 +24,7 @@ public:
 
 private:
     Inject<RestServiceManager> _manager;
+    Inject<DoAnErrorReportSignal> _report;
     Handle<ServicePoco> _servicePoco;
 };
 

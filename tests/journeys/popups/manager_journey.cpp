@@ -4,6 +4,7 @@
 #include "app/ui/application_focus.h"
 #include "engine/core/clock.h"
 #include "engine/graphics/canvas.h"
+#include "foundation/error_report.h"
 #include "foundation/exceptions.h"
 #include "lobby/settings/user_settings_model.h"
 #include "managers/scenes/pause_manager.h"
@@ -66,6 +67,37 @@ TEST_F(RecordedPopupsJourney, TakeTheirLayersFromTheirFeaturesRecords) {
     Tap("Test5");
     Until("UserZoneWindow");
     EXPECT_EQ(Find("UserZoneWindow").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
+}
+
+// The scene signs in as start-up would, so the window's own requests reach the server.
+TEST_F(PopupJourney, TheUserZoneWindowOpensWithTheServersProfileAndClosesAgain) {
+    std::vector<std::string> reports;
+    Get<DoAnErrorReportSignal>().Add(this, [&](const ReportErrorVO& report) { reports.push_back(report.message); });
+    EXPECT_THAT(Requests("login"), testing::IsEmpty()) << "the other trials need no server";
+    for (const char* nick : {"", "Tester7"}) {
+        if (*nick) Control(fmt::format(R"(state profile {{"nick": "{}"}})", nick));
+        Tap("Test5");
+        UntilReady("UserZoneWindow/Edit");
+        if (*nick) EXPECT_EQ(TextOf("Stats/Nick"), nick);
+        TapWhenReady("UserZoneWindow/Close");
+        UntilGone("UserZoneWindow");
+        UntilReady("Terms", 5);
+    }
+    EXPECT_EQ(Requests("login").size(), 1u);
+    EXPECT_THAT(reports, testing::IsEmpty());
+    EXPECT_FALSE(Sees("Connection lost"));
+}
+
+// Without a server the other trials still run, and the window's trial ends in start-up's popup.
+TEST_F(Journey, WithoutASignInThePopupSceneStillRunsAndTheUserZoneWindowFailsOpenly) {
+    Options().firstScene = "PopupManagerTest";
+    Control("fail login code USR-0001");
+    Until("FreePlayPopUp");
+    Get<CleanAllPopupsAction>().Fire();
+    Step();
+    Tap("Test5");
+    Until("Restart");
+    EXPECT_FALSE(Sees("UserZoneWindow"));
 }
 
 TEST_F(PopupJourney, AQuestionGivesExactlyOneAnswerAndClosesOnlyItself) {

@@ -40,6 +40,24 @@ TEST_F(RestServiceTest, JudgesAnAnswerByItsErrorCodeAndItsShape) {
     }
 }
 
+// Such a request is a mistake in the game, which no retry mends.
+TEST_F(RestServiceTest, ARequestWithNoServerUrlFailsAtOnceAndIsReported) {
+    for (const std::string url : {"", "lobby/rooms", "http:///bet", "ftp://game.test/bet"}) {
+        bet->Interact({{HttpRequestMethod::Post, url}, 200});
+        EXPECT_EQ(TakeLog(), Texts{"error [] -1"}) << url;
+        ASSERT_EQ(reports.size(), 1u) << url;
+        EXPECT_THAT(reports[0].message, HasSubstr("The Post request has no server URL"));
+        reports.clear();
+    }
+    Run(30);
+    EXPECT_EQ(log, Texts());
+    EXPECT_TRUE(http->copies.empty());
+
+    Send();
+    AnswerLast(R"({"balance": 7})");
+    EXPECT_EQ(TakeLog(), Texts{"ended 7"});
+}
+
 TEST_F(RestServiceTest, ASilentServerGetsCopiesUntilTheTimeOutEvenWhilePaused) {
     engine->Get<Clock>().SetTimeScale(0);
     bet->flags.showsLoadingCircle = true;
