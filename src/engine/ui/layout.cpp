@@ -46,6 +46,7 @@ void SetLength(Node& node, Axis axis, float length) {
 }
 
 void ArrangeNode(Node& node, Axis axis) {
+    if (ScaleToHeight* const scaler = Enabled<ScaleToHeight>(node)) scaler->Arrange(axis);
     if (SizeFitter* const fitter = Enabled<SizeFitter>(node)) fitter->Arrange(axis);
     if (LayoutGroup* const group = Enabled<LayoutGroup>(node)) group->Arrange(axis);
 }
@@ -69,6 +70,7 @@ int CeilDivide(int count, int divisor) {
 
 PLEXO_COMPONENT(LayoutElement);
 PLEXO_COMPONENT(SizeFitter);
+PLEXO_COMPONENT(ScaleToHeight);
 PLEXO_COMPONENT(HorizontalLayout);
 PLEXO_COMPONENT(VerticalLayout);
 PLEXO_COMPONENT(GridLayout);
@@ -141,6 +143,21 @@ void SizeFitter::Arrange(Axis axis) {
     // A group has taken the wish into account, and has the last word.
     const bool inGroup = Enabled<LayoutGroup>(*node.Parent()) && !IsIgnored(node);
     if (Fits(axis) && !inGroup) SetLength(node, axis, Request(node, axis).value_or(Extent()).preferred);
+}
+
+void ScaleToHeight::Describe(Fields& fields) {
+    fields.Required("height", _height);
+    fields.Optional("most", _most);
+}
+
+void ScaleToHeight::Arrange(Axis axis) {
+    Node& node = GetNode();
+    if (axis != Axis::Horizontal || !node.Parent() || _height <= 0) return;
+    const Vec2 room = node.Parent()->Size();
+    const float scale = std::min(room.y / _height, _most);
+    if (scale <= 0) return;
+    if (node.Scale() != Vec2{scale, scale}) node.SetScale(scale);
+    if (node.Size() != room / scale) node.SetSize(room / scale);
 }
 
 void LayoutGroup::Describe(Fields& fields) {

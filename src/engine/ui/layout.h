@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 #include "engine/ui/axis.h"
 
@@ -91,6 +93,18 @@ public:
 private:
     bool _width = false;
     bool _height = false;
+};
+
+/// Scales its node evenly so that `height` fills its parent's height, by no more than `most`, and spreads it over the
+/// parent at that scale: what is laid out for a short screen grows into the room of a taller one.
+class ScaleToHeight final : public LayoutController {
+public:
+    void Describe(Fields& fields) override;
+    void Arrange(Axis axis) override;
+
+private:
+    float _height = 0;
+    float _most = std::numeric_limits<float>::max();
 };
 
 /// Places its node's active children.

@@ -74,5 +74,36 @@ TEST_F(LayoutTest, NestedFittersFollowATextInOneRebuild) {
     EXPECT_NEAR(bubble.Size().x, 20 + label.PreferredSize().x, 0.01);
 }
 
+// A node laid out for one height grows or shrinks evenly with its parent's height, up to its largest scale, and always
+// covers the whole parent.
+TEST_F(LayoutTest, ScaleToHeightFillsTheParentsHeightUpToItsLargestScale) {
+    const std::tuple<Vec2, float, Vec2> cases[] = {
+        {{1000, 500}, 1.25f, {800, 400}},
+        {{1000, 900}, 1.5f, {1000 / 1.5f, 600}},
+        {{1000, 200}, 0.5f, {2000, 400}},
+    };
+    for (const auto& [room, scale, size] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {}", room.x, room.y));
+        Node& parent =
+            Make(fmt::format("{{size: [{}, {}], children: [{{name: Fitted, components: [{{ScaleToHeight: {{height: "
+                             "400, most: 1.5}}}}]}}]}}",
+                             room.x, room.y));
+        Node& fitted = *parent.Find("Fitted");
+        Step();
+        EXPECT_NEAR(fitted.Scale().x, scale, 0.001);
+        EXPECT_NEAR(fitted.Scale().y, scale, 0.001);
+        EXPECT_NEAR(fitted.Size().x, size.x, 0.01);
+        EXPECT_NEAR(fitted.Size().y, size.y, 0.01);
+        const Rect covered = fitted.WorldRect();
+        const Rect whole = parent.WorldRect();
+        EXPECT_NEAR(covered.min.x, whole.min.x, 0.01);
+        EXPECT_NEAR(covered.max.y, whole.max.y, 0.01);
+
+        parent.SetSize(room * 2);
+        Step();
+        EXPECT_NEAR(fitted.Scale().x, std::min(scale * 2, 1.5f), 0.001) << "it follows the parent";
+    }
+}
+
 }  // namespace
 }  // namespace plexo::test

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <set>
 
+#include "engine/text/text.h"
 #include "events/presentation/event_signals.h"
 #include "lobby/launch/launch_signals.h"
 #include "lobby/settings/settings_signals.h"
@@ -264,6 +265,72 @@ TEST_F(Worlds, TheEventRowOpensOffersEachOfItsGamesAndCloses) {
     reveal();
     EXPECT_TRUE(CanTap("OpenEvents"));
 }
+
+struct Shape {
+    int width;
+    int height;
+    const char* language;
+};
+
+class WorldOnScreen : public LobbyJourney, public testing::WithParamInterface<Shape> {
+protected:
+    WorldOnScreen() {
+        Options().width = GetParam().width;
+        Options().height = GetParam().height;
+        Options().language = GetParam().language;
+    }
+};
+
+// Between the bar and the dock, the heading sits on the list and the two take the room of any shape of screen: a
+// taller one shows them larger instead of leaving bands above and below. Beside the bingo heading the balls stay clear
+// of its letters and sign, and in sight.
+TEST_P(WorldOnScreen, TheHeadingSitsOnTheListAndTheyFillTheRoomBetweenTheBarAndTheDock) {
+    Control(R"(shared promotions {"ids": ["Megapacks"]})");
+    StartEvent("Quelmora_Base");
+    StartEvent("zolvani");
+    for (const SceneName world : {SceneName::SlotsWorld, SceneName::VideoBingoWorld}) {
+        SCOPED_TRACE(world == SceneName::SlotsWorld ? "slots" : "bingo");
+        ReachLobby(world);
+        UntilReady("Banner0");
+        Until("Headline/Sign");
+        Wait(0.5);
+        const Rect screen = Find("World").WorldRect();
+        const Rect room = Find("Chooser").WorldRect();
+        const Rect heading = Find("Heading").WorldRect();
+        const Rect list = Find("GameList").WorldRect();
+        const float tall = heading.Size().y;
+        EXPECT_GE(heading.min.y, list.max.y - 0.5f);
+        EXPECT_LT(heading.min.y - list.max.y, tall / 10) << "the heading sits on the list";
+        EXPECT_LT(room.max.y - heading.max.y, tall) << "above the heading";
+        EXPECT_LT(list.min.y - room.min.y, tall) << "below the list";
+        EXPECT_GE(room.max.y - heading.max.y, -0.5f);
+        EXPECT_GE(list.min.y - room.min.y, -0.5f);
+        EXPECT_LE(list.min.x, screen.min.x + 0.5f);
+        EXPECT_GE(list.max.x, screen.max.x - 0.5f);
+
+        const Rect letters = Find("Heading").GetComponent<Text>()->TextBounds();
+        const Rect sign = Find("Headline/Sign").WorldRect();
+        EXPECT_GE(sign.min.x, letters.max.x);
+        EXPECT_LE(sign.max.x, screen.max.x);
+        if (world != SceneName::VideoBingoWorld) continue;
+        const char* shown = Sees("Films/Left") ? "Films" : "Stills";
+        for (const char* side : {"Left", "Right"}) {
+            SCOPED_TRACE(side);
+            const Rect balls = Find(fmt::format("{}/{}", shown, side)).WorldRect();
+            EXPECT_TRUE(balls.Intersection(letters).IsEmpty());
+            EXPECT_TRUE(balls.Intersection(sign).IsEmpty());
+            EXPECT_GE(balls.min.x, screen.min.x);
+            EXPECT_LE(balls.max.x, screen.max.x);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WorldOnScreen,
+                         testing::Values(Shape{1280, 720, "en"}, Shape{1024, 768, "pt"}, Shape{1080, 720, "es"},
+                                         Shape{1560, 720, "pt"}, Shape{1280, 800, "es"}, Shape{1024, 768, "es"}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.language);
+                         });
 
 }  // namespace
 }  // namespace plexo::test
