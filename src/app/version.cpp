@@ -9,6 +9,9 @@
 
 namespace plexo::app {
 
+std::strong_ordering Version::operator<=>(const Version&) const = default;
+bool Version::operator==(const Version&) const = default;
+
 std::optional<Version> Version::Parse(std::string_view text) {
     Version version;
     for (const std::string& piece : Split(text, '.')) {

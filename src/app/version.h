@@ -15,7 +15,8 @@ public:
     static Version Installed();
 
     std::string ToString() const;
-    auto operator<=>(const Version&) const = default;
+    std::strong_ordering operator<=>(const Version&) const;
+    bool operator==(const Version&) const;
 
 private:
     Version() = default;

@@ -66,19 +66,9 @@ public:
 
     const std::string& Name() const { return _name; }
     /// Throws engine::ContentError, naming the file, when no open package has it.
-    engine::Asset<engine::Sprite> Get() const {
-        if (_sprite) return _sprite;
-        if (const auto source = _source.lock()) _sprite = source->Find<engine::Sprite>(_name);
-        if (!_sprite) throw engine::ContentError(fmt::format("{}: there is no sprite '{}' open", _where, _name));
-        return _sprite;
-    }
+    engine::Asset<engine::Sprite> Get() const;
 
-    friend void ReadField(const engine::Field& field, LateSprite& value) {
-        value = LateSprite();
-        value._name = field.Reference(kKind);
-        value._where = field.Where();
-        if (const engine::AssetSource* source = field.Context().source) value._source = source->weak_from_this();
-    }
+    friend void ReadField(const engine::Field& field, LateSprite& value);
 
 private:
     std::string _name;
@@ -135,6 +125,13 @@ struct LayeredPopupEntry {
     }
 };
 
+// The messages of a popup table's failures, made here once rather than in each table.
+std::string MissingPopupMessage(std::string_view name, std::string_view missing);
+std::string RepeatedPopupMessage(std::string_view name);
+/// Fails the field of a list's entry that names a popup already listed.
+[[noreturn]] void FailRepeatedPopup(const engine::Field& list, std::size_t index, std::string_view name);
+void LogPopupMissing(std::string_view what, const char* error);
+
 /// The popups of the lobby's small features, each of which lists its own in a table of PopupConfiguration.
 enum class PopupNames { LevelUp, Support, FreePlay, NewGameAvailable };
 
@@ -161,7 +158,7 @@ public:
     const Entry& Get(Names name, std::string_view missing) const {
         if (_byName.empty()) Build();
         const auto found = _byName.find(name);
-        if (found == _byName.end()) throw Error(fmt::format("popupName {}{}", platform::EnumName(name), missing));
+        if (found == _byName.end()) throw Error(MissingPopupMessage(platform::EnumName(name), missing));
         return found->second;
     }
 
@@ -175,8 +172,7 @@ private:
     void Build() const {
         for (const Entry& entry : _entries) {
             if (!_byName.emplace(entry.popupName, entry).second) {
-                throw BaseException(fmt::format("An entry named {} is already in the popup dictionary",
-                                                platform::EnumName(entry.popupName)));
+                throw BaseException(RepeatedPopupMessage(platform::EnumName(entry.popupName)));
             }
         }
     }
@@ -187,24 +183,6 @@ private:
 
 using PopupConfiguration = PopupEntry<PopupNames>;
 
-/// A feature's popup table with the sound that its popup plays as it appears and the layer it is drawn on. Each
-/// feature names the sound's field as it always has.
-struct SoundedPopupsConfiguration {
-    PopupTable<PopupConfiguration> popups;
-    SoundClip sound;
-    engine::SortingLayer sortingLayer = engine::SortingLayer::Popup;
-
-    void Describe(engine::Fields& fields, const char* soundField) {
-        fields.Required("popups", popups);
-        fields.Required(soundField, sound);
-        fields.Required("sortingLayer", sortingLayer);
-    }
-
-    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
-        return popups.Get<BaseException>(name, kDontExitOnPopupDictionary);
-    }
-};
-
 /// The record's entry of that name, or null with the lookup's error in the log: a feature whose popup content lacks
 /// goes on without it. `what` names the popup in the log.
 template <class Record, class Names>
@@ -213,7 +191,7 @@ auto PopupOrLog(const Record& record, Names name, std::string_view what)
     try {
         return &record.GetPopupConfiguration(name);
     } catch (const BaseException& error) {
-        platform::Log::Error("The {} cannot be shown: {}", what, error.what());
+        LogPopupMissing(what, error.what());
         return nullptr;
     }
 }
@@ -232,8 +210,7 @@ void ReadField(const engine::Field& field, PopupTable<Entry>& table) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (entries[j].popupName == entries[i].popupName) {
-                field.Inner(field.Items()[i], std::to_string(i))
-                    .Fail(fmt::format("the popup {} is listed twice", platform::EnumName(entries[i].popupName)));
+                FailRepeatedPopup(field, i, platform::EnumName(entries[i].popupName));
             }
         }
     }

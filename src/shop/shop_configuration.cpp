@@ -70,4 +70,8 @@ float ShopConfiguration::ScrollHeight(std::size_t offers, bool hasBonus) const {
     return hasBonus ? height : height - shopBonusSize;
 }
 
+const ShopConfiguration::PopupConfiguration& ShopConfiguration::GetPopupConfiguration(PopupNames name) const {
+    return popups.Get<UserZoneException>(name, kDontExistOnPopupDictionary);
+}
+
 }  // namespace plexo::shop

@@ -69,9 +69,7 @@ struct ShopConfiguration {
     /// The state that the tabs' animator plays when the list moves from one section to another.
     const std::string& SectionChange(ShopPositionPreset from, ShopPositionPreset to) const;
     /// Throws UserZoneException for a popup that content does not list.
-    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
-        return popups.Get<UserZoneException>(name, kDontExistOnPopupDictionary);
-    }
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const;
     /// The popup's entry; null, reported as a shop error, when content lacks it.
     const PopupConfiguration* FindPopupOrReport(PopupNames name, DoAnErrorReportSignal& report) const;
     /// A request for the popup of that entry.

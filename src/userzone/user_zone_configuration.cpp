@@ -65,4 +65,8 @@ const UserZoneConfiguration::PopupConfiguration* FindPopupOrReport(const UserZon
     }
 }
 
+const UserZoneConfiguration::PopupConfiguration& UserZoneConfiguration::GetPopupConfiguration(PopupNames name) const {
+    return popups.Get<UserZoneException>(name, kDontExitOnPopupDictionary);
+}
+
 }  // namespace plexo::userzone

@@ -60,9 +60,7 @@ struct UserZoneConfiguration {
     void Describe(Fields& fields);
 
     /// Throws UserZoneException for a popup that content does not list.
-    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
-        return popups.Get<UserZoneException>(name, kDontExitOnPopupDictionary);
-    }
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const;
     const UserZoneWindowConfiguration& GetWindowConfiguration() const { return windowConfiguration; }
 };
 

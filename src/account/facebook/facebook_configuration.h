@@ -27,18 +27,10 @@ struct FacebookConfiguration {
     /// The connect reward's and the merge's, of the module SystemPopup.
     PopupTable<PopupConfiguration> popups;
 
-    void Describe(Fields& fields) {
-        fields.Required("popups", popups);
-        fields.Optional("facebookPermissions", facebookPermissions);
-        fields.Optional("secondsToCloseAnimationReward", secondsToCloseAnimationReward);
-        fields.Optional("secondsToShowFacebookRemindPopupFromStart", secondsToShowFacebookRemindPopupFromStart);
-        fields.Required("userPhoto", userPhoto);
-    }
+    void Describe(Fields& fields);
 
     /// Throws PresentationLayerException for a popup that content does not list.
-    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
-        return popups.Get<PresentationLayerException>(name, kDontExistOnPopupDictionary);
-    }
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const;
 };
 
 }  // namespace plexo::account

@@ -11,6 +11,8 @@
 
 namespace plexo::app {
 
+Poco::Poco(const char* text) : Poco(std::string(text)) {}
+
 void Poco::ThrowMismatch(const TypeInfo& wanted) const {
     if (!_value) throw DynamicGameObjectExeption("The requested poco is null");
     throw DynamicGameObjectExeption(fmt::format("The requested type ({}) is incorrect, the saved poco type is ({}) ",

@@ -6,6 +6,14 @@
 #include "managers/scenes/task_manager.h"
 
 namespace plexo::app {
+
+SystemPopupCreatorData GeneralErrorPopup(const PopUpConfiguration& configuration,
+                                         std::optional<std::string> messageId) {
+    return {configuration.popUpGeneralErrorPrefabName,
+            GeneralErrorPoco{messageId.value_or(configuration.popUpGeneralErrorMessageId)}, ModuleType::SystemPopup,
+            configuration.popupErrorSortingLayer};
+}
+
 namespace {
 
 using Template = TemplateName PopUpConfiguration::*;

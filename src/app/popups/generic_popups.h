@@ -13,12 +13,8 @@ struct GeneralErrorPoco {
 
 /// The popup whose close restarts the application, by default with the general message. ShowGeneralErrorPopupAction
 /// opens it so.
-inline SystemPopupCreatorData GeneralErrorPopup(const PopUpConfiguration& configuration,
-                                                std::optional<std::string> messageId = std::nullopt) {
-    return {configuration.popUpGeneralErrorPrefabName,
-            GeneralErrorPoco{messageId.value_or(configuration.popUpGeneralErrorMessageId)}, ModuleType::SystemPopup,
-            configuration.popupErrorSortingLayer};
-}
+SystemPopupCreatorData GeneralErrorPopup(const PopUpConfiguration& configuration,
+                                         std::optional<std::string> messageId = std::nullopt);
 
 /// A popup of the system slot on the layer of error popups: a lost connection's, a download's trouble, maintenance.
 inline SystemPopupCreatorData ErrorSlotPopup(const PopUpConfiguration& configuration, std::string name, Poco payload) {

@@ -36,7 +36,8 @@ struct DynamicObjectOptions {
 class Poco {
 public:
     Poco() = default;
-    Poco(const char* text) : Poco(std::string(text)) {}
+    /// Holds a std::string.
+    Poco(const char* text);
 
     template <class T>
     Poco(T value)

@@ -104,6 +104,10 @@ std::vector<NamedAsset> AssetLibrary::Record(const std::function<void()>& work) 
     return named;
 }
 
+void AssetLibrary::SetReferenceCheck(ReferenceCheck check) {
+    _referenceCheck = std::move(check);
+}
+
 void AssetLibrary::AddBuiltIn(std::shared_ptr<AssetSource> source) {
     std::erase_if(_amendments, [&](Amendment& amendment) {
         if (!source->Contains(amendment.kind, amendment.name)) return false;

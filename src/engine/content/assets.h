@@ -173,7 +173,7 @@ public:
 
     /// Nothing checks such names while the game runs, since their package may come later; a check of all the content
     /// hears each one here, and finds it among all the packages.
-    void SetReferenceCheck(ReferenceCheck check) { _referenceCheck = std::move(check); }
+    void SetReferenceCheck(ReferenceCheck check);
 
 private:
     using Sources = std::vector<std::shared_ptr<AssetSource>>;

@@ -8,6 +8,10 @@ Input::Input(Loop& loop) : _loop(loop) {
     loop.On(Phase::Input).Add(this, &Input::BeginFrame);
 }
 
+bool Input::HasPendingEvents() const {
+    return !_queue.empty();
+}
+
 void Input::PointerDown(Vec2 position, int pointer) {
     _queue.emplace_back(Touch{pointer, TouchPhase::Began, position});
 }

@@ -46,7 +46,7 @@ public:
     void TypeText(std::string utf8);
     void PressKey(Key key);
     /// Some of what was reported has yet to take effect.
-    bool HasPendingEvents() const { return !_queue.empty(); }
+    bool HasPendingEvents() const;
 
     /// This frame's presses, oldest first. One that ends is listed a last time.
     const std::vector<Touch>& Touches() const { return _touches; }

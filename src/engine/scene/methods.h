@@ -21,7 +21,7 @@ public:
 
     template <class Owner, class Class>
     void Add(std::string_view name, Owner* owner, void (Class::*method)()) {
-        if (Wants<std::monostate>(name)) _found.push_back([=] { (owner->*method)(); });
+        if (WantsNothing(name)) Keep([=] { (owner->*method)(); });
     }
 
     template <class Owner, class Class, class Parameter>
@@ -30,17 +30,18 @@ public:
         using Kind = std::conditional_t<kTakesNumber, float, std::string>;
         using Passed = std::conditional_t<kTakesNumber, Parameter, const std::string&>;
         if (!Wants<Kind>(name)) return;
-        _found.push_back([=, value = std::get<Kind>(_argument)] { (owner->*method)(static_cast<Passed>(value)); });
+        Keep([=, value = std::get<Kind>(_argument)] { (owner->*method)(static_cast<Passed>(value)); });
     }
 
-    void Add(std::string_view name, std::function<void()> function) {
-        if (Wants<std::monostate>(name)) _found.push_back(std::move(function));
-    }
+    void Add(std::string_view name, std::function<void()> function);
 
     /// The calls, ready to make. They point at their components: make them within the frame.
-    std::vector<std::function<void()>> TakeFound() { return std::move(_found); }
+    std::vector<std::function<void()>> TakeFound();
 
 private:
+    bool WantsNothing(std::string_view name) const;
+    void Keep(std::function<void()> call);
+
     template <class Kind>
     bool Wants(std::string_view name) const {
         return name == _name && std::holds_alternative<Kind>(_argument);

@@ -27,34 +27,13 @@ struct EventsConfiguration {
     SoundClip skyluneExit;
     SoundClip skyluneWinEng;
 
-    void Describe(Fields& fields) {
-        fields.Optional("refreshPrizeValuesInterval", refreshPrizeValuesInterval);
-        fields.Optional("eventMakerDelayColorAnimation", eventMakerDelayColorAnimation);
-        fields.Optional("eventMakerDelayBlinkAnimation", eventMakerDelayBlinkAnimation);
-        fields.Optional("eventInfoRequestInterval", eventInfoRequestInterval);
-        fields.Optional("logoutInactivityInterval", logoutInactivityInterval);
-        fields.Required("skyluneMarkerAssetBundleInfo", skyluneMarkerAssetBundleInfo);
-        fields.Required("popups", popups);
-        fields.Required("sortingLayer", sortingLayer);
-        fields.Required("eventItemConfig", eventItemConfig);
-        fields.Required("skyluneExit", skyluneExit);
-        fields.Required("skyluneWinEng", skyluneWinEng);
-    }
+    void Describe(Fields& fields);
 
-    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
-        return popups.Get<UserZoneException>(name, kDontExistOnPopupDictionary);
-    }
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const;
 };
 
 /// The entry of that name; null, with the lookup's error in the log, when content lacks it.
-inline const EventsConfiguration::PopupConfiguration* FindPopupOrLog(const EventsConfiguration& configuration,
-                                                                     EventsConfiguration::PopupNames name) {
-    try {
-        return &configuration.GetPopupConfiguration(name);
-    } catch (const UserZoneException& error) {
-        Log::Error("The events' popup cannot be shown: {}", error.what());
-        return nullptr;
-    }
-}
+const EventsConfiguration::PopupConfiguration* FindPopupOrLog(const EventsConfiguration& configuration,
+                                                              EventsConfiguration::PopupNames name);
 
 }  // namespace plexo::events

@@ -102,12 +102,7 @@ struct ApplicationSoundsConfiguration {
     Asset<Sound> popupAccept;
     Asset<Sound> popupSuccess;
 
-    void Describe(Fields& fields) {
-        fields.Required("openSection", openSection);
-        fields.Required("buttonPressed", buttonPressed);
-        fields.Required("popupAccept", popupAccept);
-        fields.Required("popupSuccess", popupSuccess);
-    }
+    void Describe(Fields& fields);
 };
 
 }  // namespace plexo::managers

@@ -7,6 +7,13 @@
 
 namespace plexo::managers {
 
+void ApplicationSoundsConfiguration::Describe(Fields& fields) {
+    fields.Required("openSection", openSection);
+    fields.Required("buttonPressed", buttonPressed);
+    fields.Required("popupAccept", popupAccept);
+    fields.Required("popupSuccess", popupSuccess);
+}
+
 /// The one owner of audio playback: a fixed pool of channels, and every sound that is not disposed.
 class SoundManager final : public Component, public ISoundManagerForViews, public ISoundManagerForController {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/configuration.h"
+#include "foundation/sounded_popups.h"
 
 namespace plexo::rewards {
 

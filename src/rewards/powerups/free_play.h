@@ -16,21 +16,12 @@ struct PowerUpFreePlayPopUpConfiguration {
     std::vector<SoundClip> sounds;
     SortingLayer sortingLayer = SortingLayer::Popup;
 
-    void Describe(Fields& fields) {
-        fields.Required("popups", popups);
-        fields.Required("sounds", sounds);
-        fields.Required("sortingLayer", sortingLayer);
-    }
+    void Describe(Fields& fields);
 
-    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
-        return popups.Get<UserZoneException>(name, kDontExitOnPopupDictionary);
-    }
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const;
 
     /// Null when there is no clip at that place, or when no open package has it (with the reason in the log).
-    Asset<Sound> GetAudio(int index) const {
-        if (index < 0 || index >= std::ssize(sounds)) return nullptr;
-        return sounds[static_cast<std::size_t>(index)].Find();
-    }
+    Asset<Sound> GetAudio(int index) const;
 };
 
 void BindFreePlayPopup(Container& room);

@@ -4,6 +4,7 @@
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "managers/scenes/task_manager.h"
 #include "rewards/powerups/power_up_signals.h"
+#include "rewards/powerups/power_ups_configuration.h"
 #include "shop/domain/purchase_interactors.h"
 #include "shop/presentation/megapack_delivery.h"
 #include "shop/presentation/outside_purchase.h"

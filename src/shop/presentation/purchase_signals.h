@@ -1,8 +1,12 @@
 // From a tile's button to the collected balance.
 #pragma once
 
-#include "rewards/powerups/power_ups_configuration.h"
+#include "rewards/powerups/domain/power_up.h"
 #include "shop/domain/products.h"
+
+namespace plexo::rewards {
+struct PowerUpsConfiguration;
+}  // namespace plexo::rewards
 
 namespace plexo::shop {
 

@@ -46,4 +46,9 @@ void FriendsZoneConfiguration::Describe(Fields& fields) {
     fields.Required("blockedFriendsNotificationAssetBundleInfo", blockedFriendsNotificationAssetBundleInfo);
 }
 
+const FriendsZoneConfiguration::PopupConfiguration& FriendsZoneConfiguration::GetPopupConfiguration(
+    PopupNames name) const {
+    return popups.Get<PresentationLayerException>(name, kDontExitOnPopupDictionary);
+}
+
 }  // namespace plexo::social

@@ -66,9 +66,7 @@ struct FriendsZoneConfiguration {
         return pendingInvitationsWindowConfiguration;
     }
     /// Throws PresentationLayerException for a popup that content does not list.
-    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const {
-        return popups.Get<PresentationLayerException>(name, kDontExitOnPopupDictionary);
-    }
+    const PopupConfiguration& GetPopupConfiguration(PopupNames name) const;
 
     /// As the server knows it.
     std::string DefaultSorter() const;

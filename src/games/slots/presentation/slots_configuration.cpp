@@ -100,6 +100,10 @@ void SlotsGamePopupsConfiguration::Describe(Fields& fields) {
     fields.Optional("windowSortingLayer", windowSortingLayer);
 }
 
+void SlotsHelpConfiguration::Describe(Fields& fields) {
+    fields.Required("helpConfiguration", helpConfiguration);
+}
+
 void SlotsExpansionConfiguration::Describe(Fields& fields) {
     fields.Required("respinTransitionConfig", respinTransition);
 }

@@ -164,7 +164,7 @@ struct SlotsGamePopupsConfiguration {
 struct SlotsHelpConfiguration {
     HelpAssetBundleInfo helpConfiguration;
 
-    void Describe(Fields& fields) { fields.Required("helpConfiguration", helpConfiguration); }
+    void Describe(Fields& fields);
 };
 
 /// Bound only in a title with respins.
