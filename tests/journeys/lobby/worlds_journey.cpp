@@ -283,7 +283,7 @@ protected:
 
 // Between the bar and the dock, the heading sits on the list and the two take the room of any shape of screen: a
 // taller one shows them larger instead of leaving bands above and below. Beside the bingo heading the balls stay clear
-// of its letters and sign, and in sight.
+// of its letters and sign, and in sight; nothing of the list reaches up into the heading.
 TEST_P(WorldOnScreen, TheHeadingSitsOnTheListAndTheyFillTheRoomBetweenTheBarAndTheDock) {
     Control(R"(shared promotions {"ids": ["Megapacks"]})");
     StartEvent("Quelmora_Base");
@@ -309,6 +309,9 @@ TEST_P(WorldOnScreen, TheHeadingSitsOnTheListAndTheyFillTheRoomBetweenTheBarAndT
         EXPECT_GE(list.max.x, screen.max.x - 0.5f);
 
         const Rect letters = Find("Heading").GetComponent<Text>()->TextBounds();
+        // The mark of a game with an event stays on its tile, off the heading and the balls beside it.
+        const Rect mark = Find(world == SceneName::SlotsWorld ? "Quelmora/Event" : "Zolvani/Event").WorldRect();
+        EXPECT_LE(mark.max.y, list.max.y);
         const Rect sign = Find("Headline/Sign").WorldRect();
         EXPECT_GE(sign.min.x, letters.max.x);
         EXPECT_LE(sign.max.x, screen.max.x);
