@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -260,6 +261,59 @@ TEST(Keyring, WhatAStartWithoutTheKeyringSealedStillOpensOnceItAnswersAgain) {
     EXPECT_EQ(FileProtectedStore(late, &fickle).Get("Token"), "late");
     EXPECT_FALSE(fs::exists(late / "installation.key"));
     EXPECT_EQ(FileProtectedStore(late, &fickle).Get("Token"), "late");
+}
+
+/// A keyring that answers at once and keeps its secrets for as long as it lives.
+class MemoryKeyring final : public IKeyring {
+public:
+    std::optional<std::string> Find(std::string_view account) override {
+        const auto kept = _secrets.find(std::string(account));
+        return kept == _secrets.end() ? std::nullopt : std::optional(kept->second);
+    }
+    void Keep(std::string_view account, std::string_view, std::string_view secret) override {
+        _secrets[std::string(account)] = secret;
+    }
+
+private:
+    std::map<std::string, std::string> _secrets;
+};
+
+TEST(Keyring, AKeyFileThatCannotBeTakenInStaysAndCostsNoValueItsKey) {
+    MemoryKeyring memory;
+    FickleKeyring keyring(memory);
+    const TemporaryFolder data;
+
+    // Where a folder stands in the key file's place, its removal fails: the value is kept all the same under the
+    // keyring's key, the log says so once, and the folder stays for a later start, which tries again.
+    const fs::path folder = data / "in the way";
+    fs::create_directories(folder / "installation.key" / "inside");
+    {
+        LogCapture log;
+        FileProtectedStore store(folder, &keyring);
+        EXPECT_NO_THROW(store.Set("Token", "open sesame"));
+        EXPECT_NO_THROW(store.Set("Other", "too"));
+        EXPECT_EQ(store.Get("Token"), "open sesame");
+        const std::string written = log.Take();
+        EXPECT_EQ(Count(written, "cannot be removed"), 1) << written;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "installation.key" / "inside"));
+    EXPECT_EQ(FileProtectedStore(folder, &keyring).Get("Token"), "open sesame");
+    fs::remove_all(folder / "installation.key");
+    EXPECT_EQ(FileProtectedStore(folder, &keyring).Get("Other"), "too");
+
+    // A keyring that holds no key yet, and a key file that cannot be read just then, for want of descriptors: the
+    // keyring gets a new key, but the file stays, and the next start seals what the file's key sealed anew.
+    const fs::path older = data / "older";
+    FileProtectedStore(older).Set("Old", "kept");
+    keyring.freeDescriptorsAfterFind = 0;
+    EXPECT_THROW(FileProtectedStore(older, &keyring).Set("New", "lost with the write"), FileError);
+    keyring.freeDescriptorsAfterFind.reset();
+    keyring.shortage.reset();
+    ASSERT_TRUE(memory.Find(fs::absolute(older).string())) << "the keyring was never asked to keep a key";
+    EXPECT_TRUE(fs::exists(older / "installation.key"));
+    EXPECT_EQ(FileProtectedStore(older, &keyring).Get("Old"), "kept");
+    EXPECT_FALSE(fs::exists(older / "installation.key"));
+    EXPECT_EQ(FileProtectedStore(older, &keyring).Get("Old"), "kept");
 }
 
 TEST(Keyring, WhereNoneAnswersTheKeyIsAFileAndTheLogSaysSoOnce) {

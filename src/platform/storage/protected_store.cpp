@@ -84,14 +84,15 @@ std::optional<std::string> FileProtectedStore::KeyFromKeyring(bool make) const {
             }
             Log::Warning("The keyring holds no usable key for the protected store; it is made anew");
         }
-        // An installation from before the keyring brings its key file along.
+        // An installation from before the keyring brings its key file along. One that cannot be read just now stays
+        // beside the new key, and a later start takes it in as one made meanwhile.
         std::string key = TryReadFile(KeyFile(), kAesKeySize).value_or("");
         if (key.size() != kAesKeySize) {
             if (!make) return "";
             key = SecureRandomBytes(kAesKeySize);
         }
         _keyring->Keep(account, kKeyLabel, Base64Encode(key));
-        std::filesystem::remove(KeyFile());
+        TakeInKeyFile(key);
         return key;
     } catch (const KeyringUnavailable& error) {
         Log::Warning("No keyring answers ({}): the protected store keeps its key in a file beside the sealed values",
@@ -104,7 +105,8 @@ std::optional<std::string> FileProtectedStore::KeyFromKeyring(bool make) const {
 // A key file made meanwhile, by a start that found no keyring, is the key of whatever that start sealed. Those values
 // are sealed anew under the keyring's key, and then the file goes, since it would only lie there in the clear. While
 // the file, the folder or any sealed value cannot be read, or one cannot be written, the file stays for a later start,
-// and meanwhile its key opens what it sealed.
+// and meanwhile its key opens what it sealed. Nor does a file that cannot be removed stop anything: what it sealed
+// opens under the keyring's key by then.
 void FileProtectedStore::TakeInKeyFile(const std::string& key) const {
     namespace fs = std::filesystem;
     std::error_code ignored;
@@ -149,7 +151,11 @@ void FileProtectedStore::TakeInKeyFile(const std::string& key) const {
             return;
         }
     }
-    fs::remove(KeyFile(), ignored);
+    std::error_code removal;
+    if (!fs::remove(KeyFile(), removal) && removal) {
+        Log::Warning("The key file of the protected store cannot be removed ({}), and it stays for now",
+                     removal.message());
+    }
 }
 
 std::string FileProtectedStore::KeyFromFile(bool make) const {
