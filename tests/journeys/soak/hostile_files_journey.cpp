@@ -53,6 +53,12 @@ std::size_t HeapInUse() {
 #endif
 }
 
+/// How much a measure grew from `before` to `now`; one that shrank grew by nothing.
+template <typename Bytes>
+Bytes Growth(Bytes before, Bytes now) {
+    return now > before ? now - before : 0;
+}
+
 /// In kilobytes, as the system counts it.
 long PeakMemory() {
     rusage usage{};
@@ -400,10 +406,10 @@ TEST_F(HostileFiles, AHugeAnswerIsAFailedRequestThatCostsNoStart) {
         // 256 KiB come in each frame.
         int framesLeft = static_cast<int>(huge >> 18) + 60;
         AfterEachFrame([&] {
-            outcome.diskGrowth = std::max(outcome.diskGrowth, BytesUnder(DataFolder()) - diskBefore);
+            outcome.diskGrowth = std::max(outcome.diskGrowth, Growth(diskBefore, BytesUnder(DataFolder())));
             if (heapBefore == 0 && !Requests(row.target).empty()) heapBefore = HeapInUse();
             if (heapBefore == 0 || framesLeft-- <= 0) return;
-            outcome.heapGrowth = std::max(outcome.heapGrowth, HeapInUse() - std::min(heapBefore, HeapInUse()));
+            outcome.heapGrowth = std::max(outcome.heapGrowth, Growth(heapBefore, HeapInUse()));
         });
         Log::SetLevel(LogLevel::Warning);
         testing::internal::CaptureStderr();
