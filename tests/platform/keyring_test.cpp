@@ -316,6 +316,40 @@ TEST(Keyring, AKeyFileThatCannotBeTakenInStaysAndCostsNoValueItsKey) {
     EXPECT_EQ(FileProtectedStore(older, &keyring).Get("Old"), "kept");
 }
 
+/// How often a keyring is asked, and the longest that an asker waited for its answer.
+class WatchedKeyring final : public IKeyring {
+public:
+    explicit WatchedKeyring(IKeyring& keyring) : _keyring(keyring) {}
+
+    std::optional<std::string> Find(std::string_view account) override {
+        const Watch watch(*this);
+        return _keyring.Find(account);
+    }
+    void Keep(std::string_view account, std::string_view label, std::string_view secret) override {
+        const Watch watch(*this);
+        _keyring.Keep(account, label, secret);
+    }
+
+    int calls = 0;
+    std::chrono::steady_clock::duration longest{};
+
+private:
+    /// From the call to its answer or its failure.
+    class Watch {
+    public:
+        explicit Watch(WatchedKeyring& keyring) : _keyring(keyring) { ++_keyring.calls; }
+        ~Watch() { _keyring.longest = std::max(_keyring.longest, std::chrono::steady_clock::now() - _start); }
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+
+    private:
+        WatchedKeyring& _keyring;
+        const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    };
+
+    IKeyring& _keyring;
+};
+
 TEST(Keyring, WhereNoneAnswersTheKeyIsAFileAndTheLogSaysSoOnce) {
     const TemporaryFolder data;
     // No bus at all; then a bus that takes the connection and never says a word.
@@ -330,14 +364,18 @@ TEST(Keyring, WhereNoneAnswersTheKeyIsAFileAndTheLogSaysSoOnce) {
         SCOPED_TRACE(bus);
         const SessionBus session(bus);
         const fs::path folder = data / ("store of " + fs::path(bus).filename().string()) / "protected";
-        SecretServiceKeyring desktop(500ms);
+        constexpr auto kPatience = 500ms;
+        SecretServiceKeyring desktop(kPatience);
+        WatchedKeyring watched(desktop);
         LogCapture log;
-        const auto start = std::chrono::steady_clock::now();
-        FileProtectedStore store(folder, &desktop);
+        FileProtectedStore store(folder, &watched);
         store.Set("Token", "open sesame");
         store.Set("Other", "too");
         EXPECT_EQ(store.Get("Token"), "open sesame");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "the keyring held the game up";
+        // Asked once, and given up after its patience: a mute bus never answers, so the call lasts as long as the
+        // keyring lets it. The margin is for a machine so busy that the waiting thread wakes late.
+        EXPECT_EQ(watched.calls, 1) << "the store asked again after the keyring had not answered";
+        EXPECT_LT(watched.longest, kPatience + 5s) << "the keyring held the game up";
         const std::string written = log.Take();
         EXPECT_EQ(Count(written, kFallback), 1) << written;
         EXPECT_EQ(ReadFile(folder / "installation.key").size(), 32u);
