@@ -126,7 +126,7 @@ protected:
         ErrorHandler(error);
     }
 
-    virtual void OnAborted() {}
+    virtual void OnAborted(AbortReason) {}
 
     Inject<IGameChooserModel> _chooser;
     events::DoGameChooserInfoFacadeInteractor _rooms;
@@ -162,7 +162,7 @@ private:
     }
 
     // Nothing else ends the world's first step, and its loader holds the input until it ends.
-    void OnAborted() override { OnRoomsError(AbortedError()); }
+    void OnAborted(AbortReason) override { OnRoomsError(AbortedError()); }
 
     Inject<IScenesManager> _scenes;
     Inject<shop::ConsumePendingPurchasesAction> _consumePendingPurchases;
@@ -194,9 +194,11 @@ private:
         Finish();
     }
 
-    void OnAborted() override {
+    void OnAborted(AbortReason reason) override {
         _askedMeanwhile.reset();
-        Finish();
+        if (reason == AbortReason::Stopped) return Finish();
+        // What leaves (a login, a change of scene) holds the input now, and gives it back when it ends.
+        _refreshEnded->Fire();
     }
 
     void Finish() {

@@ -143,8 +143,9 @@ private:
         _openPopup->Fire(info.nick);
     }
 
-    void OnFailed() {
-        Log::Error("Error getting userDetailData");
+    // A page that is being left hears nothing: its tutorial resumes on it the next time.
+    void OnFailed(const ResponseErrorVo& error) {
+        Log::Error("Error getting userDetailData: {}", error.ToString());
         _nextStep->Fire();
     }
 

@@ -8,6 +8,7 @@
 #include "foundation/error_report.h"
 #include "lobby/settings/settings_signals.h"
 #include "lobby/settings/user_settings_model.h"
+#include "push/push_signals.h"
 #include "server/storage/local_storage.h"
 #include "tests/journeys/account/account_journey.h"
 
@@ -98,6 +99,25 @@ TEST_F(FacebookJourney, ASecondLoginWhileTheFirstIsUnderWayLeavesItAloneAndTheRe
     EXPECT_THAT(Requests("FacebookRewardRedeem"), SizeIs(1));
     EXPECT_EQ(User().Credits(), kStartCredits + kReward);
     EXPECT_FALSE(IsBlocked());
+}
+
+// A chooser refresh asked for while the login runs is refused, and leaves the login's block alone.
+TEST_F(FacebookJourney, AnEventPushDuringTheLoginLeavesTheLobbyBlockedUntilTheLoginEnds) {
+    ReachLobby();
+    Control("fail FacebookLogin times 1 delay 2");
+    Connect("AsAna");
+    Until([&] { return !Requests("FacebookLogin").empty(); }, "the login");
+    const std::size_t lists = Requests("lobbyWorld").size();
+    Get<push::SlotsEventStartNotification>().Fire({"slot", "First"});
+    Wait(0.5);
+    EXPECT_TRUE(IsBlocked()) << "the login is still under way";
+    EXPECT_EQ(Requests("lobbyWorld").size(), lists);
+    Until("Connected");
+    UntilGone(kConnectPopup, 5);
+    UntilReady("Quelmora");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_FALSE(Sees("Refreshing") || Sees(kGeneralError));
+    EXPECT_GT(Requests("lobbyWorld").size(), lists) << "the login reloads the list";
 }
 
 TEST_F(FacebookJourney, TheReminderWaitsAnotherWhileBehindAPopup) {

@@ -82,6 +82,31 @@ TEST_F(TutorialsJourney, TheNickPopupMovesTheLobbysOnAndTheWorldBehindCanBeChose
     EXPECT_EQ(Stored("LobbyTutorialSeen"), 1);
 }
 
+// Left while its question is pending, the nick page is where the tutorial takes up again.
+TEST_F(TutorialsJourney, LeavingTheLobbyOnTheNickPageKeepsThePage) {
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    for (const char* button :
+         {"WelcomePage/Next", "WalletPage/Next", "BonusPage/Next", "Bono4hShaker/Collect", "Prize/Save"}) {
+        TapWhenReady(button);
+    }
+    Control("fail UserDetail times 1 silence");
+    const std::size_t asked = Requests("UserDetail").size();
+    TapWhenReady("EventsPage/Next");
+    Until([&] { return Requests("UserDetail").size() > asked; }, "the nick question");
+    EXPECT_EQ(Stored("LobbyTutorialLastPage"), 4);
+
+    Fire<LoadSceneAction>(SceneName::VideoBingoWorld);
+    UntilIn(SceneName::VideoBingoWorld);
+    EXPECT_EQ(Stored("LobbyTutorialLastPage"), 4);
+    EXPECT_EQ(Stored("LobbyTutorialSeen"), 0);
+    EXPECT_FALSE(Sees("WorldsPage"));
+    Quit();
+
+    Control("heal");
+    UntilReady("ChangeNickLowInternet/Close");
+    EXPECT_TRUE(CanTap("NickPage/Skip"));
+}
+
 TEST_F(TutorialsJourney, TheNickPopupStandsOnTheLayerOfThePopupConfiguration) {
     Options().configurations["PopUpConfiguration"] = Json::Parse(R"({"popupSortingLayer": "Loading"})");
     Storage().SetInt("LobbyTutorialSeen", 0);
