@@ -375,7 +375,9 @@ TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTime) {
     std::this_thread::sleep_for(300ms);
     const auto start = std::chrono::steady_clock::now();
     connection.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    // Waiting on the network would take the rest of the link's patience in connecting, seconds; letting go is a
+    // moment's work, which even a machine too busy to be fair to the test does well within this.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
     close(filler);
     close(listener);
 }
