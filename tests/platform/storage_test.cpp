@@ -12,10 +12,12 @@
 #include "platform/crypto/crypto.h"
 #include "platform/device/device.h"
 #include "platform/device/url_opener.h"
+#include "platform/facebook/test_facebook.h"
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_store.h"
+#include "platform/store/test_store.h"
 #include "platform/text/encoding.h"
 #include "platform/zip/zip_archive.h"
 
@@ -371,6 +373,43 @@ TEST(ProtectedStore, AValueWhoseKeyIsGoneSaysSoAndADamagedOneSaysWhy) {
     const std::string other = logOf();
     EXPECT_THAT(other, testing::HasSubstr("Cannot open the protected value Token: ")) << other;
     EXPECT_THAT(other, testing::Not(testing::HasSubstr("not available"))) << other;
+}
+
+/// The stand-ins for the store and the social network keep a small file each: one far larger than they write, or
+/// anything that is no file, is set aside unread, so that the next start neither reads it nor keeps it.
+TEST(StandIns, AFileTooLargeOrNoFileIsSetAsideUnread) {
+    const TemporaryFolder folder;
+    const auto start = [&](const char* file) {
+        if (fs::path(file) == "store.json") {
+            TestStore store(folder / file);
+            store.Initialize({"coins"});
+            store.Deliver("coins");
+            TestStore again(folder / file);
+            again.Initialize({"coins"});
+            EXPECT_FALSE(again.FindProduct("coins")->receipt.empty());
+        } else {
+            TestFacebook facebook(folder / file);
+            EXPECT_FALSE(facebook.AccessToken());
+            facebook.LogIn({"email"}, [](const FacebookResult&) {});
+            facebook.Accept("ana");
+            EXPECT_EQ(TestFacebook(folder / file).AccessToken()->userId, "ana");
+        }
+    };
+    const long before = PeakMemory();
+    for (const char* file : {"store.json", "facebook.txt"}) {
+        SCOPED_TRACE(file);
+        // Sparse, and far larger than memory: only reading it would cost anything.
+        ReplaceFile(folder / file, "");
+        fs::resize_file(folder / file, std::uintmax_t{64} << 30);
+        start(file);
+        EXPECT_EQ(fs::file_size(folder / (std::string(file) + ".damaged")), std::uintmax_t{64} << 30);
+
+        fs::remove(folder / file);
+        ASSERT_EQ(mkfifo((folder / file).c_str(), 0600), 0);
+        start(file);
+        EXPECT_TRUE(fs::is_fifo(folder / (std::string(file) + ".damaged2")));
+    }
+    EXPECT_LT(PeakMemory() - before, 64 << 10);
 }
 
 TEST(Device, HasOneIdPerInstallation) {

@@ -7,13 +7,27 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/base/log.h"
 #include "platform/files/files.h"
 
 namespace plexo::platform {
+namespace {
+
+// A user id and the permissions that were granted.
+constexpr std::uint64_t kMostFileBytes = 64 << 10;
+
+}  // namespace
 
 TestFacebook::TestFacebook(std::filesystem::path file) : _file(std::move(file)) {
-    std::istringstream words(TryReadFile(_file).value_or(""));
-    _login.assign(std::istream_iterator<std::string>(words), {});
+    if (std::error_code ignored; !std::filesystem::exists(_file, ignored)) return;
+    try {
+        std::istringstream words(ReadFile(_file, kMostFileBytes));
+        _login.assign(std::istream_iterator<std::string>(words), {});
+    } catch (const FileError& error) {
+        // No file, or one too large to read, which would cost every start: the player is not connected.
+        Log::Error("The test login cannot be read, and is set aside: {}", error.what());
+        SetAside(_file);
+    }
 }
 
 void TestFacebook::Initialize(Done done) {

@@ -12,6 +12,9 @@
 namespace plexo::platform {
 namespace {
 
+// A few receipts of a few hundred bytes each, waiting to be confirmed.
+constexpr std::uint64_t kMostFileBytes = 4 << 20;
+
 /// Three levels of JSON, each a text inside the one before.
 std::string NewReceipt(const std::string& productId) {
     using namespace std::chrono;
@@ -32,11 +35,12 @@ std::string NewReceipt(const std::string& productId) {
 }  // namespace
 
 TestStore::TestStore(std::filesystem::path file) : _file(std::move(file)) {
-    const std::optional<std::string> text = TryReadFile(_file);
+    if (std::error_code ignored; !std::filesystem::exists(_file, ignored)) return;
     try {
-        if (text) _unconfirmed = FromJsonText<std::map<std::string, std::string>>(*text);
-    } catch (const JsonError& error) {
-        Log::Error("The test store's purchases cannot be read: {}", error.what());
+        _unconfirmed = FromJsonText<std::map<std::string, std::string>>(ReadFile(_file, kMostFileBytes));
+    } catch (const std::runtime_error& error) {
+        // Also one that is no file or is too large to read, which would cost every start.
+        Log::Error("The test store's purchases cannot be read, and are set aside: {}", error.what());
         SetAside(_file);
     }
 }
