@@ -119,6 +119,54 @@ TEST(Files, WhatIsMadeForThePlayerIsTheirsAloneWhateverTheUmask) {
     EXPECT_EQ(fs::status(folder / "shared/file").permissions(), owner_read | owner_write | group_read | others_read);
 }
 
+/// What an older build or a loose umask left open in a folder behind a link is closed, at any depth; the folder itself,
+/// what links lead to and what is no folder or file are left as they are, and so is what lies too deep.
+TEST(Files, EverythingInsideAFolderIsClosedWithoutFollowingLinks) {
+    const TemporaryFolder folder;
+    using enum fs::perms;
+    const fs::path outside = folder / "outside";
+    const fs::path data = folder / "data";
+    ReplaceFile(outside / "file", "theirs", FileAccess::Everyone);
+    fs::create_directory(folder / "elsewhere");
+    fs::create_directory_symlink(folder / "elsewhere", data);
+    ReplaceFile(data / "preferences.json", "{}");
+    ReplaceFile(data / "AssetBundles/Games/Vantorel/a.pack", "x");
+    ReplaceFile(data / "cache/banner/v1", "picture");
+    ReplaceFile(data / "run", "owner may run it");
+    fs::path deep = data / "deep";
+    for (int depth = 1; depth <= kMostClosedDepth; ++depth) deep /= "d";
+    ReplaceFile(deep / "bottom", "too deep");
+    fs::create_symlink(outside / "file", data / "AssetBundles/to-file");
+    fs::create_directory_symlink(outside, data / "cache/to-folder");
+    ASSERT_EQ(mkfifo((data / "pipe").c_str(), 0666), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        if (!entry.is_symlink()) fs::permissions(entry.path(), entry.is_directory() ? all : fs::perms(0666));
+    }
+    fs::permissions(data / "run", fs::perms(0755));
+
+    const std::vector<std::string> troubles = CloseEverythingInside(data);
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_THAT(troubles[0], testing::HasSubstr("deep")) << troubles[0];
+    EXPECT_EQ(fs::status(folder / "elsewhere").permissions(), all);
+    int closed = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.is_symlink() || entry.is_fifo()) continue;
+        const fs::path relative = entry.path().lexically_relative(data);
+        const bool tooDeep = std::distance(relative.begin(), relative.end()) > kMostClosedDepth;
+        const fs::perms expected = tooDeep                ? (entry.is_directory() ? all : fs::perms(0666))
+                                   : relative == "run"    ? owner_all
+                                   : entry.is_directory() ? owner_all
+                                                          : owner_read | owner_write;
+        EXPECT_EQ(entry.symlink_status().permissions(), expected) << relative;
+        closed += !tooDeep;
+    }
+    EXPECT_EQ(closed, 9 + kMostClosedDepth);
+    EXPECT_EQ(fs::status(outside).permissions(), all);
+    EXPECT_EQ(fs::status(outside / "file").permissions(), fs::perms(0666));
+    EXPECT_EQ(fs::symlink_status(data / "pipe").permissions(), fs::perms(0666));
+    EXPECT_THAT(CloseEverythingInside(folder / "absent"), testing::IsEmpty());
+}
+
 TEST(Zip, ReadsEntriesWholeAndAsStreams) {
     const std::string large = SecureRandomBytes(200'000);
     const TemporaryFolder folder;

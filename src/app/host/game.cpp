@@ -11,14 +11,20 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
       _protectedStore(options.folders.data / "protected", ports.keyring),
       _engine({options.seed, options.startTime}) {
     // The player's data, the sealed secrets above all, is nobody else's business. A data folder behind a link is left
-    // as the player made it, but what the game keeps inside is closed all the same: each folder on its own, and each
-    // file as it is written.
+    // as the player made it, but what the game keeps inside is closed all the same: each folder on its own, each file
+    // as it is written, and at every start whatever an older build or the umask left open.
     for (const auto& folder : {options.folders.data, options.folders.data / "protected", options.folders.cache}) {
         try {
             MakeOwnerOnlyFolder(folder);
         } catch (const FileError& error) {
             Log::Warning("{}", error.what());
         }
+    }
+    std::vector<std::filesystem::path> owned{options.folders.data};
+    const std::filesystem::path cacheInData = options.folders.cache.lexically_relative(options.folders.data);
+    if (cacheInData.empty() || *cacheInData.begin() == "..") owned.push_back(options.folders.cache);
+    for (const auto& folder : owned) {
+        for (const std::string& trouble : CloseEverythingInside(folder)) Log::Warning("{}", trouble);
     }
     Container& services = _engine.Services();
     services.BindReference(_options);

@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -98,6 +99,74 @@ void LetOnlyTheOwnerIn(const fs::path& folder) {
     if (!changed) FailFolder(folder, std::generic_category().message(error));
 }
 
+/// Walks what lies in a folder, closing it to others as it goes. Each folder below is closed before what is in it is
+/// looked at, so that nobody else can put a link in place of an entry between its look and its change; the folder at
+/// the top is the caller's.
+class Closer {
+public:
+    explicit Closer(std::vector<std::string>& troubles) : _troubles(troubles) {}
+
+    void Close(int folder, const fs::path& path, int depth) {
+        const int copy = dup(folder);
+        DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
+        if (!listing) {
+            Trouble(path, std::generic_category().message(errno));
+            if (copy >= 0) close(copy);
+            return;
+        }
+        while (const dirent* entry = readdir(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            if (_left == 0) {
+                Trouble(path, fmt::format("more than {} entries, and those after them are left as they are",
+                                          kMostClosedEntries));
+                break;
+            }
+            --_left;
+            CloseEntry(folder, path / name, depth);
+        }
+        closedir(listing);
+    }
+
+private:
+    void CloseEntry(int folder, const fs::path& path, int depth) {
+        const fs::path file = path.filename();
+        const char* name = file.c_str();
+        struct stat facts{};
+        if (fstatat(folder, name, &facts, AT_SYMLINK_NOFOLLOW) != 0) return;
+        // Links, pipes and the like are no file of the game, and their readers set them aside.
+        if (!S_ISREG(facts.st_mode) && !S_ISDIR(facts.st_mode)) return;
+        if (facts.st_uid != geteuid()) return Trouble(path, "it belongs to someone else");
+        if (S_ISREG(facts.st_mode)) {
+            // Not through a link, which may have taken its place meanwhile in a folder that is not closed.
+            if ((facts.st_mode & (S_IRWXG | S_IRWXO)) != 0 &&
+                fchmodat(folder, name, facts.st_mode & S_IRWXU, AT_SYMLINK_NOFOLLOW) != 0)
+                Trouble(path, std::generic_category().message(errno));
+            return;
+        }
+        const int inner = openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0) return Trouble(path, std::generic_category().message(errno));
+        if ((facts.st_mode & 07777) != S_IRWXU && fchmod(inner, S_IRWXU) != 0) {
+            Trouble(path, std::generic_category().message(errno));
+        } else if (depth >= kMostClosedDepth) {
+            Trouble(path,
+                    fmt::format("more than {} folders deep, and what is inside is left as it is", kMostClosedDepth));
+        } else {
+            Close(inner, path, depth + 1);
+        }
+        close(inner);
+    }
+
+    void Trouble(const fs::path& path, std::string_view reason) {
+        if (_troubles.size() < kMostTroubles)
+            _troubles.push_back(fmt::format("{} stays open: {}", path.string(), reason));
+    }
+
+    static constexpr std::size_t kMostTroubles = 8;
+    std::vector<std::string>& _troubles;
+    std::size_t _left = kMostClosedEntries;
+};
+
 }  // namespace
 
 std::string ReadFile(const fs::path& path, std::uint64_t mostBytes) {
@@ -185,6 +254,21 @@ void MakeOwnerOnlyFolder(const fs::path& folder) {
     MakeFolders(folder, FileAccess::OwnerOnly);
     // Through a link it would open up or close whatever folder the link names.
     LetOnlyTheOwnerIn(folder);
+}
+
+std::vector<std::string> CloseEverythingInside(const fs::path& folder) {
+    std::vector<std::string> troubles;
+    // The folder itself may be a link, to wherever the player chose to keep the game's data.
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) {
+        if (errno != ENOENT)
+            troubles.push_back(
+                fmt::format("{} cannot be closed: {}", folder.string(), std::generic_category().message(errno)));
+        return troubles;
+    }
+    Closer(troubles).Close(opened, folder, 1);
+    close(opened);
+    return troubles;
 }
 
 }  // namespace plexo::platform

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plexo::platform {
 
@@ -43,6 +44,16 @@ bool SetAsideUnlessFile(const std::filesystem::path& path);
 bool IsPlainFileName(std::string_view name);
 /// `folder/relative` for a name from outside; nothing when it is absolute or has a step to a parent folder.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);
+
+/// How many entries, and how many folders deep, CloseEverythingInside goes: far more than the game keeps.
+inline constexpr std::size_t kMostClosedEntries = 100'000;
+inline constexpr int kMostClosedDepth = 32;
+
+/// Lets only the owner into every folder below, and takes from every file below what others may do with it, whatever
+/// an older build or the umask left; the folder itself is left as it is. Links are never followed, and what is not a
+/// folder or a regular file, or belongs to someone else, is left as it is. Throws nothing: says what stays open, a few
+/// of them at most.
+std::vector<std::string> CloseEverythingInside(const std::filesystem::path& folder);
 
 /// As MakeFolders, and lets only its owner into the folder, whatever the umask. Throws FileError, also when a link or a
 /// file stands where the folder should be.

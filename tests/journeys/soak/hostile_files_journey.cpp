@@ -727,14 +727,16 @@ TEST_F(HostileFiles, LongAndHostileLinksCostNoStartAndNoPlay) {
 }
 
 /// Whatever the umask of whoever starts the game, nobody else may look into what it keeps, the sealed secrets above
-/// all: in a data folder of its own, or in one behind a link, which keeps the permissions that the player gave it.
+/// all: in a data folder of its own, or in one behind a link, which keeps the permissions that the player gave it. What
+/// an older build left open there, under a loose umask, is closed again at the next start.
 TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereverItsFolderLeads) {
     const fs::path linked = DataFolder().string() + "-linked";
     constexpr fs::perms kTheirs = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
-    for (const bool behindALink : {false, true}) {
-        SCOPED_TRACE(behindALink ? "behind a link" : "a folder of its own");
+    enum class Round { OwnFolder, BehindALink, LeftOpenBehindALink };
+    for (const Round round : {Round::OwnFolder, Round::BehindALink, Round::LeftOpenBehindALink}) {
+        const bool behindALink = round != Round::OwnFolder;
+        SCOPED_TRACE(static_cast<int>(round));
         Quit();
-        fs::remove_all(DataFolder());
         // Put back in its place whatever happens, for the next round and for the check that nothing was written
         // outside the data folder.
         struct PutBack {
@@ -746,18 +748,32 @@ TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereve
             fs::path data;
             fs::path linked;
         } putBack{DataFolder(), linked};
+        if (round == Round::LeftOpenBehindALink) {
+            // What the round before kept, all of it open to everyone.
+            fs::rename(DataFolder(), linked);
+            for (const auto& entry : fs::recursive_directory_iterator(linked)) {
+                if (!entry.is_symlink())
+                    fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
+            }
+        } else {
+            fs::remove_all(DataFolder());
+            if (behindALink) fs::create_directory(linked);
+        }
         if (behindALink) {
-            fs::create_directory(linked);
             fs::permissions(linked, kTheirs);
             fs::create_directory_symlink(linked, DataFolder());
         }
-        const mode_t before = umask(0);
+        const mode_t before = umask(round == Round::LeftOpenBehindALink ? 022 : 0);
         // Connected, the player's token is sealed; the title is downloaded and installed; the pictures are cached.
+        // A round that keeps the data of the one before is connected already.
         ReachLobby();
-        TapWhenReady("LinkFacebook");
-        // The stand-in for the social network remembers the player from the round before, and asks nothing then.
-        Until([&] { return CanTap("AsAna") || CanTap("LeaveFacebook"); }, "the connection");
-        if (CanTap("AsAna")) Tap("AsAna");
+        Until([&] { return CanTap("LinkFacebook") || CanTap("LeaveFacebook"); }, "the connection's button");
+        if (CanTap("LinkFacebook")) {
+            Tap("LinkFacebook");
+            // The stand-in for the social network remembers the player from the round before, and asks nothing then.
+            Until([&] { return CanTap("AsAna") || CanTap("LeaveFacebook"); }, "the connection");
+            if (CanTap("AsAna")) Tap("AsAna");
+        }
         UntilReady("LeaveFacebook");
         const bool installed = TryTheTitle();
         Wait(5);
