@@ -3,6 +3,7 @@
 #include "managers/scenes/scene_signals.h"
 #include "managers/scenes/scenes_manager.h"
 #include "managers/sound/sound.h"
+#include "tests/managers/memory_packages.h"
 #include "tests/support/engine_test.h"
 
 namespace plexo::test {
@@ -48,6 +49,10 @@ protected:
         assets->Add("sound", "Click", "{seconds: 0.1}");
         assets->Add("template", "Project/Managers", R"(components: [TimeInstaller, SoundManagerInstaller:
             {numberOfCanals: 4, sounds: {openSection: Click, buttonPressed: Click, popupAccept: Click, popupSuccess: Click}}])");
+        // As in the game, the common package holds what the test's assets hold.
+        packages->scene = assets;
+        Project().BindInstance<IScenesManager>(scenes);
+        Project().BindInstance<IAssetBundleManager>(packages);
     }
 
     void ChangeScene() {
@@ -64,6 +69,7 @@ protected:
     }
 
     const std::shared_ptr<ReadyScenes> scenes = std::make_shared<ReadyScenes>();
+    const std::shared_ptr<MemoryPackages> packages = std::make_shared<MemoryPackages>();
 };
 
 // The three are looked for only when the curtains first close, in a package that opens later; the content check of
@@ -73,7 +79,6 @@ TEST_F(LoadingOverlayTest, ItsSoundsAreNamedToTheContentCheck) {
     engine->Get<AssetLibrary>().SetReferenceCheck([&](std::string_view, std::string_view kind, std::string_view name) {
         if (kind == Sound::kKind) sounds.insert(std::string(name));
     });
-    Project().BindInstance<IScenesManager>(scenes);
     Make(kOverlay);
     EXPECT_THAT(sounds, IsSupersetOf({"Loading/In", "Loading/Loop", "Loading/Out"}));
 }
@@ -81,7 +86,6 @@ TEST_F(LoadingOverlayTest, ItsSoundsAreNamedToTheContentCheck) {
 // A sound that no open package has is left out, and each change of scene still ends.
 TEST_F(LoadingOverlayTest, ASoundThatNoPackageHasPlaysNothingAndTheChangeStillEnds) {
     assets->Add("sound", "Loading/Out", "{seconds: 2}");
-    Project().BindInstance<IScenesManager>(scenes);
     Make(kOverlay);
     Step();
     for (int change = 1; change <= 2; ++change) {

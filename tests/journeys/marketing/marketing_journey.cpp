@@ -175,7 +175,8 @@ TEST_F(MarketingJourney, AnEmailIsOnlySentWithConsent) {
                             .email = "ana@mail.example",
                             .birthday = "02/30",
                             .hasMailingConsent = true};
-    Log::SetLevel(LogLevel::Info);
+    // At every level, the most talkative included.
+    Log::SetLevel(LogLevel::Debug);
     testing::internal::CaptureStderr();
     Get<SendFacebookLoginEventAction>().Fire(user);
     Execute("token phone-secret");

@@ -53,9 +53,18 @@ TEST_F(RestServiceTest, ARequestWithNoServerUrlFailsAtOnceAndIsReported) {
     EXPECT_EQ(log, Texts());
     EXPECT_TRUE(http->copies.empty());
 
-    Send();
-    AnswerLast(R"({"balance": 7})");
-    EXPECT_EQ(TakeLog(), Texts{"ended 7"});
+    // Whatever names a server still goes to it.
+    for (const std::string url :
+         {"http://game.test/bet", "https://game.test:8443/api/bet?from=lobby", "HTTP://GAME.TEST/bet",
+          "http://[::1]:8080/bet", "http://127.0.0.1:8080", "https://user@game.test/resources/Quelmora.zip#part"}) {
+        bet->Interact({{HttpRequestMethod::Post, url}, 200});
+        Step();
+        ASSERT_FALSE(http->copies.empty()) << url;
+        EXPECT_EQ(http->copies.back().request.url, url);
+        AnswerLast(R"({"balance": 7})");
+        EXPECT_EQ(TakeLog(), Texts{"ended 7"}) << url;
+    }
+    EXPECT_THAT(reports, testing::IsEmpty());
 }
 
 TEST_F(RestServiceTest, ASilentServerGetsCopiesUntilTheTimeOutEvenWhilePaused) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/screen.h"
 #include "platform/text/encoding.h"
@@ -158,10 +160,13 @@ TEST_F(ImageTest, APictureIsFetchedAgainOnlyForANewHashOrADamagedCache) {
     EXPECT_EQ(WidthOf("v1"), 6);
 }
 
+// The folder is the player's alone, as the rest of what the game keeps, whatever the umask.
 TEST_F(ImageTest, TheFirstPictureOfANameMakesItsFolderAndSaysSo) {
     Log::SetLevel(LogLevel::Info);
     testing::internal::CaptureStderr();
+    const mode_t before = umask(022);
     EXPECT_EQ(WidthOf("v1"), 4);
+    umask(before);
     EXPECT_EQ(WidthOf("v2"), 4);
     const std::string log = testing::internal::GetCapturedStderr();
     Log::SetLevel(LogLevel::Off);
@@ -170,6 +175,7 @@ TEST_F(ImageTest, TheFirstPictureOfANameMakesItsFolderAndSaysSo) {
     EXPECT_THAT(log, HasSubstr(making));
     EXPECT_EQ(log.find(making), log.rfind(making)) << "only the first finds no folder";
     EXPECT_THAT(FilesIn(folders.cache), ElementsAre("banner/v1", "banner/v2"));
+    EXPECT_EQ(fs::status(folders.cache / "banner").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(ImageTest, APictureIsCachedAsPngWhateverItCameAs) {
