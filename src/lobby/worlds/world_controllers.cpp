@@ -173,6 +173,8 @@ private:
 class RefreshGameChooserDataController final : public InitializeWorldAbstractController {
 public:
     void Execute(const GameTypeQueryString& world) override {
+        // A change of scene holds the input until it has ended, and the list is asked for once it has.
+        if (_scenes->IsChanging()) return RefreshOnceLoaded();
         _disableUi->Fire(false);
         // The answer under way may be older than what this call is about.
         if (_rooms.IsBusy()) {
@@ -201,12 +203,22 @@ private:
         _refreshEnded->Fire();
     }
 
+    void RefreshOnceLoaded() {
+        _scenes->OnSceneLoaded.RemoveAll(this);
+        _scenes->OnSceneLoaded.Add(this, [this] {
+            _scenes->OnSceneLoaded.RemoveAll(this);
+            const SceneName scene = _scenes->GetCurrentScene();
+            if (scene == SceneName::SlotsWorld || scene == SceneName::VideoBingoWorld) Execute(WorldOf(scene));
+        });
+    }
+
     void Finish() {
         if (_askedMeanwhile) return RequestRooms(*std::exchange(_askedMeanwhile, std::nullopt));
         _enableUi->Fire();
         _refreshEnded->Fire();
     }
 
+    Inject<IScenesManager> _scenes;
     Inject<DisableUiAction> _disableUi;
     Inject<EnableUiAction> _enableUi;
     Inject<GameChooserRefreshEndedNotification> _refreshEnded;

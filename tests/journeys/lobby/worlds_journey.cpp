@@ -6,6 +6,7 @@
 #include "lobby/launch/launch_signals.h"
 #include "lobby/settings/settings_signals.h"
 #include "lobby/worlds/world_chooser_buttons_model.h"
+#include "lobby/worlds/world_signals.h"
 #include "push/push_signals.h"
 #include "tests/journeys/lobby/lobby_journey.h"
 
@@ -171,6 +172,38 @@ TEST_F(Worlds, AnEventPushReloadsTheListAndAFailedReloadLetsGo) {
         EXPECT_EQ(TextOf("Vantorel"), "EVENT");
         EXPECT_FALSE(Sees("Refreshing") || Sees("PopUpGeneralError"));
     }
+}
+
+// An event push while the player changes world leaves the input to the change until the other world is there, and
+// that world's list is then asked for again. A reload pending when the world is left ends with it, quietly.
+TEST_F(Worlds, AnEventPushDuringAChangeOfWorldWaitsForTheChangeToEnd) {
+    ReachLobby();
+    const auto& reports = RecordReports();
+    const auto changeHoldsTheInput = [&](SceneName world) {
+        while (Get<IScenesManager>().IsChanging()) {
+            if (!IsBlocked()) return ADD_FAILURE() << "the input was let go before " << EnumName(world) << " was there";
+            Step();
+        }
+    };
+    Control("fail lobbyWorld times 1 silence");
+    Get<push::SlotsEventStartNotification>().Fire({"slot", "First"});
+    Until([&] { return IsBlocked() && Sees("Refreshing"); }, "the reload");
+    Get<lobby::GoToWorldAction>().Fire(SceneName::VideoBingoWorld);
+    changeHoldsTheInput(SceneName::VideoBingoWorld);
+    ExpectAQuietArrival(SceneName::VideoBingoWorld, reports);
+    Control("heal");
+
+    Control("fail lobbyWorld times 1 delay 0.3");
+    Get<lobby::GoToWorldAction>().Fire(SceneName::SlotsWorld);
+    Step();
+    Get<push::VideoBingoEventStartNotification>().Fire({"VB", "Elsewhere"});
+    changeHoldsTheInput(SceneName::SlotsWorld);
+    const std::size_t lists = Requests("lobbyWorld").size();
+    UntilIn(SceneName::SlotsWorld);
+    Until([&] { return Requests("lobbyWorld").size() > lists; }, "the list asked for again");
+    UntilReady("Quelmora");
+    EXPECT_FALSE(Sees("Refreshing") || Sees("PopUpGeneralError"));
+    for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
 }
 
 // The list opens just past the event rows, on the promotions or else the first games, clear of the edge and with no
