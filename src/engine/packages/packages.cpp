@@ -28,10 +28,17 @@ std::shared_ptr<Package> ReadPackageFile(const std::filesystem::path& path) {
     return ReadPackage([&] { return ZipArchive::OpenFile(path); });
 }
 
-/// Read a part at a time, so that a package is never held whole for the check. Nothing when it cannot be read.
+/// Read a part at a time, so that a package is never held whole for the check. Nothing when it cannot be read. One
+/// larger than any download is none that was cached, and is deleted unread, since hashing it would cost every start.
 std::optional<std::string> HashOfFile(const std::filesystem::path& path) {
+    std::error_code ignored;
     // Opening a pipe would wait for ever.
-    if (std::error_code ignored; !std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, ignored); !ignored && size > kMostPackageBytes) {
+        Log::Warning("The cached package {} holds more than any package, and is deleted unread", path.string());
+        std::filesystem::remove(path, ignored);
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     Sha256Stream digest;

@@ -97,6 +97,24 @@ TEST_F(PackagesTest, ADownloadShowsProgressAndThenComesFromTheCacheUnlessThatIsD
     EXPECT_EQ(server.Requests().size(), 2);
 }
 
+TEST_F(PackagesTest, ACachedFileLargerThanAnyPackageIsDeletedUnreadAndFetchedAgain) {
+    EXPECT_TRUE(Service().Open(*Download())->Contains("text", "Price"));
+    const std::filesystem::path cached = content.GameFolders().cache / "packages" / package_format::HashOf(bytes);
+    // Sparse, and far larger than memory: only reading it would cost anything.
+    std::filesystem::resize_file(cached, std::uintmax_t{64} << 30);
+    server.Control("fail * times 1 status 404");
+    const auto start = std::chrono::steady_clock::now();
+    const auto failed = Download();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(failed->ResponseCode(), 404);
+    // So that the next start neither reads it nor keeps it, even when the download fails.
+    EXPECT_FALSE(std::filesystem::exists(cached));
+
+    EXPECT_TRUE(Service().Open(*Download())->Contains("text", "Price"));
+    EXPECT_EQ(std::filesystem::file_size(cached), bytes.size());
+    EXPECT_EQ(server.Requests().size(), 3);
+}
+
 TEST_F(PackagesTest, ADownloadedPackageReadsFromItsCachedFileEvenOnceTheCacheIsCleared) {
     const auto package = Service().Open(*Download());
     std::filesystem::remove_all(content.GameFolders().cache);
