@@ -133,6 +133,14 @@ protected:
 
     fs::path Installed() { return DataFolder() / "AssetBundles"; }
 
+    /// The second time, the stand-in for the social network remembers the player and asks nothing.
+    void ConnectFacebook() {
+        TapWhenReady("LinkFacebook");
+        Until([&] { return CanTap("AsAna") || CanTap("LeaveFacebook"); }, "Facebook's question or the connection");
+        if (CanTap("AsAna")) Tap("AsAna");
+        UntilReady("LeaveFacebook");
+    }
+
     void Spoil(const fs::path& folder, std::string_view bytes) {
         ASSERT_TRUE(fs::exists(folder)) << folder;
         int spoiled = 0;
@@ -531,13 +539,7 @@ private:
 TEST_F(HostileFiles, AKeyringThatOnceDoesNotAnswerSignsNobodyOutLater) {
     FickleKeyring keyring;
     Options().keyring = &keyring;
-    // The second time, Facebook remembers the player and asks nothing.
-    const auto connect = [&] {
-        TapWhenReady("LinkFacebook");
-        Until([&] { return CanTap("AsAna") || CanTap("LeaveFacebook"); }, "Facebook's question or the connection");
-        if (CanTap("AsAna")) Tap("AsAna");
-        UntilReady("LeaveFacebook");
-    };
+    const auto connect = [&] { ConnectFacebook(); };
     // The token is sealed, opened and sealed anew all along, and no line of the log says it.
     testing::internal::CaptureStderr();
     Log::SetLevel(LogLevel::Debug);
@@ -567,6 +569,39 @@ TEST_F(HostileFiles, AKeyringThatOnceDoesNotAnswerSignsNobodyOutLater) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_THAT(log, testing::HasSubstr("No keyring answers"));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("test-token")));
+}
+
+/// A sealed token far larger than any the game seals is set aside unread: that start signs in as a guest, and the
+/// player's next connection holds at the start after.
+TEST_F(HostileFiles, AHugeSealedTokenIsSetAsideUnreadAndTheNextConnectionHolds) {
+    ReachLobby();
+    ConnectFacebook();
+    Quit();
+    std::vector<fs::path> sealed;
+    for (const auto& file : fs::directory_iterator(DataFolder() / "protected")) {
+        if (file.path().extension() == ".sealed") sealed.push_back(file.path());
+    }
+    ASSERT_EQ(sealed.size(), 1u);
+    // Sparse: only reading it would cost anything.
+    const std::uintmax_t huge = Thorough() ? std::uintmax_t{64} << 30 : std::uintmax_t{1} << 30;
+    fs::resize_file(sealed[0], huge);
+    const long memoryBefore = PeakMemory();
+
+    Server().ClearRequests();
+    ReachLobby();
+    EXPECT_TRUE(CanTap("LinkFacebook"));
+    EXPECT_TRUE(Requests("FacebookLogin").empty());
+    std::error_code missing;
+    EXPECT_EQ(fs::file_size(sealed[0].string() + ".damaged", missing), huge) << missing.message();
+    EXPECT_LT(PeakMemory() - memoryBefore, 256 << 10);
+    ConnectFacebook();
+    Quit();
+
+    Server().ClearRequests();
+    ReachLobby();
+    EXPECT_TRUE(CanTap("LeaveFacebook"));
+    EXPECT_EQ(Requests("FacebookLogin").size(), 1u);
+    EXPECT_TRUE(Requests("login").empty()) << "signed in anonymously";
 }
 
 /// What may stand where a file of the game's should be.
