@@ -275,6 +275,8 @@ TEST_F(GiftsJourney, ARefusedOpenAllIsReportedAsSuchAndOffersARestart) {
     Until("Purchase failed");
     EXPECT_THAT(reports, testing::Contains(testing::StartsWith("PurchaseError: Purchase Open All Gifts Error: ")));
     EXPECT_THAT(reports, testing::Contains(HasSubstr("GAM-0024")));
+    TapWhenReady("Got it");
+    Until([&] { return Requests("login").size() == 2; }, "the restart's sign-in", 10);
 }
 
 TEST_F(GiftsJourney, GivingUpOnAStoreThatIsStartingBuysNothing) {
