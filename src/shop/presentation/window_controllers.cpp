@@ -72,9 +72,9 @@ protected:
     void Get(const std::string& url, OnAnswer onAnswer) {
         // A loading that failed may have left its request behind, whose answer ends this step as well.
         if (_interactor.IsBusy()) return;
-        _interactor.Call(
-            this, {HttpRequestMethod::Get, url}, onAnswer, [this](const ResponseErrorVo& error) { Fail(error); },
-            [this] { Fail({.message = "The request was aborted"}); });
+        // A loading that is left (the servers closing, a restart) ends with the screen, and reports nothing.
+        const auto failed = [this](const ResponseErrorVo& error) { Fail(error); };
+        _interactor.Call(this, {HttpRequestMethod::Get, url}, onAnswer, failed, failed);
     }
 
     virtual void Fail(const ResponseErrorVo& error) { ErrorHandler(error); }

@@ -45,10 +45,11 @@ class InitializeUserZoneSequentialController final : public SequentialController
 public:
     void Execute() override {
         const CommonEndPointsPoco& urls = _endPoints->Common();
+        // A loading that is left (the servers closing, a restart) ends with the screen, and reports nothing.
         _interactor.Call(this, {{HttpRequestMethod::Get, urls.userView}, {HttpRequestMethod::Get, urls.userDetail}},
                          &InitializeUserZoneSequentialController::OnData,
                          &InitializeUserZoneSequentialController::OnFailed,
-                         [this] { ErrorHandler({.message = "The request was aborted"}); });
+                         [this](const ResponseErrorVo& error) { ErrorHandler(error); });
     }
 
 private:

@@ -47,5 +47,31 @@ TEST_F(LeavingJourney, ChangingWorldWhileARequestIsPendingOpensTheOtherQuietly) 
     }
 }
 
+// The servers close while a window is loading: the maintenance popup stands alone, and the window that was left reports
+// nothing.
+TEST_F(LeavingJourney, MaintenanceWhileAWindowLoadsReportsNothing) {
+    struct Case {
+        const char* route;
+        const char* opener;
+    };
+    for (const auto& [route, opener] :
+         {Case{"AllAvailableProductsRequest", "GamificationBar/Credits"}, Case{"UserView", "Profile/Photo"}}) {
+        SCOPED_TRACE(route);
+        ReachLobby();
+        const auto& reports = RecordReports();
+        Control(fmt::format("fail {} times 1 silence", route));
+        const std::size_t sent = Requests(route).size();
+        TapWhenReady(opener);
+        Until([&] { return Requests(route).size() > sent; }, "the request");
+        Control("push maintenance");
+        UntilReady("SupportButton");
+        Wait(2);
+        EXPECT_FALSE(Sees("PopUpGeneralError"));
+        for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
+        Quit();
+        Control("heal");
+    }
+}
+
 }  // namespace
 }  // namespace plexo::test
