@@ -28,6 +28,10 @@ protected:
         ErrorHandler(error);
     }
     void FailAsAborted() { ErrorHandler({.message = "[AdMob] The request was aborted"}); }
+    /// For a step that only looks for an ad: one left with its screen ends quietly, and the next screen looks again.
+    void FailUnlessLeft(AbortReason reason) {
+        if (reason == AbortReason::Stopped) FailAsAborted();
+    }
 
     /// Hands the first event of a load or a showing over to the game's thread, and drops those that follow.
     template <class Step>
@@ -97,7 +101,7 @@ class GetMillisToNextAdController final : public AdStep {
                 Report(error);
                 EndedHandler();
             },
-            &GetMillisToNextAdController::FailAsAborted);
+            &GetMillisToNextAdController::FailUnlessLeft);
     }
 
     GetMillisToNextAdInteractor _getWait;
@@ -112,7 +116,7 @@ class GetAdPrizeController final : public AdStep {
                 _model->adReward = prize;
                 EndedHandler();
             },
-            &GetAdPrizeController::ReportAndFail, &GetAdPrizeController::FailAsAborted);
+            &GetAdPrizeController::ReportAndFail, &GetAdPrizeController::FailUnlessLeft);
     }
 
     GetAdPrizeInteractor _getPrize;

@@ -137,6 +137,25 @@ TEST_F(AdsJourney, NothingIsOfferedBeforeTheServerHasNamedTheWait) {
     EXPECT_FALSE(Sees("WatchAd"));
 }
 
+// The lobby looks for an ad by itself; a world left while it looks reports nothing, and the next world looks again.
+TEST_F(AdsJourney, ChangingWorldWhileTheLobbyLooksForAnAdReportsNothing) {
+    Arrive();
+    const auto& reports = RecordReports();
+    SceneName world = SceneName::SlotsWorld;
+    for (const char* route : {"MillisToNextAdMob", "GetAdPrize"}) {
+        SCOPED_TRACE(route);
+        Control(fmt::format("fail {} times 1 silence", route));
+        const std::size_t sent = Requests(route).size();
+        Request();
+        Until([&] { return Requests(route).size() > sent; }, "the request");
+        world = world == SceneName::SlotsWorld ? SceneName::VideoBingoWorld : SceneName::SlotsWorld;
+        TapWhenReady("GoTo" + EnumName(world));
+        ExpectAQuietArrival(world, reports);
+        Until([&] { return Requests(route).size() > sent + 1; }, "the ad looked for again");
+    }
+    UntilReady("WatchAd");
+}
+
 TEST_F(AdsJourney, TheOfferGivesWayToTheFourHourBonus) {
     Arrive();
     ASSERT_TRUE(Sees("WatchAd"));
