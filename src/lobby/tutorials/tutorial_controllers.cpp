@@ -150,9 +150,12 @@ private:
 class GetGameChooserTutorialDisplayedController final : public SequentialController<> {
 public:
     void Execute() override {
-        if (!_tutorial->IsActive() && !_storage->GetBool(kSeenKey)) {
-            _tasks->EnqueueTask(SignalContainer(_showHint, true), _clock->Time());
-            _storage->SetBool(kSeenKey, true);
+        // The lobby tutorial asks as it ends, and its last page may have just set a new world loading: the chooser
+        // on screen is then about to go, and the one to nudge is that of the scene that the change ends in.
+        if (_scenes->IsChanging()) {
+            AskOnceLoaded();
+        } else {
+            Ask();
         }
         EndedHandler();
     }
@@ -160,6 +163,21 @@ public:
 private:
     static constexpr char kSeenKey[] = "GameChooserTutorialSeen";
 
+    void Ask() {
+        if (_tutorial->IsActive() || _storage->GetBool(kSeenKey)) return;
+        _tasks->EnqueueTask(SignalContainer(_showHint, true), _clock->Time());
+        _storage->SetBool(kSeenKey, true);
+    }
+
+    void AskOnceLoaded() {
+        _scenes->OnSceneLoaded.RemoveAll(this);
+        _scenes->OnSceneLoaded.Add(this, [this] {
+            _scenes->OnSceneLoaded.RemoveAll(this);
+            Ask();
+        });
+    }
+
+    Inject<IScenesManager> _scenes;
     Inject<ITutorialModel> _tutorial;
     Inject<PlayerPrefStorageInteractor> _storage;
     Inject<ITaskManager> _tasks;

@@ -189,6 +189,23 @@ TEST_F(TutorialsJourney, TheChooserNudgesAfterTheTutorialAndThenForAnIdlePlayerO
     EXPECT_THROW(Until("SwipeHint", 40), play::PlayError);
 }
 
+// The world chosen on the last page is loaded anew, and its chooser is the one that nudges.
+TEST_F(TutorialsJourney, TheChooserOfTheWorldChosenOnTheLastPageNudges) {
+    for (const auto& [button, world] :
+         {std::pair{"ChooseSlots", SceneName::SlotsWorld}, std::pair{"ChooseBingo", SceneName::VideoBingoWorld}}) {
+        SCOPED_TRACE(button);
+        Storage().SetInt("LobbyTutorialSeen", 0);
+        Storage().SetInt("LobbyTutorialLastPage", 5);
+        Storage().SetInt("GameChooserTutorialSeen", 0);
+        TapWhenReady(button);
+        UntilIn(world);
+        Until("SwipeHint", 3);
+        EXPECT_EQ(Stored("GameChooserTutorialSeen"), 1);
+        UntilGone("SwipeHint", 4);
+        Quit();
+    }
+}
+
 TEST_F(TutorialsJourney, APlayerWhoArrivesPastTheFirstLevelIsSparedThem) {
     Options().seasoned = false;
     Control("player device 00000000000000000000000000000001");
