@@ -1,0 +1,52 @@
+// A slot room that the player leaves while its requests are on their way.
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+struct LeaveCase {
+    const char* name;
+    /// Set on the server once the room is bought, before the player enters.
+    const char* fault;
+    /// Game time from the moment Back can be pressed until it is.
+    double backAfter;
+    /// A spin goes first.
+    bool spins = false;
+};
+
+class LeftRoom : public Journey, public testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeftRoom, LeadsQuietlyBackToItsWorld) {
+    ReachLobby();
+    TapWhenReady("Brastelle");
+    TapWhenReady("Unlock");
+    UntilReady("Brastelle");
+    const auto& reports = RecordReports();
+    Control(GetParam().fault);
+    Tap("Brastelle");
+    Until([&] { return Get<IScenesManager>().GetCurrentScene() == SceneName::Brastelle; }, "the room");
+    if (GetParam().spins) TapWhenReady("PlayButton");
+    UntilReady("GamificationBar/Back");
+    if (GetParam().backAfter > 0) Wait(GetParam().backAfter);
+    Tap("GamificationBar/Back");
+    ExpectAQuietArrival(SceneName::SlotsWorld, reports);
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+    ASSERT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, LeftRoom,
+                         testing::Values(LeaveCase{"Plain", "heal", 0},
+                                         LeaveCase{"SlowLogin", "fail SlotLoginRequest delay 3", 0},
+                                         LeaveCase{"SlowLoginLater", "fail SlotLoginRequest delay 3", 2.9},
+                                         LeaveCase{"SlowLoginAfter", "fail SlotLoginRequest delay 3", 3.1},
+                                         LeaveCase{"SlowSpin", "fail SpinRequest delay 3", 0.5, true},
+                                         LeaveCase{"SlowSpinLate", "fail SpinRequest delay 1", 1, true},
+                                         LeaveCase{"SlowWorld", "fail lobbyWorld delay 3", 0},
+                                         LeaveCase{"SlowLobby", "fail lobby delay 3", 0},
+                                         LeaveCase{"SlowReels", "fail BonusReels delay 3", 0},
+                                         LeaveCase{"SlowPrizeTable", "fail BonusPrizeTable delay 3", 0},
+                                         LeaveCase{"SlowWindow", "fail BonusReelsWindow delay 3", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace plexo::test
