@@ -12,6 +12,8 @@ struct LeaveCase {
     double backAfter;
     /// A spin goes first.
     bool spins = false;
+    /// Told by the server just after Back.
+    const char* news = "";
 };
 
 class LeftRoom : public Journey, public testing::WithParamInterface<LeaveCase> {};
@@ -29,24 +31,32 @@ TEST_P(LeftRoom, LeadsQuietlyBackToItsWorld) {
     UntilReady("GamificationBar/Back");
     if (GetParam().backAfter > 0) Wait(GetParam().backAfter);
     Tap("GamificationBar/Back");
+    if (*GetParam().news) Control(GetParam().news);
     ExpectAQuietArrival(SceneName::SlotsWorld, reports);
     EXPECT_FALSE(Sees("PopUpGeneralError"));
     ASSERT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, LeftRoom,
-                         testing::Values(LeaveCase{"Plain", "heal", 0},
-                                         LeaveCase{"SlowLogin", "fail SlotLoginRequest delay 3", 0},
-                                         LeaveCase{"SlowLoginLater", "fail SlotLoginRequest delay 3", 2.9},
-                                         LeaveCase{"SlowLoginAfter", "fail SlotLoginRequest delay 3", 3.1},
-                                         LeaveCase{"SlowSpin", "fail SpinRequest delay 3", 0.5, true},
-                                         LeaveCase{"SlowSpinLate", "fail SpinRequest delay 1", 1, true},
-                                         LeaveCase{"SlowWorld", "fail lobbyWorld delay 3", 0},
-                                         LeaveCase{"SlowLobby", "fail lobby delay 3", 0},
-                                         LeaveCase{"SlowReels", "fail BonusReels delay 3", 0},
-                                         LeaveCase{"SlowPrizeTable", "fail BonusPrizeTable delay 3", 0},
-                                         LeaveCase{"SlowWindow", "fail BonusReelsWindow delay 3", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Orders, LeftRoom,
+    testing::Values(
+        LeaveCase{"Plain", "heal", 0}, LeaveCase{"SlowLogin", "fail SlotLoginRequest delay 3", 0},
+        LeaveCase{"SlowLoginLater", "fail SlotLoginRequest delay 3", 2.9},
+        LeaveCase{"SlowLoginAfter", "fail SlotLoginRequest delay 3", 3.1},
+        LeaveCase{"SlowSpin", "fail SpinRequest delay 3", 0.5, true},
+        LeaveCase{"SlowSpinLate", "fail SpinRequest delay 1", 1, true},
+        LeaveCase{"SlowWorld", "fail lobbyWorld delay 3", 0}, LeaveCase{"SlowLobby", "fail lobby delay 3", 0},
+        LeaveCase{"SlowReels", "fail BonusReels delay 3", 0},
+        LeaveCase{"SlowPrizeTable", "fail BonusPrizeTable delay 3", 0},
+        LeaveCase{"SlowWindow", "fail BonusReelsWindow delay 3", 0}, LeaveCase{"Moffi", "heal", 0, false, "moffi 500"},
+        LeaveCase{"FreePlays", "heal", 0, false, "power-up free-plays 1"},
+        LeaveCase{"LevelUp", "heal", 0, false, "level up"}, LeaveCase{"Notice", "heal", 0, false, "push notice-qim"},
+        LeaveCase{"Megapacks", "heal", 0, false, "push refresh-megapacks"},
+        LeaveCase{"Promos", "heal", 0, false, "push refresh-informative-promos"},
+        LeaveCase{"PromosSlowWorld", "fail lobbyWorld delay 2", 0, false, "push refresh-informative-promos"},
+        LeaveCase{"MegapacksSlowWorld", "fail lobbyWorld delay 2", 0, false, "push refresh-megapacks"},
+        LeaveCase{"LevelUpSlowWorld", "fail lobbyWorld delay 2", 0, false, "level up"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace plexo::test
