@@ -58,5 +58,29 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"LevelUpSlowWorld", "fail lobbyWorld delay 2", 0, false, "level up"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Back, which a spin holds, is pressed in the frame in which the spin's late answer gives it back and in each of those
+// after, in a room that is part of an event.
+TEST_F(Journey, ARoomLeftAsASpinsAnswerComesLeadsQuietlyBackToItsWorld) {
+    ReachLobby();
+    TapWhenReady("Brastelle");
+    TapWhenReady("Unlock");
+    UntilReady("Brastelle");
+    Control("event start Drift Brastelle_Base");
+    const auto& reports = RecordReports();
+    Control("fail SpinRequest delay 0.5");
+    for (int frame = 20; frame <= 40; frame += 2) {
+        SCOPED_TRACE(frame);
+        TapWhenReady("Brastelle");
+        TapWhenReady("LowBet");
+        UntilIn(SceneName::Brastelle);
+        TapWhenReady("PlayButton");
+        Step(frame);
+        TapWhenReady("GamificationBar/Back");
+        ExpectAQuietArrival(SceneName::SlotsWorld, reports);
+        ASSERT_FALSE(Sees("PopUpGeneralError"));
+        ASSERT_THAT(TakeFaults(), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace plexo::test
