@@ -22,7 +22,8 @@ constexpr double kGamesPerMinute = 2;
 constexpr double kRoundsEndedPerMinute = 1.5;
 constexpr double kPrizesPerMinute = 1;
 
-/// So that a room that stops playing does not keep the player from the other kind.
+/// So that a room that stops playing, or a kind whose games take longer, does not keep the player from the other
+/// kind: after so long with one kind it turns to the other, however many games of each it has played.
 constexpr std::chrono::seconds kLongestWithOneKind{90};
 
 int FromEnvironment(const char* name, int fallback) {
@@ -100,17 +101,20 @@ protected:
         Hold(control.point, _random.Value() < 0.1f ? 1.5 : 0.05);
     }
 
-    /// After a few games of one kind, or a while without them, the kind that has been played less.
+    /// After a few games of one kind, the kind that has been played less; after a while with one kind, the other.
     void ChooseTheKind() {
         const int spins = PlayedAt(kSpin, "Won").times;
         const int rounds = PlayedAt(kRound, "winCredits").times;
-        if (_kind != Kind::kNone && spins + rounds < _switchAt && Server().Now() < _switchBy) return;
-        _kind = rounds < spins           ? Kind::kBingo
+        const bool tooLong = _kind != Kind::kNone && Server().Now() >= _switchBy;
+        if (_kind != Kind::kNone && spins + rounds < _switchAt && !tooLong) return;
+        const Kind was = _kind;
+        _kind = tooLong                  ? (was == Kind::kBingo ? Kind::kSlots : Kind::kBingo)
+                : rounds < spins         ? Kind::kBingo
                 : spins < rounds         ? Kind::kSlots
                 : _random.Value() < 0.5f ? Kind::kBingo
                                          : Kind::kSlots;
         _switchAt = spins + rounds + _random.Range(4, 12);
-        _switchBy = Server().Now() + kLongestWithOneKind;
+        if (_kind != was) _switchBy = Server().Now() + kLongestWithOneKind;
     }
 
     void MaybeInterrupt() {
