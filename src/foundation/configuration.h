@@ -136,11 +136,11 @@ void LogPopupMissing(std::string_view what, const char* error);
 enum class PopupNames { LevelUp, Support, FreePlay, NewGameAvailable };
 
 /// A list of popup entries, written as a list in content, and the dictionary by name that the first lookup builds
-/// from it and keeps. The record's GetPopupConfiguration asks it with the exception and wording of its feature:
+/// from it and keeps. The record's GetPopupConfiguration, in the record's source file so that its readers do not
+/// compile the lookup, asks it with the exception and wording of its feature:
 ///
-///     const Entry& GetPopupConfiguration(PopupNames name) const {
-///         return popups.Get<UserZoneException>(name, kDontExitOnPopupDictionary);
-///     }
+///     const Entry& Record::GetPopupConfiguration(PopupNames name) const {
+///         return popups.Get<UserZoneException>(name, kDontExitOnPopupDictionary); }
 template <class Entry>
 class PopupTable {
 public:
