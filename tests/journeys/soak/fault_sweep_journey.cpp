@@ -286,18 +286,34 @@ TEST_F(FaultSweep, TheJourneyCallsTheEndpointsAndFetchesTheFilesOfTheTables) {
     for (const ContentFile& file : kContentFiles) EXPECT_EQ(Requests(file.path).size(), 1) << file.path;
 }
 
-// The check of the money routes sees a spin that the server runs again for the same press, as a server would that
-// took a copy of the request for a new one.
-TEST_F(FaultSweep, ASpinThatTheServerRunsTwiceForOnePressIsSeen) {
+// The check of the money routes sees a spin or a bingo round that the server runs again for the same press, as a
+// server would that took a copy of the request for a new one. The end of a bet cannot run twice: the server forgets
+// the game that it ends.
+TEST_F(FaultSweep, AGameThatTheServerRunsTwiceForOnePressIsSeen) {
+    struct Again {
+        std::string_view route;
+        /// Of the session whose numbers the copy takes, so that the server takes it for the next request.
+        const char* session;
+        const char* seen;
+    };
+    constexpr Again kAgain[] = {
+        {"SpinRequest", "slot", "SpinRequest ran 2 times for press 1 of PlayButton"},
+        {"vb/game/PlayRequest", "vb", "vb/game/PlayRequest ran 2 times for press 1 of MainButton"},
+    };
     PlayTheJourney();
     EXPECT_THAT(RunsBeyondThePresses(), testing::IsEmpty());
 
-    devserver::Request again = Requests("SpinRequest").back().request;
-    const Json session = Control("state session/slot");
-    again.headers.Set("game-session", std::to_string(session.At("session").AsInteger()));
-    again.headers.Set("game-operation", std::to_string(session.At("operation").AsInteger()));
-    ASSERT_EQ(Server().Handle(again).response.status, 200);
-    EXPECT_THAT(RunsBeyondThePresses(), testing::ElementsAre("SpinRequest ran 2 times for press 1 of PlayButton"));
+    std::vector<std::string> seen;
+    for (const Again& each : kAgain) {
+        SCOPED_TRACE(each.route);
+        devserver::Request again = Requests(each.route).back().request;
+        const Json session = Control(fmt::format("state session/{}", each.session));
+        again.headers.Set("game-session", std::to_string(session.At("session").AsInteger()));
+        again.headers.Set("game-operation", std::to_string(session.At("operation").AsInteger()));
+        ASSERT_EQ(Server().Handle(again).response.status, 200);
+        seen.emplace_back(each.seen);
+        EXPECT_THAT(RunsBeyondThePresses(), testing::ElementsAreArray(seen));
+    }
 }
 
 struct Case {
