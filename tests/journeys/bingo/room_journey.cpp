@@ -172,8 +172,9 @@ TEST_F(BingoRoom, NothingGoesOnAfterLeavingAndTheBallsAreBack) {
     }
 }
 
-// Back while the end of the bet or the wild ball is being asked for: the lobby opens with no popup over it and nothing
-// is reported, and the room is played again on the next visit.
+// Back while the end of the bet is being asked for: the lobby opens with no popup over it and nothing is reported.
+// While the wild ball is asked for the blocker covers Back, so the room is left by the servers closing: the maintenance
+// popup stands alone and nothing is reported. Either way the room is played again on the next visit.
 TEST_F(BingoRoom, LeavingWhileARoundRequestIsPendingOpensAQuietLobby) {
     const auto& reports = RecordReports();
     EnterTitle(SceneName::Zolvani);
@@ -193,8 +194,13 @@ TEST_F(BingoRoom, LeavingWhileARoundRequestIsPendingOpensAQuietLobby) {
     Control(fmt::format("fail {} times 1 silence", kWildBallRequest));
     Tap("Magnifier");
     Until([&] { return !Requests(kWildBallRequest).empty(); }, "the wild ball");
-    TapWhenReady("GamificationBar/Back");
-    ExpectAQuietArrival(SceneName::VideoBingoWorld, reports);
+    Control("push maintenance");
+    UntilReady("SupportButton");
+    Wait(2);
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+    for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
+    Quit();
+    Control("heal");
 
     EnterTitle(SceneName::Zolvani);
     if (State() == Kwikball) TapWhenReady("Magnifier");
