@@ -336,6 +336,54 @@ TEST(Preferences, AFileLargerThanTheyEverAreIsSetAsideUnread) {
     }
 }
 
+/// What they write they read back at the next start: a value that would take the file past what a start reads is
+/// refused when it is set, and the values held before it stay, down to the last byte that the file may hold.
+TEST(Preferences, AValueThatWouldTakeTheFilePastWhatAStartReadsIsRefusedAndTheRestIsKept) {
+    constexpr std::uintmax_t kMost = 4 << 20;
+    const TemporaryFolder folder;
+    const fs::path file = folder / "p.json";
+    FilePreferences preferences(file);
+    preferences.SetInt("music", 0);
+    preferences.SetString("token", "first");
+    // A megabyte of control characters, each written as six bytes.
+    EXPECT_THROW(preferences.SetString("token", std::string(1 << 20, '\x01')), PreferencesError);
+    EXPECT_EQ(preferences.GetString("token"), "first");
+    for (const char* key : {"a", "b", "c"}) preferences.SetString(key, std::string(1 << 20, 'x'));
+    EXPECT_THROW(preferences.SetString("d", std::string(1 << 20, 'x')), PreferencesError);
+    EXPECT_FALSE(preferences.HasKey("d"));
+    preferences.Save();
+    preferences.Flush();
+
+    // The member "e" adds its text and eleven bytes: its line's indentation and end, its quotes, colon and comma.
+    const std::uintmax_t left = kMost - fs::file_size(file) - 11;
+    EXPECT_THROW(preferences.SetString("e", std::string(left + 1, 'y')), PreferencesError);
+    preferences.SetString("e", std::string(left, 'y'));
+    // One that shrinks is taken at the ceiling, one that grows is not.
+    preferences.SetString("token", "");
+    EXPECT_THROW(preferences.SetString("token", "longer"), PreferencesError);
+    preferences.SetString("token", "first");
+    preferences.SetInt("music", 1);
+    EXPECT_THROW(preferences.SetInt("music", 10), PreferencesError);
+    preferences.Save();
+    preferences.Flush();
+    EXPECT_EQ(fs::file_size(file), kMost);
+
+    const FilePreferences again(file);
+    EXPECT_EQ(again.GetInt("music", 7), 1);
+    EXPECT_EQ(again.GetString("token"), "first");
+    EXPECT_EQ(again.GetString("c").size(), std::size_t{1} << 20);
+    EXPECT_EQ(again.GetString("e").size(), left);
+    EXPECT_FALSE(fs::exists(folder / "p.json.damaged"));
+
+    // Room made by a deletion is room again.
+    FilePreferences emptier(file);
+    emptier.DeleteKey("a");
+    emptier.SetString("d", std::string(1 << 20, 'x'));
+    EXPECT_THROW(emptier.SetString("token", std::string(1 << 19, '\x01')), PreferencesError);
+    emptier.DeleteAll();
+    emptier.SetString("token", std::string(1 << 19, '\x01'));
+}
+
 TEST(Preferences, AnythingButAFileInTheirPlaceIsSetAsideWithoutWaiting) {
     const TemporaryFolder folder;
     PlantSpecialFiles(folder.Path());
@@ -379,6 +427,22 @@ TEST(ProtectedStore, AValueOrKeyFileLargerThanAnyItWritesIsNotRead) {
     store.Set("Token", "open sesame");
     EXPECT_EQ(FileProtectedStore(folder.Path()).Get("Token"), "open sesame");
     EXPECT_LT(PeakMemory() - before, 64 << 10);
+}
+
+/// What it seals it opens again: a secret that would seal into more than a start reads is refused when it is set.
+TEST(ProtectedStore, ASecretTooLargeToBeReadBackIsRefusedAndTheOneBeforeStays) {
+    const TemporaryFolder folder;
+    FileProtectedStore store(folder.Path());
+    store.Set("Token", "open sesame");
+    for (const std::size_t bytes : {std::size_t{64} << 10, std::size_t{1} << 20}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_THROW(store.Set("Token", std::string(bytes, 't')), ProtectedStoreError);
+        EXPECT_EQ(FileProtectedStore(folder.Path()).Get("Token"), "open sesame");
+    }
+    const std::string largest((64 << 10) - 64, 't');
+    store.Set("Token", largest);
+    EXPECT_EQ(FileProtectedStore(folder.Path()).Get("Token"), largest);
+    EXPECT_FALSE(fs::exists(folder / "Token.sealed.damaged"));
 }
 
 TEST(ProtectedStore, KeepsASecretUnreadableAndNoticesTampering) {

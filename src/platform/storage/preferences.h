@@ -27,7 +27,8 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
 
-    // A value that cannot be stored (not finite, not UTF-8, over a megabyte) throws PreferencesError.
+    // A value that cannot be stored (not finite, not UTF-8, over a megabyte, or one that would take the file past what
+    // a start reads) throws PreferencesError, and the value held before stays.
     virtual void SetInt(std::string_view key, std::int64_t value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
@@ -72,6 +73,8 @@ private:
 
     std::filesystem::path _file;
     Json _values = Json::Object();
+    /// Of the file that Save would write now.
+    std::uint64_t _bytes;
     bool _changed = false;
     std::mutex _mutex;
     /// Why the last write failed, until Save or Flush reports it.

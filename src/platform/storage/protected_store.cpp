@@ -58,10 +58,17 @@ std::optional<std::string> FileProtectedStore::Get(std::string_view name) const 
 }
 
 void FileProtectedStore::Set(std::string_view name, std::string_view secret) {
+    // What Get would set aside unread is refused here, and the value held before stays.
+    const auto refuse = [&] {
+        throw ProtectedStoreError(fmt::format("The protected value {} is larger than any that is read back", name));
+    };
+    if (secret.size() > kMostSealedBytes) refuse();
     MakeOwnerOnlyFolder(_folder);
     // Whatever stands where the files go and is no file, a folder say, would refuse every secret from then on.
     SetAsideUnlessFile(SecretFile(name));
-    ReplaceFile(SecretFile(name), SealAesGcm(secret, Key(true)), FileAccess::OwnerOnly);
+    const std::string sealed = SealAesGcm(secret, Key(true));
+    if (sealed.size() > kMostSealedBytes) refuse();
+    ReplaceFile(SecretFile(name), sealed, FileAccess::OwnerOnly);
 }
 
 std::string FileProtectedStore::Key(bool make) const {

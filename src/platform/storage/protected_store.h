@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,12 @@
 
 namespace plexo::platform {
 
-/// For secrets, such as an access token. Changes are written at once, and throw when they cannot be.
+struct ProtectedStoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// For secrets, such as an access token. Changes are written at once, and throw when they cannot be: a secret too
+/// large to be read back throws ProtectedStoreError.
 class IProtectedStore {
 public:
     virtual ~IProtectedStore() = default;
