@@ -13,17 +13,28 @@ std::string TextOf(const Json& object, std::string_view key) {
     return member && member->IsString() ? member->AsString() : "";
 }
 
-// Each gives nothing for an answer of no use.
+/// Two letters, as "US".
+bool IsCountryCode(std::string_view text) {
+    return text.size() == 2 && std::ranges::all_of(text, [](char letter) {
+               return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+           });
+}
+
+// Each gives nothing for an answer of no use. What is kept must be an address, as a stored one must be to be used, and
+// a country code: anything else would be kept in vain, or fill the preferences.
 
 std::optional<CountryResponseVo> MapIpStack(const RestAnswer& answer) {
     CountryResponseVo found{TextOf(answer.json, "ip"), TextOf(answer.json, "country_code")};
-    if (found.ip.empty() || found.countryCode.empty()) return std::nullopt;
+    if (!IsIpAddress(found.ip) || !IsCountryCode(found.countryCode)) return std::nullopt;
     return found;
 }
 
+/// This one may not know the country.
 std::optional<CountryResponseVo> MapIpApi(const RestAnswer& answer) {
     CountryResponseVo found{TextOf(answer.json, "query"), TextOf(answer.json, "countryCode")};
-    if (found.ip.empty()) return std::nullopt;
+    if (!IsIpAddress(found.ip) || (!found.countryCode.empty() && !IsCountryCode(found.countryCode))) {
+        return std::nullopt;
+    }
     return found;
 }
 

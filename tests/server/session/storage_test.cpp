@@ -118,6 +118,17 @@ TEST_F(CountryTest, TheServicesAreAskedInTurn) {
         {{"/geo/ipstack status 500", R"(/geo/ip_api body {"query": "10.0.0.2"})"}, "10.0.0.2 ", 2, 0},
         {{"/geo/ipstack code GEO-1", "/geo/ip_api body busy"}, "203.0.113.7 ", 3, 0},
         {{"/geo body Try again later"}, " ", 3, 0},
+        // Only an address and a country code are kept; anything else is asked of the next service.
+        {{R"(/geo/ipstack body {"ip": "here", "country_code": "BR"})"}, "203.0.113.7 US", 2, 0},
+        {{R"(/geo/ipstack body {"ip": "10.0.0.1", "country_code": "Brazil"})"}, "203.0.113.7 US", 2, 0},
+        {{"/geo/ipstack status 500", R"(/geo/ip_api body {"query": "10.0.0.256", "countryCode": "BR"})"},
+         "203.0.113.7 ",
+         3,
+         0},
+        {{"/geo/ipstack status 500", R"(/geo/ip_api body {"query": "10.0.0.2", "countryCode": "B"})"},
+         "203.0.113.7 ",
+         3,
+         0},
         {{"/geo code GEO-1"}, " ", 3, 1},
     };
     for (const auto& [faults, found, asked, reported] : cases) {

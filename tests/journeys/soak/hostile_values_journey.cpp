@@ -1,0 +1,94 @@
+// Texts from outside that the game keeps between runs: whatever they hold, the game writes only what its next start
+// reads back, so that the player's settings outlast them.
+#include "app/host/launch.h"
+#include "managers/sound/sound.h"
+#include "server/session/user_model.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileValues : public Journey {
+protected:
+    /// The player turns the music off, which the preferences keep.
+    void TurnTheMusicOff() {
+        TapWhenReady("SettingsButton");
+        UntilReady("SettingsBackground");
+        Tap("Music");
+        ASSERT_TRUE(Get<ISoundManagerForController>().IsMuted(SoundType::Music));
+    }
+
+    /// The next start reads every setting that the last one kept, and has set nothing aside.
+    void ExpectTheSettingsWhole(const Json& kept) {
+        Quit();
+        ReachLobby();
+        EXPECT_TRUE(Get<ISoundManagerForController>().IsMuted(SoundType::Music));
+        const Json now = Preferences();
+        for (const Json::Member& setting : kept.AsObject()) {
+            const Json* const found = now.Find(setting.key);
+            ASSERT_TRUE(found) << setting.key;
+            // Each start counts itself.
+            if (setting.key == "RateAppSessions") {
+                EXPECT_EQ(found->AsInteger(), setting.value.AsInteger() + 1);
+            } else {
+                EXPECT_EQ(*found, setting.value) << setting.key;
+            }
+        }
+        for (const auto& file : fs::directory_iterator(DataFolder())) {
+            EXPECT_THAT(file.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
+        }
+        EXPECT_LE(fs::file_size(DataFolder() / "preferences.json"), 4 << 20);
+    }
+
+    /// What the log says meanwhile.
+    std::string LogOf(const std::function<void()>& play) {
+        testing::internal::CaptureStderr();
+        Log::SetLevel(LogLevel::Error);
+        play();
+        Log::SetLevel(LogLevel::Off);
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+// A megabyte of control characters, each of which the preferences write as six bytes, would have made a file that
+// the next start sets aside whole: the token is refused, and said so, and the one before it stays.
+TEST_F(HostileValues, AHugePushTokenIsRefusedAndTheSettingsOutlastTheRelaunch) {
+    ReachLobby();
+    TurnTheMusicOff();
+    Get<PushTokens>().Deliver("phone-1");
+    Wait(1);
+    ASSERT_EQ(Preferences().At("AndroidDeviceToken"), "phone-1");
+    const std::string log = LogOf([&] {
+        Get<PushTokens>().Deliver(std::string(1 << 20, '\x01'));
+        Wait(1);
+    });
+    EXPECT_THAT(log, testing::HasSubstr("The value of AndroidDeviceToken would take the preferences past"));
+    const Json kept = Preferences();
+    EXPECT_EQ(kept.At("AndroidDeviceToken"), "phone-1");
+    ExpectTheSettingsWhole(kept);
+}
+
+// An address of a megabyte of control characters is no address: it is not kept, the next service is asked, and its
+// address keeps the starts after off the network.
+TEST_F(HostileValues, AGeoAnswerWithAHugeAddressIsNotKeptAndTheSettingsOutlastTheRelaunch) {
+    const std::string huge = Json(Json::Object{{"ip", std::string(1 << 20, '\x01')}, {"country_code", "BR"}}).Dump();
+    Server().AddFault({.target = "/geo/ipstack", .answer = devserver::Response(200, huge, "application/json")});
+    ReachLobby();
+    Until([&] { return !Get<IUserModel>().Ip().empty(); }, "the address");
+    EXPECT_EQ(Get<IUserModel>().Ip(), "203.0.113.7");
+    EXPECT_EQ(Get<IUserModel>().Country(), "US");
+    EXPECT_EQ(Requests("/geo/ip_api").size(), 1u);
+    TurnTheMusicOff();
+    const Json kept = Preferences();
+    EXPECT_EQ(kept.At("IpPlayerPrefsKey"), "203.0.113.7");
+
+    Server().ClearRequests();
+    ExpectTheSettingsWhole(kept);
+    Wait(2);
+    EXPECT_TRUE(Requests("/geo/").empty());
+}
+
+}  // namespace
+}  // namespace plexo::test
