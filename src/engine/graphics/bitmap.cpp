@@ -1,14 +1,17 @@
 #include "engine/graphics/bitmap.h"
 
-#include <SDL_image.h>
+#include <fmt/format.h>
 #include <jpeglib.h>
 #include <png.h>
 
-#include <algorithm>
-#include <array>
 #include <csetjmp>
+#include <cstring>
 
-#include "engine/graphics/sdl_support.h"
+#include "engine/graphics/window.h"
+
+// Both libraries keep all their state in the decoder or encoder at hand, so pictures may be decoded and encoded on
+// several threads at once. Their faults jump back to where they were called: nothing in a function that sets the
+// place to jump back to may need destroying, nor anything between it and the library.
 
 namespace plexo::engine {
 namespace {
@@ -16,47 +19,20 @@ namespace {
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 
+/// Far more scans than any picture is made of. Each costs the decoder a pass over the whole picture, for as few as a
+/// dozen bytes, so that a download of many more would hold it for minutes.
+constexpr int kMostJpegScans = 100;
+
+bool FitsTheCeiling(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide;
+}
+
 /// Zero past the end.
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     if (at + count > bytes.size()) return 0;
     std::uint32_t value = 0;
     for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<std::uint8_t>(byte);
     return value;
-}
-
-/// The longer side that the header claims; zero when there is no header of either format.
-std::uint32_t ClaimedSide(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) {
-        if (bytes.find("IHDR") != 12) return 0;
-        return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-    }
-    if (!bytes.starts_with(kJpegSignature)) return 0;
-    for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
-        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
-        const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
-        at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
-    }
-    return 0;
-}
-
-/// An 8-bit RGB or RGBA picture whose chunks ask for no change of colour. It decodes to the same pixels whoever
-/// decodes it, so it can be decoded straight into a bitmap, with no copy of the pixels in between.
-bool IsPlainPng(std::string_view bytes) {
-    constexpr std::uint32_t kRgb = 2;
-    constexpr std::uint32_t kRgba = 6;
-    const std::uint32_t colours = BigEndian(bytes, 25, 1);
-    if (BigEndian(bytes, 24, 1) != 8 || (colours != kRgb && colours != kRgba)) return false;
-    // The chunks before the pixels: any other than these may change them.
-    constexpr std::array<std::string_view, 9> kHarmless{"IHDR", "sBIT", "sRGB", "pHYs", "tEXt",
-                                                        "zTXt", "iTXt", "tIME", "bKGD"};
-    for (std::size_t at = kPngSignature.size(); at + 8 <= bytes.size();) {
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (type == "IDAT") return true;
-        if (std::ranges::find(kHarmless, type) == kHarmless.end()) return false;
-        at += 12 + std::size_t{BigEndian(bytes, at, 4)};
-    }
-    return false;
 }
 
 /// True when the chunks run whole up to the closing one: a cut-off PNG may still decode, with rows missing.
@@ -69,6 +45,124 @@ bool IsWholePng(std::string_view bytes) {
     }
     return false;
 }
+
+// PNG
+
+struct PngSource {
+    std::string_view rest;
+};
+
+void ReadPngBytes(png_structp png, png_bytep into, std::size_t count) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source.rest.size()) png_error(png, "The picture is cut short");
+    std::memcpy(into, source.rest.data(), count);
+    source.rest.remove_prefix(count);
+}
+
+[[noreturn]] void LeavePng(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+
+/// A warning leaves the pixels whole: it is about a chunk that is left out, or about data past the last row.
+void IgnorePngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+struct PngReader {
+    PngReader() : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, LeavePng, IgnorePngWarning)) {
+        if (png) info = png_create_info_struct(png);
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
+/// Reads the header, and asks for rows of 8-bit RGBA whatever the picture holds: a palette or grey becomes colours,
+/// a transparent colour an alpha of zero, and a gamma is not applied, since pictures are drawn as they are stored.
+bool ReadPngHeader(const PngReader& reader, std::uint32_t& width, std::uint32_t& height) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;  // NOLINT(cert-err52-cpp)
+    png_set_user_limits(reader.png, Bitmap::kMaxSide, Bitmap::kMaxSide);
+    png_read_info(reader.png, reader.info);
+    width = png_get_image_width(reader.png, reader.info);
+    height = png_get_image_height(reader.png, reader.info);
+    if (!FitsTheCeiling(width, height)) return false;
+
+    const int colours = png_get_color_type(reader.png, reader.info);
+    const bool transparentColour = png_get_valid(reader.png, reader.info, PNG_INFO_tRNS) != 0;
+    png_set_scale_16(reader.png);
+    png_set_expand(reader.png);
+    if ((colours & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(reader.png);
+    if ((colours & PNG_COLOR_MASK_ALPHA) == 0 && !transparentColour) {
+        png_set_add_alpha(reader.png, 0xFF, PNG_FILLER_AFTER);
+    }
+    png_set_interlace_handling(reader.png);
+    png_read_update_info(reader.png, reader.info);
+    return png_get_rowbytes(reader.png, reader.info) == std::size_t{width} * sizeof(Pixel);
+}
+
+bool ReadPngPixels(const PngReader& reader, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;  // NOLINT(cert-err52-cpp)
+    png_read_image(reader.png, rows);
+    return true;
+}
+
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    if (!IsWholePng(bytes)) return std::nullopt;
+    const PngReader reader;
+    if (!reader.info) return std::nullopt;
+    PngSource source{bytes};
+    png_set_read_fn(reader.png, &source, ReadPngBytes);
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    if (!ReadPngHeader(reader, width, height)) return std::nullopt;
+
+    std::optional<Bitmap> bitmap(std::in_place, static_cast<int>(width), static_cast<int>(height));
+    std::vector<png_bytep> rows(height);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        rows[y] = reinterpret_cast<png_bytep>(&bitmap->At(0, static_cast<int>(y)));
+    }
+    if (!ReadPngPixels(reader, rows.data())) bitmap.reset();
+    return bitmap;
+}
+
+void WritePngBytes(png_structp png, png_bytep data, std::size_t count) {
+    bool full = false;
+    try {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), count);
+    } catch (const std::bad_alloc&) {
+        full = true;
+    }
+    if (full) png_error(png, "Out of memory");
+}
+
+void FlushNothing(png_structp /*png*/) {}
+
+struct PngWriter {
+    PngWriter() : png(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, LeavePng, IgnorePngWarning)) {
+        if (png) info = png_create_info_struct(png);
+    }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+    ~PngWriter() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
+bool WritePng(const PngWriter& writer, const Bitmap& bitmap, png_bytepp rows, std::string& png) {
+    if (setjmp(png_jmpbuf(writer.png))) return false;  // NOLINT(cert-err52-cpp)
+    png_set_write_fn(writer.png, &png, WritePngBytes, FlushNothing);
+    png_set_IHDR(writer.png, writer.info, static_cast<std::uint32_t>(bitmap.width),
+                 static_cast<std::uint32_t>(bitmap.height), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writer.png, writer.info);
+    png_write_image(writer.png, rows);
+    png_write_end(writer.png, nullptr);
+    return true;
+}
+
+// JPEG
 
 /// The decoder's faults jump back to where it was called; its warnings say that the data was damaged or cut short,
 /// which it makes good with grey.
@@ -85,20 +179,27 @@ void CountJpegWarning(j_common_ptr decoder, int level) {
     if (level < 0) ++decoder->err->num_warnings;
 }
 
-enum class JpegHeader { Damaged, Readable, OtherColours };
+/// Called again and again as the decoder reads.
+void LimitJpegScans(j_common_ptr decoder) {
+    if (reinterpret_cast<j_decompress_ptr>(decoder)->input_scan_number > kMostJpegScans) LeaveJpeg(decoder);
+}
 
-// Nothing in these two may need destroying, since a fault jumps over them.
-JpegHeader ReadJpegHeader(jpeg_decompress_struct& decoder, JpegErrors& errors, std::string_view bytes) {
-    if (setjmp(errors.escape)) return JpegHeader::Damaged;  // NOLINT(cert-err52-cpp)
+/// Asks for RGBA, or for CMYK where the picture is in ink (plain or as YCCK), which is then turned into RGBA in
+/// place. Other colours are refused.
+bool ReadJpegHeader(jpeg_decompress_struct& decoder, JpegErrors& errors, std::string_view bytes) {
+    if (setjmp(errors.escape)) return false;  // NOLINT(cert-err52-cpp)
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return JpegHeader::Damaged;
-    if (decoder.jpeg_color_space != JCS_GRAYSCALE && decoder.jpeg_color_space != JCS_YCbCr &&
-        decoder.jpeg_color_space != JCS_RGB) {
-        return JpegHeader::OtherColours;
+    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return false;
+    switch (decoder.jpeg_color_space) {
+        case JCS_GRAYSCALE:
+        case JCS_YCbCr:
+        case JCS_RGB: decoder.out_color_space = JCS_EXT_RGBA; break;
+        case JCS_CMYK:
+        case JCS_YCCK: decoder.out_color_space = JCS_CMYK; break;
+        default: return false;
     }
-    decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_calc_output_dimensions(&decoder);
-    return JpegHeader::Readable;
+    return decoder.output_components == sizeof(Pixel);
 }
 
 bool ReadJpegPixels(jpeg_decompress_struct& decoder, JpegErrors& errors, Pixel* pixels) {
@@ -112,86 +213,66 @@ bool ReadJpegPixels(jpeg_decompress_struct& decoder, JpegErrors& errors, Pixel* 
     return errors.manager.num_warnings == 0;
 }
 
-/// Sets `otherColours` for a picture in colours that it leaves to SDL, such as CMYK.
-std::optional<Bitmap> DecodeJpeg(std::string_view bytes, bool& otherColours) {
-    jpeg_decompress_struct decoder{};
-    JpegErrors errors;
-    decoder.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = LeaveJpeg;
-    errors.manager.emit_message = CountJpegWarning;
-    jpeg_create_decompress(&decoder);
-    std::optional<Bitmap> bitmap;
-    const JpegHeader header = ReadJpegHeader(decoder, errors, bytes);
-    otherColours = header == JpegHeader::OtherColours;
-    if (header == JpegHeader::Readable && decoder.output_width <= Bitmap::kMaxSide &&
-        decoder.output_height <= Bitmap::kMaxSide) {
-        bitmap.emplace(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
-        if (!ReadJpegPixels(decoder, errors, bitmap->pixels.data())) bitmap.reset();
+/// Ink as the decoder gives it, in place. Pictures marked as Adobe's store each ink inverted, as most do.
+void InkToColours(Bitmap& bitmap, bool inverted) {
+    const auto light = [inverted](std::uint8_t ink, std::uint8_t black) {
+        const int lightness = inverted ? ink * black : (255 - ink) * (255 - black);
+        return static_cast<std::uint8_t>((lightness + 127) / 255);
+    };
+    for (Pixel& pixel : bitmap.pixels) {
+        const std::uint8_t black = pixel.a;
+        pixel = {light(pixel.r, black), light(pixel.g, black), light(pixel.b, black), 255};
     }
-    jpeg_destroy_decompress(&decoder);
-    return bitmap;
 }
 
-std::optional<Bitmap> DecodePlainPng(std::string_view bytes) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), PitchOf(bitmap), nullptr)) {
-        png_image_free(&image);
+struct JpegReader {
+    JpegReader() {
+        decoder.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = LeaveJpeg;
+        errors.manager.emit_message = CountJpegWarning;
+        jpeg_create_decompress(&decoder);
+        progress.progress_monitor = LimitJpegScans;
+        decoder.progress = &progress;
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+    ~JpegReader() { jpeg_destroy_decompress(&decoder); }
+
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors;
+    jpeg_progress_mgr progress{};
+};
+
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
+    JpegReader reader;
+    jpeg_decompress_struct& decoder = reader.decoder;
+    if (!ReadJpegHeader(decoder, reader.errors, bytes) ||
+        !FitsTheCeiling(decoder.output_width, decoder.output_height)) {
         return std::nullopt;
     }
+    std::optional<Bitmap> bitmap(std::in_place, static_cast<int>(decoder.output_width),
+                                 static_cast<int>(decoder.output_height));
+    if (!ReadJpegPixels(decoder, reader.errors, bitmap->pixels.data())) return std::nullopt;
+    if (decoder.out_color_space == JCS_CMYK) InkToColours(*bitmap, decoder.saw_Adobe_marker);
     return bitmap;
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const std::uint32_t side = ClaimedSide(bytes);
-    if (side == 0 || side > kMaxSide || bytes.size() > INT32_MAX) return std::nullopt;
-    const bool isPng = bytes.starts_with(kPngSignature);
-    if (isPng && !IsWholePng(bytes)) return std::nullopt;
-    if (isPng && IsPlainPng(bytes)) return DecodePlainPng(bytes);
-    bool otherColours = false;
-    if (!isPng) {
-        std::optional<Bitmap> jpeg = DecodeJpeg(bytes, otherColours);
-        if (!otherColours) return jpeg;
-    }
-
-    const SdlOwner<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const SdlOwner<SDL_Surface> decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
-    if (!decoded) return std::nullopt;
-
-    // Straight into the bitmap where SDL can, which saves holding a third copy of a large picture. A palette or a
-    // transparent colour takes a converted surface first.
-    Bitmap bitmap(decoded->w, decoded->h);
-    const bool isPlain = !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get());
-    if (isPlain && SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
-                                     kPixelFormat, bitmap.pixels.data(), PitchOf(bitmap)) == 0) {
-        return bitmap;
-    }
-    const SdlOwner<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0));
-    if (!rgba) return std::nullopt;
-    SDL_ConvertPixels(rgba->w, rgba->h, kPixelFormat, rgba->pixels, rgba->pitch, kPixelFormat, bitmap.pixels.data(),
-                      PitchOf(bitmap));
-    return bitmap;
+    if (bytes.starts_with(kPngSignature)) return DecodePng(bytes);
+    if (bytes.starts_with(kJpegSignature)) return DecodeJpeg(bytes);
+    return std::nullopt;
 }
 
 std::string Bitmap::EncodePng() const {
+    const std::string failure = fmt::format("A picture of {} x {} could not be encoded as PNG", width, height);
+    const PngWriter writer;
+    if (width <= 0 || height <= 0 || !writer.info) throw WindowError(failure);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) rows[y] = const_cast<png_bytep>(reinterpret_cast<const png_byte*>(&At(0, y)));
     std::string png;
-    const SdlOwner<SDL_RWops> stream(Checked(SDL_AllocRW()));
-    *stream = {};
-    stream->hidden.unknown.data1 = &png;
-    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops* self) {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    Check(IMG_SavePNG_RW(SurfaceOver(*this).get(), stream.get(), 0));
+    if (!WritePng(writer, *this, rows.data(), png)) throw WindowError(failure);
     return png;
 }
 

@@ -25,7 +25,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height) : width(width), height(height), pixels(Index(0, height)) {}
 
-    /// Nothing unless the bytes are a sound PNG or JPEG.
+    /// Nothing unless the bytes are a sound PNG or JPEG. Both may run on several threads at once.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     std::string EncodePng() const;
 

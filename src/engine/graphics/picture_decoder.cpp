@@ -1,7 +1,5 @@
 #include "engine/graphics/picture_decoder.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #ifdef __GLIBC__
@@ -81,8 +79,6 @@ bool PictureDecoder::Prepare(Asset<Sprite> sprite) {
         return !found->second->done;
     }
     if (_threads.empty()) {
-        // The decoders set themselves up on first use, unguarded: that happens here, before any thread decodes.
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         MapLargeBlocks();
         for (unsigned i = 0; i < ThreadCount(); ++i) _threads.emplace_back(&PictureDecoder::Work, this);
     }

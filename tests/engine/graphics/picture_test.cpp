@@ -167,9 +167,20 @@ TEST(SpriteTest, TakesPicturesWhoseColoursAreStoredOtherwise) {
     constexpr char kPalette[] =
         "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAMAAADD/I+4AAAABlBMVEX/AAAA/wDSh+9xAAAAAnRSTlP/AOW3MEoAAAALSURBVHic"
         "Y2BgBAAABAACv3o/SgAAAABJRU5ErkJggg==";
+    // 16 bits to a channel, whose second colour is transparent; grey with alpha; and grey of 2 bits, interlaced.
+    constexpr char kDeep[] =
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABEAIAAAAr0DSeAAAABnRSTlMKChQUHh5vl/WOAAAAFUlEQVR4nGNwcGhoOHCAi0tERE4OABvhA3mf"
+        "uYVkAAAAAElFTkSuQmCC";
+    constexpr char kGreyAndAlpha[] =
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAQAAABeK7cBAAAADUlEQVR4nGNIMTrxHwAEugJeaw5xBAAAAABJRU5ErkJggg==";
+    constexpr char kInterlacedGrey[] =
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABAgAAAAHs/ghhAAAADElEQVR4nGM4wOAAAAKEAQFP4TQPAAAAAElFTkSuQmCC";
     const std::pair<const char*, std::vector<Pixel>> cases[] = {
         {kLinear, {{64, 128, 192, 255}, {10, 20, 30, 255}}},
         {kPalette, {{255, 0, 0, 255}, {0, 255, 0, 0}}},
+        {kDeep, {{64, 128, 192, 255}, {10, 20, 30, 0}}},
+        {kGreyAndAlpha, {{100, 100, 100, 50}, {200, 200, 200, 255}}},
+        {kInterlacedGrey, {{255, 255, 255, 255}, {85, 85, 85, 255}}},
     };
     for (const auto& [png, pixels] : cases) {
         const std::optional<Bitmap> bitmap = Bitmap::Decode(Base64Decode(png).value());
