@@ -524,6 +524,44 @@ TEST(StandIns, AFileTooLargeOrNoFileIsSetAsideUnread) {
     EXPECT_LT(PeakMemory() - before, 64 << 10);
 }
 
+/// What they write they read back: a purchase or a login that would not read back as it is, from a file past their
+/// ceiling or split apart, is refused, and what they kept before stays.
+TEST(StandIns, WhatWouldNotReadBackIsRefusedAndTheFileKeepsWhatItHeld) {
+    const TemporaryFolder folder;
+    {
+        TestStore store(folder / "store.json");
+        store.Initialize({"coins", "gems"});
+        store.Deliver("coins");
+        const std::string receipt = store.Unconfirmed().at("coins");
+        // A megabyte of control characters, each written as six bytes.
+        store.Deliver("gems", std::string(1 << 20, '\x01'));
+        store.Deliver("coins", std::string(1 << 20, '\x01'));
+        EXPECT_FALSE(store.Unconfirmed().contains("gems"));
+        EXPECT_TRUE(store.Unconfirmed().at("coins") == receipt);
+        TestStore again(folder / "store.json");
+        again.Initialize({"coins", "gems"});
+        EXPECT_TRUE(again.FindProduct("coins")->receipt == receipt);
+        EXPECT_TRUE(again.FindProduct("gems")->receipt.empty());
+    }
+    {
+        TestFacebook facebook(folder / "facebook.txt");
+        facebook.LogIn({"email"}, [](const FacebookResult&) {});
+        facebook.Accept("ana");
+        for (const std::string& user : {std::string(64 << 10, 'u'), std::string("two words"), std::string()}) {
+            FacebookResult result;
+            facebook.LogIn({"email"}, [&](const FacebookResult& answer) { result = answer; });
+            facebook.Accept(user);
+            facebook.Poll();
+            EXPECT_FALSE(result.error.empty()) << user.size();
+            EXPECT_TRUE(facebook.AccessToken()->userId == "ana");
+        }
+        EXPECT_TRUE(TestFacebook(folder / "facebook.txt").AccessToken()->userId == "ana");
+    }
+    for (const auto& file : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(file.path().string().find(".damaged"), std::string::npos) << file.path();
+    }
+}
+
 TEST(Device, HasOneIdPerInstallation) {
     const TemporaryFolder folder;
     const DeviceFacts facts = ProbeDevice(folder / "one");

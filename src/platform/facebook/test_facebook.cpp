@@ -82,9 +82,20 @@ void TestFacebook::Poll() {
 
 void TestFacebook::Accept(const std::string& userId) {
     if (!IsAsking()) return;
-    _login = _askedPermissions;
-    _login.insert(_login.begin(), userId);
-    ReplaceFile(_file, fmt::format("{}\n", fmt::join(_login, " ")));
+    std::vector<std::string> login = _askedPermissions;
+    login.insert(login.begin(), userId);
+    // The next start reads the file back word by word, and no further than its ceiling: a login that would not read
+    // back as it is fails now.
+    const std::string text = fmt::format("{}\n", fmt::join(login, " "));
+    const bool readsBack = text.size() <= kMostFileBytes && std::ranges::none_of(login, [](const std::string& word) {
+                               return word.empty() || word.find_first_of(" \t\n\v\f\r") != std::string::npos;
+                           });
+    if (!readsBack) {
+        Log::Error("The test login of {} bytes cannot be kept as it is", text.size());
+        return Dismiss({.error = "The test login cannot be kept"});
+    }
+    _login = std::move(login);
+    ReplaceFile(_file, text);
     Dismiss({});
 }
 

@@ -98,8 +98,18 @@ void TestStore::Refuse(PurchaseFailureReason reason) {
 }
 
 void TestStore::Deliver(const std::string& id, std::optional<std::string> receipt) {
+    const auto before = _unconfirmed.find(id);
+    std::optional<std::string> replaced;
+    if (before != _unconfirmed.end()) replaced = before->second;
     _unconfirmed[id] = receipt ? std::move(*receipt) : NewReceipt(id);
-    Save();
+    if (!Save()) {
+        if (replaced) {
+            _unconfirmed[id] = std::move(*replaced);
+        } else {
+            _unconfirmed.erase(id);
+        }
+        return Fail(id, PurchaseFailureReason::Unknown);
+    }
     Announce(id);
 }
 
@@ -126,8 +136,16 @@ void TestStore::Fail(const std::string& id, PurchaseFailureReason reason) {
     });
 }
 
-void TestStore::Save() const {
-    ReplaceFile(_file, ToJsonText(_unconfirmed), FileAccess::OwnerOnly);
+bool TestStore::Save() const {
+    // What the next start would set aside unread is not written over what it reads.
+    const std::string text = ToJsonText(_unconfirmed);
+    if (text.size() > kMostFileBytes) {
+        Log::Error("The test store's purchases would take {} bytes, more than a start reads, and are not kept",
+                   text.size());
+        return false;
+    }
+    ReplaceFile(_file, text, FileAccess::OwnerOnly);
+    return true;
 }
 
 }  // namespace plexo::platform

@@ -49,7 +49,8 @@ private:
     void Announce(const std::string& id);
     void AnnounceAll();
     void Fail(const std::string& id, PurchaseFailureReason reason);
-    void Save() const;
+    /// False, having written nothing, for purchases that the next start would not read back.
+    bool Save() const;
 
     const std::filesystem::path _file;
     Script _script;
