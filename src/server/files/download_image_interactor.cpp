@@ -37,7 +37,13 @@ Asset<Sprite> LoadCached(const std::filesystem::path& file) {
 void SaveToCache(const std::filesystem::path& file, const Sprite& picture) {
     Log::Info("Saving file to disk {}", file.string());
     try {
-        ReplaceFile(file, picture.EncodePng());
+        // A JPEG of a few megabytes can make a PNG many times larger, which the next start would delete unread.
+        const std::string png = picture.EncodePng();
+        if (png.size() > kMostPictureBytes) {
+            return Log::Warning("The picture was not cached: as PNG it takes {} bytes, more than a start reads",
+                                png.size());
+        }
+        ReplaceFile(file, png);
     } catch (const std::exception& failure) {
         Log::Warning("The picture was not cached: {}", failure.what());
     }
