@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "app/popups/popup_configuration.h"
+#include "app/texts/text_manager.h"
 #include "engine/core/random.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
@@ -21,6 +22,9 @@ constexpr std::string_view kEndOfBet = "vb/game/EndOfBetMessage";
 constexpr double kGamesPerMinute = 2;
 constexpr double kRoundsEndedPerMinute = 1.5;
 constexpr double kPrizesPerMinute = 1;
+
+/// How long a prize may take to be counted into the balance shown once its room is ready for the next game.
+constexpr double kLongestCount = 15;
 
 /// So that a room that stops playing, or a kind whose games take longer, does not keep the player from the other
 /// kind: after so long with one kind it turns to the other, however many games of each it has played.
@@ -135,6 +139,57 @@ protected:
         }
     }
 
+    /// Whatever says that something went wrong: in a run where the server is in good health and nothing is made to
+    /// fail, each of these is a failure. Nothing when none shows.
+    std::optional<std::string> ErrorPopupShown() {
+        const auto& popUps = Get<app::PopUpConfiguration>();
+        const std::string errors[] = {popUps.popUpGeneralErrorPrefabName, popUps.disconnectionErrorPopupName,
+                                      popUps.disconnectionIconPrefabName, popUps.retryPopupPrefabName,
+                                      popUps.popUpNewLoginPrefab,         popUps.customTimeoutErrorPopup,
+                                      "GeneralErrorNoAssetBundles"};
+        for (const std::string& name : errors) {
+            if (Sees(name)) return name;
+        }
+        // Any other popup whose way on is a restart, in whatever language the player has chosen.
+        for (const char* text : {"BUTTON_RESTART", "ERROR_CONECTION_TITLE"}) {
+            const std::string shown = Get<app::ITextManager>().GetText(text);
+            if (shown != app::ITextManager::kDummyText && Sees(shown)) return fmt::format("\"{}\"", shown);
+        }
+        return std::nullopt;
+    }
+
+    /// Once a game has ended and its room is ready for the next one, the balance on the screen is the server's, after
+    /// the prize has been counted into it. A room whose screen stopped while the server went on fails here.
+    void ExpectTheServersBalanceAfterEachGame() {
+        const int ended = PlayedAt(kSpin, "Won").times + PlayedAt(kEndOfBet, "balance").times;
+        if (ended == _gamesChecked || !ReadyForTheNextGame()) return;
+        _gamesChecked = ended;
+        ++_balanceChecks;
+        Long server = 0;
+        for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame); frame += 3) {
+            server = Control("balance").At("credits").AsInteger();
+            if (CreditsShown() == server) return;
+            Step(3);
+        }
+        ADD_FAILURE() << fmt::format("After game {} the screen shows {} credits and the server has {}", ended,
+                                     CreditsShown(), server);
+    }
+
+    bool ReadyForTheNextGame() {
+        switch (KindOfScene(Get<IScenesManager>().GetCurrentScene())) {
+            case Kind::kSlots: return CanTap("PlayButton");
+            case Kind::kBingo: return Sees("MainButton/Play") && CanTap("MainButton");
+            case Kind::kNone: return false;
+        }
+        return false;
+    }
+
+    Long CreditsShown() {
+        std::string digits = TextOf("GamificationBar/Credits");
+        std::erase_if(digits, [](char character) { return character < '0' || character > '9'; });
+        return digits.empty() ? -1 : std::stoll(digits);
+    }
+
     void Note(std::string step) {
         _history.push_back(std::move(step));
         if (_history.size() > 12) _history.pop_front();
@@ -164,9 +219,10 @@ protected:
         const Played rounds = PlayedAt(kRound, "winCredits");
         fmt::print(
             "{} different controls were pressed; {} spins and {} bingo rounds were played, {} and {} of them paid, and "
-            "{} rounds ended; {:.0f} s were spent in rooms.\n",
+            "{} rounds ended; {:.0f} s were spent in rooms; the balance shown was compared with the server's {} "
+            "times.\n",
             _presses.size(), spins.times, rounds.times, spins.won, rounds.won, PlayedAt(kEndOfBet, "balance").times,
-            std::chrono::duration<double>(_inRooms).count());
+            std::chrono::duration<double>(_inRooms).count(), _balanceChecks);
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
         for (const devserver::LoggedRequest& request : Requests("*")) {
@@ -182,6 +238,9 @@ protected:
     DateTime _switchBy;
     /// Of the game time, what began in a room.
     DateTime::duration _inRooms{};
+    /// The games that had ended when the balance was last compared with the server's.
+    int _gamesChecked = 0;
+    int _balanceChecks = 0;
     std::map<std::string, int> _presses;
     std::deque<std::string> _history;
 };
@@ -199,7 +258,10 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
         if (inARoom) _inRooms += Server().Now() - pressedAt;
         MaybeInterrupt();
         ASSERT_THAT(TakeFaults(), testing::IsEmpty());
-        ASSERT_FALSE(Sees("PopUpGeneralError")) << "and the server is in good health";
+        const std::optional<std::string> error = ErrorPopupShown();
+        ASSERT_FALSE(error) << *error << " is shown, and the server is in good health";
+        ExpectTheServersBalanceAfterEachGame();
+        ASSERT_FALSE(HasFailure());
     }
 
     // The pressing plays in the rooms most of the time, and the rooms go on playing: one that stops after its first
