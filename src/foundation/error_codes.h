@@ -38,6 +38,10 @@ inline constexpr char kVbSessionClosed[] = "VBO-0005";
 inline constexpr char kSlotsSessionClosed[] = "SLT-0005";
 }  // namespace ErrorCodes::ServerError
 
+namespace ErrorCodes::Events {
+inline constexpr char kEventNotFound[] = "EVT-0001";
+}  // namespace ErrorCodes::Events
+
 namespace ErrorCodes::IAPError {
 inline constexpr char kBuyProductError[] = "BUY_PRODUCT_ERROR";
 inline constexpr char kStoreInitializing[] = "STORE_INITIALIZING_ERROR_POPUP";

@@ -148,20 +148,58 @@ TEST_F(EventsInTheLobby, AGameWhoseEventEndedUnheardLosesItsMarkWhenTappedAndThe
     UntilIn(SceneName::Quelmora);
 }
 
-TEST_F(EventsInTheLobby, ABadAnswerOpensNothingAndLeavesInputFree) {
+// Only the server's word that it knows no such event has the lists that showed it asked for again: a description that
+// never comes, or any other failure, says nothing of the event.
+TEST_F(EventsInTheLobby, AFailedAnswerOpensNothingAndLeavesInputFree) {
     ReachLobby();
-    const std::pair<const char*, const char*> cases[] = {
-        {"EventsButton", "EventLobby times 1 body {}"},
-        {"EventsButton", "EventLobby times 1 retype"},
-        {"EventsButton", "EventLobby times 1 code EVT-0001"},
-        {"Quelmora", "EventsInfo times 1 code EVT-0001"},
-        {"Quelmora", R"(EventsInfo times 1 body {"prizes": [{"prizes": []}]})"},
-        {"Quelmora", R"(EventsInfo times 1 body {"prizes": [{"prizes": [{"type": 9}]}]})"}};
-    for (const auto& [button, fault] : cases) {
+    struct Case {
+        const char* button;
+        const char* fault;
+        std::vector<const char*> askedAgain;
+    };
+    const std::vector<const char*> chooser{"lobbyWorld", "WorldLobbyEventsDescription"};
+    const Case cases[] = {{"EventsButton", "EventLobby times 1 body {}", {}},
+                          {"EventsButton", "EventLobby times 1 retype", {}},
+                          {"EventsButton", "EventLobby times 1 code EVT-0001", {}},
+                          {"Quelmora", "EventsInfo times 1 code EVT-0001", chooser},
+                          {"EventQuelmora",
+                           "EventsInfo times 1 code EVT-0001",
+                           {"lobbyWorld", "WorldLobbyEventsDescription", "EventLobby"}},
+                          {"Quelmora", "EventsInfo times 1 code ERR-0100", {}},
+                          {"Quelmora", R"(EventsInfo times 1 body {"prizes": [{"prizes": []}]})", {}},
+                          {"Quelmora", R"(EventsInfo times 1 body {"prizes": [{"prizes": [{"type": 9}]}]})", {}},
+                          {"Quelmora", "EventsInfo silence", {}},
+                          {"EventQuelmora", "EventsInfo silence", {}}};
+    for (const auto& [button, fault, askedAgain] : cases) {
+        const std::string_view tile = button;
+        if (tile.starts_with("Event") && tile != "EventsButton") {
+            TapWhenReady("EventsButton");
+            UntilReady(button);
+        }
+        Server().ClearRequests();
         Control(std::string("fail ") + fault);
         TapWhenReady(button);
+        if (std::string_view(fault).ends_with("silence")) {
+            UntilReady("Restart", 30);
+            EXPECT_THAT(TextOf("PopupErrorConection"), HasSubstr("Connection lost"));
+        }
         Wait(1);
-        EXPECT_TRUE(CanTap(button)) << fault;
+        EXPECT_FALSE(IsBlocked()) << fault;
+        EXPECT_FALSE(Sees("EventInfoPopup")) << fault;
+        for (const std::string_view list : {"lobbyWorld", "WorldLobbyEventsDescription", "EventLobby"}) {
+            // Beside the request that failed.
+            const std::size_t again = Requests(list).size() - (std::string_view(fault).starts_with(list) ? 1 : 0);
+            EXPECT_EQ(again, std::ranges::count(askedAgain, list)) << list << " after " << button << ", " << fault;
+        }
+        if (Sees("Restart")) {
+            Control("heal");
+            Tap("Restart");
+            ReachLobby();
+        } else if (Sees("EventsWindow")) {
+            TapWhenReady("EventsWindow/Close");
+            UntilGone("EventsWindow");
+        }
+        EXPECT_TRUE(CanTap(tile == "EventQuelmora" ? "EventsButton" : button)) << fault;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "events/presentation/event_signals.h"
 #include "events/presentation/events_configuration.h"
 #include "events/presentation/events_model.h"
+#include "foundation/error_codes.h"
 #include "server/session/end_points.h"
 #include "server/storage/local_storage.h"
 
@@ -32,9 +33,9 @@ public:
 private:
     void OnFailed(const ResponseErrorVo& error) {
         _blocker->EnableUi();
-        // The server no longer describes the event: the lists that showed it are older than it, so they are asked
-        // for again.
-        if (error.serverErrorCode.empty()) return;
+        // The server knows no such event: the lists that showed it are older than its end, so they are asked for
+        // again. Any other failure says nothing of the event.
+        if (error.serverErrorCode != ErrorCodes::Events::kEventNotFound) return;
         if (_popup->EventsWindowVisible()) _reloadWindow->Fire();
         _notDescribed->Fire();
     }
