@@ -14,11 +14,13 @@ public:
         const auto configuration = LoadGameServerData(*_packages);
         if (!configuration) Log::Error("{} no encontrado en AB", kGameServerDataConfigurationName);
         _list = configuration ? RoomList(rooms.roomInfo, *configuration) : RoomList();
+        _announcedCarrusel = _promotionsCarruselActive;
         _listReceived->Fire({_list.Games(), rooms.eventsInfo, _promotionsCarruselActive});
     }
 
     void SetPromotionsCarruselActive(bool active) override { _promotionsCarruselActive = active; }
     bool PromotionsCarruselActive() const override { return _promotionsCarruselActive; }
+    std::optional<bool> AnnouncedPromotionsCarrusel() const override { return _announcedCarrusel; }
     RoomGame GetRoomGame(std::string_view gameName) const override { return _list.GetRoomGame(gameName); }
     const RoomGame& LastClickedGamePresentationPoco() const override { return _lastClicked; }
     void SetLastClickedGamePresentationPoco(RoomGame game) override { _lastClicked = std::move(game); }
@@ -36,6 +38,7 @@ private:
     RoomList _list;
     RoomGame _lastClicked;
     bool _promotionsCarruselActive = false;
+    std::optional<bool> _announcedCarrusel;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ public:
     /// Counts from the next room list.
     virtual void SetPromotionsCarruselActive(bool active) = 0;
     virtual bool PromotionsCarruselActive() const = 0;
+    /// Whether the last room list went out with the carousel; nothing before the first.
+    virtual std::optional<bool> AnnouncedPromotionsCarrusel() const = 0;
     /// Null for an unknown name.
     virtual RoomGame GetRoomGame(std::string_view gameName) const = 0;
 

@@ -121,23 +121,28 @@ private:
 
     void Finish() {
         _model->FinishedDownloadingSprites();
-        const bool active = !_model->GetListOfPromotions().empty();
-        // The chooser was built before the pictures came, with or without the carousel as the last run left it.
-        const bool changed = active != _chooser->PromotionsCarruselActive();
-        _chooser->SetPromotionsCarruselActive(active);
-        if (changed) RebuildChooser();
+        _chooser->SetPromotionsCarruselActive(!_model->GetListOfPromotions().empty());
+        RebuildOutdatedChooser();
         Log::Info("Completed images download");
     }
 
-    /// A chooser that a change of scene is building is reloaded once the change has ended, so that the reload does not
-    /// give the input back while the change holds it.
-    void RebuildChooser() {
+    /// Only a list that went out with the other carousel state is asked for again: a world that has not been given its
+    /// rooms yet is given them with this one. Under a change of scene, the world may still be given its rooms, and a
+    /// reload would give the input back while the change holds it, so the list is looked at once the change has ended.
+    void RebuildOutdatedChooser() {
         _scenes->OnSceneLoaded.RemoveAll(this);
-        if (!_scenes->IsChanging()) return RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
+        if (!_scenes->IsChanging()) return RebuildIfOutdated();
         _scenes->OnSceneLoaded.Add(this, [this] {
             _scenes->OnSceneLoaded.RemoveAll(this);
-            RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
+            RebuildIfOutdated();
         });
+    }
+
+    void RebuildIfOutdated() {
+        const std::optional<bool> announced = _chooser->AnnouncedPromotionsCarrusel();
+        if (announced && *announced != _chooser->PromotionsCarruselActive()) {
+            RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
+        }
     }
 
     Inject<PromotionsModel> _model;

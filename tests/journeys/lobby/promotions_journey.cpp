@@ -86,6 +86,40 @@ TEST_F(PromotionsJourney, TheCarouselComesWithTheFirstPicturesThatArriveAfterThe
     EXPECT_FALSE(Sees("Promotions"));
 }
 
+// The pictures come before the world asks for its rooms, fresh and from the cache, so its first list already has the
+// carousel and no second one is asked for.
+TEST_F(PromotionsJourney, AStartWithPromotionsAsksForTheWorldsRoomsOnce) {
+    for (const char* start : {"fresh", "with the pictures kept"}) {
+        ReachLobby();
+        Wait(3);
+        EXPECT_THAT(Banner(), testing::Not(testing::IsEmpty())) << start;
+        for (const char* key : {"lobbyWorld", "WorldLobbyEventsDescription"}) {
+            EXPECT_EQ(Requests(key).size(), 1) << key << ", " << start;
+        }
+        EXPECT_EQ(Requests("lobbyWorld").back().request.path, "/api/lobbyWorld/slot");
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+        Quit();
+        Server().ClearRequests();
+    }
+}
+
+// The pictures come after the world has been given its rooms, while the change of scene still holds the input: the
+// chooser is built again once the change has ended.
+TEST_F(PromotionsJourney, PicturesThatComeWhileTheWorldOpensRebuildItsChooserOnceItHasOpened) {
+    Control(R"(shared promotions {"ids": ["Looks"]})");
+    Control("fail /resources/Promotions/ times 1 delay 2");
+    Control("fail PendingMessages times 1 delay 4");
+    ReachLobby();
+    Wait(1);
+    const auto rooms = Requests("lobbyWorld");
+    ASSERT_EQ(rooms.size(), 2);
+    const auto picture = Requests("/resources/Promotions/").front();
+    EXPECT_LT(rooms[0].seconds, picture.seconds + 2);
+    EXPECT_GT(rooms[1].seconds, Requests("PendingMessages").front().seconds + 4) << "after the change";
+    EXPECT_EQ(Banner(), "A new look");
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+}
+
 // The first pictures come only after the world has opened: the chooser is built again with the carousel.
 TEST_F(PromotionsJourney, TheCarouselComesWithPicturesThatArriveAfterTheWorldOpened) {
     Control(R"(shared promotions {"ids": ["Looks"]})");
