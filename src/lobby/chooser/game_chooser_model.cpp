@@ -21,6 +21,11 @@ public:
     void SetPromotionsCarruselActive(bool active) override { _promotionsCarruselActive = active; }
     bool PromotionsCarruselActive() const override { return _promotionsCarruselActive; }
     std::optional<bool> AnnouncedPromotionsCarrusel() const override { return _announcedCarrusel; }
+    void RoomListAskedFor() override { ++_listsUnderWay; }
+    void RoomListRequestEnded() override {
+        if (_listsUnderWay > 0) --_listsUnderWay;
+    }
+    bool IsRoomListUnderWay() const override { return _listsUnderWay > 0; }
     RoomGame GetRoomGame(std::string_view gameName) const override { return _list.GetRoomGame(gameName); }
     const RoomGame& LastClickedGamePresentationPoco() const override { return _lastClicked; }
     void SetLastClickedGamePresentationPoco(RoomGame game) override { _lastClicked = std::move(game); }
@@ -39,6 +44,7 @@ private:
     RoomGame _lastClicked;
     bool _promotionsCarruselActive = false;
     std::optional<bool> _announcedCarrusel;
+    int _listsUnderWay = 0;
 };
 
 }  // namespace

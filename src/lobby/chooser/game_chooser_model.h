@@ -24,6 +24,11 @@ public:
     virtual bool PromotionsCarruselActive() const = 0;
     /// Whether the last room list went out with the carousel; nothing before the first.
     virtual std::optional<bool> AnnouncedPromotionsCarrusel() const = 0;
+    /// A room list is on its way from the server until its request has ended, however it ended. It goes out with the
+    /// carousel state of its arrival.
+    virtual void RoomListAskedFor() = 0;
+    virtual void RoomListRequestEnded() = 0;
+    virtual bool IsRoomListUnderWay() const = 0;
     /// Null for an unknown name.
     virtual RoomGame GetRoomGame(std::string_view gameName) const = 0;
 

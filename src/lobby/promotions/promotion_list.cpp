@@ -127,8 +127,9 @@ private:
     }
 
     /// Only a list that went out with the other carousel state is asked for again: a world that has not been given its
-    /// rooms yet is given them with this one. Under a change of scene, the world may still be given its rooms, and a
-    /// reload would give the input back while the change holds it, so the list is looked at once the change has ended.
+    /// rooms yet, or whose rooms are on their way, is given them with this one. Under a change of scene, the world may
+    /// still be given its rooms, and a reload would give the input back while the change holds it, so the list is
+    /// looked at once the change has ended.
     void RebuildOutdatedChooser() {
         _scenes->OnSceneLoaded.RemoveAll(this);
         if (!_scenes->IsChanging()) return RebuildIfOutdated();
@@ -140,7 +141,7 @@ private:
 
     void RebuildIfOutdated() {
         const std::optional<bool> announced = _chooser->AnnouncedPromotionsCarrusel();
-        if (announced && *announced != _chooser->PromotionsCarruselActive()) {
+        if (announced && *announced != _chooser->PromotionsCarruselActive() && !_chooser->IsRoomListUnderWay()) {
             RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
         }
     }

@@ -107,8 +107,21 @@ class InitializeWorldAbstractController : public SequentialController<GameTypeQu
 protected:
     void RequestRooms(GameTypeQueryString world) {
         _gameType = world;
-        _rooms.Call(this, world, &InitializeWorldAbstractController::OnRooms,
-                    &InitializeWorldAbstractController::OnRoomsError, &InitializeWorldAbstractController::OnAborted);
+        _chooser->RoomListAskedFor();
+        _rooms.Call(
+            this, world,
+            [this](const RoomsResponseVo& rooms) {
+                _chooser->RoomListRequestEnded();
+                OnRooms(rooms);
+            },
+            [this](const ResponseErrorVo& error) {
+                _chooser->RoomListRequestEnded();
+                OnRoomsError(error);
+            },
+            [this](AbortReason reason) {
+                _chooser->RoomListRequestEnded();
+                OnAborted(reason);
+            });
     }
 
     virtual void OnRooms(const RoomsResponseVo& rooms) {

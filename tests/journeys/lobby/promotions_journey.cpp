@@ -103,6 +103,22 @@ TEST_F(PromotionsJourney, AStartWithPromotionsAsksForTheWorldsRoomsOnce) {
     }
 }
 
+// A refresh in a world has it ask for its rooms, and the run that takes the carousel away ends before they come: the
+// list they bring already goes without it, and is not asked for again.
+TEST_F(PromotionsJourney, ARefreshThatTakesTheCarouselAwayAsksForTheWorldsRoomsOnce) {
+    for (const SceneName world : {SceneName::SlotsWorld, SceneName::VideoBingoWorld}) {
+        ReachLobby(world);
+        if (!Sees("Promotions")) Refresh(R"(["Looks"])");
+        EXPECT_TRUE(Sees("Promotions")) << EnumName(world);
+        Server().ClearRequests();
+        Refresh("[]");
+        EXPECT_FALSE(Sees("Promotions")) << EnumName(world);
+        EXPECT_EQ(Requests("lobbyWorld").size(), 1) << EnumName(world);
+        EXPECT_EQ(Requests("WorldLobbyEventsDescription").size(), 1) << EnumName(world);
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+    }
+}
+
 // The pictures come after the world has been given its rooms, while the change of scene still holds the input: the
 // chooser is built again once the change has ended.
 TEST_F(PromotionsJourney, PicturesThatComeWhileTheWorldOpensRebuildItsChooserOnceItHasOpened) {
