@@ -1,6 +1,6 @@
 // Times the whole game, drawn offscreen, against the development server in the same process: the start, autoplay in
 // a slot and a bingo room against a bare SDL loop that draws the same quads, the frames that open a room or a window,
-// and memory. Each figure is printed beside its goal; a miss makes the exit status 1.
+// memory, and the reading of the largest push. Each figure is printed beside its goal; a miss makes the exit status 1.
 #include <fmt/format.h>
 
 #include <fstream>
@@ -11,6 +11,8 @@
 #include "bench/report.h"
 #include "engine/graphics/window.h"
 #include "managers/scenes/scenes_manager.h"
+#include "platform/amqp/amqp_connection.h"
+#include "push/push_message.h"
 #include "tools/play/driver/driver.h"
 
 namespace plexo::bench {
@@ -297,6 +299,36 @@ void MeasureEveryTitle() {
     Report("Longest frame while a room opens", rooms.Max(), "ms", 100);
 }
 
+/// A push as long as the link lets in, of as many members as that holds, read as the game's thread reads each one.
+void MeasureThePush() {
+    constexpr std::size_t kBytes = AmqpSettings::kPushBodyBytes;
+    const std::string_view head = R"({"type":"gift-received","info":{)";
+    std::string body(head);
+    std::size_t members = 0;
+    for (;; ++members) {
+        // The shortest keys that differ, in base 36.
+        std::string key;
+        for (std::size_t rest = members; key.empty() || rest > 0; rest /= 36) {
+            key += "0123456789abcdefghijklmnopqrstuvwxyz"[rest % 36];
+        }
+        const std::string member = fmt::format(R"({}"{}":0)", members == 0 ? "" : ",", key);
+        if (body.size() + member.size() + 2 > kBytes) break;
+        body += member;
+    }
+    body += "}}";
+
+    Timings reads;
+    for (int read = 0; read < 15; ++read) {
+        const Stopwatch::time_point start = Stopwatch::now();
+        const push::MessageBrokerResponseVo message = push::MessageBrokerResponseVo::Map(Json::Parse(body));
+        reads.Add(Milliseconds(Stopwatch::now() - start));
+        if (message.info.AsObject().size() != members) throw std::logic_error("The push was read wrong");
+    }
+    // The median, since a machine that is busy with other work makes the slowest of them a figure of that work.
+    Report(fmt::format("A push of {} KiB and {} members, read: median of 15", body.size() >> 10, members),
+           reads.Percentile(50), "ms", 20);
+}
+
 }  // namespace
 }  // namespace plexo::bench
 
@@ -310,12 +342,17 @@ int main(int argc, char** argv) try {
         MeasureBingo(player);
         return missedAGoal ? 1 : 0;
     }
+    if (argc == 2 && std::string_view(argv[1]) == "push") {
+        MeasureThePush();
+        return missedAGoal ? 1 : 0;
+    }
     // "rooms" opens every title once and back, which is quick to repeat too.
     if (argc == 2 && std::string_view(argv[1]) == "rooms") {
         MeasureEveryTitle();
         return missedAGoal ? 1 : 0;
     }
-    if (argc != 1) throw std::invalid_argument("The options are \"bingo\" and \"rooms\"");
+    if (argc != 1) throw std::invalid_argument("The options are \"bingo\", \"push\" and \"rooms\"");
+    MeasureThePush();
     {
         // The development server shares the process, and is no part of the game's memory.
         Player player;

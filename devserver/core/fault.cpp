@@ -64,7 +64,8 @@ Json Retyped(const Json& value) {
     }
     if (value.IsObject()) {
         Json copy = Json::Object();
-        for (const auto& [key, member] : value.AsObject()) copy.Set(key, Retyped(member));
+        platform::JsonMemberIndex members(copy);
+        for (const auto& [key, member] : value.AsObject()) members.Set(key, Retyped(member));
         return copy;
     }
     if (value.IsString()) return std::int64_t{7};
@@ -80,8 +81,9 @@ Json Without(const Json& value, const std::string& name) {
     }
     if (!value.IsObject()) return value;
     Json copy = Json::Object();
+    platform::JsonMemberIndex members(copy);
     for (const auto& [key, member] : value.AsObject()) {
-        if (key != name) copy.Set(key, Without(member, name));
+        if (key != name) members.Set(key, Without(member, name));
     }
     return copy;
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <map>
+
 #include "platform/json/json_mapping.h"
 
 namespace plexo::platform {
@@ -65,6 +68,78 @@ TEST(Json, CanBeAssignedAPartOfItself) {
     Json json = Json::Parse(R"({"a":{"b":"a text that is too long to be stored in place"}})");
     json = json.At("a");
     EXPECT_TRUE(json.At("b").IsString());
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesItsLastValue) {
+    // Past a few members an object is looked up by an index of its keys, which must give the same.
+    std::string many = "{", once = "{";
+    for (int member = 0; member < 40; ++member) {
+        many += fmt::format(R"("m{}":{},)", member, member);
+        once += fmt::format(R"("m{}":{},)", member,
+                            member == 5    ? "[]"
+                            : member == 30 ? R"({"again":2})"
+                                           : fmt::format("{}", member));
+    }
+    many += R"("m5":[],"m30":{"again":1},"m30":{"again":2},"new":true})";
+    once += R"("new":true})";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        {R"({"a":1,"a":2,"a":3})", R"({"a":3})"},
+        {R"({"a":[1,2],"b":0,"a":null})", R"({"a":null,"b":0})"},
+        {R"({"a":{"x":1},"b":0,"a":{"y":2}})", R"({"a":{"y":2},"b":0})"},
+        {R"({"o":{"k":1,"j":2,"k":{"a":1,"a":2}},"k":4,"o":{"o":{"k":1}}})", R"({"o":{"o":{"k":1}},"k":4})"},
+        {R"([{"a":1,"a":2},{"a":3},{"":1,"":2}])", R"([{"a":2},{"a":3},{"":2}])"},
+        {many, once},
+    };
+    for (const auto& [text, read] : cases) EXPECT_EQ(Json::Parse(text).Dump(), read) << text;
+}
+
+TEST(Json, AnIndexOfMembersFindsAndSetsAsTheObjectItselfDoes) {
+    // Made in code, an object may hold a key twice: both find the first.
+    Json::Object start{{"twice", 1}, {"twice", 2}};
+    for (int member = 0; member < 20; ++member) start.push_back({fmt::format("k{}", member), member});
+    for (const std::size_t size : {std::size_t{0}, std::size_t{3}, start.size()}) {
+        SCOPED_TRACE(size);
+        Json plain = size == 0 ? Json() : Json(Json::Object(start.begin(), start.begin() + size));
+        Json indexed = plain;
+        JsonMemberIndex members(indexed);
+        for (int step = 0; step < 120; ++step) {
+            const std::string key = step % 11 == 0 ? "twice" : fmt::format("k{}", step * 7 % 37);
+            ASSERT_EQ(members.Find(key) != nullptr, plain.Find(key) != nullptr) << key;
+            if (const Json* found = members.Find(key)) EXPECT_EQ(*found, *plain.Find(key)) << key;
+            EXPECT_EQ(members.Set(key, step), plain.Set(key, step));
+            ASSERT_EQ(indexed, plain) << key;
+        }
+        EXPECT_FALSE(members.Find("none"));
+    }
+    Json text = "a text";
+    EXPECT_THROW(JsonMemberIndex{text}, JsonError);
+}
+
+TEST(Json, ALargeObjectIsReadAndWrittenInTimeThatGrowsWithItsMembers) {
+    // Under the sanitizers each takes well under a second; looking through the members before each new one took
+    // minutes. The bound leaves room for a machine many times slower.
+    constexpr int kMembers = 100'000;
+    constexpr auto kBound = std::chrono::seconds(10);
+    std::string text = "{";
+    using Map = std::map<std::string, int>;
+    Map map;
+    for (int member = 0; member < kMembers; ++member) {
+        text += fmt::format(R"("member {}":{},)", member, member);
+        map.emplace(fmt::format("member {}", member), member);
+    }
+    text.back() = '}';
+
+    auto start = std::chrono::steady_clock::now();
+    const Json parsed = Json::Parse(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kBound) << "parsing";
+    EXPECT_EQ(parsed.AsObject().size(), kMembers);
+    EXPECT_EQ(parsed.AsObject()[kMembers - 1].value, kMembers - 1);
+
+    start = std::chrono::steady_clock::now();
+    const Json written = ToJson(map);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kBound) << "writing a map";
+    EXPECT_EQ(FromJson<Map>(written), map);
 }
 
 TEST(JsonMapping, WritesMembersInDeclaredOrderAndReadsThemBack) {

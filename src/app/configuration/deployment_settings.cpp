@@ -14,10 +14,12 @@ void Overlay(Json& value, const Json& overrides) {
         value = overrides;
         return;
     }
+    JsonMemberIndex members(value);
     for (const Json::Member& member : overrides.AsObject()) {
-        Json inner = value.Find(member.key) ? value.At(member.key) : Json();
+        const Json* const found = members.Find(member.key);
+        Json inner = found ? *found : Json();
         Overlay(inner, member.value);
-        value.Set(member.key, std::move(inner));
+        members.Set(member.key, std::move(inner));
     }
 }
 

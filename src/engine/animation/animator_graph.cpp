@@ -42,7 +42,8 @@ Json WithInherited(const Field& state, const Json::Object& earlier) {
     std::string name;
     ReadField(state.Inner(*like, "like"), name);
     Json merged = earlier[StateIndex(state, earlier, name)].value;
-    for (const auto& [key, value] : state.Members()) merged.Set(key, value);
+    JsonMemberIndex members(merged);
+    for (const auto& [key, value] : state.Members()) members.Set(key, value);
     return merged;
 }
 

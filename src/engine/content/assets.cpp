@@ -10,15 +10,16 @@ namespace {
 
 void Merge(Json& data, const Json& patch) {
     if (patch.IsObject() && data.IsObject()) {
+        JsonMemberIndex members(data);
         for (const Json::Member& member : patch.AsObject()) {
-            const Json* const found = data.Find(member.key);
+            const Json* const found = members.Find(member.key);
             if (!found) {
-                data.Set(member.key, member.value);
+                members.Set(member.key, member.value);
                 continue;
             }
             Json merged = *found;
             Merge(merged, member.value);
-            data.Set(member.key, std::move(merged));
+            members.Set(member.key, std::move(merged));
         }
     } else if (patch.IsObject() && data.IsArray()) {
         for (const Json::Member& member : patch.AsObject()) {

@@ -3,16 +3,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 #include <variant>
 
 namespace plexo::platform {
 namespace {
 
 constexpr std::size_t maxDepth = 64;
+// Up to this many members, looking through them all is quicker than hashing their keys.
+constexpr std::size_t kMembersLookedThrough = 16;
 
 /// Builds a value from the parser's events.
 class Builder {
@@ -43,10 +50,17 @@ public:
     }
 
 private:
+    /// An open array, or an open object with its index.
+    struct Level {
+        Json* value;
+        std::optional<JsonMemberIndex> members;
+    };
+
     Json& Store(Json value) {
         if (_open.empty()) return _root = std::move(value);
-        Json& parent = *_open.back();
-        return parent.IsArray() ? parent.Push(std::move(value)) : parent.Set(_key, std::move(value));
+        Level& parent = _open.back();
+        // A repeated key keeps its first place and takes the last value, as Set gives.
+        return parent.members ? parent.members->Set(_key, std::move(value)) : parent.value->Push(std::move(value));
     }
 
     bool Add(Json value) {
@@ -56,7 +70,8 @@ private:
 
     bool Open(Json container) {
         if (_open.size() == maxDepth) throw JsonError(fmt::format("JSON nested deeper than {} levels", maxDepth));
-        _open.push_back(&Store(std::move(container)));
+        Json& stored = Store(std::move(container));
+        _open.push_back({&stored, stored.IsObject() ? std::optional<JsonMemberIndex>(stored) : std::nullopt});
         return true;
     }
 
@@ -66,7 +81,7 @@ private:
     }
 
     Json _root;
-    std::vector<Json*> _open;  // A container does not grow while one of its children is open.
+    std::vector<Level> _open;  // A container does not grow while one of its children is open.
     std::string _key;
 };
 
@@ -288,6 +303,131 @@ Json& Json::Set(std::string_view key, Json value) {
     const auto found = std::ranges::find(members, key, &Member::key);
     if (found != members.end()) return found->value = std::move(value);
     members.push_back({std::string(key), std::move(value)});
+    return members.back().value;
+}
+
+/// Where each key stands among the members: a table open to every position, hashed with a key that each process
+/// draws for itself, so that no text can be made whose keys all fall on one place.
+struct JsonMemberIndex::Positions {
+    /// A member's place plus one, 0 for none, and the low half of its key's hash, which spares comparing most keys and
+    /// hashing any again as the table grows.
+    struct Slot {
+        std::uint32_t place = 0;
+        std::uint32_t hash = 0;
+    };
+
+    explicit Positions(const Json::Object& members) {
+        if (members.size() >= UINT32_MAX / 4) throw JsonError("A JSON object of too many members to index");
+        Grow(members.size());
+        // A repeated key, which only a value made in code can hold, is found at its first place, as Json::Find has it.
+        for (std::size_t position = 0; position < members.size(); ++position) {
+            const auto hash = static_cast<std::uint32_t>(Hash(members[position].key));
+            Slot& slot = Find(members, members[position].key, hash);
+            if (slot.place == 0) slot = {static_cast<std::uint32_t>(position + 1), hash};
+        }
+    }
+
+    /// Room for so many members at least, and as many again before the table is over half full.
+    void Grow(std::size_t members) {
+        std::vector<Slot> old(std::bit_ceil(4 * std::max<std::size_t>(members, 1)));
+        old.swap(slots);
+        const std::size_t mask = slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.place == 0) continue;
+            std::size_t at = slot.hash & mask;
+            while (slots[at].place != 0) at = (at + 1) & mask;
+            slots[at] = slot;
+        }
+    }
+
+    /// The slot that holds the key, or the free one where it would go.
+    Slot& Find(const Json::Object& members, std::string_view key, std::uint32_t hash) {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots[at];
+            if (slot.place == 0 || (slot.hash == hash && members[slot.place - 1].key == key)) return slot;
+        }
+    }
+
+    /// SipHash-1-3.
+    static std::uint64_t Hash(std::string_view text) {
+        static const std::array<std::uint64_t, 2> kKey = [] {
+            std::random_device device;
+            const auto draw = [&] { return std::uint64_t{device()} << 32 | device(); };
+            return std::array{draw(), draw()};
+        }();
+        std::uint64_t v0 = 0x736f6d6570736575 ^ kKey[0], v1 = 0x646f72616e646f6d ^ kKey[1];
+        std::uint64_t v2 = 0x6c7967656e657261 ^ kKey[0], v3 = 0x7465646279746573 ^ kKey[1];
+        const auto round = [&] {
+            v0 += v1, v1 = std::rotl(v1, 13), v1 ^= v0, v0 = std::rotl(v0, 32);
+            v2 += v3, v3 = std::rotl(v3, 16), v3 ^= v2;
+            v0 += v3, v3 = std::rotl(v3, 21), v3 ^= v0;
+            v2 += v1, v1 = std::rotl(v1, 17), v1 ^= v2, v2 = std::rotl(v2, 32);
+        };
+        const auto take = [&](std::uint64_t word) {
+            v3 ^= word;
+            round();
+            v0 ^= word;
+        };
+        std::size_t at = 0;
+        for (; at + 8 <= text.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, 8);
+            take(word);
+        }
+        std::uint64_t last = std::uint64_t{text.size()} << 56;
+        for (std::size_t byte = 0; at + byte < text.size(); ++byte) {
+            last |= std::uint64_t{static_cast<unsigned char>(text[at + byte])} << (8 * byte);
+        }
+        take(last);
+        v2 ^= 0xff;
+        round();
+        round();
+        round();
+        return v0 ^ v1 ^ v2 ^ v3;
+    }
+
+    std::vector<Slot> slots;
+};
+
+JsonMemberIndex::JsonMemberIndex(Json& object) {
+    if (object.IsNull()) object = Json::Object();
+    _members = &object.AsObject();
+}
+
+JsonMemberIndex::JsonMemberIndex(JsonMemberIndex&&) noexcept = default;
+JsonMemberIndex& JsonMemberIndex::operator=(JsonMemberIndex&&) noexcept = default;
+JsonMemberIndex::~JsonMemberIndex() = default;
+
+Json* JsonMemberIndex::Find(std::string_view key) {
+    Json::Object& members = *_members;
+    if (!_positions && members.size() > kMembersLookedThrough) _positions = std::make_unique<Positions>(members);
+    if (!_positions) {
+        const auto found = std::ranges::find(members, key, &Json::Member::key);
+        return found == members.end() ? nullptr : &found->value;
+    }
+    const Positions::Slot& slot = _positions->Find(members, key, static_cast<std::uint32_t>(Positions::Hash(key)));
+    return slot.place == 0 ? nullptr : &members[slot.place - 1].value;
+}
+
+Json& JsonMemberIndex::Set(std::string_view key, Json value) {
+    Json::Object& members = *_members;
+    if (!_positions && members.size() >= kMembersLookedThrough) _positions = std::make_unique<Positions>(members);
+    if (!_positions) {
+        const auto found = std::ranges::find(members, key, &Json::Member::key);
+        if (found != members.end()) return found->value = std::move(value);
+        members.push_back({std::string(key), std::move(value)});
+        return members.back().value;
+    }
+    if (4 * (members.size() + 1) > 2 * _positions->slots.size()) {
+        if (members.size() >= UINT32_MAX / 4) throw JsonError("A JSON object of too many members to index");
+        _positions->Grow(members.size() + 1);
+    }
+    const auto hash = static_cast<std::uint32_t>(Positions::Hash(key));
+    Positions::Slot& slot = _positions->Find(members, key, hash);
+    if (slot.place != 0) return members[slot.place - 1].value = std::move(value);
+    members.push_back({std::string(key), std::move(value)});
+    slot = {static_cast<std::uint32_t>(members.size()), hash};
     return members.back().value;
 }
 

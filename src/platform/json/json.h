@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,12 +65,14 @@ public:
     const Object& AsObject() const;
     Object& AsObject();
 
-    /// The member of exactly that name; null when there is none or this is no object.
+    /// The member of exactly that name, the first if it is repeated; null when there is none or this is no object.
+    /// It looks through the members: for many keys of a large object, ask a `JsonMemberIndex`.
     const Json* Find(std::string_view key) const;
     /// Throws JsonError when there is no such member or item.
     const Json& At(std::string_view key) const;
     const Json& At(std::size_t index) const;
-    /// Replaces or appends a member; a null value becomes an object first. Returns the stored value.
+    /// Replaces or appends a member; a null value becomes an object first. Returns the stored value. It looks through
+    /// the members: to set many, use a `JsonMemberIndex`.
     Json& Set(std::string_view key, Json value);
     /// Appends an item; a null value becomes an array first. Returns the stored value.
     Json& Push(Json value);
@@ -90,6 +93,30 @@ struct Json::Member {
     Json value;
 
     bool operator==(const Member&) const = default;
+};
+
+/// Finds and sets members of one object by key in time that does not grow with their count, where `Json::Find` and
+/// `Json::Set` look through them all: a loop over the members of outside data would otherwise cost the square of their
+/// count. It holds positions, so while it is in use the object changes only through it.
+class JsonMemberIndex {
+public:
+    /// A null value becomes an object first; any other kind throws JsonError.
+    explicit JsonMemberIndex(Json& object);
+    JsonMemberIndex(JsonMemberIndex&&) noexcept;
+    JsonMemberIndex& operator=(JsonMemberIndex&&) noexcept;
+    ~JsonMemberIndex();
+
+    /// As `Json::Find`.
+    Json* Find(std::string_view key);
+    /// As `Json::Set`.
+    Json& Set(std::string_view key, Json value);
+
+private:
+    struct Positions;
+
+    Json::Object* _members;
+    /// Made once the object is too large to look through.
+    std::unique_ptr<Positions> _positions;
 };
 
 }  // namespace plexo::platform

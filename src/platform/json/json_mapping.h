@@ -155,11 +155,12 @@ Json ToJson(const T& value) {
         return value;
     } else if constexpr (detail::Mapping<T>) {
         Json object = Json::Object();
+        JsonMemberIndex members(object);
         for (const auto& [key, item] : value) {
             if constexpr (std::is_enum_v<typename T::key_type>) {
-                object.Set(EnumName(key), ToJson(item));
+                members.Set(EnumName(key), ToJson(item));
             } else {
-                object.Set(detail::ReadText(key), ToJson(item));
+                members.Set(detail::ReadText(key), ToJson(item));
             }
         }
         return object;
