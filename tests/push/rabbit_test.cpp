@@ -357,6 +357,41 @@ TEST(RabbitMq, ALinkThatLeavesAQueueOrTheNodeWhileLongPushesPourInHoldsNoneOfThe
     EXPECT_TRUE(leaving->IsConnected());
 }
 
+TEST(RabbitMq, AProcessForkedAfterLinksEndedLinksOfItsOwnAndLeavesTheParentsThreadsAlone) {
+    // Links that give up at their first failure, whose threads have ended by the fork: more than the system keeps
+    // the stacks of for threads to come.
+    const int closed = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(closed, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(getsockname(closed, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const AmqpSettings nowhere{.host = "127.0.0.1", .amqpPort = ntohs(address.sin_port), .reconnectRetryLimit = 0};
+    RabbitFactory rabbit;
+    std::vector<std::unique_ptr<IAmqpConnection>> ended;
+    for (int link = 0; link < 8; ++link) ended.push_back(rabbit.Create(nowhere));
+    for (const auto& link : ended) link->Connect();
+    for (const auto& link : ended) {
+        ASSERT_TRUE(
+            Eventually([&] { return std::ranges::count(link->TakeNotices(), Kind::Aborted, &AmqpNotice::kind); }));
+    }
+    std::this_thread::sleep_for(200ms);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        RabbitFactory own;
+        own.Create(nowhere)->Connect();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child joined a thread that it never had";
+    // The parent's own list is whole, and the thread that ended is joined as usual.
+    const auto next = rabbit.Create(nowhere);
+    next->Connect();
+    EXPECT_TRUE(Eventually([&] { return std::ranges::count(next->TakeNotices(), Kind::Aborted, &AmqpNotice::kind); }));
+    close(closed);
+}
+
 TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTime) {
     // A listener whose queue is full: the system leaves every further connection to it pending.
     const int listener = socket(AF_INET, SOCK_STREAM, 0);

@@ -1,12 +1,15 @@
 #include "platform/amqp/rabbit_factory.h"
 
 #include <openssl/ssl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <iterator>
 #include <thread>
 
 #include "platform/amqp/rabbit_link.h"
@@ -172,12 +175,20 @@ private:
     std::atomic<bool> _ended = false;
 };
 
+class Workers;
+Workers& TheWorkers();
+
 /// The threads of the workers. The game lets go of a worker at once; only the process, at its end, waits for the last
 /// ones, so that none is cut off inside the broker's library or its TLS.
 class Workers final {
 public:
     // Made first, the TLS library is cleaned up at the end after this has waited.
-    Workers() { OPENSSL_init_ssl(0, nullptr); }
+    Workers() {
+        OPENSSL_init_ssl(0, nullptr);
+        // A fork finds the list whole, whatever another thread was doing with it.
+        pthread_atfork([] { TheWorkers()._mutex.lock(); }, [] { TheWorkers()._mutex.unlock(); },
+                       [] { TheWorkers().LeaveTheParents(); });
+    }
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
@@ -202,6 +213,16 @@ private:
         std::shared_ptr<RabbitWorker> worker;
         std::thread thread;
     };
+
+    /// A process forked from this one has the list but none of its threads, and shares the links' sockets with its
+    /// parent: joining those threads would wait on what is not there, and stopping their workers would cut the
+    /// parent's links. They are let go of untouched, and never freed.
+    void LeaveTheParents() {
+        static auto* const parents = new std::vector<Running>();
+        std::ranges::move(_running, std::back_inserter(*parents));
+        _running.clear();
+        _mutex.unlock();
+    }
 
     std::mutex _mutex;
     std::vector<Running> _running;
