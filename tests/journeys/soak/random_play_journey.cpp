@@ -7,6 +7,7 @@
 #include "app/popups/popup_configuration.h"
 #include "app/texts/text_manager.h"
 #include "engine/core/random.h"
+#include "foundation/zur_parser.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view kSpin = "SpinRequest";
 constexpr std::string_view kRound = "vb/game/PlayRequest";
 constexpr std::string_view kEndOfBet = "vb/game/EndOfBetMessage";
+constexpr std::string_view kCredits = "GamificationBar/Credits";
 
 /// What a run plays at least in each minute of game time: of each kind of game, of bingo rounds that end, and of
 /// games that pay. The player plays some three times as many.
@@ -165,29 +167,30 @@ protected:
         if (ended == _gamesChecked || !ReadyForTheNextGame()) return;
         _gamesChecked = ended;
         ++_balanceChecks;
-        Long server = 0;
+        std::string server;
         for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame); frame += 3) {
-            server = Control("balance").At("credits").AsInteger();
-            if (CreditsShown() == server) return;
+            server = CreditsAsShown(Control("balance").At("credits").AsInteger());
+            if (TextOf(kCredits) == server) return;
             Step(3);
         }
         ADD_FAILURE() << fmt::format("After game {} the screen shows {} credits and the server has {}", ended,
-                                     CreditsShown(), server);
+                                     TextOf(kCredits), server);
+    }
+
+    /// As the bar shows a balance, which it may shorten.
+    std::string CreditsAsShown(Long credits) {
+        const ZurParser& format = Get<ZurParser>();
+        return format.GetFormattedText(credits, format.Types().common.gamificationBar.credits);
     }
 
     bool ReadyForTheNextGame() {
         switch (KindOfScene(Get<IScenesManager>().GetCurrentScene())) {
             case Kind::kSlots: return CanTap("PlayButton");
-            case Kind::kBingo: return Sees("MainButton/Play") && CanTap("MainButton");
+            // A bonus game that a round won is played before its prize is counted.
+            case Kind::kBingo: return Sees("MainButton/Play") && CanTap("MainButton") && !Sees("BonusParent/BonusGame");
             case Kind::kNone: return false;
         }
         return false;
-    }
-
-    Long CreditsShown() {
-        std::string digits = TextOf("GamificationBar/Credits");
-        std::erase_if(digits, [](char character) { return character < '0' || character > '9'; });
-        return digits.empty() ? -1 : std::stoll(digits);
     }
 
     void Note(std::string step) {
@@ -225,9 +228,15 @@ protected:
             std::chrono::duration<double>(_inRooms).count(), _balanceChecks);
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
-        for (const devserver::LoggedRequest& request : Requests("*")) {
+        const std::vector<devserver::LoggedRequest> log = Requests("*");
+        for (const devserver::LoggedRequest& request : log) {
             if (!request.error.empty())
                 fmt::print("{:.0f} s: {} was refused: {}\n", request.seconds, request.route, request.error);
+        }
+        fmt::print("The last requests:\n");
+        for (const auto& request : std::span(log).last(std::min<std::size_t>(log.size(), 10))) {
+            fmt::print("  {:.1f} s: {} {} {:.300}\n", request.seconds, request.request.path, request.status,
+                       request.answer);
         }
     }
 
