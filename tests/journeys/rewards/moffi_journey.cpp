@@ -67,6 +67,29 @@ TEST_F(CatchBonus, ACatchPaysInEveryKindOfSceneButNotWhenTheServerRefuses) {
     EXPECT_EQ(Control("balance").At("credits"), 100'723);
 }
 
+// The server has granted the prize when it answers the spin that the player makes while the prize flies to the bar:
+// that spin's balance holds the prize already, and it is not added again when the prize is counted in.
+TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice) {
+    EnterTitle(SceneName::Quelmora);
+    Control("moffi 500");
+    Until(kMascot);
+    Wait(1.5);
+    TapWhenReady(kMascot);
+    Until("You caught Moffi!");
+    Until([&] { return !Requests("MoffiBonusRedeem").empty(); }, "the redeem");
+    TapWhenReady("PlayButton");
+    Until([&] { return !Requests("SpinRequest").empty(); }, "the spin");
+    ASSERT_TRUE(Sees("MoffiPrize")) << "The spin was answered after the prize had been counted in";
+    UntilGone("MoffiPrize");
+    UntilReady("PlayButton");
+    Wait(3);
+    const Long server = Control("balance").At("credits").AsInteger();
+    EXPECT_EQ(Credits(), server);
+    std::string shown = TextOf("GamificationBar/Credits");
+    std::erase(shown, ',');
+    EXPECT_EQ(shown, std::to_string(server));
+}
+
 TEST_F(CatchBonus, ATapBlocksInputUntilThePrizeShowsAndCatchesOnce) {
     ReachLobby();
     const Object listener;

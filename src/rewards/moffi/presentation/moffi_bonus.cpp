@@ -12,6 +12,7 @@
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "server/storage/local_storage.h"
 
 namespace plexo::rewards {
@@ -72,45 +73,57 @@ public:
     void Interact(const RestRequestVo& request) override { Send<NothingRestResponseDto>(request, ToNothingVo); }
 };
 
-/// The animation does not wait for the server, but the credits wait for both.
+/// The animation does not wait for the server. The prize is the player's once the server has granted it, so the
+/// balance takes it then: a balance that the server gives meanwhile, such as a spin's, holds it already, and it must
+/// not be added again when the prize is counted in. The bar counts it in once both have ended.
 class RedeemMoffiBonusController final : public Object {
 public:
     void Execute() {
         _granted = false;
         _shownPrize.reset();
+        _prize = _model->data ? _model->data->prize : 0;
         _showPrize->Fire();
         const auto failed = [this](const ResponseErrorVo& error) {
             _report->Fire({ReportErrorExceptionTypes::kMoffiError, "Error on redeem moffi " + error.ToString()});
         };
-        _redeem.Call(
-            this, {HttpRequestMethod::Get, _endPoints->Common().moffiBonusRedeem},
-            [this] {
-                _granted = true;
-                CreditOnceBothHaveEnded();
-            },
-            failed, failed);
+        _redeem.Call(this, {HttpRequestMethod::Get, _endPoints->Common().moffiBonusRedeem},
+                     &RedeemMoffiBonusController::Grant, failed, failed);
     }
 
 private:
     void OnInjected() override {
         _collected->Add(this, [this](Long prize) {
             _shownPrize = prize;
-            CreditOnceBothHaveEnded();
+            CountOnceBothHaveEnded();
         });
     }
 
-    void CreditOnceBothHaveEnded() {
-        if (_granted && _shownPrize)
-            _user->SetCreditsWithAnimation(CheckedAdd(_user->Credits(), *std::exchange(_shownPrize, {})));
+    void Grant() {
+        _granted = true;
+        _user->SetBalance({CheckedAdd(_user->Credits(), _prize), _user->Tickets(), _user->Xps(), _user->Vips()});
+        CountOnceBothHaveEnded();
+    }
+
+    void CountOnceBothHaveEnded() {
+        if (!_granted || !_shownPrize) return;
+        _shownPrize.reset();
+        const Long credits = _user->Credits();
+        _playCollectSound->Fire();
+        _countCredits->Fire(std::max<Long>(CheckedSubtract(credits, _prize), 0), credits);
     }
 
     Inject<IEndPointsModel> _endPoints;
     Inject<IUserModel> _user;
+    Inject<MoffiBonusModel> _model;
     Inject<ShowMoffiPrizeNotification> _showPrize;
     Inject<CollectMoffiPrizeAction> _collected;
+    Inject<UpdateCreditsAnimationNotification> _countCredits;
+    Inject<PlayCollectSoundNotification> _playCollectSound;
     Inject<DoAnErrorReportSignal> _report;
     RedeemMoffiBonusInteractor _redeem;
     bool _granted = false;
+    /// What the server grants: the prize of the bonus that was caught.
+    Long _prize = 0;
     std::optional<Long> _shownPrize;
 };
 
