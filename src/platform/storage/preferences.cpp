@@ -150,10 +150,8 @@ void FilePreferences::Set(std::string_view key, Json value) {
     // What the next start would refuse to read is refused now, and the file keeps what it held.
     const std::uint64_t bytes = _bytes - oldBytes + BytesOf(member);
     if (bytes > kMostFileBytes && bytes > _bytes) {
-        throw PreferencesError(
-            fmt::format("The value of {} would take the preferences past the {} bytes that a start "
-                        "reads",
-                        key, kMostFileBytes));
+        throw PreferencesError(fmt::format(
+            "The value of {} would take the preferences past the {} bytes that a start reads", key, kMostFileBytes));
     }
     _values.Set(key, std::move(member.value));
     _bytes = bytes;
