@@ -164,8 +164,9 @@ bool WritePng(const PngWriter& writer, const Bitmap& bitmap, png_bytepp rows, st
 
 // JPEG
 
-/// The decoder's faults jump back to where it was called; its warnings say that the data was damaged or cut short,
-/// which it makes good with grey.
+/// The decoder's faults jump back to where it was called. Its warnings say that the data is damaged or cut short: it
+/// would make that good with grey and read on to the end, which for a large picture of many scans takes seconds, and
+/// such a picture is refused all the same, so they jump back at once too.
 struct JpegErrors {
     jpeg_error_mgr manager{};
     std::jmp_buf escape{};
@@ -175,13 +176,20 @@ struct JpegErrors {
     std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->escape, 1);  // NOLINT(cert-err52-cpp)
 }
 
-void CountJpegWarning(j_common_ptr decoder, int level) {
-    if (level < 0) ++decoder->err->num_warnings;
+void LeaveJpegOnWarning(j_common_ptr decoder, int level) {
+    if (level < 0) LeaveJpeg(decoder);
 }
 
 /// Called again and again as the decoder reads.
 void LimitJpegScans(j_common_ptr decoder) {
     if (reinterpret_cast<j_decompress_ptr>(decoder)->input_scan_number > kMostJpegScans) LeaveJpeg(decoder);
+}
+
+/// False only when memory runs out.
+bool CreateJpegDecoder(jpeg_decompress_struct& decoder, JpegErrors& errors) {
+    if (setjmp(errors.escape)) return false;  // NOLINT(cert-err52-cpp)
+    jpeg_create_decompress(&decoder);
+    return true;
 }
 
 /// Asks for RGBA, or for CMYK where the picture is in ink (plain or as YCCK), which is then turned into RGBA in
@@ -202,15 +210,22 @@ bool ReadJpegHeader(jpeg_decompress_struct& decoder, JpegErrors& errors, std::st
     return decoder.output_components == sizeof(Pixel);
 }
 
-bool ReadJpegPixels(jpeg_decompress_struct& decoder, JpegErrors& errors, Pixel* pixels) {
+/// A picture of several scans is read whole here, so that one whose scans are damaged or too many is refused before
+/// its pixels are given any memory.
+bool StartJpeg(jpeg_decompress_struct& decoder, JpegErrors& errors) {
     if (setjmp(errors.escape)) return false;  // NOLINT(cert-err52-cpp)
     jpeg_start_decompress(&decoder);
+    return true;
+}
+
+bool ReadJpegPixels(jpeg_decompress_struct& decoder, JpegErrors& errors, Pixel* pixels) {
+    if (setjmp(errors.escape)) return false;  // NOLINT(cert-err52-cpp)
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + std::size_t{decoder.output_scanline} * decoder.output_width);
         jpeg_read_scanlines(&decoder, &row, 1);
     }
     jpeg_finish_decompress(&decoder);
-    return errors.manager.num_warnings == 0;
+    return true;
 }
 
 /// Ink as the decoder gives it, in place. Pictures marked as Adobe's store each ink inverted, as most do.
@@ -229,8 +244,8 @@ struct JpegReader {
     JpegReader() {
         decoder.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = LeaveJpeg;
-        errors.manager.emit_message = CountJpegWarning;
-        jpeg_create_decompress(&decoder);
+        errors.manager.emit_message = LeaveJpegOnWarning;
+        created = CreateJpegDecoder(decoder, errors);
         progress.progress_monitor = LimitJpegScans;
         decoder.progress = &progress;
     }
@@ -241,13 +256,14 @@ struct JpegReader {
     jpeg_decompress_struct decoder{};
     JpegErrors errors;
     jpeg_progress_mgr progress{};
+    bool created = false;
 };
 
 std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
     JpegReader reader;
     jpeg_decompress_struct& decoder = reader.decoder;
-    if (!ReadJpegHeader(decoder, reader.errors, bytes) ||
-        !FitsTheCeiling(decoder.output_width, decoder.output_height)) {
+    if (!reader.created || !ReadJpegHeader(decoder, reader.errors, bytes) ||
+        !FitsTheCeiling(decoder.output_width, decoder.output_height) || !StartJpeg(decoder, reader.errors)) {
         return std::nullopt;
     }
     std::optional<Bitmap> bitmap(std::in_place, static_cast<int>(decoder.output_width),

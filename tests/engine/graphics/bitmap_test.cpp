@@ -83,25 +83,29 @@ std::string FlatJpeg(int width, int height, const std::vector<int>& levels, cons
            kEnd;
 }
 
-/// A progressive grey JPEG of 512 x 512 at 128: its first scan gives every block its level, and each of the others
-/// says again that no block has any other coefficient.
-std::string ProgressiveJpeg(int scans) {
-    constexpr int kSide = 512;
-    constexpr int kBlocks = kSide / 8 * (kSide / 8);
+/// A progressive grey JPEG at 128, of sides that are multiples of 512: its first scan gives every block its level, and
+/// each of the others says again that no block has any other coefficient. Without its first scan, each of the others
+/// comes before the levels it adds to, which says that the picture is damaged.
+std::string ProgressiveJpeg(int scans, int width = 512, int height = 512, bool withLevels = true) {
+    const int blocks = width / 8 * (height / 8);
     // Differences take four bits of size, as above; in the later scans a single bit starts a run of 4096 blocks.
     const std::string tables = Segment(0xC4, Bytes({0x00, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
                                                     0,    1, 2, 3, 4, 5, 6, 7, 8})) +
                                Segment(0xC4, Bytes({0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC0}));
-    std::string frame = Frame(kSide, kSide, 1);
+    std::string frame = Frame(width, height, 1);
     frame[1] = '\xC2';
-    Bits levels;
-    for (int block = 0; block < kBlocks; ++block) levels.Add(0, 4);
-    std::string jpeg =
-        kStart + kQuantities + frame + tables + Segment(0xDA, Bytes({1, 1, 0x00, 0, 0, 0})) + levels.Close();
+    std::string jpeg = kStart + kQuantities + frame + tables;
+    if (withLevels) {
+        Bits levels;
+        for (int block = 0; block < blocks; ++block) levels.Add(0, 4);
+        jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 0, 0, 0})) + levels.Close();
+    }
     for (int scan = 1; scan < scans; ++scan) {
         Bits none;
-        none.Add(0, 1);
-        none.Add(0, 12);
+        for (int run = 0; run < blocks / 4096; ++run) {
+            none.Add(0, 1);
+            none.Add(0, 12);
+        }
         jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 1, 63, 0})) + none.Close();
     }
     return jpeg + kEnd;
@@ -180,6 +184,23 @@ TEST(BitmapTest, AJpegOfFarMoreScansThanAPictureNeedsIsRefused) {
     EXPECT_EQ(usual->width, 512);
     EXPECT_EQ(usual->At(511, 511), (Pixel{128, 128, 128, 255}));
     EXPECT_FALSE(Bitmap::Decode(ProgressiveJpeg(1000)));
+}
+
+TEST(BitmapTest, ADamagedJpegIsRefusedAtItsFirstFault) {
+    // Each of its scans comes before the levels that it refines. Read to the end, every one of them would cost a pass
+    // over the whole picture, and all of them many times what the sound picture of its size costs.
+    constexpr int kWidth = Bitmap::kMaxSide;
+    constexpr int kHeight = 1024;
+    const auto timed = [](const std::string& bytes) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool decoded = Bitmap::Decode(bytes).has_value();
+        return std::pair(decoded, std::chrono::steady_clock::now() - start);
+    };
+    const auto [sound, soundTime] = timed(FlatJpeg(kWidth, kHeight, {128}));
+    ASSERT_TRUE(sound);
+    const auto [damaged, damagedTime] = timed(ProgressiveJpeg(99, kWidth, kHeight, false));
+    EXPECT_FALSE(damaged);
+    EXPECT_LT(damagedTime, soundTime / 4);
 }
 
 TEST(BitmapTest, AJpegInInkIsShownInItsColours) {
