@@ -1,5 +1,8 @@
 // A game that the player enters from its event's popup before its packages are installed.
+#include "managers/assetbundles/asset_bundle_model.h"
 #include "managers/assetbundles/download_game_model.h"
+#include "server/files/download_remote_file_interactor.h"
+#include "server/rest/rest_configuration.h"
 #include "tests/journeys/events/event_journey.h"
 
 namespace plexo::test {
@@ -79,6 +82,109 @@ TEST_F(EventDownload, ADownloadCancelledAsItsPackageComesLeavesTheLobbyUsable) {
         ASSERT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen());
     }
     EXPECT_TRUE(came) << "The cancels were all pressed before the package came";
+}
+
+// A download that the player ends, or leaves, while a package is being unzipped. A small read buffer spreads each
+// package's unzipping over many frames, one buffer a frame, and the end comes in each of them: the cancel while the
+// loader's package unzips (once every byte has come the cancel is no longer offered), the servers closing and a
+// restart while either package unzips. Each ends quietly, and the game is downloaded whole the next time.
+class UnzippingDownload : public EventJourney {
+protected:
+    static constexpr int kBufferBytes = 64 << 10;
+
+    UnzippingDownload() { Control("event start Drift Vantorel_Base"); }
+
+    /// Opens the game's download, with neither of its packages installed, and steps to `frames` frames after the
+    /// unzipping of the package `package` began. False when the download had ended by then.
+    bool ReachTheUnzipping(const std::string& package, int frames) {
+        OpenPopup("Vantorel");
+        for (const char* installed : {"VantorelLoaderVERSION", "VantorelVERSION"})
+            Get<IPreferences>().DeleteKey(installed);
+        Get<server::RestConfiguration>().unzipBufferSize = kBufferBytes;
+        const Object listener;
+        bool unzipping = false;
+        Get<server::DownloadRemoteFileInteractor>().OnProgress.Add(
+            &listener, [&](const server::RemoteFileResponseVo& progress) {
+                const auto& downloads = Get<managers::IAssetBundleModel>();
+                unzipping |=
+                    progress.allDataDownloaded && downloads.CurrentAssetBundleToDownload().assetBundleName == package;
+            });
+        TapWhenReady("LowBet");
+        Until([&] { return unzipping; }, "the unzipping of " + package);
+        Step(frames);
+        return Sees("GameDownloadWindow") && Get<IScenesManager>().GetTargetScene() != SceneName::Vantorel;
+    }
+
+    static constexpr char kLoader[] = "VantorelLoader";
+    static constexpr char kGame[] = "Vantorel";
+
+    /// How many frames each package takes to unzip, with some to spare.
+    static constexpr int kLoaderFrames = 18;
+    static constexpr int kGameFrames = 50;
+
+    void ExpectNoErrorSince(std::size_t reported, const std::vector<ReportErrorVO>& reports) {
+        EXPECT_FALSE(Sees("PopUpGeneralError")) << Tree();
+        for (std::size_t i = reported; i < reports.size(); ++i) ADD_FAILURE() << "Reported: " << reports[i].message;
+    }
+
+    /// The game is downloaded whole and played, from the packages that the ends left behind.
+    void ExpectTheNextDownloadToPlay() {
+        Quit();
+        Control("heal");
+        OpenPopup("Vantorel");
+        TapWhenReady("LowBet");
+        UntilIn(SceneName::Vantorel);
+        TapWhenReady("PlayButton");
+        UntilReady("PlayButton");
+    }
+};
+
+TEST_F(UnzippingDownload, ACancelInEachFrameOfTheLoadersUnzippingLeavesTheLobbyUsable) {
+    const auto& reports = RecordReports();
+    for (int frame = -4; frame <= kLoaderFrames; ++frame) {
+        SCOPED_TRACE(frame);
+        if (!ReachTheUnzipping(kLoader, std::max(frame, 0))) break;
+        // The cancel counts when the press ends, a few frames after it began.
+        if (frame < 0) Step(-frame);
+        if (!CanTap("CancelDownload")) break;
+        Tap("CancelDownload");
+        ExpectAQuietArrival(SceneName::SlotsWorld, reports);
+        ASSERT_FALSE(Sees("PopUpGeneralError"));
+        ASSERT_FALSE(Get<IDownloadGameModel>().IsDownloadingGame());
+    }
+    ExpectTheNextDownloadToPlay();
+}
+
+TEST_F(UnzippingDownload, TheServersClosingInEachFrameOfEitherUnzippingShowOnlyTheirPopup) {
+    for (const auto& [package, last] : {std::pair{kLoader, kLoaderFrames}, std::pair{kGame, kGameFrames}}) {
+        for (int frame = 0; frame <= last; frame += std::string_view(package) == kLoader ? 1 : 3) {
+            SCOPED_TRACE(fmt::format("package {}, frame {}", package, frame));
+            const auto& reports = RecordReports();
+            if (!ReachTheUnzipping(package, frame)) break;
+            Control("push maintenance");
+            UntilReady("SupportButton");
+            Wait(2);
+            ExpectNoErrorSince(0, reports);
+            ASSERT_FALSE(HasFailure());
+            Quit();
+        }
+    }
+    ExpectTheNextDownloadToPlay();
+}
+
+TEST_F(UnzippingDownload, ARestartDuringEitherUnzippingDownloadsTheGameAgainWhole) {
+    for (const auto& [package, frame] :
+         {std::pair{kLoader, 0}, std::pair{kLoader, 8}, std::pair{kGame, 1}, std::pair{kGame, 25}}) {
+        SCOPED_TRACE(fmt::format("package {}, frame {}", package, frame));
+        ASSERT_TRUE(ReachTheUnzipping(package, frame));
+        Quit();
+        const auto& reports = RecordReports();
+        ReachLobby();
+        Wait(2);
+        ExpectNoErrorSince(0, reports);
+        EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen());
+    }
+    ExpectTheNextDownloadToPlay();
 }
 
 }  // namespace
