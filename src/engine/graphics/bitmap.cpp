@@ -22,6 +22,10 @@ constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 /// Far more scans than any picture is made of. Each costs the decoder a pass over the whole picture, for as few as a
 /// dozen bytes, so that a download of many more would hold it for minutes.
 constexpr int kMostJpegScans = 100;
+/// A scan's pass costs as much as the pixels of each component that it holds. The progressions that encoders write
+/// come to at most two dozen such passes, which this allows over a picture of the longest side; a hundred of them
+/// would hold the decoder for seconds.
+constexpr std::uint64_t kMostJpegScanPixels = std::uint64_t{32} * Bitmap::kMaxSide * Bitmap::kMaxSide;
 
 bool FitsTheCeiling(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide;
@@ -180,9 +184,22 @@ void LeaveJpegOnWarning(j_common_ptr decoder, int level) {
     if (level < 0) LeaveJpeg(decoder);
 }
 
-/// Called again and again as the decoder reads.
-void LimitJpegScans(j_common_ptr decoder) {
-    if (reinterpret_cast<j_decompress_ptr>(decoder)->input_scan_number > kMostJpegScans) LeaveJpeg(decoder);
+/// What the scans read so far cost.
+struct JpegScans {
+    jpeg_progress_mgr monitor{};
+    int counted = 0;
+    std::uint64_t pixels = 0;
+};
+
+/// Called again and again as the decoder reads, and before the first row of each scan.
+void LimitJpegScans(j_common_ptr common) {
+    const auto* decoder = reinterpret_cast<j_decompress_ptr>(common);
+    auto& scans = *reinterpret_cast<JpegScans*>(decoder->progress);
+    if (decoder->input_scan_number == scans.counted) return;
+    scans.counted = decoder->input_scan_number;
+    scans.pixels += std::uint64_t{decoder->image_width} * decoder->image_height *
+                    static_cast<std::uint64_t>(decoder->comps_in_scan);
+    if (scans.counted > kMostJpegScans || scans.pixels > kMostJpegScanPixels) LeaveJpeg(common);
 }
 
 /// False only when memory runs out.
@@ -246,8 +263,8 @@ struct JpegReader {
         errors.manager.error_exit = LeaveJpeg;
         errors.manager.emit_message = LeaveJpegOnWarning;
         created = CreateJpegDecoder(decoder, errors);
-        progress.progress_monitor = LimitJpegScans;
-        decoder.progress = &progress;
+        scans.monitor.progress_monitor = LimitJpegScans;
+        decoder.progress = &scans.monitor;
     }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
@@ -255,7 +272,7 @@ struct JpegReader {
 
     jpeg_decompress_struct decoder{};
     JpegErrors errors;
-    jpeg_progress_mgr progress{};
+    JpegScans scans;
     bool created = false;
 };
 

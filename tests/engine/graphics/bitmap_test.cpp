@@ -184,6 +184,14 @@ TEST(BitmapTest, AJpegOfFarMoreScansThanAPictureNeedsIsRefused) {
     EXPECT_EQ(usual->width, 512);
     EXPECT_EQ(usual->At(511, 511), (Pixel{128, 128, 128, 255}));
     EXPECT_FALSE(Bitmap::Decode(ProgressiveJpeg(1000)));
+
+    // A large picture allows fewer, since each of them costs more.
+    constexpr int kWidth = Bitmap::kMaxSide;
+    constexpr int kHeight = Bitmap::kMaxSide / 2;
+    const std::optional<Bitmap> large = Bitmap::Decode(ProgressiveJpeg(12, kWidth, kHeight));
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->At(kWidth - 1, kHeight - 1), (Pixel{128, 128, 128, 255}));
+    EXPECT_FALSE(Bitmap::Decode(ProgressiveJpeg(80, kWidth, kHeight)));
 }
 
 TEST(BitmapTest, ADamagedJpegIsRefusedAtItsFirstFault) {
