@@ -40,6 +40,31 @@ public:
     SessionBus& operator=(const SessionBus&) = delete;
 };
 
+/// The desktop's libraries keep one connection to the session bus, and one keyring service on it, for the life of the
+/// process: on the first bus that they met, which they hold on to after it has gone. The game meets one bus in its
+/// life. A test that brings a bus of its own, or none, runs in a process of its own to meet it likewise: true there;
+/// in the test's own process it starts that process, waits for it and takes its verdict.
+bool InOwnProcess() {
+    constexpr std::string_view kMark = "PLEXO_TEST_IN_OWN_PROCESS=1";
+    if (const char* mark = getenv("PLEXO_TEST_IN_OWN_PROCESS"); mark && std::string_view(mark) == "1") return true;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    char* const arguments[] = {self.data(), filter.data(), nullptr};
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    std::string mark(kMark);
+    environment.push_back(mark.data());
+    environment.push_back(nullptr);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environment.data()) == 0) {
+        waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the test failed in its own process, above";
+    return false;
+}
+
 /// A private session bus with a fresh, unlocked keyring on it, from start to end of the test.
 class PrivateKeyring {
 public:
@@ -102,6 +127,7 @@ long PeakMemory() {
 }
 
 TEST(Keyring, KeepsTheKeyOfTheProtectedStoreAndTakesInAnOlderKeyFile) {
+    if (!InOwnProcess()) return;
     const PrivateKeyring keyring;
     const TemporaryFolder data;
     const fs::path folder = data / "protected";
@@ -191,6 +217,7 @@ private:
 };
 
 TEST(Keyring, WhatAStartWithoutTheKeyringSealedStillOpensOnceItAnswersAgain) {
+    if (!InOwnProcess()) return;
     const PrivateKeyring keyring;
     SecretServiceKeyring desktop;
     FickleKeyring fickle(desktop);
@@ -351,6 +378,7 @@ private:
 };
 
 TEST(Keyring, WhereNoneAnswersTheKeyIsAFileAndTheLogSaysSoOnce) {
+    if (!InOwnProcess()) return;
     const TemporaryFolder data;
     // No bus at all; then a bus that takes the connection and never says a word.
     const fs::path socketPath = data / "mute";
