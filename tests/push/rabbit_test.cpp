@@ -88,6 +88,21 @@ std::ptrdiff_t Threads() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
+/// Declared first in a test, it waits at the test's end for the threads that the test started to end, among them those
+/// of links that say goodbye or finish a wait on the network by themselves, so that none is counted in the next test.
+class AllThreadsEnd {
+public:
+    AllThreadsEnd() = default;
+    AllThreadsEnd(const AllThreadsEnd&) = delete;
+    AllThreadsEnd& operator=(const AllThreadsEnd&) = delete;
+    ~AllThreadsEnd() {
+        EXPECT_TRUE(Eventually([this] { return Threads() <= _before; })) << "a thread outlived the test";
+    }
+
+private:
+    const std::ptrdiff_t _before = Threads();
+};
+
 /// The most that the process has held, in kilobytes.
 long PeakMemory() {
     rusage usage{};
@@ -150,6 +165,7 @@ private:
 };
 
 TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
+    const AllThreadsEnd allThreadsEnd;
     RabbitNode node;
     RabbitGame game(node);
     const std::ptrdiff_t threadsOfTheServer = Threads();
@@ -182,6 +198,7 @@ TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
 }
 
 TEST(RabbitMq, AHugePushIsDroppedBeforeTheGameReadsItAndTheNextArrives) {
+    const AllThreadsEnd allThreadsEnd;
     const RabbitNode node;
     RabbitGame game(node);
     game.Launch();
@@ -217,6 +234,7 @@ TEST(RabbitMq, AHugePushIsDroppedBeforeTheGameReadsItAndTheNextArrives) {
 }
 
 TEST(RabbitMq, ExchangesRefusalsAndAWrongPassword) {
+    const AllThreadsEnd allThreadsEnd;
     const RabbitNode node;
     RabbitFactory rabbit;
     std::vector<AmqpNotice> notices;
@@ -251,6 +269,7 @@ TEST(RabbitMq, ExchangesRefusalsAndAWrongPassword) {
 }
 
 TEST(RabbitMq, ABodyLongerThanTheCeilingIsLeftUnreadAndTheLinkGoesOn) {
+    const AllThreadsEnd allThreadsEnd;
     const RabbitNode node;
     RabbitFactory rabbit;
     AmqpSettings settings = node.Settings();
@@ -304,6 +323,7 @@ TEST(RabbitMq, ABodyLongerThanTheCeilingIsLeftUnreadAndTheLinkGoesOn) {
 }
 
 TEST(RabbitMq, ALinkThatLeavesAQueueOrTheNodeWhileLongPushesPourInHoldsNoneOfThem) {
+    const AllThreadsEnd allThreadsEnd;
     const RabbitNode node;
     RabbitFactory rabbit;
     constexpr std::size_t kBody = 32 << 20;
@@ -358,6 +378,7 @@ TEST(RabbitMq, ALinkThatLeavesAQueueOrTheNodeWhileLongPushesPourInHoldsNoneOfThe
 }
 
 TEST(RabbitMq, AProcessForkedAfterLinksEndedLinksOfItsOwnAndLeavesTheParentsThreadsAlone) {
+    const AllThreadsEnd allThreadsEnd;
     // Links that give up at their first failure, whose threads have ended by the fork: more than the system keeps
     // the stacks of for threads to come.
     const int closed = socket(AF_INET, SOCK_STREAM, 0);
@@ -393,6 +414,7 @@ TEST(RabbitMq, AProcessForkedAfterLinksEndedLinksOfItsOwnAndLeavesTheParentsThre
 }
 
 TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTime) {
+    const AllThreadsEnd allThreadsEnd;
     // A listener whose queue is full: the system leaves every further connection to it pending.
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
