@@ -96,6 +96,30 @@ TEST_F(GiftsJourney, TheButtonCountsTheGiftsAndTheWindowKeepsItsSlotsUpToDate) {
     EXPECT_EQ(TextOf("GiftsBadge"), "5");
 }
 
+// The event popup clears the lobby's badges as it opens; the gifts that still wait come back when it closes, by its
+// button or by a tap beside it, without a further count from the server.
+TEST_F(GiftsJourney, TheCountComesBackWhenAnEventPopupClosesUnentered) {
+    Control("event start Comet quorrin");
+    ReachLobby(SceneName::VideoBingoWorld);
+    Control("gift simple");
+    Until([this] { return Sees("GiftsBadge") && TextOf("GiftsBadge") == "5"; }, "five gifts", 5);
+    const std::size_t counts = Requests("GiftsAmount").size();
+
+    for (const std::string_view close : {"EventInfoPopup/Close", "@20,400"}) {
+        SCOPED_TRACE(close);
+        TapWhenReady("Quorrin");
+        UntilReady("EventInfoPopup/Close");
+        EXPECT_FALSE(Sees("GiftsBadge")) << "the popup cleared it";
+        Tap(close);
+        UntilGone("EventInfoPopup");
+        Wait(0.5);
+        EXPECT_TRUE(Sees("GiftsBadge")) << Tree();
+        EXPECT_EQ(TextOf("GiftsBadge"), "5");
+    }
+    EXPECT_EQ(Requests("GiftsAmount").size(), counts);
+    EXPECT_EQ(Get<IScenesManager>().GetCurrentScene(), SceneName::VideoBingoWorld);
+}
+
 TEST_F(GiftsJourney, TheHelpWrapsAroundAndQuotesTheServersOffer) {
     OpenGiftZone();
     Tap("GiftsHelp");

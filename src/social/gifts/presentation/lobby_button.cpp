@@ -1,5 +1,6 @@
 // The gifts' button in the lobby, and what holds its place until the gift zone's packages have come.
 #include "app/popups/dynamic_game_object.h"
+#include "app/popups/popup_signals.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/methods.h"
 #include "engine/text/text.h"
@@ -50,7 +51,9 @@ private:
 };
 PLEXO_COMPONENT(GiftIconInstantiator);
 
-/// It is hidden from its press until the window closes, and counts the gifts each time it appears.
+/// It is hidden from its press until the window closes, and counts the gifts each time it appears. A popup that
+/// clears the lobby's badges as it opens takes the count down only while it covers the button: gifts that still wait
+/// are shown again once it has gone, without asking the server.
 class GiftsButtonView final : public DynamicGameObject {
 public:
     void Describe(Fields& fields) override {
@@ -66,6 +69,7 @@ private:
         _amountChanged->Add(this, &GiftsButtonView::ShowAmount);
         _cleaned->Add(this, [this] { _animator->SetBool("HasGift", false); });
         _closed->Add(this, [this] { GetNode().SetActive(true); });
+        _popupRemoved->Add(this, [this] { ShowAmount(_amount); });
     }
 
     void OnEnable() override {
@@ -94,6 +98,7 @@ private:
     Inject<GiftsAmountNotification> _amountChanged;
     Inject<ClosedGiftZoneNotification> _closed;
     Inject<CleanNotificationsNotification> _cleaned;
+    Inject<ADynamicObjectClosesAction> _popupRemoved;
     Handle<Animator> _animator;
     Handle<Button> _button;
     Handle<Text> _amountText;
