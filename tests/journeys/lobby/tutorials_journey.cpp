@@ -349,5 +349,38 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SlotsBetPageOnScreen,
                          testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1560, 720}, Shape{1440, 960}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
+using WalletPageOnScreen = RoomTutorialOnScreen;
+
+// The page on coins and tickets points up at each of the two counters of the bar.
+TEST_P(WalletPageOnScreen, PointsAtTheCoinsAndTheTickets) {
+    Storage().SetInt("LobbyTutorialSeen", 0);
+    TapWhenReady("WelcomePage/Next");
+    UntilReady("WalletPage/Next");
+    Wait(0.5);
+
+    const bool square = GetParam().width * 3 == GetParam().height * 4;
+    const std::string shape = square ? "WalletPage/Square/" : "WalletPage/Wide/";
+    EXPECT_FALSE(Sees(square ? "WalletPage/Wide/CoinsPointer" : "WalletPage/Square/CoinsPointer"));
+    for (const auto& [pointer, counter] : {std::pair("CoinsPointer", "GamificationBar/Credits"),
+                                           std::pair("TicketsPointer", "GamificationBar/Tickets")}) {
+        SCOPED_TRACE(pointer);
+        const Node& arrow = Find(shape + pointer);
+        ASSERT_TRUE(Sees(shape + pointer));
+        // The point of the arrow lies 18 of its picture's 150 from the arrow's foot, which is its pivot.
+        const Rect local = arrow.LocalRect();
+        const Vec2 tip = arrow.ToWorld().Apply(Vec2{local.Centre().x, local.min.y + local.Size().y * 18 / 150});
+        const Rect bounds = Area(counter);
+        EXPECT_GT(tip.x, bounds.min.x);
+        EXPECT_LT(tip.x, bounds.max.x);
+        EXPECT_LE(tip.y, bounds.max.y);
+        EXPECT_GT(tip.y, bounds.min.y - 20) << "the point stops short of the counter";
+        EXPECT_LT(Area(shape + pointer).Centre().y, tip.y) << "it points up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WalletPageOnScreen,
+                         testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1440, 960}, Shape{1560, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 }  // namespace
 }  // namespace plexo::test
