@@ -205,5 +205,51 @@ TEST_F(SettingsJourney, TheLinksAtTheFootOpenTheirPages) {
                                           "https://www.plexo.example/community"));
 }
 
+struct Shape {
+    int width;
+    int height;
+};
+
+class BarMarksOnScreen : public MenuJourney, public testing::WithParamInterface<Shape> {
+protected:
+    BarMarksOnScreen() {
+        Options().width = GetParam().width;
+        Options().height = GetParam().height;
+    }
+
+    /// News for the backpack and for the menu, each marked on its button in the bar.
+    void ExpectBothMarksApart() {
+        Control("power-up sales 1");
+        Control("push daily-bonus");
+        Until([this] { return Sees("InventoryBadge") && Sees("SettingsMark"); }, "both marks", 5);
+        const Rect strip = Find("GamificationBar/Strip").WorldRect();
+        const Rect backpack = Find("InventoryBadge").WorldRect();
+        const Rect menu = Find("SettingsMark").WorldRect();
+        EXPECT_TRUE(backpack.Intersection(menu).IsEmpty());
+        for (const Rect& mark : {backpack, menu}) {
+            EXPECT_GE(mark.min.x, strip.min.x);
+            EXPECT_LE(mark.max.x, strip.max.x) << "off the screen";
+        }
+    }
+};
+
+// The marks of the backpack and of the menu stand side by side at the bar's right end, in the worlds and the rooms.
+TEST_P(BarMarksOnScreen, TheBackpacksAndTheMenusStandApart) {
+    ReachLobby();
+    ExpectBothMarksApart();
+    for (const SceneName room : {SceneName::Quelmora, SceneName::Zolvani}) {
+        SCOPED_TRACE(EnumName(room));
+        EnterTitle(room);
+        ExpectBothMarksApart();
+        TapWhenReady("GamificationBar/Back");
+        Step();
+        Until("WorldSwitch");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BarMarksOnScreen,
+                         testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1440, 960}, Shape{1560, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 }  // namespace
 }  // namespace plexo::test
