@@ -30,7 +30,7 @@ sigset_t HoldStopSignals() {
 int main(int argc, char** argv) try {
     const platform::Folders folders = platform::Folders::OfUser();
     devserver::ServerOptions options{
-        .database = folders.data / "devserver.sqlite",
+        .database = folders.data / platform::Folders::kServerDatabase,
         .resources = folders.packed.parent_path() / "server",
         .seed = std::random_device()(),
         .startTime = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now())};

@@ -63,8 +63,8 @@ int Main(int argc, char** argv) {
     RabbitFactory broker;
     RecordingAttribution attribution;
     RecordingAnalytics analytics;
-    TestStore store(options.folders.data / "store.json");
-    TestFacebook facebook(options.folders.data / "facebook.txt");
+    TestStore store(options.folders.data / Folders::kTestStore);
+    TestFacebook facebook(options.folders.data / Folders::kTestFacebook);
     TestAds ads;
     SystemEntropy entropy;
     SecretServiceKeyring keyring;

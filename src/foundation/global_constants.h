@@ -83,9 +83,8 @@ inline constexpr char kText[] = "UPDATE_NEEDED_TEXT";
 inline constexpr char kButton[] = "BUTTON_OK";
 }  // namespace MinVersion
 
-/// The two folders lie below the data folder and the packed one.
+/// The folder of the packages below the data folder and the packed one is named by Folders::kPackages.
 namespace AssetBundles {
-inline constexpr char kAssetBundleFolder[] = "AssetBundles";
 inline constexpr char kLoaderImagesFolder[] = "LoaderImages";
 inline constexpr char kAssetBundleVersionFileName[] = "AssetBundleVersion";
 inline constexpr char kAssetBundleAndroidQualityFileName[] = "AssetBundleAndroidQuality";

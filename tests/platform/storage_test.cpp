@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "platform/base/log.h"
@@ -14,6 +15,7 @@
 #include "platform/device/url_opener.h"
 #include "platform/facebook/test_facebook.h"
 #include "platform/files/files.h"
+#include "platform/files/folders.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/protected_store.h"
@@ -100,7 +102,6 @@ TEST(Files, WhatIsMadeForThePlayerIsTheirsAloneWhateverTheUmask) {
         MakeEmptyFile(root / "made/empty");
         MakeFolders(root / "folders/inside");
         MakeOwnerOnlyFolder(root / "closed");
-        EXPECT_THROW(MakeOwnerOnlyFolder(folder / "linked"), FileError);
         umask(before);
         EXPECT_EQ(fs::status(root).permissions(), fs::perms::owner_all);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
@@ -108,6 +109,21 @@ TEST(Files, WhatIsMadeForThePlayerIsTheirsAloneWhateverTheUmask) {
         }
         EXPECT_THROW(MakeEmptyFile(root / "made/empty"), FileError);
     }
+    EXPECT_EQ(fs::status(folder / "elsewhere").permissions(), fs::perms::all);
+    // What the game logs of a folder that it cannot close.
+    const auto refusal = [](const fs::path& path) {
+        try {
+            MakeOwnerOnlyFolder(path);
+        } catch (const FileError& error) {
+            return std::string(error.what());
+        }
+        return std::string("made");
+    };
+    EXPECT_EQ(refusal(folder / "linked"), fmt::format("Cannot make the folder {}: it is a link, and the folder that it "
+                                                      "leads to is left as it is",
+                                                      (folder / "linked").string()));
+    ReplaceFile(folder / "file", "");
+    EXPECT_THAT(refusal(folder / "file"), testing::EndsWith(": something else is there"));
     EXPECT_EQ(fs::status(folder / "elsewhere").permissions(), fs::perms::all);
 
     const mode_t before = umask(022);
@@ -165,6 +181,67 @@ TEST(Files, EverythingInsideAFolderIsClosedWithoutFollowingLinks) {
     EXPECT_EQ(fs::status(outside / "file").permissions(), fs::perms(0666));
     EXPECT_EQ(fs::symlink_status(data / "pipe").permissions(), fs::perms(0666));
     EXPECT_THAT(CloseEverythingInside(folder / "absent"), testing::IsEmpty());
+}
+
+/// A data folder that the player names may hold their own things beside the game's: each keeps its permissions, a
+/// group-shared folder its setgid bit too, and names close to the game's are no less the player's.
+TEST(Files, OnlyTheGamesOwnNamesInADataFolderAreClosed) {
+    const TemporaryFolder folder;
+    const fs::path data = folder / "data";
+    const std::vector<std::string> own{"preferences.json",
+                                       "preferences.json.damaged",
+                                       "preferences.json.damaged3",
+                                       "preferences.json.4242.tmp",
+                                       "protected/Token.sealed",
+                                       "protected/installation.key",
+                                       "cache/banner/v1",
+                                       "cache/packages/abc",
+                                       "AssetBundles/Games/Vantorel/a.pack",
+                                       "device-id",
+                                       "store.json",
+                                       "store.json.damaged",
+                                       "facebook.txt",
+                                       "devserver.sqlite",
+                                       "devserver.sqlite-wal",
+                                       "devserver.sqlite-shm"};
+    const std::vector<std::pair<std::string, mode_t>> theirs{{"shared", 02770},
+                                                             {"shared/notes", 0660},
+                                                             {"www", 0755},
+                                                             {"www/index.html", 0644},
+                                                             {"preferences.json.old", 0644},
+                                                             {"cache2", 0755},
+                                                             {"device-id.damaged.x", 0644},
+                                                             {".damaged", 0644},
+                                                             {"devserver.sqlite-backup", 0644}};
+    for (const std::string& file : own) ReplaceFile(data / file, "x", FileAccess::Everyone);
+    for (const auto& [name, mode] : theirs) {
+        if (mode & S_IXUSR) {
+            fs::create_directories(data / name);
+        } else {
+            ReplaceFile(data / name, "theirs", FileAccess::Everyone);
+        }
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        ASSERT_EQ(chmod(entry.path().c_str(), entry.is_directory() ? 0777 : 0666), 0);
+    }
+    for (const auto& [name, mode] : theirs) ASSERT_EQ(chmod((data / name).c_str(), mode), 0) << name;
+    const auto modeOf = [](const fs::path& path) {
+        struct stat facts{};
+        EXPECT_EQ(lstat(path.c_str(), &facts), 0) << path;
+        return facts.st_mode & 07777;
+    };
+
+    EXPECT_THAT(CloseEverythingInside(data, Folders::IsKeptInData), testing::IsEmpty());
+    for (const auto& [name, mode] : theirs) EXPECT_EQ(modeOf(data / name), mode) << name;
+    for (const std::string& file : own) {
+        EXPECT_EQ(modeOf(data / file), 0600u) << file;
+        for (fs::path above = fs::path(file).parent_path(); !above.empty(); above = above.parent_path()) {
+            EXPECT_EQ(modeOf(data / above), 0700u) << above;
+        }
+    }
+    EXPECT_EQ(NamedAfter("p.json.damaged12"), "p.json");
+    EXPECT_EQ(NamedAfter("p.json.7.tmp"), "p.json");
+    for (const char* name : {"p.json", "p.json.x.tmp", ".7.tmp", "p.json.damagedx"}) EXPECT_EQ(NamedAfter(name), name);
 }
 
 TEST(Zip, ReadsEntriesWholeAndAsStreams) {
@@ -308,15 +385,31 @@ TEST(Preferences, AWriteThatFailsIsReportedByALaterSaveAndTriedAgain) {
     EXPECT_EQ(FilePreferences(folder / "blocked" / "p.json").GetInt("id"), 7);
 }
 
-TEST(Preferences, ADamagedFileIsSetAside) {
+/// Only the latest copy is kept, whatever stood there before, so that a file damaged at every start costs no more disk
+/// for each. The numbered copies of older builds go with it.
+TEST(Preferences, ADamagedFileIsSetAsideInPlaceOfTheCopyBefore) {
     const TemporaryFolder folder;
-    for (const char* damaged : {"{\"cut", "[]"}) {
-        ReplaceFile(folder / "p.json", damaged);
+    for (int older = 2; older <= 4; ++older) ReplaceFile(folder / fmt::format("p.json.damaged{}", older), "older");
+    ReplaceFile(folder / "p.json.damaged9", "not in the row");
+    for (const char* damaged : {"{\"cut", "[]", "folder", "{\"again"}) {
+        SCOPED_TRACE(damaged);
+        fs::remove_all(folder / "p.json");
+        if (damaged == std::string_view("folder")) {
+            fs::create_directories(folder / "p.json" / "inside");
+        } else {
+            ReplaceFile(folder / "p.json", damaged);
+        }
         FilePreferences(folder / "p.json").SetInt("fresh", 1);
+        EXPECT_EQ(FilePreferences(folder / "p.json").GetInt("fresh"), 1);
+        if (damaged == std::string_view("folder")) {
+            EXPECT_TRUE(fs::is_directory(folder / "p.json.damaged"));
+        } else {
+            EXPECT_EQ(ReadFile(folder / "p.json.damaged"), damaged);
+        }
     }
-    EXPECT_EQ(ReadFile(folder / "p.json.damaged"), "{\"cut");
-    EXPECT_EQ(ReadFile(folder / "p.json.damaged2"), "[]");
-    EXPECT_EQ(FilePreferences(folder / "p.json").GetInt("fresh"), 1);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"p.json", "p.json.damaged", "p.json.damaged9"}));
 }
 
 TEST(Preferences, AFileLargerThanTheyEverAreIsSetAsideUnread) {
@@ -519,7 +612,7 @@ TEST(StandIns, AFileTooLargeOrNoFileIsSetAsideUnread) {
         fs::remove(folder / file);
         ASSERT_EQ(mkfifo((folder / file).c_str(), 0600), 0);
         start(file);
-        EXPECT_TRUE(fs::is_fifo(folder / (std::string(file) + ".damaged2")));
+        EXPECT_TRUE(fs::is_fifo(folder / (std::string(file) + ".damaged")));
     }
     EXPECT_LT(PeakMemory() - before, 64 << 10);
 }

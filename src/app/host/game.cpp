@@ -7,24 +7,29 @@ namespace plexo::app {
 
 Game::Game(const LaunchOptions& options, const Ports& ports)
     : _options(options),
-      _preferences(options.folders.data / "preferences.json"),
-      _protectedStore(options.folders.data / "protected", ports.keyring),
+      _preferences(options.folders.data / Folders::kPreferences),
+      _protectedStore(options.folders.data / Folders::kProtected, ports.keyring),
       _engine({options.seed, options.startTime}) {
     // The player's data, the sealed secrets above all, is nobody else's business. A data folder behind a link is left
     // as the player made it, but what the game keeps inside is closed all the same: each folder on its own, each file
-    // as it is written, and at every start whatever an older build or the umask left open.
-    for (const auto& folder : {options.folders.data, options.folders.data / "protected", options.folders.cache}) {
+    // as it is written, and at every start whatever an older build or the umask left open. The data folder may be one
+    // that the player named and keeps other things in: only the game's own names there are the game's to close.
+    const Folders& folders = options.folders;
+    for (const auto& folder : {folders.data, folders.data / Folders::kProtected, folders.cache}) {
         try {
             MakeOwnerOnlyFolder(folder);
         } catch (const FileError& error) {
             Log::Warning("{}", error.what());
         }
     }
-    std::vector<std::filesystem::path> owned{options.folders.data};
-    const std::filesystem::path cacheInData = options.folders.cache.lexically_relative(options.folders.data);
-    if (cacheInData.empty() || *cacheInData.begin() == "..") owned.push_back(options.folders.cache);
-    for (const auto& folder : owned) {
-        for (const std::string& trouble : CloseEverythingInside(folder)) Log::Warning("{}", trouble);
+    for (const std::string& trouble : CloseEverythingInside(folders.data, Folders::IsKeptInData)) {
+        Log::Warning("{}", trouble);
+    }
+    // A cache of its own is the game's all through; one that is the data folder itself is not.
+    const std::filesystem::path cacheInData = folders.cache.lexically_relative(folders.data);
+    const std::string first = cacheInData.empty() ? ".." : cacheInData.begin()->string();
+    if (first != "." && (first == ".." || !Folders::IsKeptInData(first))) {
+        for (const std::string& trouble : CloseEverythingInside(folders.cache)) Log::Warning("{}", trouble);
     }
     Container& services = _engine.Services();
     services.BindReference(_options);

@@ -8,11 +8,11 @@ namespace plexo::managers {
 
 /// Where games are unzipped. It is searched before the packed folder.
 inline std::filesystem::path DownloadFolder(const Folders& folders) {
-    return folders.data / GlobalConstants::AssetBundles::kAssetBundleFolder;
+    return folders.data / Folders::kPackages;
 }
 
 inline std::filesystem::path PackedFolder(const Folders& folders) {
-    return folders.packed / GlobalConstants::AssetBundles::kAssetBundleFolder;
+    return folders.packed / Folders::kPackages;
 }
 
 /// The key under which an installed game package's version is stored.

@@ -9,6 +9,7 @@
 #include "platform/base/numbers.h"
 #include "platform/crypto/crypto.h"
 #include "platform/files/files.h"
+#include "platform/files/folders.h"
 #include "platform/text/encoding.h"
 #include "platform/text/strings.h"
 
@@ -46,7 +47,7 @@ std::optional<int> ProcessorMegahertz() {
 }  // namespace
 
 std::string InstallationId(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path file = dataFolder / "device-id";
+    const std::filesystem::path file = dataFolder / Folders::kInstallationId;
     // Far more than an id, and far less than would cost a start to read.
     std::string id = ReadTrimmed(file, 4096);
     if (id.size() != 2 * kIdBytes || id.find_first_not_of("0123456789abcdef") != id.npos) {

@@ -18,6 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What a set-aside copy and a draft add to the name of their file.
+constexpr std::string_view kSetAside = ".damaged";
+constexpr std::string_view kDraft = ".tmp";
+
 /// An open file whose failures throw.
 class File {
 public:
@@ -89,9 +93,14 @@ mode_t ModeOf(FileAccess access) {
 void LetOnlyTheOwnerIn(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0) {
-        FailFolder(folder, errno == ELOOP     ? "it is a link, and the folder that it leads to is left as it is"
-                           : errno == ENOTDIR ? "something else is there"
-                                              : std::generic_category().message(errno));
+        const int error = errno;
+        // Asking for a folder, a link is refused as no folder before it is refused as a link.
+        struct stat facts{};
+        const bool link =
+            (error == ELOOP || error == ENOTDIR) && lstat(folder.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode);
+        FailFolder(folder, link               ? "it is a link, and the folder that it leads to is left as it is"
+                           : error == ENOTDIR ? "something else is there"
+                                              : std::generic_category().message(error));
     }
     const bool changed = fchmod(descriptor, S_IRWXU) == 0;
     const int error = errno;
@@ -104,7 +113,7 @@ void LetOnlyTheOwnerIn(const fs::path& folder) {
 /// the top is the caller's.
 class Closer {
 public:
-    explicit Closer(std::vector<std::string>& troubles) : _troubles(troubles) {}
+    Closer(std::vector<std::string>& troubles, const NameFilter& only) : _troubles(troubles), _only(only) {}
 
     void Close(int folder, const fs::path& path, int depth) {
         const int copy = dup(folder);
@@ -117,6 +126,7 @@ public:
         while (const dirent* entry = readdir(listing)) {
             const std::string_view name = entry->d_name;
             if (name == "." || name == "..") continue;
+            if (depth == 1 && _only && !_only(name)) continue;
             if (_left == 0) {
                 Trouble(path, fmt::format("more than {} entries, and those after them are left as they are",
                                           kMostClosedEntries));
@@ -164,6 +174,7 @@ private:
 
     static constexpr std::size_t kMostTroubles = 8;
     std::vector<std::string>& _troubles;
+    const NameFilter& _only;
     std::size_t _left = kMostClosedEntries;
 };
 
@@ -185,7 +196,7 @@ std::optional<std::string> TryReadFile(const fs::path& path, std::uint64_t mostB
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes, FileAccess access) {
-    const fs::path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
+    const fs::path draft = fmt::format("{}.{}{}", path.string(), gettid(), kDraft);
     std::error_code ignored;
     try {
         if (path.has_parent_path()) MakeFolders(path.parent_path(), access);
@@ -220,13 +231,22 @@ void MakeFolders(const fs::path& folder, FileAccess access) {
 }
 
 bool SetAside(const fs::path& path) {
+    // One more copy for every start that finds the file damaged again would have no end.
+    const fs::path target = fmt::format("{}{}", path.string(), kSetAside);
     std::error_code error;
-    fs::path target = path.string() + ".damaged";
-    for (int number = 2; fs::exists(target, error); ++number) {
-        target = fmt::format("{}.damaged{}", path.string(), number);
-    }
     fs::rename(path, target, error);
-    return !error;
+    if (error == std::errc::is_a_directory || error == std::errc::not_a_directory ||
+        error == std::errc::directory_not_empty || error == std::errc::file_exists) {
+        // A folder set aside before in place of a file now, or the other way round.
+        fs::remove_all(target, error);
+        if (!error) fs::rename(path, target, error);
+    }
+    if (error) return false;
+    // And those that older builds numbered on, from 2.
+    std::error_code ignored;
+    int number = 2;
+    while (fs::remove_all(fmt::format("{}{}{}", path.string(), kSetAside, number), ignored) > 0) ++number;
+    return true;
 }
 
 bool SetAsideUnlessFile(const fs::path& path) {
@@ -234,6 +254,21 @@ bool SetAsideUnlessFile(const fs::path& path) {
     const fs::file_status status = fs::status(path, error);
     if (fs::is_regular_file(status) || !fs::exists(fs::symlink_status(path, error))) return true;
     return SetAside(path);
+}
+
+std::string_view NamedAfter(std::string_view name) {
+    const auto digits = [](std::string_view text) {
+        return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (name.ends_with(kDraft)) {
+        const std::string_view numbered = name.substr(0, name.size() - kDraft.size());
+        const std::size_t dot = numbered.rfind('.');
+        if (dot != numbered.npos && dot > 0 && dot + 1 < numbered.size() && digits(numbered.substr(dot + 1)))
+            return name.substr(0, dot);
+    }
+    const std::size_t copy = name.rfind(kSetAside);
+    if (copy != name.npos && copy > 0 && digits(name.substr(copy + kSetAside.size()))) return name.substr(0, copy);
+    return name;
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -256,7 +291,7 @@ void MakeOwnerOnlyFolder(const fs::path& folder) {
     LetOnlyTheOwnerIn(folder);
 }
 
-std::vector<std::string> CloseEverythingInside(const fs::path& folder) {
+std::vector<std::string> CloseEverythingInside(const fs::path& folder, const NameFilter& only) {
     std::vector<std::string> troubles;
     // The folder itself may be a link, to wherever the player chose to keep the game's data.
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -266,7 +301,7 @@ std::vector<std::string> CloseEverythingInside(const fs::path& folder) {
                 fmt::format("{} cannot be closed: {}", folder.string(), std::generic_category().message(errno)));
         return troubles;
     }
-    Closer(troubles).Close(opened, folder, 1);
+    Closer(troubles, only).Close(opened, folder, 1);
     close(opened);
     return troubles;
 }

@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/files/files.h"
@@ -29,12 +31,24 @@ fs::path PackedFolder() {
 
 }  // namespace
 
+bool Folders::IsKeptInData(std::string_view name) {
+    const std::string_view origin = NamedAfter(name);
+    constexpr std::array<std::string_view, 8> kKept{kPreferences,    kProtected, kCache,        kPackages,
+                                                    kInstallationId, kTestStore, kTestFacebook, kServerDatabase};
+    if (std::ranges::find(kKept, origin) != kKept.end()) return true;
+    // The database's log of writes, its index of shared memory and the journal of a transaction.
+    constexpr std::string_view kDatabase = kServerDatabase;
+    constexpr std::array<std::string_view, 3> kBeside{"-wal", "-shm", "-journal"};
+    return origin.starts_with(kDatabase) &&
+           std::ranges::find(kBeside, origin.substr(kDatabase.size())) != kBeside.end();
+}
+
 Folders Folders::OfUser() {
     return {UserFolder("XDG_DATA_HOME", ".local/share"), UserFolder("XDG_CACHE_HOME", ".cache"), PackedFolder()};
 }
 
 Folders Folders::Under(const fs::path& root) {
-    return {root, root / "cache", PackedFolder()};
+    return {root, root / kCache, PackedFolder()};
 }
 
 fs::path ProgramFolder() {

@@ -761,9 +761,28 @@ TEST_F(HostileFiles, LongAndHostileLinksCostNoStartAndNoPlay) {
     EXPECT_EQ(Requests("SocialPromoRedeem").size(), 2 * 4);
 }
 
+/// What the player keeps beside the game's files in a data folder that they named, as a new player would: a folder
+/// shared with their group, which hands its group on to what is made in it, and a web folder with its page.
+constexpr std::pair<std::string_view, mode_t> kTheirOwn[] = {
+    {"shared", 02770}, {"shared/notes", 0660}, {"www", 0755}, {"www/index.html", 0644}, {"preferences.json.old", 0644}};
+
+/// Makes what is missing of them, and gives each its mode again.
+void PlantTheirOwn(const fs::path& folder) {
+    for (const auto& [name, mode] : kTheirOwn) {
+        if (!fs::exists(folder / name) && (mode & S_IXUSR)) fs::create_directory(folder / name);
+        if (!fs::exists(folder / name)) ReplaceFile(folder / name, "theirs", FileAccess::Everyone);
+        ASSERT_EQ(chmod((folder / name).c_str(), mode), 0) << name;
+    }
+}
+
+bool IsTheirOwn(const fs::path& relative) {
+    return std::ranges::any_of(kTheirOwn, [&](const auto& own) { return *relative.begin() == own.first; });
+}
+
 /// Whatever the umask of whoever starts the game, nobody else may look into what it keeps, the sealed secrets above
 /// all: in a data folder of its own, or in one behind a link, which keeps the permissions that the player gave it. What
-/// an older build left open there, under a loose umask, is closed again at the next start.
+/// an older build left open there, under a loose umask, is closed again at the next start. What else the player keeps
+/// there stays exactly as they left it, and the log says that a folder behind a link is left as it is.
 TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereverItsFolderLeads) {
     const fs::path linked = DataFolder().string() + "-linked";
     constexpr fs::perms kTheirs = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
@@ -792,13 +811,23 @@ TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereve
             }
         } else {
             fs::remove_all(DataFolder());
-            if (behindALink) fs::create_directory(linked);
+            fs::create_directory(behindALink ? linked : DataFolder());
         }
+        const fs::path folder = behindALink ? linked : DataFolder();
+        PlantTheirOwn(folder);
         if (behindALink) {
             fs::permissions(linked, kTheirs);
             fs::create_directory_symlink(linked, DataFolder());
         }
         const mode_t before = umask(round == Round::LeftOpenBehindALink ? 022 : 0);
+        Log::SetLevel(LogLevel::Warning);
+        testing::internal::CaptureStderr();
+        GetGame();
+        Log::SetLevel(LogLevel::Off);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string_view leftAlone = "it is a link, and the folder that it leads to is left as it is";
+        EXPECT_EQ(log.find(leftAlone) != log.npos, behindALink) << log;
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("something else is there"))) << log;
         // Connected, the player's token is sealed; the title is downloaded and installed; the pictures are cached.
         // A round that keeps the data of the one before is connected already.
         ReachLobby();
@@ -816,10 +845,15 @@ TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereve
         umask(before);
         EXPECT_TRUE(installed);
 
-        const fs::path folder = behindALink ? linked : DataFolder();
         EXPECT_EQ(fs::status(folder).permissions(), behindALink ? kTheirs : fs::perms::owner_all);
+        for (const auto& [name, mode] : kTheirOwn) {
+            struct stat facts{};
+            ASSERT_EQ(lstat((folder / name).c_str(), &facts), 0) << name;
+            EXPECT_EQ(facts.st_mode & 07777, mode) << name;
+        }
         std::set<std::string> kinds;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (IsTheirOwn(entry.path().lexically_relative(folder))) continue;
             const bool isFolder = entry.is_directory();
             const fs::perms expected = isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
             EXPECT_EQ(entry.symlink_status().permissions(), expected) << entry.path();

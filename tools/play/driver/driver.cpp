@@ -32,7 +32,7 @@ Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _folder(_options.data.empty() ? MakeTemporaryFolder() : _options.data) {
     fs::create_directories(_folder);
     _server = std::make_unique<devserver::Server>(
-        devserver::ServerOptions{.database = _options.data.empty() ? fs::path() : _folder / "devserver.sqlite",
+        devserver::ServerOptions{.database = _options.data.empty() ? fs::path() : _folder / Folders::kServerDatabase,
                                  .resources = Folders::Under(_folder).packed.parent_path() / "server"});
     _relay = std::make_unique<devserver::PushRelay>(*_server, _broker, AmqpSettings{.host = "memory"});
     _server->Routing().Control("drop-link", [this](devserver::Server&, devserver::Arguments&) {

@@ -130,8 +130,8 @@ private:
     RecordingUrlOpener _urlOpener;
     RecordingAttribution _attribution;
     RecordingAnalytics _analytics;
-    TestStore _store{Folders::Under(_folder).data / "store.json"};
-    TestFacebook _facebook{Folders::Under(_folder).data / "facebook.txt"};
+    TestStore _store{Folders::Under(_folder).data / Folders::kTestStore};
+    TestFacebook _facebook{Folders::Under(_folder).data / Folders::kTestFacebook};
     TestAds _ads;
     // A run repeats exactly, ids included.
     SeededEntropy _entropy{1};
