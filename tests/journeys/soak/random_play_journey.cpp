@@ -167,12 +167,15 @@ protected:
         if (ended == _gamesChecked || !ReadyForTheNextGame()) return;
         _gamesChecked = ended;
         ++_balanceChecks;
+        const DateTime since = Server().Now();
+        const auto waited = [&] { _comparing += Server().Now() - since; };
         std::string server;
         for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame); frame += 3) {
             server = CreditsAsShown(Control("balance").At("credits").AsInteger());
-            if (TextOf(kCredits) == server) return;
+            if (TextOf(kCredits) == server) return waited();
             Step(3);
         }
+        waited();
         ADD_FAILURE() << fmt::format("After game {} the screen shows {} credits and the server has {}", ended,
                                      TextOf(kCredits), server);
     }
@@ -223,9 +226,10 @@ protected:
         fmt::print(
             "{} different controls were pressed; {} spins and {} bingo rounds were played, {} and {} of them paid, and "
             "{} rounds ended; {:.0f} s were spent in rooms; the balance shown was compared with the server's {} "
-            "times.\n",
+            "times, waiting {:.0f} s in all for it to come to the server's.\n",
             _presses.size(), spins.times, rounds.times, spins.won, rounds.won, PlayedAt(kEndOfBet, "balance").times,
-            std::chrono::duration<double>(_inRooms).count(), _balanceChecks);
+            std::chrono::duration<double>(_inRooms).count(), _balanceChecks,
+            std::chrono::duration<double>(_comparing).count());
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
         const std::vector<devserver::LoggedRequest> log = Requests("*");
@@ -247,6 +251,8 @@ protected:
     DateTime _switchBy;
     /// Of the game time, what began in a room.
     DateTime::duration _inRooms{};
+    /// Of the game time, what went on waiting for the balance shown to come to the server's, when nothing is played.
+    DateTime::duration _comparing{};
     /// The games that had ended when the balance was last compared with the server's.
     int _gamesChecked = 0;
     int _balanceChecks = 0;
@@ -274,9 +280,11 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
     }
 
     // The pressing plays in the rooms most of the time, and the rooms go on playing: one that stops after its first
-    // games, or before the second half of the run, falls short. The bars are for the game time that the log covers.
+    // games, or before the second half of the run, falls short. The bars are for the game time that the log covers,
+    // less the time spent waiting for the balance shown, when nothing was pressed.
     const std::vector<devserver::LoggedRequest> log = Requests("*");
-    const double minutes = (log.back().seconds - log.front().seconds) / 60;
+    const double minutes =
+        (log.back().seconds - log.front().seconds - std::chrono::duration<double>(_comparing).count()) / 60;
     const double halfway = (log.front().seconds + log.back().seconds) / 2;
     const auto atLeast = [&](double perMinute) { return static_cast<int>(perMinute * minutes); };
     const Played spins = PlayedAt(kSpin, "Won");
