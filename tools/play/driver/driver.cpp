@@ -217,6 +217,9 @@ void Driver::SendToBackground(double seconds) {
     Loop& loop = GetGame().GetEngine().Get<Loop>();
     loop.FireGuarded(loop.OnFocus, false);
     loop.FireGuarded(loop.OnPause, true);
+    // The long frame is a frame like any other: it waits for the work given so far, or where its result lands would
+    // depend on how busy the machine is.
+    if (_options.awaitBackground) GetGame().GetEngine().Get<Background>().Finish();
     GetGame().Step(seconds);
     loop.FireGuarded(loop.OnPause, false);
     loop.FireGuarded(loop.OnFocus, true);

@@ -1,0 +1,34 @@
+// The driver's own promise: with the work given to Background awaited, a run repeats exactly, however busy the machine.
+#include <thread>
+
+#include "engine/core/background.h"
+#include "engine/core/clock.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+/// Notes the frame in which slow work given to Background is answered.
+Routine AwaitSlowWork(Background* background, const Clock* clock, std::shared_ptr<std::int64_t> answeredIn) {
+    co_await background->Run<int>([] {
+        // As a file read on a busy disk, or on a machine whose cores are all taken.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return 0;
+    });
+    *answeredIn = clock->Frame();
+}
+
+// Going to the background is one long frame. Work given in the frame before it is answered in it, as in any other
+// frame, and not in the one after when the work happens to take longer than the game does to get there.
+TEST_F(Journey, WorkGivenJustBeforeTheGameGoesToTheBackgroundIsAnsweredInTheLongFrame) {
+    ReachLobby();
+    const Object owner;
+    const auto answeredIn = std::make_shared<std::int64_t>(-1);
+    Get<Routines>().Start(&owner, AwaitSlowWork(&Get<Background>(), &Get<Clock>(), answeredIn));
+    const std::int64_t before = Get<Clock>().Frame();
+    SendToBackground(10);
+    EXPECT_EQ(*answeredIn, before + 1);
+}
+
+}  // namespace
+}  // namespace plexo::test
