@@ -122,9 +122,9 @@ protected:
     static constexpr int kLoaderFrames = 18;
     static constexpr int kGameFrames = 50;
 
-    void ExpectNoErrorSince(std::size_t reported, const std::vector<ReportErrorVO>& reports) {
+    void ExpectNoError(const std::vector<ReportErrorVO>& reports) {
         EXPECT_FALSE(Sees("PopUpGeneralError")) << Tree();
-        for (std::size_t i = reported; i < reports.size(); ++i) ADD_FAILURE() << "Reported: " << reports[i].message;
+        for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
     }
 
     /// The game is downloaded whole and played, from the packages that the ends left behind.
@@ -164,7 +164,7 @@ TEST_F(UnzippingDownload, TheServersClosingInEachFrameOfEitherUnzippingShowOnlyT
             Control("push maintenance");
             UntilReady("SupportButton");
             Wait(2);
-            ExpectNoErrorSince(0, reports);
+            ExpectNoError(reports);
             ASSERT_FALSE(HasFailure());
             Quit();
         }
@@ -181,7 +181,7 @@ TEST_F(UnzippingDownload, ARestartDuringEitherUnzippingDownloadsTheGameAgainWhol
         const auto& reports = RecordReports();
         ReachLobby();
         Wait(2);
-        ExpectNoErrorSince(0, reports);
+        ExpectNoError(reports);
         EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen());
     }
     ExpectTheNextDownloadToPlay();
