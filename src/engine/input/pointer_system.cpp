@@ -107,6 +107,7 @@ void PointerSystem::OnInjected() {
 
 void PointerSystem::Dispatch() {
     _overUi.clear();
+    if (!_input->Touches().empty()) _loop->FireGuarded(OnTouches);
     for (const Touch& touch : _input->Touches()) Follow(touch);
     if (!_presses.contains(Input::kMouse)) FollowMouse();
 }

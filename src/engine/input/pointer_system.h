@@ -32,6 +32,8 @@ public:
 
     /// Any press, before its handlers are told.
     Event<PointerEvent> OnPress;
+    /// Each frame in which a pointer is down or has just been lifted, before any handler is told of it.
+    Event<> OnTouches;
 
 private:
     struct UiHit {

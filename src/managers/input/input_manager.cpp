@@ -17,6 +17,8 @@ void InputManager::CleanEvents() {
 
 void InputManager::OnInjected() {
     _loop->OnPause.Add(this, &InputManager::RepeatTouchUps);
+    // A button may send a request from the very handler that hears the touch, and the request must count it.
+    _pointers->OnTouches.Add(this, [this] { _lastTouch->UpdateLastTouchTime(); });
 }
 
 void InputManager::Tick() {

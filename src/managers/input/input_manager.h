@@ -24,6 +24,7 @@ private:
 
     Inject<Loop> _loop;
     Inject<InputInterpreter> _interpreter;
+    Inject<PointerSystem> _pointers;
     Inject<LastTouchClock> _lastTouch;
 };
 

@@ -56,6 +56,22 @@ TEST_F(NickJourney, ATakenNickBringsSuggestionsAndOneIsSentAtOnce) {
     EXPECT_EQ(TextOf("WaitForEdit/Days"), "2");
 }
 
+TEST_F(NickJourney, ANickConfirmedAWhileAfterTypingTellsTheServerThatThePlayerIsHere) {
+    OpenZone();
+    Choose("EditNick");
+    Type("Lucky42");
+    Press(Key::Enter);
+    UntilReady("NickConfirmationPopup/Confirm");
+    Wait(1);
+    // The button sends the request from the handler that hears the press.
+    TapWhenReady("NickConfirmationPopup/Confirm");
+    Until([this] { return !Requests("ChangeNick").empty(); }, "the nick sent");
+    const std::optional<std::string> idle =
+        Requests("ChangeNick").at(0).request.headers.Find("milliseconds-since-last-touch");
+    ASSERT_TRUE(idle);
+    EXPECT_LT(std::stoi(*idle), 10);
+}
+
 TEST_F(NickJourney, ARefusalSaysWhyAndTryingAgainFocusesTheField) {
     OpenZone(R"({"nick": "Ana"})");
     Choose("EditNick");

@@ -42,6 +42,23 @@ TEST_F(TouchTest, AFingerIsReportedFromDownToUpAndResetsTheIdleClock) {
     EXPECT_EQ(heard, Lines{"down"});
 }
 
+// A button may send a request from its own handler, and the request tells the server how long the player was idle.
+TEST_F(TouchTest, WhatHearsATouchFindsTheIdleClockResetByItAlready) {
+    const Node& canvas = MakeCanvas("  - {name: Play, size: 200, components: [Image, Button, UiReceiver]}");
+    const auto& idle = Project().Resolve<LastTouchClock>();
+    std::vector<Int> idleWhenHeard;
+    const auto note = [&] { idleWhenHeard.push_back(idle.MillisecondsSinceLastTouch()); };
+    On<UiReceiver>(canvas, "Play").OnTouch.Add(this, note);
+    On<UiReceiver>(canvas, "Play").OnRelease.Add(this, note);
+    On<Button>(canvas, "Play").OnClick.Add(this, note);
+
+    Run(2);
+    Press({0, 0});
+    Run(1);
+    Release();
+    EXPECT_EQ(idleWhenHeard, (std::vector<Int>{0, 0, 0})) << "down, then up and click";
+}
+
 TEST_F(TouchTest, TheMouseMovesOnlyBeyondAPixelAndAClearedPressStaysForgotten) {
     const auto phase = [&] { return Interpreter().GetTouch(InputInterpreter::kMouseFingerId).value().touchPhase; };
     Record(Manager().OnTouchUp, "up");
