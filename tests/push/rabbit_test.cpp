@@ -69,6 +69,9 @@ public:
                                                       [&](const std::string& line) { return Contains(line, remote); }));
     }
 
+    /// Its warnings and errors.
+    std::string Log() const { return ReadFile(_folder.Path() / "log"); }
+
     int port = 20000 + getpid() % 3000 * 3;
 
 private:
@@ -195,6 +198,26 @@ TEST(RabbitMq, PushesArriveAcrossARestartOfTheNodeAndOfTheGame) {
     expectAPush();
     game.End();
     EXPECT_TRUE(Eventually([&] { return node.Links() == 1 && Threads() == threadsOfTheServer; }));
+}
+
+// As when the window closes: the game lets go of its link and then the factory goes, after which the process ends and
+// cuts whatever link is still open.
+TEST(RabbitMq, ALinkLetGoOfJustBeforeItsFactoryEndsHasSaidGoodbyeOnceTheFactoryIsGone) {
+    const AllThreadsEnd allThreadsEnd;
+    const RabbitNode node;
+    auto rabbit = std::make_unique<RabbitFactory>();
+    auto connection = rabbit->Create(node.Settings());
+    connection->Connect();
+    ASSERT_TRUE(Eventually([&] {
+        const auto notices = connection->TakeNotices();
+        return std::ranges::count(notices, Kind::Connected, &AmqpNotice::kind) > 0;
+    }));
+    ASSERT_EQ(node.Links(), 1);
+    connection.reset();
+    rabbit.reset();
+    EXPECT_EQ(node.Links(), 0);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_THAT(node.Log(), testing::Not(testing::HasSubstr("unexpectedly closed")));
 }
 
 TEST(RabbitMq, AHugePushIsDroppedBeforeTheGameReadsItAndTheNextArrives) {
@@ -413,7 +436,7 @@ TEST(RabbitMq, AProcessForkedAfterLinksEndedLinksOfItsOwnAndLeavesTheParentsThre
     close(closed);
 }
 
-TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTime) {
+TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndItsFactoryWaitsForItOnlyAMoment) {
     const AllThreadsEnd allThreadsEnd;
     // A listener whose queue is full: the system leaves every further connection to it pending.
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -426,15 +449,19 @@ TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTime) {
     const int filler = socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_EQ(connect(filler, raw, length), 0);
 
-    RabbitFactory rabbit;
-    auto connection = rabbit.Create({.host = "127.0.0.1", .amqpPort = ntohs(address.sin_port), .username = "plexo"});
+    auto rabbit = std::make_unique<RabbitFactory>();
+    auto connection = rabbit->Create({.host = "127.0.0.1", .amqpPort = ntohs(address.sin_port), .username = "plexo"});
     connection->Connect();
     std::this_thread::sleep_for(300ms);
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     connection.reset();
     // Waiting on the network would take the rest of the link's patience in connecting, seconds; letting go is a
     // moment's work, which even a machine too busy to be fair to the test does well within this.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    // The factory's end, at the game's quit, waits a second for a goodbye that this link will never say.
+    start = std::chrono::steady_clock::now();
+    rabbit.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);
     close(filler);
     close(listener);
 }

@@ -20,6 +20,11 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = AmqpNotice::Kind;
 
+/// The longest that the factory's end waits for its links' goodbyes: a moment on any network.
+constexpr auto kGoodbyeTime = 1s;
+
+}  // namespace
+
 /// Keeps a link up on a thread of its own, which alone touches it. It outlives the connection that made it, for as long
 /// as its last wait on the network lasts.
 class RabbitWorker final {
@@ -34,6 +39,11 @@ public:
         if (cut && _socket >= 0) shutdown(_socket, SHUT_RDWR);
     }
     bool HasEnded() const { return _ended; }
+    /// False when `deadline` came first. One that never started has nothing to wait for.
+    bool AwaitEnd(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_until(lock, deadline, [this] { return !_started || _ended; });
+    }
 
     void Reset() {
         Post([](RabbitLink&) { throw RabbitLink::Lost("The connection was reset"); });
@@ -76,6 +86,8 @@ public:
         Post([=](RabbitLink& link) { link.DeleteExchange(name); });
     }
 
+    /// Before its thread is made.
+    void MarkStarted() { _started = true; }
     void Work() {
         // Writing to a TLS socket that has just been closed would end the process.
         sigset_t signals;
@@ -91,7 +103,9 @@ public:
             }
             if (!Pause(std::chrono::seconds(_settings.reconnectInterval))) break;
         }
+        const std::scoped_lock lock(_mutex);
         _ended = true;
+        _changed.notify_all();
     }
 
 private:
@@ -172,8 +186,11 @@ private:
     std::deque<Command> _commands;
     std::vector<AmqpNotice> _notices;
     int _socket = -1;
+    std::atomic<bool> _started = false;
     std::atomic<bool> _ended = false;
 };
+
+namespace {
 
 class Workers;
 Workers& TheWorkers();
@@ -205,6 +222,7 @@ public:
             running.thread.join();
             return true;
         });
+        worker->MarkStarted();
         _running.push_back({worker, std::thread([worker] { worker->Work(); })});
     }
 
@@ -236,7 +254,7 @@ Workers& TheWorkers() {
 /// The game's side of a worker. Nothing here waits on the network.
 class RabbitConnection final : public IAmqpConnection {
 public:
-    explicit RabbitConnection(AmqpSettings settings) : _worker(std::make_shared<RabbitWorker>(std::move(settings))) {}
+    explicit RabbitConnection(std::shared_ptr<RabbitWorker> worker) : _worker(std::move(worker)) {}
     RabbitConnection(const RabbitConnection&) = delete;
     RabbitConnection& operator=(const RabbitConnection&) = delete;
 
@@ -271,8 +289,23 @@ private:
 
 }  // namespace
 
+// The game lets go of its link as it quits, just before this; without a goodbye the broker would take the player for
+// lost. One that does not answer meanwhile is cut off.
+RabbitFactory::~RabbitFactory() {
+    const auto end = std::chrono::steady_clock::now() + kGoodbyeTime;
+    for (const auto& made : _made) {
+        const std::shared_ptr<RabbitWorker> worker = made.lock();
+        if (!worker) continue;
+        worker->Stop(false);
+        if (!worker->AwaitEnd(end)) worker->Stop(true);
+    }
+}
+
 std::unique_ptr<IAmqpConnection> RabbitFactory::Create(AmqpSettings settings) {
-    return std::make_unique<RabbitConnection>(std::move(settings));
+    std::erase_if(_made, [](const std::weak_ptr<RabbitWorker>& made) { return made.expired(); });
+    auto worker = std::make_shared<RabbitWorker>(std::move(settings));
+    _made.push_back(worker);
+    return std::make_unique<RabbitConnection>(std::move(worker));
 }
 
 }  // namespace plexo::platform
