@@ -23,7 +23,8 @@ public:
     std::optional<bool> AnnouncedPromotionsCarrusel() const override { return _announcedCarrusel; }
     void RoomListAskedFor() override { ++_listsUnderWay; }
     void RoomListRequestEnded() override {
-        if (_listsUnderWay > 0) --_listsUnderWay;
+        if (_listsUnderWay == 0) return;
+        if (--_listsUnderWay == 0) OnNoRoomListUnderWay.Fire();
     }
     bool IsRoomListUnderWay() const override { return _listsUnderWay > 0; }
     RoomGame GetRoomGame(std::string_view gameName) const override { return _list.GetRoomGame(gameName); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/worlds/rooms.h"
+#include "plexo.h"
 
 namespace plexo::lobby {
 
@@ -24,11 +25,13 @@ public:
     virtual bool PromotionsCarruselActive() const = 0;
     /// Whether the last room list went out with the carousel; nothing before the first.
     virtual std::optional<bool> AnnouncedPromotionsCarrusel() const = 0;
-    /// A room list is on its way from the server until its request has ended, however it ended. It goes out with the
-    /// carousel state of its arrival.
+    /// A room list is on its way from the server until its request has ended, however it ended, and what it brought
+    /// has been stored. It goes out with the carousel state of its arrival.
     virtual void RoomListAskedFor() = 0;
     virtual void RoomListRequestEnded() = 0;
     virtual bool IsRoomListUnderWay() const = 0;
+    /// When the last list on its way has ended: one that failed has left the chooser as it was.
+    Event<> OnNoRoomListUnderWay;
     /// Null for an unknown name.
     virtual RoomGame GetRoomGame(std::string_view gameName) const = 0;
 

@@ -127,11 +127,13 @@ private:
     }
 
     /// Only a list that went out with the other carousel state is asked for again: a world that has not been given its
-    /// rooms yet, or whose rooms are on their way, is given them with this one. Under a change of scene, the world may
-    /// still be given its rooms, and a reload would give the input back while the change holds it, so the list is
-    /// looked at once the change has ended.
+    /// rooms yet is given them with this one. Rooms on their way bring this state too, and are looked at once they have
+    /// ended, as an answer that failed leaves the old list. Under a change of scene, the world may still be given its
+    /// rooms, and a reload would give the input back while the change holds it, so the list is looked at once the
+    /// change has ended.
     void RebuildOutdatedChooser() {
         _scenes->OnSceneLoaded.RemoveAll(this);
+        _chooser->OnNoRoomListUnderWay.RemoveAll(this);
         if (!_scenes->IsChanging()) return RebuildIfOutdated();
         _scenes->OnSceneLoaded.Add(this, [this] {
             _scenes->OnSceneLoaded.RemoveAll(this);
@@ -141,9 +143,12 @@ private:
 
     void RebuildIfOutdated() {
         const std::optional<bool> announced = _chooser->AnnouncedPromotionsCarrusel();
-        if (announced && *announced != _chooser->PromotionsCarruselActive() && !_chooser->IsRoomListUnderWay()) {
-            RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
-        }
+        if (!announced || *announced == _chooser->PromotionsCarruselActive()) return;
+        if (!_chooser->IsRoomListUnderWay()) return RefreshChooserOfTheWorld(*_scenes, *_refreshChooser);
+        _chooser->OnNoRoomListUnderWay.Add(this, [this] {
+            _chooser->OnNoRoomListUnderWay.RemoveAll(this);
+            RebuildOutdatedChooser();
+        });
     }
 
     Inject<PromotionsModel> _model;

@@ -109,19 +109,9 @@ protected:
         _gameType = world;
         _chooser->RoomListAskedFor();
         _rooms.Call(
-            this, world,
-            [this](const RoomsResponseVo& rooms) {
-                _chooser->RoomListRequestEnded();
-                OnRooms(rooms);
-            },
-            [this](const ResponseErrorVo& error) {
-                _chooser->RoomListRequestEnded();
-                OnRoomsError(error);
-            },
-            [this](AbortReason reason) {
-                _chooser->RoomListRequestEnded();
-                OnAborted(reason);
-            });
+            this, world, [this](const RoomsResponseVo& rooms) { EndRoomList([&] { OnRooms(rooms); }); },
+            [this](const ResponseErrorVo& error) { EndRoomList([&] { OnRoomsError(error); }); },
+            [this](AbortReason reason) { EndRoomList([&] { OnAborted(reason); }); });
     }
 
     virtual void OnRooms(const RoomsResponseVo& rooms) {
@@ -140,6 +130,18 @@ protected:
     }
 
     virtual void OnAborted(AbortReason) {}
+
+    /// The list is no longer on its way once its handler has stored it, so that whoever waits for its end finds it.
+    template <class Handle>
+    void EndRoomList(const Handle& handle) {
+        try {
+            handle();
+        } catch (...) {
+            _chooser->RoomListRequestEnded();
+            throw;
+        }
+        _chooser->RoomListRequestEnded();
+    }
 
     Inject<IGameChooserModel> _chooser;
     events::DoGameChooserInfoFacadeInteractor _rooms;

@@ -119,6 +119,29 @@ TEST_F(PromotionsJourney, ARefreshThatTakesTheCarouselAwayAsksForTheWorldsRoomsO
     }
 }
 
+// The pictures come while the world's rooms are on their way, and that answer cannot be read: the chooser still has the
+// list without the carousel, so once the request has failed it is asked for again, once.
+TEST_F(PromotionsJourney, PicturesThatComeWhileTheWorldsRoomsFailStillBringTheCarousel) {
+    for (const SceneName world : {SceneName::SlotsWorld, SceneName::VideoBingoWorld}) {
+        Control(R"(shared promotions {"ids": []})");
+        ReachLobby(world);
+        EXPECT_FALSE(Sees("Promotions")) << EnumName(world);
+        Server().ClearRequests();
+        Control(R"(shared promotions {"ids": ["Looks"]})");
+        Control("fail /resources/Promotions/ times 1 delay 1");
+        Control(fmt::format("fail /api/lobbyWorld/{} times 1 delay 3 retype",
+                            world == SceneName::SlotsWorld ? "slot" : "vb"));
+        Control("push refresh-informative-promos");
+        Wait(8);
+        EXPECT_EQ(Requests("lobbyWorld").size(), 2) << EnumName(world);
+        ASSERT_TRUE(Sees("Promotions")) << EnumName(world);
+        EXPECT_EQ(Banner(), "A new look") << EnumName(world);
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled()) << EnumName(world);
+        Quit();
+        Server().ClearRequests();
+    }
+}
+
 // The pictures come after the world has been given its rooms, while the change of scene still holds the input: the
 // chooser is built again once the change has ended.
 TEST_F(PromotionsJourney, PicturesThatComeWhileTheWorldOpensRebuildItsChooserOnceItHasOpened) {
