@@ -655,6 +655,50 @@ TEST(StandIns, WhatWouldNotReadBackIsRefusedAndTheFileKeepsWhatItHeld) {
     }
 }
 
+/// What the store says, a line each.
+struct StoreLog final : IStoreListener {
+    void OnInitialized() override { lines.emplace_back("initialized"); }
+    void OnInitializeFailed(InitializationFailureReason) override { lines.emplace_back("not initialized"); }
+    void ProcessPurchase(const StoreProduct& product) override { lines.push_back("bought " + product.id); }
+    void OnPurchaseFailed(const StoreProduct& product, const StoreFailure&) override {
+        lines.push_back("failed " + product.id);
+    }
+
+    std::vector<std::string> lines;
+};
+
+/// A disk that refuses their file ends the purchase or the login as a failure, with no exception in the middle of
+/// the game's call, and what they held before stays.
+TEST(StandIns, AFileThatCannotBeWrittenFailsThePurchaseOrTheLoginAndKeepsWhatTheyHeld) {
+    const TemporaryFolder folder;
+    // Where the file would go, a folder that is not empty: replacing it fails.
+    const auto block = [&](const char* file) { fs::create_directories(folder / file / "in the way"); };
+    {
+        TestStore store(folder / "store.json");
+        StoreLog log;
+        store.Initialize({"coins"});
+        store.InitiatePurchase("coins");
+        block("store.json");
+        store.Pay();
+        store.Poll(log);
+        EXPECT_THAT(log.lines, testing::ElementsAre("initialized", "failed coins"));
+        EXPECT_TRUE(store.Unconfirmed().empty());
+        EXPECT_TRUE(store.FindProduct("coins")->receipt.empty());
+    }
+    {
+        TestFacebook facebook(folder / "facebook.txt");
+        block("facebook.txt");
+        FacebookResult result;
+        facebook.LogIn({"email"}, [&](const FacebookResult& answer) { result = answer; });
+        facebook.Accept("ana");
+        facebook.Poll();
+        EXPECT_EQ(result.error, "The test login cannot be kept");
+        EXPECT_FALSE(facebook.IsAsking());
+        EXPECT_FALSE(facebook.AccessToken());
+        facebook.LogOut();
+    }
+}
+
 TEST(Device, HasOneIdPerInstallation) {
     const TemporaryFolder folder;
     const DeviceFacts facts = ProbeDevice(folder / "one");

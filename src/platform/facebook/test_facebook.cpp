@@ -54,7 +54,9 @@ void TestFacebook::RefreshAccessToken(Done done) {
 
 void TestFacebook::LogOut() {
     _login.clear();
-    std::filesystem::remove(_file);
+    if (std::error_code error; !std::filesystem::remove(_file, error) && error) {
+        Log::Error("The test login could not be forgotten: {}", error.message());
+    }
 }
 
 void TestFacebook::Query(const std::string& path, Done done) {
@@ -94,8 +96,14 @@ void TestFacebook::Accept(const std::string& userId) {
         Log::Error("The test login of {} bytes cannot be kept as it is", text.size());
         return Dismiss({.error = "The test login cannot be kept"});
     }
+    try {
+        ReplaceFile(_file, text);
+    } catch (const FileError& error) {
+        // A login that the next start would not know of fails now, as the dialog's own failure does.
+        Log::Error("The test login cannot be kept: {}", error.what());
+        return Dismiss({.error = "The test login cannot be kept"});
+    }
     _login = std::move(login);
-    ReplaceFile(_file, text);
     Dismiss({});
 }
 

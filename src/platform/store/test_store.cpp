@@ -70,6 +70,7 @@ void TestStore::InitiatePurchase(const std::string& id) {
 }
 
 void TestStore::ConfirmPendingPurchase(const std::string& id) {
+    // A confirmation that cannot be written is only announced again at the next start, as a phone's store does.
     if (_unconfirmed.erase(id) != 0) Save();
 }
 
@@ -144,8 +145,14 @@ bool TestStore::Save() const {
                    text.size());
         return false;
     }
-    ReplaceFile(_file, text, FileAccess::OwnerOnly);
-    return true;
+    try {
+        ReplaceFile(_file, text, FileAccess::OwnerOnly);
+        return true;
+    } catch (const FileError& error) {
+        // A store's trouble with its own disk ends the purchase as any other failure does.
+        Log::Error("The test store's purchases were not kept: {}", error.what());
+        return false;
+    }
 }
 
 }  // namespace plexo::platform

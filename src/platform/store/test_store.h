@@ -49,7 +49,7 @@ private:
     void Announce(const std::string& id);
     void AnnounceAll();
     void Fail(const std::string& id, PurchaseFailureReason reason);
-    /// False, having written nothing, for purchases that the next start would not read back.
+    /// False, having written nothing, for purchases that the next start would not read back or that cannot be written.
     bool Save() const;
 
     const std::filesystem::path _file;
