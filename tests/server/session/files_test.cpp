@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <array>
+#include <random>
+
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/screen.h"
 #include "platform/text/encoding.h"
@@ -132,6 +135,74 @@ TEST_F(RemoteFileTest, AListenerMayStartAgainFromInsideAnEvent) {
     EXPECT_EQ(ReadFile(request.destination / "Game/art"), art);
 }
 
+std::uint32_t Crc32(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t entry = 0; entry < table.size(); ++entry) {
+            std::uint32_t crc = entry;
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320 & (0 - (crc & 1)));
+            table[entry] = crc;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) crc = crc >> 8 ^ kTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF];
+    return ~crc;
+}
+
+void AppendBigEndian(std::string& to, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0}) to += static_cast<char>(value >> shift & 0xFF);
+}
+
+/// A square of noise in 256 colours, a byte a pixel, stored without compression. Kept as four bytes a pixel, noise
+/// does not compress to much less.
+std::string NoisyPalettePng(std::uint32_t side) {
+    std::mt19937 chance(7);
+    std::string rows;
+    rows.reserve(std::size_t{side} * (side + 1));
+    for (std::uint32_t y = 0; y < side; ++y) {
+        rows += '\0';  // no filter
+        for (std::uint32_t x = 0; x < side; ++x) rows += static_cast<char>(chance() & 0xFF);
+    }
+    std::string png = "\x89PNG\r\n\x1a\n";
+    const auto chunk = [&](std::string_view type, std::string_view data) {
+        AppendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+        const std::string typed = std::string(type) + std::string(data);
+        png += typed;
+        AppendBigEndian(png, Crc32(typed));
+    };
+    std::string header;
+    AppendBigEndian(header, side);
+    AppendBigEndian(header, side);
+    header += std::string{8, 3, 0, 0, 0};  // 8 bits of a palette's index, no interlacing
+    chunk("IHDR", header);
+    std::string palette;
+    for (int colour = 0; colour < 3 * 256; ++colour) palette += static_cast<char>(chance() & 0xFF);
+    chunk("PLTE", palette);
+    // A zlib stream of stored blocks.
+    std::string stream = "\x78\x01";
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (std::size_t at = 0; at < rows.size(); at += 0xFFFF) {
+        const std::string_view block = std::string_view(rows).substr(at, 0xFFFF);
+        const auto size = static_cast<std::uint16_t>(block.size());
+        stream += static_cast<char>(at + block.size() == rows.size() ? 1 : 0);
+        for (const std::uint16_t half : {size, static_cast<std::uint16_t>(~size)}) {
+            stream += static_cast<char>(half & 0xFF);
+            stream += static_cast<char>(half >> 8);
+        }
+        stream += block;
+        for (const char byte : block) {
+            low = (low + static_cast<std::uint8_t>(byte)) % 65521;
+            high = (high + low) % 65521;
+        }
+    }
+    AppendBigEndian(stream, high << 16 | low);
+    chunk("IDAT", stream);
+    chunk("IEND", "");
+    return png;
+}
+
 class ImageTest : public SessionTest {
 protected:
     ImageTest() { Serve(4); }
@@ -228,6 +299,17 @@ TEST_F(ImageTest, ACachedFileAboveTheCeilingOfADownloadIsDeletedUnreadAndFetched
     EXPECT_EQ(WidthOf("v1"), 6);
     EXPECT_EQ(Sent("/resources"), 2);
     EXPECT_LT(fs::file_size(cached), 1000);
+}
+
+// Kept as PNG, a picture of a few megabytes can take more than a start reads from the cache, which would delete it
+// unread: it is shown, and not written at all.
+TEST_F(ImageTest, APictureLargerAsPngThanAStartReadsIsShownButNotCached) {
+    const std::string png = NoisyPalettePng(2400);
+    ASSERT_LT(png.size(), std::size_t{16} << 20);
+    ASSERT_GT(Bitmap::Decode(png).value().EncodePng().size(), std::size_t{16} << 20);
+    ReplaceFile(root / "resources/banner.large.png", png);
+    EXPECT_EQ(WidthOf("v1"), 2400);
+    EXPECT_THAT(FilesIn(folders.cache), IsEmpty());
 }
 
 TEST_F(ImageTest, AHashThatIsNoPlainNameBypassesTheCache) {
