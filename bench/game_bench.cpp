@@ -352,13 +352,14 @@ int main(int argc, char** argv) try {
         return missedAGoal ? 1 : 0;
     }
     if (argc != 1) throw std::invalid_argument("The options are \"bingo\", \"push\" and \"rooms\"");
-    MeasureThePush();
     {
         // The development server shares the process, and is no part of the game's memory.
         Player player;
         MeasureThePlay(player, Memory("VmHWM"));
     }
     MeasureTheStart();
+    // Last, so that what it holds counts in no figure of memory.
+    MeasureThePush();
     return missedAGoal ? 1 : 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "plexo-bench-game: {}\n", error.what());
