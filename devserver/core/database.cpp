@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/files/files.h"
+
 namespace plexo::devserver {
 namespace {
 
@@ -27,7 +29,11 @@ Json Column(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    // Which devices sign in to which account is for the player alone, whatever the umask and however open the folder
+    // that holds it: the files that the database keeps beside itself take its permissions.
+    std::error_code ignored;
+    if (!file.empty() && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
+        platform::MakeEmptyFile(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
     _connection.reset(connection, sqlite3_close);

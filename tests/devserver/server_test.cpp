@@ -1,6 +1,9 @@
 #include "devserver/core/server.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <set>
 
 #include "platform/files/files.h"
 #include "platform/files/temporary_folder.h"
@@ -72,6 +75,30 @@ TEST_F(DevServer, KeepsAnAccountPerDeviceAcrossRestarts) {
     EXPECT_EQ(server->Control("state coin").Dump(), "{}");
     EXPECT_EQ(SignIn().body, first);
     EXPECT_EQ(server->Control("state coin").Dump(), R"({"lastBet":5,"lucky":true})");
+}
+
+/// Which device signs in to which account is the player's alone whatever the umask, however open the folder that holds
+/// the database: the database, the files that it keeps beside itself and a folder made for it.
+TEST(DevServerFiles, TheDatabaseIsTheOwnersAloneWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    const platform::TemporaryFolder folder;
+    fs::permissions(folder.Path(), fs::perms::all);
+    const mode_t before = umask(0);
+    Server server(ServerOptions{.database = folder / "made" / "db.sqlite", .resources = folder / "public"});
+    const Response signedIn =
+        server.Handle({.method = HttpMethod::Post, .path = "/api/CoinLogin", .body = R"({"device": "phone"})"})
+            .response;
+    umask(before);
+    EXPECT_EQ(signedIn.status, 200);
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        const std::string name = entry.path().lexically_relative(folder.Path());
+        names.insert(name);
+        struct stat facts{};
+        ASSERT_EQ(lstat(entry.path().c_str(), &facts), 0) << name;
+        EXPECT_EQ(facts.st_mode & 07777, entry.is_directory() ? 0700u : 0600u) << name;
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"made", "made/db.sqlite", "made/db.sqlite-wal", "made/db.sqlite-shm"}));
 }
 
 TEST_F(DevServer, RoutesNeedALiveToken) {

@@ -244,6 +244,53 @@ TEST(Files, OnlyTheGamesOwnNamesInADataFolderAreClosed) {
     for (const char* name : {"p.json", "p.json.x.tmp", ".7.tmp", "p.json.damagedx"}) EXPECT_EQ(NamedAfter(name), name);
 }
 
+/// A data folder that the player named and that is there keeps the permissions that they gave it, so that what they
+/// share from it stays shared, and so does one behind a link; one that the game makes, and the game's own under the
+/// user's data, are the owner's alone whatever the umask. The game's own folders in it are closed in every case.
+TEST(Files, ADataFolderThatThePlayerNamedKeepsItsPermissions) {
+    const TemporaryFolder folder;
+    struct Case {
+        const char* name;
+        bool named;
+        bool there;
+        bool linked;
+        mode_t after;
+    };
+    for (const Case& given : {Case{"own", false, true, false, 0700}, Case{"named", true, true, false, 0755},
+                              Case{"made", true, false, false, 0700}, Case{"linked", true, true, true, 0750}}) {
+        SCOPED_TRACE(given.name);
+        const fs::path data = folder / given.name;
+        const fs::path real = given.linked ? folder / (std::string(given.name) + "-real") : data;
+        if (given.there) {
+            ReplaceFile(real / "www/index.html", "theirs", FileAccess::Everyone);
+            ReplaceFile(real / Folders::kPreferences, "{}", FileAccess::Everyone);
+            ASSERT_EQ(chmod(real.c_str(), given.after == 0700 ? 0755 : given.after), 0);
+            ASSERT_EQ(chmod((real / "www").c_str(), 0755), 0);
+        }
+        if (given.linked) fs::create_directory_symlink(real, data);
+        Folders folders = given.named ? Folders::Under(data) : Folders::OfUser();
+        folders.data = data;
+        folders.cache = data / Folders::kCache;
+        const mode_t before = umask(0);
+        const std::vector<std::string> troubles = folders.CloseWhatTheGameKeeps();
+        umask(before);
+        const auto modeOf = [](const fs::path& path) {
+            struct stat facts{};
+            EXPECT_EQ(lstat(path.c_str(), &facts), 0) << path;
+            return facts.st_mode & 07777;
+        };
+        EXPECT_EQ(modeOf(real), given.after);
+        for (const char* own : {Folders::kProtected, Folders::kCache}) EXPECT_EQ(modeOf(real / own), 0700u) << own;
+        if (given.there) {
+            EXPECT_EQ(modeOf(real / Folders::kPreferences), 0600u);
+            EXPECT_EQ(modeOf(real / "www"), 0755u);
+        }
+        const std::string leftAlone = fmt::format(
+            "Cannot make the folder {}: it is a link, and the folder that it leads to is left as it is", data.string());
+        EXPECT_EQ(troubles, given.linked ? std::vector{leftAlone} : std::vector<std::string>{});
+    }
+}
+
 TEST(Zip, ReadsEntriesWholeAndAsStreams) {
     const std::string large = SecureRandomBytes(200'000);
     const TemporaryFolder folder;

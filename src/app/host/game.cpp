@@ -1,7 +1,6 @@
 #include "app/host/game.h"
 
 #include "marketing/marketing_tracker_callbacks.h"
-#include "platform/files/files.h"
 
 namespace plexo::app {
 
@@ -10,27 +9,9 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
       _preferences(options.folders.data / Folders::kPreferences),
       _protectedStore(options.folders.data / Folders::kProtected, ports.keyring),
       _engine({options.seed, options.startTime}) {
-    // The player's data, the sealed secrets above all, is nobody else's business. A data folder behind a link is left
-    // as the player made it, but what the game keeps inside is closed all the same: each folder on its own, each file
-    // as it is written, and at every start whatever an older build or the umask left open. The data folder may be one
-    // that the player named and keeps other things in: only the game's own names there are the game's to close.
-    const Folders& folders = options.folders;
-    for (const auto& folder : {folders.data, folders.data / Folders::kProtected, folders.cache}) {
-        try {
-            MakeOwnerOnlyFolder(folder);
-        } catch (const FileError& error) {
-            Log::Warning("{}", error.what());
-        }
-    }
-    for (const std::string& trouble : CloseEverythingInside(folders.data, Folders::IsKeptInData)) {
-        Log::Warning("{}", trouble);
-    }
-    // A cache of its own is the game's all through; one that is the data folder itself is not.
-    const std::filesystem::path cacheInData = folders.cache.lexically_relative(folders.data);
-    const std::string first = cacheInData.empty() ? ".." : cacheInData.begin()->string();
-    if (first != "." && (first == ".." || !Folders::IsKeptInData(first))) {
-        for (const std::string& trouble : CloseEverythingInside(folders.cache)) Log::Warning("{}", trouble);
-    }
+    // The player's data, the sealed secrets above all, is nobody else's business: each folder is closed as it is made,
+    // each file as it is written, and at every start whatever an older build or the umask left open.
+    for (const std::string& trouble : options.folders.CloseWhatTheGameKeeps()) Log::Warning("{}", trouble);
     Container& services = _engine.Services();
     services.BindReference(_options);
     services.BindReference(_options.folders);

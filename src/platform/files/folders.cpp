@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/files/files.h"
 
@@ -48,7 +49,33 @@ Folders Folders::OfUser() {
 }
 
 Folders Folders::Under(const fs::path& root) {
-    return {root, root / kCache, PackedFolder()};
+    return {root, root / kCache, PackedFolder(), true};
+}
+
+std::vector<std::string> Folders::CloseWhatTheGameKeeps() const {
+    std::vector<std::string> troubles;
+    // A data folder that the player named and that is there keeps what they gave it: what they keep beside the game's
+    // files may be shared with their group or served to everyone through it, and each of the game's own names there is
+    // closed by itself. One behind a link is left as it is in any case, which is said.
+    std::error_code ignored;
+    const bool theirs = dataNamed && fs::is_directory(fs::symlink_status(data, ignored));
+    std::vector<fs::path> folders{data / kProtected, cache};
+    if (!theirs) folders.insert(folders.begin(), data);
+    for (const fs::path& folder : folders) {
+        try {
+            MakeOwnerOnlyFolder(folder);
+        } catch (const FileError& error) {
+            troubles.emplace_back(error.what());
+        }
+    }
+    std::ranges::move(CloseEverythingInside(data, IsKeptInData), std::back_inserter(troubles));
+    // A cache of its own is the game's all through; one that is the data folder itself is not.
+    const fs::path cacheInData = cache.lexically_relative(data);
+    const std::string first = cacheInData.empty() ? ".." : cacheInData.begin()->string();
+    if (first != "." && (first == ".." || !IsKeptInData(first))) {
+        std::ranges::move(CloseEverythingInside(cache), std::back_inserter(troubles));
+    }
+    return troubles;
 }
 
 fs::path ProgramFolder() {

@@ -780,15 +780,19 @@ bool IsTheirOwn(const fs::path& relative) {
 }
 
 /// Whatever the umask of whoever starts the game, nobody else may look into what it keeps, the sealed secrets above
-/// all: in a data folder of its own, or in one behind a link, which keeps the permissions that the player gave it. What
-/// an older build left open there, under a loose umask, is closed again at the next start. What else the player keeps
-/// there stays exactly as they left it, and the log says that a folder behind a link is left as it is.
+/// all: in a data folder that it makes, in one that the player made and named, or in one behind a link; the last two
+/// keep the permissions that the player gave them. What an older build left open there, under a loose umask, is closed
+/// again at the next start. What else the player keeps there stays exactly as they left it, reachable as before, and
+/// the log says that a folder behind a link is left as it is.
 TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereverItsFolderLeads) {
     const fs::path linked = DataFolder().string() + "-linked";
     constexpr fs::perms kTheirs = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
-    enum class Round { OwnFolder, BehindALink, LeftOpenBehindALink };
-    for (const Round round : {Round::OwnFolder, Round::BehindALink, Round::LeftOpenBehindALink}) {
-        const bool behindALink = round != Round::OwnFolder;
+    constexpr fs::perms kNamed = kTheirs | fs::perms::others_read | fs::perms::others_exec;
+    enum class Round { MadeByTheGame, TheirOwnFolder, BehindALink, LeftOpenBehindALink };
+    for (const Round round :
+         {Round::MadeByTheGame, Round::TheirOwnFolder, Round::BehindALink, Round::LeftOpenBehindALink}) {
+        const bool behindALink = round == Round::BehindALink || round == Round::LeftOpenBehindALink;
+        const bool made = round == Round::MadeByTheGame;
         SCOPED_TRACE(static_cast<int>(round));
         Quit();
         // Put back in its place whatever happens, for the next round and for the check that nothing was written
@@ -811,10 +815,11 @@ TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereve
             }
         } else {
             fs::remove_all(DataFolder());
-            fs::create_directory(behindALink ? linked : DataFolder());
+            if (!made) fs::create_directory(behindALink ? linked : DataFolder());
         }
         const fs::path folder = behindALink ? linked : DataFolder();
-        PlantTheirOwn(folder);
+        if (!made) PlantTheirOwn(folder);
+        if (round == Round::TheirOwnFolder) fs::permissions(folder, kNamed);
         if (behindALink) {
             fs::permissions(linked, kTheirs);
             fs::create_directory_symlink(linked, DataFolder());
@@ -845,11 +850,11 @@ TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereve
         umask(before);
         EXPECT_TRUE(installed);
 
-        EXPECT_EQ(fs::status(folder).permissions(), behindALink ? kTheirs : fs::perms::owner_all);
+        EXPECT_EQ(fs::status(folder).permissions(), made ? fs::perms::owner_all : behindALink ? kTheirs : kNamed);
         for (const auto& [name, mode] : kTheirOwn) {
             struct stat facts{};
-            ASSERT_EQ(lstat((folder / name).c_str(), &facts), 0) << name;
-            EXPECT_EQ(facts.st_mode & 07777, mode) << name;
+            ASSERT_EQ(lstat((folder / name).c_str(), &facts) == 0, !made) << name;
+            if (!made) EXPECT_EQ(facts.st_mode & 07777, mode) << name;
         }
         std::set<std::string> kinds;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -861,6 +866,23 @@ TEST_F(HostileFiles, WhatTheGameKeepsIsThePlayersAloneWhateverTheUmaskAndWhereve
         }
         EXPECT_THAT(kinds, testing::IsSupersetOf({"AssetBundles", "cache", "preferences.json", "protected"}));
     }
+}
+
+/// A data folder that the play tool is given and that is not there yet is made as the game makes it, for the player
+/// alone whatever the umask, and so is the development server's database in it: the game leaves a folder that is there
+/// already as whoever made it left it.
+TEST(PlayTool, ADataFolderThatItMakesIsTheOwnersAloneWhateverTheUmask) {
+    const TemporaryFolder folder;
+    fs::permissions(folder.Path(), fs::perms::all);
+    const mode_t before = umask(0);
+    const play::Driver driver(play::DriverOptions{.data = folder / "new" / "data"});
+    umask(before);
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        struct stat facts{};
+        ASSERT_EQ(lstat(entry.path().c_str(), &facts), 0) << entry.path();
+        EXPECT_EQ(facts.st_mode & 07777, entry.is_directory() ? 0700u : 0600u) << entry.path();
+    }
+    EXPECT_TRUE(fs::is_regular_file(folder / "new" / "data" / Folders::kServerDatabase));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ std::vector<const char*>& FirstTimeFlags::All() {
 
 Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _folder(_options.data.empty() ? MakeTemporaryFolder() : _options.data) {
-    fs::create_directories(_folder);
+    // One that the player names and that is not there yet is made for them alone, as the game makes it.
+    MakeFolders(_folder);
     _server = std::make_unique<devserver::Server>(
         devserver::ServerOptions{.database = _options.data.empty() ? fs::path() : _folder / Folders::kServerDatabase,
                                  .resources = Folders::Under(_folder).packed.parent_path() / "server"});
