@@ -103,14 +103,24 @@ TEST(Json, AnIndexOfMembersFindsAndSetsAsTheObjectItselfDoes) {
         Json plain = size == 0 ? Json() : Json(Json::Object(start.begin(), start.begin() + size));
         Json indexed = plain;
         JsonMemberIndex members(indexed);
+        // Keys that differ only past a NUL, the empty one and one that is no UTF-8 are keys like any other.
+        const std::string odd[] = {std::string("k1\0a", 4), std::string("k1\0b", 4), "", "\xff\xfe"};
         for (int step = 0; step < 120; ++step) {
-            const std::string key = step % 11 == 0 ? "twice" : fmt::format("k{}", step * 7 % 37);
+            const std::string key = step % 11 == 0  ? "twice"
+                                    : step % 5 == 0 ? odd[step / 5 % 4]
+                                                    : fmt::format("k{}", step * 7 % 37);
             ASSERT_EQ(members.Find(key) != nullptr, plain.Find(key) != nullptr) << key;
             if (const Json* found = members.Find(key)) EXPECT_EQ(*found, *plain.Find(key)) << key;
             EXPECT_EQ(members.Set(key, step), plain.Set(key, step));
             ASSERT_EQ(indexed, plain) << key;
         }
         EXPECT_FALSE(members.Find("none"));
+        EXPECT_FALSE(members.Find(std::string("k1\0", 3)));
+        // A moved index goes on with the same object.
+        JsonMemberIndex moved = std::move(members);
+        EXPECT_EQ(moved.Set("k3", "moved"), plain.Set("k3", "moved"));
+        EXPECT_EQ(moved.Set("after", true), plain.Set("after", true));
+        EXPECT_EQ(indexed, plain);
     }
     Json text = "a text";
     EXPECT_THROW(JsonMemberIndex{text}, JsonError);
