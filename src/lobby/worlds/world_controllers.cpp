@@ -176,8 +176,12 @@ private:
         InitializeWorldAbstractController::OnRoomsError(error);
     }
 
-    // Nothing else ends the world's first step, and its loader holds the input until it ends.
-    void OnAborted(AbortReason) override { OnRoomsError(AbortedError()); }
+    void OnAborted(AbortReason reason) override {
+        // What leaves (a restart, maintenance) has the input now; a world loaded again asks for its list anew.
+        if (reason == AbortReason::Leaving) return;
+        // Nothing else ends the world's first step, and its loader holds the input until it ends.
+        OnRoomsError(AbortedError());
+    }
 
     Inject<IScenesManager> _scenes;
     Inject<shop::ConsumePendingPurchasesAction> _consumePendingPurchases;
