@@ -12,6 +12,7 @@
 #include "engine/graphics/window.h"
 #include "managers/scenes/scenes_manager.h"
 #include "platform/amqp/amqp_connection.h"
+#include "platform/base/memory.h"
 #include "push/push_message.h"
 #include "tools/play/driver/driver.h"
 
@@ -334,6 +335,8 @@ void MeasureThePush() {
 
 int main(int argc, char** argv) try {
     using namespace plexo::bench;
+    // As the game's own start does.
+    plexo::platform::ShareTheWorkersHeap();
     ShowBareWindow(kWidth, kHeight);
     // "bingo" measures the bingo room's autoplay alone, which is quick to repeat while working on it.
     if (argc == 2 && std::string_view(argv[1]) == "bingo") {

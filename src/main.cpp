@@ -9,6 +9,7 @@
 #include "engine/graphics/window.h"
 #include "platform/ads/test_ads.h"
 #include "platform/amqp/rabbit_factory.h"
+#include "platform/base/memory.h"
 #include "platform/facebook/test_facebook.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/store/test_store.h"
@@ -34,6 +35,8 @@ void RunUntilQuit(Game& game, Window& window) {
 }
 
 int Main(int argc, char** argv) {
+    // First of all, before SDL, the graphics driver or any worker starts a thread of its own.
+    ShareTheWorkersHeap();
     LaunchOptions options{.seed = std::random_device()(), .startTime = std::chrono::system_clock::now()};
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::string> link;

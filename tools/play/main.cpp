@@ -1,10 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/base/memory.h"
 #include "tools/play/driver/driver.h"
 
 int main(int argc, char** argv) try {
     using namespace plexo;
+    // As the game's own start does.
+    platform::ShareTheWorkersHeap();
 
     play::DriverOptions options;
     std::pair size{options.width, options.height};

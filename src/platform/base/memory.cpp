@@ -13,4 +13,10 @@ void ReturnFreedMemory() {
 #endif
 }
 
+void ShareTheWorkersHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace plexo::platform
