@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
     cli.add_option("--size", size, "The screen's size, as in 1024x768")->delimiter('x');
     cli.add_option("--language", options.language, "The system's language: en, es or pt");
     cli.add_option("--data", options.data, "Keeps the player's data and the server's accounts between runs");
-    cli.add_option("--scene", options.firstScene, "The scene to start in");
+    cli.add_option("--scene", options.firstScene,
+                   "The scene to start in: Splash, the start-up, or a gallery such as KitGallery");
     cli.add_flag("--seasoned", options.seasoned, "Start as a player who has seen every tutorial and first-time popup");
     cli.add_flag("--log", log, "Write the game's log to standard error");
     cli.add_flag("--keep-going", keepGoing, "Go on after a command that fails");

@@ -30,5 +30,19 @@ TEST_F(Journey, WorkGivenJustBeforeTheGameGoesToTheBackgroundIsAnsweredInTheLong
     EXPECT_EQ(*answeredIn, before + 1);
 }
 
+// A room is in a package that only start-up opens: the driver says so, rather than starting on a black screen.
+TEST_F(Journey, AFirstSceneThatNeedsTheStartUpIsRefusedWithTheScenesThatCanStart) {
+    Options().firstScene = "Quorrin";
+    try {
+        GetGame();
+        ADD_FAILURE() << "the game started";
+    } catch (const play::PlayError& error) {
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("Quorrin"), testing::HasSubstr("KitGallery"),
+                                                 testing::HasSubstr("Splash")));
+    }
+    Options().firstScene = "KitGallery";
+    Until("Collect");
+}
+
 }  // namespace
 }  // namespace plexo::test

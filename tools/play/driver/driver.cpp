@@ -4,6 +4,7 @@
 
 #include "account/facebook/facebook_model.h"
 #include "engine/graphics/window.h"
+#include "engine/scene/scenes.h"
 #include "platform/files/files.h"
 
 namespace plexo::play {
@@ -66,6 +67,15 @@ Game& Driver::GetGame() {
     engine.Get<Loop>().On(Phase::Receive).Add(this, [this] { _relay->Pump(); });
     if (_options.seasoned) Season(engine);
     _game->Start();
+    // The others are in packages that only start-up opens, and a scene that no package holds would load as nothing.
+    if (!engine.Get<AssetLibrary>().FindBuiltIn<Scene>(_options.firstScene)) {
+        const std::vector<std::string> builtIn = engine.Get<AssetLibrary>().BuiltInNames(Scene::kKind);
+        Quit();
+        throw PlayError(
+            fmt::format("The game starts only in a scene that is built in, and {} is not: {}. Splash "
+                        "starts it as a player would, and a room is reached from there",
+                        _options.firstScene, fmt::join(builtIn, ", ")));
+    }
     return *_game;
 }
 
