@@ -4,6 +4,7 @@
 #include "server/files/download_remote_file_interactor.h"
 #include "server/rest/rest_configuration.h"
 #include "tests/journeys/events/event_journey.h"
+#include "tools/play/driver/screen_reader.h"
 
 namespace plexo::test {
 namespace {
@@ -95,8 +96,9 @@ protected:
     UnzippingDownload() { Control("event start Drift Vantorel_Base"); }
 
     /// Opens the game's download, with neither of its packages installed, and steps to `frames` frames after the
-    /// unzipping of the package `package` began. False when the download had ended by then.
-    bool ReachTheUnzipping(const std::string& package, int frames) {
+    /// unzipping of the package `package` began. False when that unzipping had ended by then. A control named by
+    /// `held` is pressed before the unzipping begins and held, so that its press can end in any frame of it.
+    bool ReachTheUnzipping(const std::string& package, int frames, std::string_view held = {}) {
         OpenPopup("Vantorel");
         for (const char* installed : {"VantorelLoaderVERSION", "VantorelVERSION"})
             Get<IPreferences>().DeleteKey(installed);
@@ -110,22 +112,54 @@ protected:
                     progress.allDataDownloaded && downloads.CurrentAssetBundleToDownload().assetBundleName == package;
             });
         TapWhenReady("LowBet");
+        if (!held.empty()) {
+            // Once it has come to rest: a button that is still flying in would slip from under the finger.
+            UntilReady(held);
+            std::optional<Vec2> point;
+            for (std::optional<Vec2> last; !last || (*point - *last).Length() >= 2;) {
+                Step(3);
+                last = std::exchange(point, play::ScreenReader(GetGame().GetEngine()).Reach(held).point);
+                if (!point) throw std::runtime_error(std::string(held) + " went away before it was pressed");
+            }
+            EXPECT_FALSE(unzipping) << "The unzipping began before " << held << " could be pressed";
+            _pressed = *point;
+            Pointer().PointerDown(*_pressed, 0);
+        }
         Until([&] { return unzipping; }, "the unzipping of " + package);
         Step(frames);
-        return Sees("GameDownloadWindow") && Get<IScenesManager>().GetTargetScene() != SceneName::Vantorel;
+        return Sees("GameDownloadWindow") && Get<IScenesManager>().GetTargetScene() != SceneName::Vantorel &&
+               !Get<IPreferences>().HasKey(package + "VERSION");
     }
+
+    /// Ends the press that began before the unzipping: it counts, or with `counts` false it is let go of.
+    void Release(bool counts = true) {
+        if (counts) return Pointer().PointerUp(*std::exchange(_pressed, {}), 0);
+        Pointer().CancelPointers();
+        _pressed.reset();
+    }
+
+    void TearDown() override {
+        if (_pressed) Pointer().CancelPointers();
+        EventJourney::TearDown();
+    }
+
+    Input& Pointer() { return GetGame().GetEngine().Get<Input>(); }
 
     static constexpr char kLoader[] = "VantorelLoader";
     static constexpr char kGame[] = "Vantorel";
 
-    /// How many frames each package takes to unzip, with some to spare.
-    static constexpr int kLoaderFrames = 18;
-    static constexpr int kGameFrames = 50;
+    /// At least how many frames each package takes to unzip, and at most.
+    static constexpr int kLeastLoaderFrames = 6;
+    static constexpr int kLeastGameFrames = 20;
+    static constexpr int kMostFrames = 200;
 
     void ExpectNoError(const std::vector<ReportErrorVO>& reports) {
         EXPECT_FALSE(Sees("PopUpGeneralError")) << Tree();
         for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
     }
+
+    /// Where the press that began before the unzipping is held.
+    std::optional<Vec2> _pressed;
 
     /// The game is downloaded whole and played, from the packages that the ends left behind.
     void ExpectTheNextDownloadToPlay() {
@@ -141,26 +175,31 @@ protected:
 
 TEST_F(UnzippingDownload, ACancelInEachFrameOfTheLoadersUnzippingLeavesTheLobbyUsable) {
     const auto& reports = RecordReports();
-    for (int frame = -4; frame <= kLoaderFrames; ++frame) {
+    // So that the cancel can be pressed before the loader's package has come.
+    Control("fail /resources/Games delay 1");
+    int frame = 0;
+    for (; ReachTheUnzipping(kLoader, frame, "CancelDownload"); ++frame) {
         SCOPED_TRACE(frame);
-        if (!ReachTheUnzipping(kLoader, std::max(frame, 0))) break;
-        // The cancel counts when the press ends, a few frames after it began.
-        if (frame < 0) Step(-frame);
-        if (!CanTap("CancelDownload")) break;
-        Tap("CancelDownload");
+        Release();
         ExpectAQuietArrival(SceneName::SlotsWorld, reports);
         ASSERT_FALSE(Sees("PopUpGeneralError"));
         ASSERT_FALSE(Get<IDownloadGameModel>().IsDownloadingGame());
     }
+    Release(false);
+    EXPECT_GE(frame, kLeastLoaderFrames) << "The loader's unzipping was over in so few frames";
     ExpectTheNextDownloadToPlay();
 }
 
 TEST_F(UnzippingDownload, TheServersClosingInEachFrameOfEitherUnzippingShowOnlyTheirPopup) {
-    for (const auto& [package, last] : {std::pair{kLoader, kLoaderFrames}, std::pair{kGame, kGameFrames}}) {
-        for (int frame = 0; frame <= last; frame += std::string_view(package) == kLoader ? 1 : 3) {
+    for (const auto& [package, least] : {std::pair{kLoader, kLeastLoaderFrames}, std::pair{kGame, kLeastGameFrames}}) {
+        int frame = 0;
+        for (const int every = std::string_view(package) == kLoader ? 1 : 3; frame <= kMostFrames; frame += every) {
             SCOPED_TRACE(fmt::format("package {}, frame {}", package, frame));
             const auto& reports = RecordReports();
-            if (!ReachTheUnzipping(package, frame)) break;
+            if (!ReachTheUnzipping(package, frame)) {
+                Quit();
+                break;
+            }
             Control("push maintenance");
             UntilReady("SupportButton");
             Wait(2);
@@ -168,6 +207,8 @@ TEST_F(UnzippingDownload, TheServersClosingInEachFrameOfEitherUnzippingShowOnlyT
             ASSERT_FALSE(HasFailure());
             Quit();
         }
+        EXPECT_GE(frame, least) << package << "'s unzipping was over in so few frames";
+        EXPECT_LE(frame, kMostFrames) << package << "'s unzipping never ended";
     }
     ExpectTheNextDownloadToPlay();
 }
