@@ -29,7 +29,8 @@ constexpr double kPrizesPerMinute = 1;
 constexpr double kLongestCount = 15;
 
 /// So that a room that stops playing, or a kind whose games take longer, does not keep the player from the other
-/// kind: after so long with one kind it turns to the other, however many games of each it has played.
+/// kind: after so long with one kind it turns to the other, however many games of each it has played. A short run
+/// turns sooner, after a third of it, so that each half of it plays both kinds.
 constexpr std::chrono::seconds kLongestWithOneKind{90};
 
 int FromEnvironment(const char* name, int fallback) {
@@ -120,7 +121,7 @@ protected:
                 : _random.Value() < 0.5f ? Kind::kBingo
                                          : Kind::kSlots;
         _switchAt = spins + rounds + _random.Range(4, 12);
-        if (_kind != was) _switchBy = Server().Now() + kLongestWithOneKind;
+        if (_kind != was) _switchBy = Server().Now() + std::min(kLongestWithOneKind, _runLength / 3);
     }
 
     void MaybeInterrupt() {
@@ -145,19 +146,27 @@ protected:
     /// fail, each of these is a failure. Nothing when none shows.
     std::optional<std::string> ErrorPopupShown() {
         const auto& popUps = Get<app::PopUpConfiguration>();
-        const std::string errors[] = {popUps.popUpGeneralErrorPrefabName, popUps.disconnectionErrorPopupName,
-                                      popUps.disconnectionIconPrefabName, popUps.retryPopupPrefabName,
-                                      popUps.popUpNewLoginPrefab,         popUps.customTimeoutErrorPopup,
-                                      "GeneralErrorNoAssetBundles"};
+        const std::string errors[] = {
+            popUps.popUpGeneralErrorPrefabName, popUps.disconnectionErrorPopupName, popUps.disconnectionIconPrefabName,
+            popUps.retryPopupPrefabName,        popUps.popUpNewLoginPrefab,         popUps.customTimeoutErrorPopup,
+            popUps.socialPromoRedeemErrorPopup, "GeneralErrorNoAssetBundles",       "GiftErrorNotice"};
         for (const std::string& name : errors) {
             if (Sees(name)) return name;
         }
-        // Any other popup whose way on is a restart, in whatever language the player has chosen.
-        for (const char* text : {"BUTTON_RESTART", "ERROR_CONECTION_TITLE"}) {
+        // Any other popup whose way on is a restart, or that says that something failed, in whatever language the
+        // player has chosen. A purchase fails when the player makes the store fail it, which is no fault.
+        std::vector<const char*> texts = {"BUTTON_RESTART", "ERROR_CONECTION_TITLE", "GENERAL_ERROR_TITLE"};
+        if (!MadeTheStoreFail()) texts.push_back(popUps.popUpPurchaseErrorTitle.c_str());
+        for (const char* text : texts) {
             const std::string shown = Get<app::ITextManager>().GetText(text);
             if (shown != app::ITextManager::kDummyText && Sees(shown)) return fmt::format("\"{}\"", shown);
         }
         return std::nullopt;
+    }
+
+    /// Among the last steps, the test store's button that makes a purchase fail.
+    bool MadeTheStoreFail() const {
+        return std::ranges::any_of(_history, [](const std::string& step) { return step.ends_with("/Fail"); });
     }
 
     /// Once a game has ended and its room is ready for the next one, the balance on the screen is the server's, after
@@ -245,6 +254,7 @@ protected:
     }
 
     Random _random{static_cast<std::uint64_t>(FromEnvironment("PLEXO_SOAK_SEED", 0) + GetParam())};
+    const std::chrono::seconds _runLength{FromEnvironment("PLEXO_SOAK_SECONDS", 300)};
     /// The kind of room that it plays now, until so many games have been played in all or until a time.
     Kind _kind = Kind::kNone;
     int _switchAt = 0;
@@ -264,7 +274,7 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
     Options().seasoned = GetParam() % 2 == 0;
     Control("balance tickets 2000");
     Control("event schedule");
-    const auto end = Server().Now() + std::chrono::seconds(FromEnvironment("PLEXO_SOAK_SECONDS", 300));
+    const auto end = Server().Now() + _runLength;
     while (Server().Now() < end) {
         const auto pressedAt = Server().Now();
         const bool inARoom = KindOfScene(Get<IScenesManager>().GetCurrentScene()) != Kind::kNone;
