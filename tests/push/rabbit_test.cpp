@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "app/host/game.h"
@@ -72,9 +75,45 @@ public:
     /// Its warnings and errors.
     std::string Log() const { return ReadFile(_folder.Path() / "log"); }
 
+    /// While it lives the node takes connections and answers nothing.
+    class Frozen {
+    public:
+        explicit Frozen(const RabbitNode& node) : _node(node) { _node.SignalAll(SIGSTOP); }
+        Frozen(const Frozen&) = delete;
+        Frozen& operator=(const Frozen&) = delete;
+        ~Frozen() { _node.SignalAll(SIGCONT); }
+
+    private:
+        const RabbitNode& _node;
+    };
+
     int port = 20000 + getpid() % 3000 * 3;
 
 private:
+    /// To the script and everything that it started.
+    void SignalAll(int signal) const {
+        std::multimap<pid_t, pid_t> children;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename();
+            if (!std::ranges::all_of(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+                continue;
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+            std::istringstream rest(line.substr(line.rfind(')') + 1));
+            char state = 0;
+            pid_t parent = 0;
+            if (rest >> state >> parent) children.emplace(parent, std::stoi(name));
+        }
+        std::vector<pid_t> all{_process};
+        for (std::size_t next = 0; next < all.size(); ++next) {
+            for (auto [child, end] = children.equal_range(all[next]); child != end; ++child) {
+                all.push_back(child->second);
+            }
+        }
+        for (const pid_t process : all) kill(process, signal);
+    }
+
     TemporaryFolder _folder;
     pid_t _process = 0;
 };
@@ -218,6 +257,27 @@ TEST(RabbitMq, ALinkLetGoOfJustBeforeItsFactoryEndsHasSaidGoodbyeOnceTheFactoryI
     EXPECT_EQ(node.Links(), 0);
     std::this_thread::sleep_for(500ms);
     EXPECT_THAT(node.Log(), testing::Not(testing::HasSubstr("unexpectedly closed")));
+}
+
+TEST(RabbitMq, AtTheEndOfItsFactoryALinkWhoseBrokerDoesNotAnswerItsGoodbyeIsCutOffAfterASecond) {
+    const AllThreadsEnd allThreadsEnd;
+    const RabbitNode node;
+    const std::ptrdiff_t threadsBefore = Threads();
+    auto rabbit = std::make_unique<RabbitFactory>();
+    auto connection = rabbit->Create(node.Settings());
+    connection->Connect();
+    ASSERT_TRUE(Eventually([&] {
+        const auto notices = connection->TakeNotices();
+        return std::ranges::count(notices, Kind::Connected, &AmqpNotice::kind) > 0;
+    }));
+    const RabbitNode::Frozen frozen(node);
+    const auto start = std::chrono::steady_clock::now();
+    connection.reset();
+    rabbit.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    // Rather than for the rest of the link's patience, seconds.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Threads(), threadsBefore);
 }
 
 TEST(RabbitMq, AHugePushIsDroppedBeforeTheGameReadsItAndTheNextArrives) {
@@ -436,34 +496,39 @@ TEST(RabbitMq, AProcessForkedAfterLinksEndedLinksOfItsOwnAndLeavesTheParentsThre
     close(closed);
 }
 
-TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndItsFactoryWaitsForItOnlyAMoment) {
+TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndNeitherDoesTheEndOfItsFactory) {
     const AllThreadsEnd allThreadsEnd;
-    // A listener whose queue is full: the system leaves every further connection to it pending.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-    auto* const raw = reinterpret_cast<sockaddr*>(&address);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, raw, length), 0);
-    ASSERT_EQ(listen(listener, 0), 0);
-    ASSERT_EQ(getsockname(listener, raw, &length), 0);
-    const int filler = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(connect(filler, raw, length), 0);
+    // A listener whose queue is full leaves every further connection to it pending; one with room takes the connection
+    // and then never answers the handshake.
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "the connection pending" : "the handshake unanswered");
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+        auto* const raw = reinterpret_cast<sockaddr*>(&address);
+        socklen_t length = sizeof address;
+        ASSERT_EQ(bind(listener, raw, length), 0);
+        ASSERT_EQ(listen(listener, full ? 0 : 8), 0);
+        ASSERT_EQ(getsockname(listener, raw, &length), 0);
+        const int filler = socket(AF_INET, SOCK_STREAM, 0);
+        if (full) ASSERT_EQ(connect(filler, raw, length), 0);
 
-    auto rabbit = std::make_unique<RabbitFactory>();
-    auto connection = rabbit->Create({.host = "127.0.0.1", .amqpPort = ntohs(address.sin_port), .username = "plexo"});
-    connection->Connect();
-    std::this_thread::sleep_for(300ms);
-    auto start = std::chrono::steady_clock::now();
-    connection.reset();
-    // Waiting on the network would take the rest of the link's patience in connecting, seconds; letting go is a
-    // moment's work, which even a machine too busy to be fair to the test does well within this.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
-    // The factory's end, at the game's quit, waits a second for a goodbye that this link will never say.
-    start = std::chrono::steady_clock::now();
-    rabbit.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);
-    close(filler);
-    close(listener);
+        auto rabbit = std::make_unique<RabbitFactory>();
+        auto connection =
+            rabbit->Create({.host = "127.0.0.1", .amqpPort = ntohs(address.sin_port), .username = "plexo"});
+        connection->Connect();
+        std::this_thread::sleep_for(300ms);
+        auto start = std::chrono::steady_clock::now();
+        connection.reset();
+        // Waiting on the network would take the rest of the link's patience in connecting, seconds; letting go is a
+        // moment's work, which even a machine too busy to be fair to the test does well within this.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+        // At the game's quit: a link that is not up has no goodbye to wait for, which would take a second.
+        start = std::chrono::steady_clock::now();
+        rabbit.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 700ms);
+        close(filler);
+        close(listener);
+    }
 }
 
 }  // namespace

@@ -290,13 +290,18 @@ private:
 }  // namespace
 
 // The game lets go of its link as it quits, just before this; without a goodbye the broker would take the player for
-// lost. One that does not answer meanwhile is cut off.
+// lost. One that does not answer meanwhile is cut off, and one that is not up has nobody to say goodbye to.
 RabbitFactory::~RabbitFactory() {
-    const auto end = std::chrono::steady_clock::now() + kGoodbyeTime;
+    std::vector<std::shared_ptr<RabbitWorker>> up;
     for (const auto& made : _made) {
-        const std::shared_ptr<RabbitWorker> worker = made.lock();
+        std::shared_ptr<RabbitWorker> worker = made.lock();
         if (!worker) continue;
-        worker->Stop(false);
+        const bool connected = worker->IsConnected();
+        worker->Stop(!connected);
+        if (connected) up.push_back(std::move(worker));
+    }
+    const auto end = std::chrono::steady_clock::now() + kGoodbyeTime;
+    for (const auto& worker : up) {
         if (!worker->AwaitEnd(end)) worker->Stop(true);
     }
 }

@@ -6,8 +6,8 @@ namespace plexo::platform {
 
 class RabbitWorker;
 
-/// Real connections, each with a thread of its own. Its end lets the links that it made say goodbye, for a moment at
-/// most, so it goes after whatever holds them.
+/// Real connections, each with a thread of its own. Its end lets the links that it made and that are up say goodbye,
+/// for a moment at most, and cuts the rest at once, so it goes after whatever holds them.
 class RabbitFactory final : public IAmqpFactory {
 public:
     RabbitFactory() = default;
