@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/input/pointer_events.h"
 #include "engine/ui/button.h"
 #include "managers/input/raycaster.h"
 #include "managers/input/ui_receiver.h"
@@ -44,19 +45,27 @@ TEST_F(TouchTest, AFingerIsReportedFromDownToUpAndResetsTheIdleClock) {
 
 // A button may send a request from its own handler, and the request tells the server how long the player was idle.
 TEST_F(TouchTest, WhatHearsATouchFindsTheIdleClockResetByItAlready) {
-    const Node& canvas = MakeCanvas("  - {name: Play, size: 200, components: [Image, Button, UiReceiver]}");
+    const Node& canvas = MakeCanvas(R"(
+  - {name: Play, size: 200, components: [Image, Button, UiReceiver]}
+  - {name: Slide, position: [500, 0], size: 200, components: [Image, PointerEvents]})");
     const auto& idle = Project().Resolve<LastTouchClock>();
-    std::vector<Int> idleWhenHeard;
-    const auto note = [&] { idleWhenHeard.push_back(idle.MillisecondsSinceLastTouch()); };
-    On<UiReceiver>(canvas, "Play").OnTouch.Add(this, note);
-    On<UiReceiver>(canvas, "Play").OnRelease.Add(this, note);
-    On<Button>(canvas, "Play").OnClick.Add(this, note);
+    Lines heardWithIdle;
+    const auto note = [&](std::string what) {
+        return [&, what] { heardWithIdle.push_back(fmt::format("{} {}", what, idle.MillisecondsSinceLastTouch())); };
+    };
+    On<UiReceiver>(canvas, "Play").OnTouch.Add(this, note("down"));
+    On<UiReceiver>(canvas, "Play").OnRelease.Add(this, note("up"));
+    On<Button>(canvas, "Play").OnClick.Add(this, note("click"));
+    On<PointerEvents>(canvas, "Slide").OnDragBegan.Add(this, note("drag"));
+    On<PointerEvents>(canvas, "Slide").OnDragEnded.Add(this, note("dropped"));
 
     Run(2);
     Press({0, 0});
     Run(1);
     Release();
-    EXPECT_EQ(idleWhenHeard, (std::vector<Int>{0, 0, 0})) << "down, then up and click";
+    Run(2);
+    Drag({500, 0}, {500, 80}, 3);
+    EXPECT_EQ(heardWithIdle, (Lines{"down 0", "up 0", "click 0", "drag 0", "dropped 0"}));
 }
 
 TEST_F(TouchTest, TheMouseMovesOnlyBeyondAPixelAndAClearedPressStaysForgotten) {
