@@ -2,21 +2,21 @@
 
 #include <arpa/inet.h>
 
-#include <string>
-
-#include "platform/text/strings.h"
+#include <array>
 
 namespace plexo::platform {
 
-bool IsIpAddress(std::string_view text) {
-    std::string address(Trim(text));
-    if (address.find('\0') != std::string::npos) return false;
+std::optional<std::string> CanonicalIpAddress(std::string_view text) {
+    if (text.empty() || text.size() > kLongestIpAddress) return std::nullopt;
+    const std::string address(text);
+    if (address.find('\0') != std::string::npos) return std::nullopt;
 
     in6_addr parsed{};
-    if (inet_pton(AF_INET, address.c_str(), &parsed) == 1) return true;
-    if (const std::size_t zone = address.find('%'); zone != std::string::npos && zone + 1 < address.size())
-        address.resize(zone);
-    return inet_pton(AF_INET6, address.c_str(), &parsed) == 1;
+    const int family = address.find(':') == std::string::npos ? AF_INET : AF_INET6;
+    if (inet_pton(family, address.c_str(), &parsed) != 1) return std::nullopt;
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    if (!inet_ntop(family, &parsed, written.data(), written.size())) return std::nullopt;
+    return std::string(written.data());
 }
 
 }  // namespace plexo::platform

@@ -21,26 +21,28 @@ bool IsCountryCode(std::string_view text) {
 }
 
 // Each gives nothing for an answer of no use. What is kept must be an address, as a stored one must be to be used, and
-// a country code: anything else would be kept in vain, or fill the preferences.
+// a country code: anything else would be kept in vain, or fill the preferences. The address is kept as the system
+// writes it back, so that what is stored is never longer than an address.
 
 std::optional<CountryResponseVo> MapIpStack(const RestAnswer& answer) {
-    CountryResponseVo found{TextOf(answer.json, "ip"), TextOf(answer.json, "country_code")};
-    if (!IsIpAddress(found.ip) || !IsCountryCode(found.countryCode)) return std::nullopt;
-    return found;
+    const std::optional<std::string> ip = CanonicalIpAddress(TextOf(answer.json, "ip"));
+    std::string countryCode = TextOf(answer.json, "country_code");
+    if (!ip || !IsCountryCode(countryCode)) return std::nullopt;
+    return CountryResponseVo{*ip, std::move(countryCode)};
 }
 
 /// This one may not know the country.
 std::optional<CountryResponseVo> MapIpApi(const RestAnswer& answer) {
-    CountryResponseVo found{TextOf(answer.json, "query"), TextOf(answer.json, "countryCode")};
-    if (!IsIpAddress(found.ip) || (!found.countryCode.empty() && !IsCountryCode(found.countryCode))) {
-        return std::nullopt;
-    }
-    return found;
+    const std::optional<std::string> ip = CanonicalIpAddress(TextOf(answer.json, "query"));
+    std::string countryCode = TextOf(answer.json, "countryCode");
+    if (!ip || (!countryCode.empty() && !IsCountryCode(countryCode))) return std::nullopt;
+    return CountryResponseVo{*ip, std::move(countryCode)};
 }
 
 std::optional<CountryResponseVo> MapAmazon(const RestAnswer& answer) {
-    if (!IsIpAddress(answer.body)) return std::nullopt;
-    return CountryResponseVo{answer.body};
+    const std::optional<std::string> ip = CanonicalIpAddress(answer.body);
+    if (!ip) return std::nullopt;
+    return CountryResponseVo{*ip};
 }
 
 constexpr std::array kMappers{MapIpStack, MapIpApi, MapAmazon};
@@ -62,9 +64,15 @@ GetCountryInteractor::GetCountryInteractor() {
 
 void GetCountryInteractor::Interact(const CountryRequestVo& request) {
     if (IsBusy()) return;
-    if (const std::string ip = _storage->GetString(Keys::kPlayerIp); IsIpAddress(ip)) {
-        return EndedHandler({ip, _storage->GetString(Keys::kCountry), true});
+    // What was stored is held to the rule of what is kept now, also what an older build kept unchecked.
+    const std::string stored = _storage->GetString(Keys::kPlayerIp);
+    if (const std::optional<std::string> ip = CanonicalIpAddress(stored)) {
+        std::string countryCode = _storage->GetString(Keys::kCountry);
+        if (!IsCountryCode(countryCode)) countryCode.clear();
+        return EndedHandler({*ip, std::move(countryCode), true});
     }
+    // Of no use, and perhaps large: it goes now, whether or not a service answers.
+    if (!stored.empty()) _storage->Delete(Keys::kPlayerIp);
     _request = request;
     Log::Warning("Sending IP stack request");
     Ask(0);

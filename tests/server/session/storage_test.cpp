@@ -80,12 +80,33 @@ TEST_F(StorageTest, ReadsPackedAndLooseTexts) {
     EXPECT_EQ(missing->Error(), "The requested file is null.");
 }
 
-TEST(IpAddress, IsADottedQuadOrAnIpv6Address) {
-    for (const char* text : {"203.0.113.7", " 10.0.0.1\n", "::1", "2001:db8::7", "fe80::1%eth0", "::ffff:10.0.0.1"}) {
-        EXPECT_TRUE(IsIpAddress(text)) << text;
-    }
-    for (const char* text : {"", "{}", "256.0.0.1", "10.01.0.1", "10.0.1", "10.0.0.1%eth0", "fe80::1%", "<html>"}) {
-        EXPECT_FALSE(IsIpAddress(text)) << text;
+TEST(IpAddress, IsKeptAsTheSystemWritesItBack) {
+    const struct {
+        std::string text;
+        std::optional<std::string> canonical;
+    } cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::1", "::1"},
+        {"2001:DB8:0:0::7", "2001:db8::7"},
+        {"::FFFF:10.0.0.1", "::ffff:10.0.0.1"},
+        {"0000:0000:0000:0000:0000:ffff:192.168.100.200", "::ffff:192.168.100.200"},
+        {"", std::nullopt},
+        {"{}", std::nullopt},
+        {"256.0.0.1", std::nullopt},
+        {"10.01.0.1", std::nullopt},
+        {"10.0.1", std::nullopt},
+        {"<html>", std::nullopt},
+        // No public address has a zone, and blanks around one are no part of it.
+        {"fe80::1%eth0", std::nullopt},
+        {"fe80::1%", std::nullopt},
+        {"10.0.0.1%eth0", std::nullopt},
+        {" 10.0.0.1\n", std::nullopt},
+        {"::1 ", std::nullopt},
+        {std::string("::1\0", 4), std::nullopt},
+        {"::1%" + std::string(600'000, '\x01'), std::nullopt},
+    };
+    for (const auto& [text, canonical] : cases) {
+        EXPECT_EQ(CanonicalIpAddress(text), canonical) << testing::PrintToString(text.substr(0, 50));
     }
 }
 
@@ -102,6 +123,23 @@ protected:
         Get<GetCountryAction>().Fire();
         Run(1);
         return user.Ip() + " " + user.Country();
+    }
+
+    /// Whatever was looked up, the file stays small, and a push token given afterwards outlasts a relaunch.
+    void ExpectSmallPreferencesThatKeepAPushToken() {
+        // As long as a phone's.
+        const std::string token = "phone-" + std::string(160, 'k');
+        EXPECT_EQ(storage.SetString("AndroidDeviceToken", token), std::nullopt);
+        EXPECT_EQ(storage.Save(), std::nullopt);
+        preferences.Flush();
+        EXPECT_LT(std::filesystem::file_size(root / "preferences.json"), 4096u);
+        EXPECT_EQ(FilePreferences(root / "preferences.json").GetString("AndroidDeviceToken"), token);
+    }
+
+    static std::string Repeated(std::string_view text, std::size_t times) {
+        std::string repeated;
+        for (std::size_t time = 0; time < times; ++time) repeated += text;
+        return repeated;
     }
 
     IUserModel& user = Get<IUserModel>();
@@ -130,9 +168,23 @@ TEST_F(CountryTest, TheServicesAreAskedInTurn) {
          3,
          0},
         {{"/geo code GEO-1"}, " ", 3, 1},
+        // The address is kept as the system writes it, and one with a zone or blanks is none: only an address would
+        // be sent on to the game server, and nothing longer kept.
+        {{R"(/geo/ipstack body {"ip": "2001:DB8:0::7", "country_code": "BR"})"}, "2001:db8::7 BR", 1, 0},
+        {{R"(/geo/ipstack body {"ip": "fe80::1%eth0", "country_code": "BR"})"}, "203.0.113.7 US", 2, 0},
+        {{R"(/geo/ipstack body {"ip": " 1.2.3.4 \n", "country_code": "BR"})"}, "203.0.113.7 US", 2, 0},
+        // As measured: kept whole, it took the file within a push token of what a start reads.
+        {{R"(/geo/ipstack body {"ip": "::1%)" + Repeated(R"(\u0001)", 698'960) + R"(", "country_code": "US"})"},
+         "203.0.113.7 US",
+         2,
+         0},
+        {{"/geo/ipstack status 500", "/geo/ip_api status 500", "/geo/ip_amazon body ::1%" + std::string(40, '~')},
+         " ",
+         3,
+         0},
     };
     for (const auto& [faults, found, asked, reported] : cases) {
-        SCOPED_TRACE(testing::PrintToString(faults));
+        SCOPED_TRACE(testing::PrintToString(faults).substr(0, 200));
         server.Control("heal");
         server.ClearRequests();
         preferences.DeleteAll();
@@ -145,6 +197,7 @@ TEST_F(CountryTest, TheServicesAreAskedInTurn) {
         EXPECT_EQ(storage.GetString("IpPlayerPrefsKey") + " " + storage.GetString("CountryPlayerPrefsKey"), found);
         EXPECT_EQ(Sent("/geo"), asked);
         EXPECT_EQ(std::ranges::count(reports, "NotCountryIsSent: No country is sended to server"), reported);
+        ExpectSmallPreferencesThatKeepAPushToken();
     }
 }
 
@@ -172,6 +225,40 @@ TEST_F(CountryTest, OnlyAValidStoredAddressKeepsItOffTheNetwork) {
     storage.SetString("IpPlayerPrefsKey", "10.0.0");
     EXPECT_EQ(LookUp(), "203.0.113.7 US");
     EXPECT_FALSE(LastRequest("/geo").headers.Find("authorization"));
+}
+
+// What an older build stored unchecked is held to the same rule at the next start, and the file is written small
+// again, even when no service answers.
+TEST_F(CountryTest, AStoredAddressIsUsedOnlyInItsOwnFormAndAnythingElseGoes) {
+    const std::string filled = "::1%" + std::string(698'960, '\x01');
+    const struct {
+        std::string ip, country;
+        bool answered;
+        std::string found, stored;
+    } cases[] = {
+        {"2001:DB8::9", "BR", true, "2001:db8::9 BR", "2001:db8::9 BR"},
+        {"10.0.0.9", std::string(100'000, 'B'), true, "10.0.0.9 ", "10.0.0.9 "},
+        {" 10.0.0.9 ", "BR", true, "203.0.113.7 US", "203.0.113.7 US"},
+        {"fe80::1%eth0", "BR", true, "203.0.113.7 US", "203.0.113.7 US"},
+        {filled, "US", true, "203.0.113.7 US", "203.0.113.7 US"},
+        {filled, "US", false, " ", " US"},
+    };
+    for (const auto& [ip, country, answered, found, stored] : cases) {
+        SCOPED_TRACE(testing::PrintToString(ip.substr(0, 20)) + (answered ? "" : ", no service answers"));
+        server.Control("heal");
+        preferences.DeleteAll();
+        user.SetIp({});
+        user.SetCountry({});
+        if (!answered) server.Control("fail /geo code GEO-1");
+        ASSERT_EQ(storage.SetString("IpPlayerPrefsKey", ip), std::nullopt);
+        ASSERT_EQ(storage.SetString("CountryPlayerPrefsKey", country), std::nullopt);
+        ASSERT_EQ(storage.Save(), std::nullopt);
+        preferences.Flush();
+
+        EXPECT_EQ(LookUp(), found);
+        EXPECT_EQ(storage.GetString("IpPlayerPrefsKey") + " " + storage.GetString("CountryPlayerPrefsKey"), stored);
+        ExpectSmallPreferencesThatKeepAPushToken();
+    }
 }
 
 TEST_F(CountryTest, TheServerIsToldUntilItHasHeard) {
