@@ -40,6 +40,16 @@ Game::Game(const LaunchOptions& options, const Ports& ports)
     _engine.Get<Scenes>().OnLoaded.Add(this, &Game::SavePreferences);
 }
 
+void Game::SavePreferences() {
+    try {
+        _preferences.Save();
+    } catch (const PreferencesError& error) {
+        // Each save tries again what failed. A file that cannot be written fails at every pause and scene load, and
+        // once said is enough: the game plays on either way.
+        if (!std::exchange(_saveFailureSaid, true)) Log::Error("The preferences were not saved: {}", error.what());
+    }
+}
+
 void Game::Start() {
     _engine.Start();
     // At the frame's end, when the game has had its own say on going to the background.

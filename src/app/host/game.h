@@ -48,11 +48,12 @@ public:
     void Step(double seconds) { _engine.Step(seconds); }
 
 private:
-    void SavePreferences() { _preferences.Save(); }
+    void SavePreferences();
 
     LaunchOptions _options;
     FilePreferences _preferences;
     FileProtectedStore _protectedStore;
+    bool _saveFailureSaid = false;
     // Last, so that whatever is stored on the way out still reaches the disk.
     Engine _engine;
 };

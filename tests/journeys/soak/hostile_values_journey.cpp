@@ -2,6 +2,7 @@
 // reads back, so that the player's settings outlast them.
 #include "app/host/launch.h"
 #include "managers/sound/sound.h"
+#include "platform/text/strings.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -88,6 +89,32 @@ TEST_F(HostileValues, AGeoAnswerWithAHugeAddressIsNotKeptAndTheSettingsOutlastTh
     ExpectTheSettingsWhole(kept);
     Wait(2);
     EXPECT_TRUE(Requests("/geo/").empty());
+}
+
+// A file that cannot be written for a while, as one made immutable, costs no play: scene loads and pauses go on, the
+// failure is said once, and the settings reach the disk as soon as they can.
+TEST_F(HostileValues, PreferencesThatCannotBeWrittenAreSaidOnceAndKeptWhenTheyCanBe) {
+    ReachLobby();
+    const fs::path file = DataFolder() / "preferences.json";
+    fs::remove(file);
+    fs::create_directories(file / "held");
+    const std::string log = LogOf([&] {
+        TurnTheMusicOff();
+        for (int pause = 0; pause < 3; ++pause) SendToBackground(1);
+        Tap("OtherWorld");
+        UntilIn(SceneName::VideoBingoWorld);
+        SendToBackground(1);
+    });
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    const std::vector<std::string> lines = Split(log, '\n');
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("preferences") != line.npos; }), 1)
+        << log;
+
+    fs::remove_all(file);
+    SendToBackground(1);
+    Until([&] { return fs::is_regular_file(file); }, "the preferences written");
+    ExpectTheSettingsWhole(Preferences());
 }
 
 }  // namespace
