@@ -433,11 +433,13 @@ TEST(Preferences, AWriteThatFailsIsReportedByALaterSaveAndTriedAgain) {
 }
 
 /// Only the latest copy is kept, whatever stood there before, so that a file damaged at every start costs no more disk
-/// for each. The numbered copies of older builds go with it.
+/// for each. The numbered copies of older builds go with it, however many of the row are missing, and nothing else.
 TEST(Preferences, ADamagedFileIsSetAsideInPlaceOfTheCopyBefore) {
     const TemporaryFolder folder;
-    for (int older = 2; older <= 4; ++older) ReplaceFile(folder / fmt::format("p.json.damaged{}", older), "older");
-    ReplaceFile(folder / "p.json.damaged9", "not in the row");
+    for (int older : {2, 3, 5, 9, 12}) ReplaceFile(folder / fmt::format("p.json.damaged{}", older), "older");
+    fs::create_directories(folder / "p.json.damaged7" / "inside");
+    const std::set<std::string> others{"p.json.damagedX", "p.json.damaged9.bak", "q.json.damaged2", "xp.json.damaged2"};
+    for (const std::string& other : others) ReplaceFile(folder / other, "the player's");
     for (const char* damaged : {"{\"cut", "[]", "folder", "{\"again"}) {
         SCOPED_TRACE(damaged);
         fs::remove_all(folder / "p.json");
@@ -456,7 +458,9 @@ TEST(Preferences, ADamagedFileIsSetAsideInPlaceOfTheCopyBefore) {
     }
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename());
-    EXPECT_EQ(names, (std::set<std::string>{"p.json", "p.json.damaged", "p.json.damaged9"}));
+    std::set<std::string> kept{"p.json", "p.json.damaged"};
+    kept.insert(others.begin(), others.end());
+    EXPECT_EQ(names, kept);
 }
 
 TEST(Preferences, AFileLargerThanTheyEverAreIsSetAsideUnread) {

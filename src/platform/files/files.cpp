@@ -178,6 +178,25 @@ private:
     std::size_t _left = kMostClosedEntries;
 };
 
+/// Those that older builds numbered on from 2, whatever is missing from the row: only the names they made, beside the
+/// file, go.
+void RemoveNumberedCopies(const fs::path& path) {
+    const std::string numbered = fmt::format("{}{}", path.filename().string(), kSetAside);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::vector<fs::path> copies;
+    std::error_code ignored;
+    std::size_t left = kMostClosedEntries;
+    for (fs::directory_iterator entry(folder, ignored), end; entry != end && left > 0;
+         entry.increment(ignored), --left) {
+        const std::string name = entry->path().filename().string();
+        const std::string_view number = std::string_view(name).substr(std::min(name.size(), numbered.size()));
+        if (name.starts_with(numbered) && !number.empty() &&
+            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+            copies.push_back(entry->path());
+    }
+    for (const fs::path& copy : copies) fs::remove_all(copy, ignored);
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& path, std::uint64_t mostBytes) {
@@ -242,10 +261,7 @@ bool SetAside(const fs::path& path) {
         if (!error) fs::rename(path, target, error);
     }
     if (error) return false;
-    // And those that older builds numbered on, from 2.
-    std::error_code ignored;
-    int number = 2;
-    while (fs::remove_all(fmt::format("{}{}{}", path.string(), kSetAside, number), ignored) > 0) ++number;
+    RemoveNumberedCopies(path);
     return true;
 }
 
