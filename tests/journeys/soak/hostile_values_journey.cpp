@@ -71,10 +71,12 @@ TEST_F(HostileValues, AHugePushTokenIsRefusedAndTheSettingsOutlastTheRelaunch) {
     ExpectTheSettingsWhole(kept);
 }
 
-// An address of a megabyte of control characters is no address: it is not kept, the next service is asked, and its
-// address keeps the starts after off the network.
+// An address with a zone of control characters, each of which the preferences write as six bytes, is no address: it is
+// not kept, the next service is asked, its address keeps the starts after off the network, and a push token given
+// afterwards is kept.
 TEST_F(HostileValues, AGeoAnswerWithAHugeAddressIsNotKeptAndTheSettingsOutlastTheRelaunch) {
-    const std::string huge = Json(Json::Object{{"ip", std::string(1 << 20, '\x01')}, {"country_code", "BR"}}).Dump();
+    const std::string huge =
+        Json(Json::Object{{"ip", "::1%" + std::string(698'960, '\x01')}, {"country_code", "US"}}).Dump();
     Server().AddFault({.target = "/geo/ipstack", .answer = devserver::Response(200, huge, "application/json")});
     ReachLobby();
     Until([&] { return !Get<IUserModel>().Ip().empty(); }, "the address");
@@ -82,8 +84,13 @@ TEST_F(HostileValues, AGeoAnswerWithAHugeAddressIsNotKeptAndTheSettingsOutlastTh
     EXPECT_EQ(Get<IUserModel>().Country(), "US");
     EXPECT_EQ(Requests("/geo/ip_api").size(), 1u);
     TurnTheMusicOff();
+    const std::string token = "phone-" + std::string(160, 'k');
+    Get<PushTokens>().Deliver(token);
+    Wait(1);
     const Json kept = Preferences();
     EXPECT_EQ(kept.At("IpPlayerPrefsKey"), "203.0.113.7");
+    EXPECT_EQ(kept.At("AndroidDeviceToken"), token);
+    EXPECT_LT(kept.Dump(true).size(), 64u << 10);
 
     Server().ClearRequests();
     ExpectTheSettingsWhole(kept);
