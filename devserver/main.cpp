@@ -44,7 +44,7 @@ int main(int argc, char** argv) try {
     app.add_option("--port", port, "0 takes a free one")->check(CLI::Range(0, 65535));
     app.add_option("--broker-port", broker.amqpPort, "Of a node from scripts/broker; 0 sends no pushes")
         ->check(CLI::Range(0, 65535));
-    app.add_option("--database", options.database, "The file that keeps the accounts");
+    app.add_option("--database", options.database, "The file that keeps the accounts; :memory: keeps none");
     app.add_option("--resources", options.resources, "The folder served under /resources");
     app.add_option("--seed", options.seed, "Makes the draws repeatable")->default_str("random");
     app.add_option("--control", commands, "A control command to carry out first; may be repeated");

@@ -31,11 +31,18 @@ Json Column(sqlite3_stmt* statement, int index) {
 Database::Database(const std::filesystem::path& file) {
     // Which devices sign in to which account is for the player alone, whatever the umask and however open the folder
     // that holds it: the files that the database keeps beside itself take its permissions.
+    // SQLite's own name for a database in memory is taken as such, and makes no file. Any other is a path: one that
+    // begins "file:" would otherwise be read as an address of SQLite's, naming another file than the one made here.
+    constexpr const char* kInMemory = ":memory:";
+    const bool inMemory = file.empty() || file == kInMemory;
+    const std::filesystem::path path = inMemory                             ? std::filesystem::path(kInMemory)
+                                       : file.native().starts_with("file:") ? "." / file
+                                                                            : file;
     std::error_code ignored;
-    if (!file.empty() && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
-        platform::MakeEmptyFile(file);
+    if (!inMemory && !std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
+        platform::MakeEmptyFile(path);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
+    const int result = sqlite3_open(path.c_str(), &connection);
     _connection.reset(connection, sqlite3_close);
     Check(result);
     Run("PRAGMA journal_mode = WAL");

@@ -16,7 +16,7 @@ class Database {
 public:
     using Row = std::vector<platform::Json>;
 
-    /// An empty path keeps the database in memory.
+    /// An empty path, or ":memory:", keeps the database in memory.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement with a value for each "?".

@@ -21,7 +21,7 @@ namespace plexo::devserver {
 using platform::DateTime;
 
 struct ServerOptions {
-    /// Empty keeps the accounts in memory.
+    /// Empty, or ":memory:", keeps the accounts in memory.
     std::filesystem::path database;
     /// The folder served under "/resources".
     std::filesystem::path resources;

@@ -101,6 +101,40 @@ TEST(DevServerFiles, TheDatabaseIsTheOwnersAloneWhateverTheUmask) {
     EXPECT_THAT(names, testing::IsSupersetOf({"made", "made/db.sqlite", "made/db.sqlite-wal", "made/db.sqlite-shm"}));
 }
 
+/// SQLite's name for a database in memory makes no file where the server starts, and a name that begins as SQLite's
+/// addresses do is the file that it says, the owner's alone like any other.
+TEST(DevServerFiles, AnInMemoryDatabaseMakesNoFileAndAnyOtherNameIsAPath) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::set<std::string> files;
+    } cases[] = {
+        {":memory:", {}},
+        {"file:accounts.db", {"file:accounts.db", "file:accounts.db-shm", "file:accounts.db-wal"}},
+    };
+    for (const auto& [name, files] : cases) {
+        SCOPED_TRACE(name);
+        const platform::TemporaryFolder folder;
+        const fs::path before = fs::current_path();
+        fs::current_path(folder.Path());
+        std::optional<Server> server(ServerOptions{.database = name});
+        const Response signedIn =
+            server->Handle({.method = HttpMethod::Post, .path = "/api/CoinLogin", .body = R"({"device": "phone"})"})
+                .response;
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            found.insert(entry.path().filename());
+            struct stat facts{};
+            ASSERT_EQ(lstat(entry.path().c_str(), &facts), 0);
+            EXPECT_EQ(facts.st_mode & 07777, 0600u) << entry.path().filename();
+        }
+        server.reset();
+        fs::current_path(before);
+        EXPECT_EQ(signedIn.status, 200);
+        EXPECT_EQ(found, files);
+    }
+}
+
 TEST_F(DevServer, RoutesNeedALiveToken) {
     EXPECT_EQ(Get("/api/CoinToss/1").body, R"({"errorCode":"AUT-0001"})");
     SignIn();
