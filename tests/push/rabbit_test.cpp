@@ -1,6 +1,7 @@
 // The whole game against a real RabbitMQ node.
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -496,39 +497,103 @@ TEST(RabbitMq, AProcessForkedAfterLinksEndedLinksOfItsOwnAndLeavesTheParentsThre
     close(closed);
 }
 
-TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndNeitherDoesTheEndOfItsFactory) {
-    const AllThreadsEnd allThreadsEnd;
-    // A listener whose queue is full leaves every further connection to it pending; one with room takes the connection
-    // and then never answers the handshake.
-    for (const bool full : {true, false}) {
-        SCOPED_TRACE(full ? "the connection pending" : "the handshake unanswered");
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+/// A listener on loopback that takes no connection: with `full`, its queue is full, so that the system leaves every
+/// further connection to it pending; without, it takes the connection and then never answers the handshake.
+class SilentListener {
+public:
+    explicit SilentListener(bool full) {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
         auto* const raw = reinterpret_cast<sockaddr*>(&address);
         socklen_t length = sizeof address;
-        ASSERT_EQ(bind(listener, raw, length), 0);
-        ASSERT_EQ(listen(listener, full ? 0 : 8), 0);
-        ASSERT_EQ(getsockname(listener, raw, &length), 0);
-        const int filler = socket(AF_INET, SOCK_STREAM, 0);
-        if (full) ASSERT_EQ(connect(filler, raw, length), 0);
+        if (bind(_listener, raw, length) != 0 || listen(_listener, full ? 0 : 8) != 0 ||
+            getsockname(_listener, raw, &length) != 0) {
+            return;
+        }
+        port = ntohs(address.sin_port);
+        // However many the system queues beyond the number asked for, until one is left pending.
+        for (int filled = 0; full && filled < 16; ++filled) {
+            const int filler = _fillers.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+            const bool connecting = connect(filler, raw, length) == 0 || errno == EINPROGRESS;
+            pollfd connected{.fd = filler, .events = POLLOUT};
+            if (connecting && poll(&connected, 1, 200) == 0) return;
+        }
+        if (full) port = 0;
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    ~SilentListener() {
+        for (const int filler : _fillers) close(filler);
+        close(_listener);
+    }
 
+    AmqpSettings Settings() const { return {.host = "127.0.0.1", .amqpPort = port, .username = "plexo"}; }
+
+    /// 0 when it could not be made so.
+    int port = 0;
+
+private:
+    const int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::vector<int> _fillers;
+};
+
+TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndNeitherDoesTheEndOfItsFactory) {
+    const AllThreadsEnd allThreadsEnd;
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "the connection pending" : "the handshake unanswered");
+        const SilentListener listener(full);
+        ASSERT_NE(listener.port, 0);
+        const std::ptrdiff_t threadsBefore = Threads();
         auto rabbit = std::make_unique<RabbitFactory>();
-        auto connection =
-            rabbit->Create({.host = "127.0.0.1", .amqpPort = ntohs(address.sin_port), .username = "plexo"});
+        auto connection = rabbit->Create(listener.Settings());
         connection->Connect();
         std::this_thread::sleep_for(300ms);
+        EXPECT_THAT(connection->TakeNotices(), testing::IsEmpty()) << "it is no longer waiting";
         auto start = std::chrono::steady_clock::now();
         connection.reset();
         // Waiting on the network would take the rest of the link's patience in connecting, seconds; letting go is a
         // moment's work, which even a machine too busy to be fair to the test does well within this.
         EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
-        // At the game's quit: a link that is not up has no goodbye to wait for, which would take a second.
+        // At the game's quit: a link that is not up has no goodbye to wait for, which would take a second, and the
+        // wait on the network is cut, so that the process's end, which waits for the link's thread, is not held up.
         start = std::chrono::steady_clock::now();
         rabbit.reset();
         EXPECT_LT(std::chrono::steady_clock::now() - start, 700ms);
-        close(filler);
-        close(listener);
+        EXPECT_TRUE(Eventually([&] { return Threads() == threadsBefore; }));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms) << "its thread ended late";
     }
+}
+
+TEST(RabbitMq, AProcessThatQuitsWhileItsLinkIsConnectingEndsAtOnce) {
+    const AllThreadsEnd allThreadsEnd;
+    const SilentListener listener(true);
+    ASSERT_NE(listener.port, 0);
+    int quitting[2];
+    ASSERT_EQ(pipe(quitting), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(quitting[0]);
+        RabbitFactory rabbit;
+        const auto connection = rabbit.Create(listener.Settings());
+        connection->Connect();
+        std::this_thread::sleep_for(300ms);
+        const bool waiting = connection->TakeNotices().empty();
+        if (write(quitting[1], &waiting, 1) != 1) _exit(1);
+        // As the game's own end does: the links go, then the factory, then the process's end waits for their threads.
+        std::exit(0);
+    }
+    close(quitting[1]);
+    bool waiting = false;
+    ASSERT_EQ(read(quitting[0], &waiting, 1), 1);
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    close(quitting[0]);
+    EXPECT_TRUE(waiting) << "the link was no longer connecting";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_LT(took, 200ms);
+    std::cout << fmt::format("Quitting while the link connected took {} ms\n",
+                             std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
 }
 
 }  // namespace

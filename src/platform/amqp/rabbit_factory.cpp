@@ -118,8 +118,12 @@ private:
         try {
             link.Open(_settings, [this](int socket) {
                 SetSocket(socket);
-                // The stop may have come while there was no socket to cut, and then nobody wants this link.
-                if (_stopping) throw RabbitLink::Lost("The connection was closed");
+                // The stop may have come while there was no socket to cut, and then nobody wants this link. The socket
+                // is closed as the link gives up, and must not be cut after that.
+                if (_stopping && socket >= 0) {
+                    SetSocket(-1);
+                    throw RabbitLink::Lost("The connection was closed");
+                }
             });
             _connected = true;
             Notify({Kind::Connected});

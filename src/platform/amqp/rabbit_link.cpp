@@ -3,10 +3,18 @@
 #include <amqp.h>
 #include <amqp_ssl_socket.h>
 #include <amqp_tcp_socket.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <string>
+#include <utility>
 
 namespace plexo::platform {
 namespace {
@@ -44,6 +52,71 @@ amqp_socket_t* NewSocket(amqp_connection_state_t state, bool secure) {
     return socket;
 }
 
+/// A descriptor that is closed unless it is let go.
+class OwnedSocket {
+public:
+    explicit OwnedSocket(int descriptor) : _descriptor(descriptor) {}
+    OwnedSocket(const OwnedSocket&) = delete;
+    OwnedSocket& operator=(const OwnedSocket&) = delete;
+    ~OwnedSocket() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+
+    int Get() const { return _descriptor; }
+    int Release() { return std::exchange(_descriptor, -1); }
+
+private:
+    int _descriptor;
+};
+
+/// False when the time ran out first.
+bool AwaitConnected(int descriptor, std::chrono::steady_clock::time_point end) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd waiting{.fd = descriptor, .events = POLLOUT};
+        const int ready = poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready >= 0 || errno != EINTR) return ready > 0;
+    }
+}
+
+// The library's own connect keeps its socket to itself until the connect is over, however long the host takes to
+// answer: here each one goes to `onSocket` as soon as it is connecting, so that a wait for a host that never answers
+// can be cut short. Like the library's, the first address that answers in the time is taken.
+int ConnectTcp(const AmqpSettings& settings, const std::function<void(int)>& onSocket) {
+    const addrinfo wanted{.ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM, .ai_protocol = IPPROTO_TCP};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(settings.host.c_str(), std::to_string(settings.amqpPort).c_str(), &wanted, &found) != 0)
+        Check(AMQP_STATUS_HOSTNAME_RESOLUTION_FAILED);
+    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience.tv_sec);
+    int failure = AMQP_STATUS_SOCKET_ERROR;
+    for (const addrinfo* address = found; address && failure != AMQP_STATUS_TIMEOUT; address = address->ai_next) {
+        OwnedSocket socket(
+            ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol));
+        if (socket.Get() < 0) continue;
+        if (connect(socket.Get(), address->ai_addr, address->ai_addrlen) != 0 && errno != EINPROGRESS) continue;
+        // Once it is connecting, a cut ends the connect at once.
+        onSocket(socket.Get());
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (!AwaitConnected(socket.Get(), end)) {
+            failure = AMQP_STATUS_TIMEOUT;
+        } else if (getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) {
+            // As the library leaves its own: the link's frames are small and each waits for an answer, and a link
+            // that goes quiet is still checked.
+            const int on = 1;
+            setsockopt(socket.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            setsockopt(socket.Get(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+            return socket.Release();
+        }
+        // Before its number can be given to another file.
+        onSocket(-1);
+    }
+    Check(failure);
+    return -1;
+}
+
 amqp_table_entry_t Entry(const char* key, std::uint8_t kind) {
     amqp_table_entry_t entry{.key = amqp_cstring_bytes(key)};
     entry.value.kind = kind;
@@ -60,9 +133,15 @@ RabbitLink::~RabbitLink() {
 
 void RabbitLink::Open(const AmqpSettings& settings, const std::function<void(int)>& onSocket) {
     _mostBodyBytes = settings.mostBodyBytes;
-    amqp_socket_t* const socket = NewSocket(_state, settings.amqpPort == AmqpSettings::kTlsPort);
-    Check(amqp_socket_open_noblock(socket, settings.host.c_str(), settings.amqpPort, &kPatience));
-    onSocket(amqp_get_sockfd(_state));
+    const bool secure = settings.amqpPort == AmqpSettings::kTlsPort;
+    amqp_socket_t* const socket = NewSocket(_state, secure);
+    if (secure) {
+        // A TLS socket takes no descriptor of ours, so it is only given once it is connected.
+        Check(amqp_socket_open_noblock(socket, settings.host.c_str(), settings.amqpPort, &kPatience));
+        onSocket(amqp_get_sockfd(_state));
+    } else {
+        amqp_tcp_socket_set_sockfd(socket, ConnectTcp(settings, onSocket));
+    }
     Check(amqp_set_handshake_timeout(_state, &kPatience));
     Check(amqp_set_rpc_timeout(_state, &kPatience));
 
