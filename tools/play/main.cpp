@@ -42,6 +42,10 @@ int main(int argc, char** argv) try {
     for (std::string line; std::getline(std::cin, line);) {
         try {
             std::cout << driver.Execute(line) << std::flush;
+        } catch (const play::OptionError& error) {
+            // It is no fault of the line, and no line can be played with it.
+            reportFaults();
+            return cli.exit(CLI::ValidationError(error.option, error.what()));
         } catch (const std::exception& error) {
             complain("error", line + ": " + error.what());
             if (!keepGoing) break;

@@ -36,7 +36,9 @@ TEST_F(Journey, AFirstSceneThatNeedsTheStartUpIsRefusedWithTheScenesThatCanStart
     try {
         GetGame();
         ADD_FAILURE() << "the game started";
-    } catch (const play::PlayError& error) {
+    } catch (const play::OptionError& error) {
+        // The option's, not that of the command that started the game.
+        EXPECT_EQ(error.option, "--scene");
         EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("Quorrin"), testing::HasSubstr("KitGallery"),
                                                  testing::HasSubstr("Splash")));
     }

@@ -71,10 +71,10 @@ Game& Driver::GetGame() {
     if (!engine.Get<AssetLibrary>().FindBuiltIn<Scene>(_options.firstScene)) {
         const std::vector<std::string> builtIn = engine.Get<AssetLibrary>().BuiltInNames(Scene::kKind);
         Quit();
-        throw PlayError(
-            fmt::format("The game starts only in a scene that is built in, and {} is not: {}. Splash "
-                        "starts it as a player would, and a room is reached from there",
-                        _options.firstScene, fmt::join(builtIn, ", ")));
+        throw OptionError("--scene",
+                          fmt::format("The game starts only in a scene that is built in, and {} is not: {}. Splash "
+                                      "starts it as a player would, and a room is reached from there",
+                                      _options.firstScene, fmt::join(builtIn, ", ")));
     }
     return *_game;
 }

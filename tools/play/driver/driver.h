@@ -19,6 +19,14 @@ struct PlayError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The game cannot be played with one of the options that the driver was given, whatever it is asked.
+struct OptionError : PlayError {
+    OptionError(std::string option, const std::string& why) : PlayError(why), option(std::move(option)) {}
+
+    /// As the command line gives it, such as "--scene".
+    std::string option;
+};
+
 struct DriverOptions {
     int width = 1280;
     int height = 720;
