@@ -71,8 +71,10 @@ void GetCountryInteractor::Interact(const CountryRequestVo& request) {
         if (!IsCountryCode(countryCode)) countryCode.clear();
         return EndedHandler({*ip, std::move(countryCode), true});
     }
-    // Of no use, and perhaps large: it goes now, whether or not a service answers.
+    // Of no use, and perhaps large: they go now, whether or not a service answers.
     if (!stored.empty()) _storage->Delete(Keys::kPlayerIp);
+    if (const std::string country = _storage->GetString(Keys::kCountry); !country.empty() && !IsCountryCode(country))
+        _storage->Delete(Keys::kCountry);
     _request = request;
     Log::Warning("Sending IP stack request");
     Ask(0);

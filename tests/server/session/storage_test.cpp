@@ -242,9 +242,12 @@ TEST_F(CountryTest, AStoredAddressIsUsedOnlyInItsOwnFormAndAnythingElseGoes) {
         {"fe80::1%eth0", "BR", true, "203.0.113.7 US", "203.0.113.7 US"},
         {filled, "US", true, "203.0.113.7 US", "203.0.113.7 US"},
         {filled, "US", false, " ", " US"},
+        {"fe80::1%eth0", std::string(100'000, 'B'), false, " ", " "},
+        {"", std::string(100'000, 'B'), false, " ", " "},
     };
     for (const auto& [ip, country, answered, found, stored] : cases) {
-        SCOPED_TRACE(testing::PrintToString(ip.substr(0, 20)) + (answered ? "" : ", no service answers"));
+        SCOPED_TRACE(testing::PrintToString(ip.substr(0, 20)) + " " + testing::PrintToString(country.substr(0, 8)) +
+                     (answered ? "" : ", no service answers"));
         server.Control("heal");
         preferences.DeleteAll();
         user.SetIp({});
