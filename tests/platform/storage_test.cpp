@@ -438,7 +438,12 @@ TEST(Preferences, ADamagedFileIsSetAsideInPlaceOfTheCopyBefore) {
     const TemporaryFolder folder;
     for (int older : {2, 3, 5, 9, 12}) ReplaceFile(folder / fmt::format("p.json.damaged{}", older), "older");
     fs::create_directories(folder / "p.json.damaged7" / "inside");
-    const std::set<std::string> others{"p.json.damagedX", "p.json.damaged9.bak", "q.json.damaged2", "xp.json.damaged2"};
+    const TemporaryFolder elsewhere;
+    ReplaceFile(elsewhere / "the player's", "kept");
+    fs::create_directory_symlink(elsewhere.Path(), folder / "p.json.damaged4");
+    // None of these did a build name.
+    const std::set<std::string> others{"p.json.damagedX", "p.json.damaged9.bak", "q.json.damaged2", "xp.json.damaged2",
+                                       "p.json.damaged1", "p.json.damaged0",     "p.json.damaged02"};
     for (const std::string& other : others) ReplaceFile(folder / other, "the player's");
     for (const char* damaged : {"{\"cut", "[]", "folder", "{\"again"}) {
         SCOPED_TRACE(damaged);
@@ -461,6 +466,7 @@ TEST(Preferences, ADamagedFileIsSetAsideInPlaceOfTheCopyBefore) {
     std::set<std::string> kept{"p.json", "p.json.damaged"};
     kept.insert(others.begin(), others.end());
     EXPECT_EQ(names, kept);
+    EXPECT_EQ(ReadFile(elsewhere / "the player's"), "kept");
 }
 
 TEST(Preferences, AFileLargerThanTheyEverAreIsSetAsideUnread) {

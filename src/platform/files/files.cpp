@@ -178,8 +178,14 @@ private:
     std::size_t _left = kMostClosedEntries;
 };
 
+/// What older builds added to the name: 2, 3 and on, never with a leading zero.
+bool IsOlderCopyNumber(std::string_view number) {
+    return !number.empty() && number.front() != '0' && number != "1" &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// Those that older builds numbered on from 2, whatever is missing from the row: only the names they made, beside the
-/// file, go.
+/// file, go. A link goes, and what it leads to stays.
 void RemoveNumberedCopies(const fs::path& path) {
     const std::string numbered = fmt::format("{}{}", path.filename().string(), kSetAside);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -190,9 +196,7 @@ void RemoveNumberedCopies(const fs::path& path) {
          entry.increment(ignored), --left) {
         const std::string name = entry->path().filename().string();
         const std::string_view number = std::string_view(name).substr(std::min(name.size(), numbered.size()));
-        if (name.starts_with(numbered) && !number.empty() &&
-            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
-            copies.push_back(entry->path());
+        if (name.starts_with(numbered) && IsOlderCopyNumber(number)) copies.push_back(entry->path());
     }
     for (const fs::path& copy : copies) fs::remove_all(copy, ignored);
 }
