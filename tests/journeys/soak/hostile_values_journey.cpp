@@ -2,6 +2,7 @@
 // reads back, so that the player's settings outlast them.
 #include "app/host/launch.h"
 #include "managers/sound/sound.h"
+#include "platform/files/files.h"
 #include "platform/text/strings.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
@@ -96,6 +97,34 @@ TEST_F(HostileValues, AGeoAnswerWithAHugeAddressIsNotKeptAndTheSettingsOutlastTh
     ExpectTheSettingsWhole(kept);
     Wait(2);
     EXPECT_TRUE(Requests("/geo/").empty());
+}
+
+// Preferences that an older build filled with such an address are written small again at the next start, even while
+// no geo-IP service answers, and keep every other setting.
+TEST_F(HostileValues, PreferencesFilledByAnOlderBuildWithAnAddressAreWrittenSmallAgain) {
+    ReachLobby();
+    TurnTheMusicOff();
+    Quit();
+    const fs::path file = DataFolder() / "preferences.json";
+    Json filled = Json::Parse(ReadFile(file));
+    filled.Set("IpPlayerPrefsKey", "::1%" + std::string(690'000, '\x01'));
+    filled.Set("CountryPlayerPrefsKey", "US");
+    ReplaceFile(file, filled.Dump(true) + '\n');
+    // As large as a start still reads.
+    ASSERT_GT(fs::file_size(file), 4'000'000u);
+    ASSERT_LE(fs::file_size(file), 4u << 20);
+    Server().ClearRequests();
+    Server().AddFault(
+        {.target = "/geo/", .answer = devserver::Response(200, R"({"errorCode": "GEO-1"})", "application/json")});
+
+    ReachLobby();
+    SendToBackground(1);
+    Until([&] { return fs::file_size(file) < (64u << 10); }, "the preferences written small");
+    EXPECT_TRUE(Get<IUserModel>().Ip().empty());
+    EXPECT_EQ(Requests("/geo/").size(), 3u);
+    const Json kept = Preferences();
+    EXPECT_FALSE(kept.Find("IpPlayerPrefsKey"));
+    ExpectTheSettingsWhole(kept);
 }
 
 // A file that cannot be written for a while, as one made immutable, costs no play: scene loads and pauses go on, the
