@@ -131,6 +131,11 @@ std::ptrdiff_t Threads() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
+/// The process's open files.
+std::ptrdiff_t Descriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
 /// Declared first in a test, it waits at the test's end for the threads that the test started to end, among them those
 /// of links that say goodbye or finish a wait on the network by themselves, so that none is counted in the next test.
 class AllThreadsEnd {
@@ -542,7 +547,7 @@ TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndNeitherDoesThe
         SCOPED_TRACE(full ? "the connection pending" : "the handshake unanswered");
         const SilentListener listener(full);
         ASSERT_NE(listener.port, 0);
-        const std::ptrdiff_t threadsBefore = Threads();
+        const std::ptrdiff_t threadsBefore = Threads(), descriptorsBefore = Descriptors();
         auto rabbit = std::make_unique<RabbitFactory>();
         auto connection = rabbit->Create(listener.Settings());
         connection->Connect();
@@ -560,6 +565,73 @@ TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndNeitherDoesThe
         EXPECT_LT(std::chrono::steady_clock::now() - start, 700ms);
         EXPECT_TRUE(Eventually([&] { return Threads() == threadsBefore; }));
         EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms) << "its thread ended late";
+        EXPECT_EQ(Descriptors(), descriptorsBefore);
+    }
+}
+
+/// A port on loopback that refuses every connection: bound, so that no other takes it, and not listening.
+class RefusingPort {
+public:
+    explicit RefusingPort(int family) : _socket(socket(family, SOCK_STREAM, 0)) {
+        sockaddr_in6 address6{.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+        sockaddr_in address4{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+        const bool six = family == AF_INET6;
+        auto* const raw = six ? reinterpret_cast<sockaddr*>(&address6) : reinterpret_cast<sockaddr*>(&address4);
+        socklen_t length = six ? sizeof address6 : sizeof address4;
+        if (bind(_socket, raw, length) == 0 && getsockname(_socket, raw, &length) == 0)
+            port = ntohs(six ? address6.sin6_port : address4.sin_port);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    ~RefusingPort() { close(_socket); }
+
+    /// 0 when it could not be made.
+    int port = 0;
+
+private:
+    const int _socket;
+};
+
+TEST(RabbitMq, ALinkThatCannotConnectLeavesNoDescriptorOpenHoweverItsConnectsFail) {
+    const AllThreadsEnd allThreadsEnd;
+    const SilentListener silent(true);
+    const RefusingPort refusing(AF_INET), refusingOverIpv6(AF_INET6);
+    const struct {
+        const char* what;
+        std::string host;
+        int port;
+        std::uint32_t retries;
+        const char* failure;
+    } cases[] = {
+        // Refused at once and tried again at once, so that a descriptor that each try left would add up.
+        {"refused", "127.0.0.1", refusing.port, 20, "a socket error occurred"},
+        {"refused over IPv6", "::1", refusingOverIpv6.port, 20, "a socket error occurred"},
+        // Given up when its patience has run out.
+        {"never answered", "127.0.0.1", silent.port, 0, "request timed out"},
+    };
+    RabbitFactory rabbit;
+    for (const auto& [what, host, port, retries, failure] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(port, 0);
+        const std::ptrdiff_t threadsBefore = Threads(), descriptorsBefore = Descriptors();
+        const auto connection = rabbit.Create({.host = host,
+                                               .amqpPort = port,
+                                               .username = "plexo",
+                                               .reconnectInterval = 0,
+                                               .reconnectRetryLimit = retries});
+        connection->Connect();
+        std::vector<AmqpNotice> notices;
+        ASSERT_TRUE(Eventually([&] {
+            std::ranges::move(connection->TakeNotices(), std::back_inserter(notices));
+            return !notices.empty() && notices.back().kind == Kind::Aborted;
+        }));
+        ASSERT_TRUE(Eventually([&] { return Threads() == threadsBefore; }));
+        EXPECT_EQ(Descriptors(), descriptorsBefore);
+        std::vector<std::string> errors;
+        for (const AmqpNotice& notice : notices) {
+            if (notice.kind == Kind::Error) errors.push_back(notice.text);
+        }
+        EXPECT_EQ(errors, std::vector<std::string>(retries + 1, failure));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/amqp/rabbit_factory.h"
 
+#include <fcntl.h>
 #include <openssl/ssl.h>
 #include <pthread.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -118,8 +120,7 @@ private:
         try {
             link.Open(_settings, [this](int socket) {
                 SetSocket(socket);
-                // The stop may have come while there was no socket to cut, and then nobody wants this link. The socket
-                // is closed as the link gives up, and must not be cut after that.
+                // The stop may have come while there was no socket to cut, and then nobody wants this link.
                 if (_stopping && socket >= 0) {
                     SetSocket(-1);
                     throw RabbitLink::Lost("The connection was closed");
@@ -175,9 +176,13 @@ private:
         _notices.push_back(std::move(notice));
     }
 
+    /// The worker cuts a copy of its own, so that the number that a cut reaches is never another file's, however the
+    /// link's own is closed: the library closes it by itself as it gives a link up, before it says so.
     void SetSocket(int socket) {
+        const int copy = socket >= 0 ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
         const std::scoped_lock lock(_mutex);
-        _socket = socket;
+        if (_socket >= 0) close(_socket);
+        _socket = copy;
         _changed.notify_all();
     }
 

@@ -95,7 +95,11 @@ int ConnectTcp(const AmqpSettings& settings, const std::function<void(int)>& onS
         OwnedSocket socket(
             ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol));
         if (socket.Get() < 0) continue;
-        if (connect(socket.Get(), address->ai_addr, address->ai_addrlen) != 0 && errno != EINPROGRESS) continue;
+        // Interrupted, it goes on connecting all the same.
+        if (connect(socket.Get(), address->ai_addr, address->ai_addrlen) != 0 && errno != EINPROGRESS &&
+            errno != EINTR) {
+            continue;
+        }
         // Once it is connecting, a cut ends the connect at once.
         onSocket(socket.Get());
         int error = 0;
@@ -110,7 +114,7 @@ int ConnectTcp(const AmqpSettings& settings, const std::function<void(int)>& onS
             setsockopt(socket.Get(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
             return socket.Release();
         }
-        // Before its number can be given to another file.
+        // So that nothing holds it open once it is closed here.
         onSocket(-1);
     }
     Check(failure);
