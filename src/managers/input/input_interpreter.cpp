@@ -22,6 +22,14 @@ void InputInterpreter::ClearCurrentTouchs() {
     _touchList.clear();
 }
 
+bool InputInterpreter::FollowsAnyTouch() const {
+    return std::ranges::any_of(_input->Touches(), [this](const Touch& touch) { return Follows(touch); });
+}
+
+bool InputInterpreter::Follows(const Touch& touch) const {
+    return touch.pointer != kMouseFingerId || touch.phase == TouchPhase::Began || _mousePressPosition;
+}
+
 void InputInterpreter::OnInjected() {
     _loop->On(Phase::Input).Add(this, &InputInterpreter::Refresh);
 }
@@ -44,8 +52,8 @@ void InputInterpreter::Refresh() {
 }
 
 std::optional<TouchPhase> InputInterpreter::FollowMouse(const Touch& mouse) {
+    if (!Follows(mouse)) return std::nullopt;
     if (mouse.phase == TouchPhase::Began) _mousePressPosition = mouse.position;
-    if (!_mousePressPosition) return std::nullopt;
     if (mouse.IsOver()) _mousePressPosition.reset();
     if (mouse.phase == TouchPhase::Began || mouse.IsOver()) return mouse.phase;
     const bool moved = (mouse.position - *_mousePressPosition).Length() > kMouseMovedPixels;

@@ -29,10 +29,14 @@ public:
     void AddFakeTouch(TouchInfo touch);
     /// A mouse press in progress is forgotten for good; a finger that stays down is listed again.
     void ClearCurrentTouchs();
+    /// Whether a touch that the device reports in this frame is one that the list takes in, asked before the list is
+    /// refreshed.
+    bool FollowsAnyTouch() const;
 
 private:
     void OnInjected() override;
     void Refresh();
+    bool Follows(const Touch& touch) const;
     /// Nothing for a press that is not being followed.
     std::optional<TouchPhase> FollowMouse(const Touch& mouse);
 

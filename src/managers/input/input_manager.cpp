@@ -17,8 +17,11 @@ void InputManager::CleanEvents() {
 
 void InputManager::OnInjected() {
     _loop->OnPause.Add(this, &InputManager::RepeatTouchUps);
-    // A button may send a request from the very handler that hears the touch, and the request must count it.
-    _pointers->OnTouches.Add(this, [this] { _lastTouch->UpdateLastTouchTime(); });
+    // A button may send a request from the very handler that hears the touch, and the request must count it. A press
+    // that the list of touches no longer follows, as after a start, does not count.
+    _pointers->OnTouches.Add(this, [this] {
+        if (_interpreter->FollowsAnyTouch()) _lastTouch->UpdateLastTouchTime();
+    });
 }
 
 void InputManager::Tick() {

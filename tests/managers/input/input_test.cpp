@@ -68,6 +68,29 @@ TEST_F(TouchTest, WhatHearsATouchFindsTheIdleClockResetByItAlready) {
     EXPECT_EQ(heardWithIdle, (Lines{"down 0", "up 0", "click 0", "drag 0", "dropped 0"}));
 }
 
+// A start and the maintenance screen clear the touches: a mouse press held through them is forgotten, and the player
+// counts as idle until the next press, while a finger that stays down is listed again and keeps counting.
+TEST_F(TouchTest, APressHeldThroughClearedTouchesResetsTheIdleClockOnlyWhileItIsListed) {
+    const auto& idle = Project().Resolve<LastTouchClock>();
+    for (const auto& [pointer, idleWhileHeld] : {std::pair{Input::kMouse, 2000}, std::pair{3, 0}}) {
+        SCOPED_TRACE(pointer);
+        input.PointerDown({100, 100}, pointer);
+        Run(1);
+        EXPECT_EQ(idle.MillisecondsSinceLastTouch(), 0);
+
+        Interpreter().ClearCurrentTouchs();
+        Run(2);
+        EXPECT_NEAR(idle.MillisecondsSinceLastTouch(), idleWhileHeld, 20);
+        input.PointerUp({100, 100}, pointer);
+        Step();
+        EXPECT_NEAR(idle.MillisecondsSinceLastTouch(), idleWhileHeld, 20) << "the release";
+        Run(1);
+        EXPECT_NEAR(idle.MillisecondsSinceLastTouch(), 1000 + idleWhileHeld, 20);
+    }
+    Tap({0, 0});
+    EXPECT_EQ(idle.MillisecondsSinceLastTouch(), 0) << "the next press";
+}
+
 TEST_F(TouchTest, TheMouseMovesOnlyBeyondAPixelAndAClearedPressStaysForgotten) {
     const auto phase = [&] { return Interpreter().GetTouch(InputInterpreter::kMouseFingerId).value().touchPhase; };
     Record(Manager().OnTouchUp, "up");
