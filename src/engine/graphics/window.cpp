@@ -128,7 +128,8 @@ void Window::Open(const WindowOptions& options) {
     _output.reset();
     _output = std::make_unique<Output>(options, *_screen);
     _open = true;
-    SDL_SetWindowMinimumSize(_output->window.get(), std::min(480, _screen->Width()), std::min(270, _screen->Height()));
+    SDL_SetWindowMinimumSize(_output->window.get(), std::min(kSmallestWindowWidth, _screen->Width()),
+                             std::min(kSmallestWindowHeight, _screen->Height()));
     FollowWindowSize();
     _scenes->OnPreparing.Add(this, &Window::Prepare);
     _scenes->OnLoaded.Add(this, [this](const std::string&) { _output->painter.Sprites().Decoder().Shown(); });

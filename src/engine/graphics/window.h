@@ -17,6 +17,10 @@ struct WindowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The player can make the window no smaller than this, nor than the size it opened at.
+inline constexpr int kSmallestWindowWidth = 480;
+inline constexpr int kSmallestWindowHeight = 270;
+
 struct WindowOptions {
     std::string title;
     bool vsync = false;

@@ -16,6 +16,7 @@ wait SECONDS            until TARGET            gone TARGET             ready TA
 shot FILE.png           tree                    text TARGET             show TEMPLATE
 requests [KEY]          prefs                   urls                    server CONTROL...
 link URL                token PUSH_TOKEN        background SECONDS      relaunch
+resize WxH              (as the player resizes the window, to 1024x768 for instance; not below 480x270)
 analytics               attribution             (what each service has been told)
 bought PRODUCT          (the store delivers a purchase made elsewhere)
 )";
@@ -36,6 +37,21 @@ double TakeLastNumber(std::string_view& text) {
     const double number = NumberIn(text.substr(blank + 1));
     text = Trim(text.substr(0, blank));
     return number;
+}
+
+/// "1024x768".
+std::pair<int, int> SizeIn(std::string_view text) {
+    const std::size_t by = text.find('x');
+    if (by == std::string_view::npos) throw PlayError(fmt::format("'{}' is no size such as 1024x768", text));
+    const auto whole = [&](std::string_view side) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(side.data(), side.data() + side.size(), number);
+        if (error != std::errc() || end != side.data() + side.size() || side.empty()) {
+            throw PlayError(fmt::format("'{}' is no size such as 1024x768", text));
+        }
+        return number;
+    };
+    return {whole(text.substr(0, by)), whole(text.substr(by + 1))};
 }
 
 std::string Listed(const CallRecord& record) {
@@ -102,6 +118,9 @@ std::string Driver::Execute(std::string_view line) {
         GetGame().GetEngine().Get<PushTokens>().Deliver(std::string(rest));
     } else if (command == "background") {
         SendToBackground(NumberIn(rest));
+    } else if (command == "resize") {
+        const auto [width, height] = SizeIn(rest);
+        Resize(width, height);
     } else if (command == "relaunch") {
         Quit();
     } else {

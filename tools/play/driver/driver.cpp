@@ -219,6 +219,20 @@ void Driver::Press(Key key) {
     Settle();
 }
 
+void Driver::Resize(int width, int height) {
+    // A window is made no smaller than that, and a larger picture than the largest would not be taken.
+    constexpr int kLargest = 8192;
+    const int narrowest = std::min(kSmallestWindowWidth, _options.width);
+    const int lowest = std::min(kSmallestWindowHeight, _options.height);
+    if (width < narrowest || height < lowest || width > kLargest || height > kLargest) {
+        throw PlayError(fmt::format("A window is resized from {}x{} to {}x{}, not to {}x{}", narrowest, lowest,
+                                    kLargest, kLargest, width, height));
+    }
+    Engine& engine = GetGame().GetEngine();
+    engine.Get<Loop>().Guard([&] { engine.Get<Screen>().SetSize(width, height); });
+    Step();
+}
+
 void Driver::OpenLink(std::string url) {
     Engine& engine = GetGame().GetEngine();
     engine.Get<Loop>().Guard([&] { engine.Get<DeepLinks>().Deliver(std::move(url)); });

@@ -110,6 +110,8 @@ public:
     void Type(std::string text);
     void Press(Key key);
 
+    /// As the player resizes the window: the screen takes the size between two frames, and a frame follows.
+    void Resize(int width, int height);
     void OpenLink(std::string url);
     void SendToBackground(double seconds);
     /// Quits. The next call launches the game again, with the same data and server.
