@@ -40,17 +40,18 @@ void PositioningNoUi::Describe(Fields& fields) {
 }
 
 void PositioningNoUi::Awake() {
+    ScreenResized().Add(this, &PositioningNoUi::RegeneratePositioning);
     RegeneratePositioning();
-    StartRoutine(RemoveAtEndOfFrame());
+    StartRoutine(SettleAtEndOfFrame());
 }
 
 void PositioningNoUi::Update() {
-    if (_launchOnUpdate) RegeneratePositioning();
+    if (_launchOnUpdate && !_settled) RegeneratePositioning();
 }
 
-Routine PositioningNoUi::RemoveAtEndOfFrame() {
+Routine PositioningNoUi::SettleAtEndOfFrame() {
     co_await Wait::EndOfFrame();
-    Destroy();
+    _settled = true;
 }
 
 AnchorOffsets PositioningNoUi::OffsetsForScreen() const {
@@ -115,6 +116,11 @@ public:
 
 private:
     void Awake() override {
+        ScreenResized().Add(this, &ChangeCanvasScalerMatchByAspectRatio::Match);
+        Match();
+    }
+
+    void Match() {
         const bool narrow = _w16h10IsNarrow ? Aspect() <= 1.61f : Aspect() < 1.6f;
         _scaler->SetMatch(narrow ? 0 : 1);
     }

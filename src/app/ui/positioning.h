@@ -25,9 +25,11 @@ struct AlignmentPosition {
 
 AlignmentPosition GetAlignmentPosition(AlignmentType type);
 
-/// The screen shapes that layouts tell apart.
+/// The screen shapes that layouts tell apart. A window can take another shape at any time: what chooses by the shape
+/// chooses again when it does.
 class PositioningBase : public Component {
 protected:
+    Event<>& ScreenResized() const { return _screen->OnResized; }
     float Aspect() const { return _screen->Aspect(); }
     bool IsW195H9() const { return Aspect() > 2.1111112f; }
     bool IsW185H9() const { return Aspect() >= 1.9888889f && Aspect() < 2.1f && !IsW18H9(); }
@@ -49,8 +51,8 @@ struct AnchorOffsets {
     void Describe(Fields& fields);
 };
 
-/// Places and scales a node of the world at an anchor of a view centred on the origin, then removes itself at the
-/// end of its first frame.
+/// Places and scales a node of the world at an anchor of a view centred on the origin. After its first frame it does
+/// no more each frame, but places the node anew whenever the screen takes another size.
 class PositioningNoUi final : public PositioningBase {
 public:
     void Describe(Fields& fields) override;
@@ -64,7 +66,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    Routine RemoveAtEndOfFrame();
+    Routine SettleAtEndOfFrame();
     AnchorOffsets OffsetsForScreen() const;
     Vec2 PlaceIn(Vec2 view) const;
 
@@ -84,6 +86,7 @@ private:
     /// Without a set of its own, 16:10 takes that of 3:2.
     std::optional<AnchorOffsets> _w16h10;
     AnchorOffsets _current;
+    bool _settled = false;
 };
 
 }  // namespace plexo::app

@@ -26,7 +26,17 @@ private:
 
     void Start() override {
         _shownY = GetNode().Position().y;
-        IsPhone() ? Slide(false) : MakeRoom();
+        _wasPhone = IsPhone();
+        _wasPhone ? Slide(false) : MakeRoom();
+        _screen->OnResized.Add(this, &PaytableBehaviour::FollowScreen);
+    }
+
+    // A window that turns from one kind of screen to the other ends as that kind starts.
+    void FollowScreen() {
+        if (std::exchange(_wasPhone, IsPhone()) == _wasPhone) return;
+        if (_wasPhone) return Slide(false);
+        Slide(true);
+        MakeRoom();
     }
 
     void OnTap() override {
@@ -63,6 +73,7 @@ private:
     Tween _slide;
     float _shownY = 0;
     bool _isShown = true;
+    bool _wasPhone = false;
 };
 PLEXO_COMPONENT(PaytableBehaviour);
 

@@ -1,7 +1,9 @@
-// Components that set a layout up by themselves. Those that go by the screen's shape choose once, when they start.
+// Components that set a layout up by themselves. Those that go by the screen's shape choose when they start, and again
+// whenever a window takes another shape.
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/window.h"
 #include "engine/text/text.h"
+#include "foundation/aspect_ratio.h"
 #include "platform/text/strings.h"
 #include "plexo.h"
 
@@ -25,7 +27,12 @@ public:
     }
 
 private:
-    void Start() override { GetNode().SetScale(ScaleFor(_screen->Aspect())); }
+    void Start() override {
+        _screen->OnResized.Add(this, &CustomScaleMask::Fit);
+        Fit();
+    }
+
+    void Fit() { GetNode().SetScale(ScaleFor(_screen->Aspect())); }
 
     Vec2 ScaleFor(float aspect) const {
         if (Approximately(aspect, 1.3333334f) || Approximately(aspect, 1.333984f)) return {0.555f, 0.475f};
@@ -53,6 +60,11 @@ public:
 
 private:
     void Start() override {
+        _screen->OnResized.Add(this, &RatioSwapper::EnableItems);
+        EnableItems();
+    }
+
+    void EnableItems() {
         const float aspect = _screen->Aspect();
         const Handle<Node>& chosen = aspect >= _threshold ? _wide : aspect == _w3h2 ? _medium : _narrow;
         for (const Handle<Node>& layout : {_wide, _medium, _narrow}) layout->SetActive(layout == chosen);
@@ -67,26 +79,45 @@ private:
 };
 PLEXO_COMPONENT(RatioSwapper);
 
-/// Gives the ball channel one rail on a wide screen and two on any other.
+/// Gives the ball channel one rail on a wide screen and two on one that counts as 4:3, and lays the balls, when given,
+/// along the rails shown.
 class CanalSizeSwapper final : public Component {
 public:
     void Describe(Fields& fields) override {
         fields.Required("oneRiel", _oneRail);
         fields.Required("twoRiel", _twoRails);
         fields.Optional("aspectRatioThreshold", _threshold);
+        fields.Optional("balls", _balls);
+        fields.Optional("oneRielPlaces", _oneRailPlaces);
+        fields.Optional("twoRielPlaces", _twoRailPlaces);
+        if (_oneRailPlaces.size() != _balls.size() || _twoRailPlaces.size() != _balls.size()) {
+            fields.Fail("each ball needs a place on each kind of rail");
+        }
     }
 
 private:
     void Start() override {
-        const bool wide = _screen->Aspect() >= _threshold;
-        _oneRail->SetActive(wide);
-        _twoRails->SetActive(!wide);
+        _screen->OnResized.Add(this, &CanalSizeSwapper::EnableItems);
+        EnableItems();
+    }
+
+    // Only the screens whose templates are the 4:3 ones have room below for the second rail, as when they start.
+    void EnableItems() {
+        const float aspect = _screen->Aspect();
+        const bool oneRail = aspect >= _threshold || ClassifyAspectRatio(aspect) != AspectRatioType::W4H3;
+        _oneRail->SetActive(oneRail);
+        _twoRails->SetActive(!oneRail);
+        const std::vector<Vec2>& places = oneRail ? _oneRailPlaces : _twoRailPlaces;
+        for (std::size_t ball = 0; ball < _balls.size(); ++ball) _balls[ball]->SetPosition(places[ball]);
     }
 
     Inject<Screen> _screen;
     Handle<Node> _oneRail;
     Handle<Node> _twoRails;
     float _threshold = kW16H10;
+    std::vector<Handle<Node>> _balls;
+    std::vector<Vec2> _oneRailPlaces;
+    std::vector<Vec2> _twoRailPlaces;
 };
 PLEXO_COMPONENT(CanalSizeSwapper);
 

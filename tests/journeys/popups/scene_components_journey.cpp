@@ -52,13 +52,40 @@ TEST_F(SceneComponentsJourney, ALogoGoesWhenItsAnimationEnds) {
     EXPECT_FALSE(logo.IsActiveSelf());
 }
 
+// Also once the window has been resized to that shape.
 TEST_F(SceneComponentsJourney, SixteenByTenIsNarrowOnlyForTheLobbysScaler) {
     Get<Screen>().SetSize(1280, 800);
+    std::vector<const CanvasScaler*> scalers;
     for (const bool lobby : {false, true}) {
         const Node& canvas = Make(fmt::format(
             "components: [CanvasScaler, {{ChangeCanvasScalerMatchByAspectRatio: {{scaler: ., w16h10IsNarrow: {}}}}}]",
             lobby));
-        EXPECT_EQ(canvas.GetComponent<CanvasScaler>()->Match(), lobby ? 0 : 1);
+        scalers.push_back(canvas.GetComponent<CanvasScaler>().Peek());
+        EXPECT_EQ(scalers.back()->Match(), lobby ? 0 : 1);
+    }
+    for (const auto& [width, height, room, lobby] :
+         {std::tuple{1024, 768, 0, 0}, {1280, 720, 1, 1}, {1280, 800, 1, 0}}) {
+        Resize(width, height);
+        EXPECT_EQ(scalers[0]->Match(), room) << width << "x" << height;
+        EXPECT_EQ(scalers[1]->Match(), lobby) << width << "x" << height;
+    }
+}
+
+TEST_F(SceneComponentsJourney, TheWinShowerHearsOfOneShapeOnlyWhateverTheWindowWasBefore) {
+    const Node& shower = Make(R"(
+        components:
+          - Animator: {states: {Dry: {}}, parameters: {IsW185H9: false, IsW18H9: false, IsW16H9: false, IsW3H2: false, IsW4H3: false}}
+          - BigWinAnimationChooser: {animator: .})");
+    const Animator& animator = *shower.GetComponent<Animator>();
+    for (const auto& [width, height, shape] : {std::tuple{1280, 720, "IsW16H9"},
+                                               {1560, 720, "IsW185H9"},
+                                               {1440, 720, "IsW18H9"},
+                                               {1080, 720, "IsW3H2"},
+                                               {1024, 768, "IsW4H3"}}) {
+        Resize(width, height);
+        for (const char* each : {"IsW185H9", "IsW18H9", "IsW16H9", "IsW3H2", "IsW4H3"}) {
+            EXPECT_EQ(animator.GetBool(each), std::string_view(each) == shape) << width << "x" << height << " " << each;
+        }
     }
 }
 

@@ -125,25 +125,37 @@ TEST_F(ComponentsTest, TheConsentButtonIsLitOnlyWhileBothQuestionsAreYes) {
     EXPECT_TRUE(popup.Find("Send")->GetComponent<Button>()->IsInteractable());
 }
 
+// Made on a screen of that shape, or on another that is then resized to it. Only a shape whose templates are the 4:3
+// ones has room for a second rail, and the balls go along the rails shown.
 TEST_F(ComponentsTest, LayoutsFollowTheScreensShape) {
     const std::tuple<int, int, Lines, float> cases[] = {
         {1920, 1080, {"Wide", "One"}, 0.74f},    {1920, 1200, {"Wide", "One"}, 0.68f},
-        {960, 640, {"Medium", "Two"}, 0.62f},    {1024, 768, {"Narrow", "Two"}, 0.555f},
-        {2732, 2048, {"Narrow", "Two"}, 0.555f}, {1490, 1000, {"Narrow", "Two"}, 0.74f},
+        {960, 640, {"Medium", "One"}, 0.62f},    {1024, 768, {"Narrow", "Two"}, 0.555f},
+        {2732, 2048, {"Narrow", "Two"}, 0.555f}, {1490, 1000, {"Narrow", "One"}, 0.74f},
+        {720, 1280, {"Narrow", "One"}, 0.74f},
     };
-    for (const auto& [width, height, expected, scale] : cases) {
-        engine->Get<Screen>().SetSize(width, height);
-        Node& root = Make(R"(
-            components: [CustomScaleMask, RatioSwapper: {w16h9: Wide, w3h2: Medium, w4h3: Narrow},
-                         CanalSizeSwapper: {oneRiel: One, twoRiel: Two}]
-            children: [name: Wide, name: Medium, name: Narrow, name: One, name: Two])");
-        Step();
-        Lines shown;
-        for (const Handle<Node>& child : root.Children()) {
-            if (child->IsActiveSelf()) shown.push_back(child->Name());
+    for (const bool resized : {false, true}) {
+        for (const auto& [width, height, expected, scale] : cases) {
+            if (resized) engine->Get<Screen>().SetSize(height, width);
+            if (!resized) engine->Get<Screen>().SetSize(width, height);
+            Node& root = Make(R"(
+                components:
+                  - CustomScaleMask
+                  - RatioSwapper: {w16h9: Wide, w3h2: Medium, w4h3: Narrow}
+                  - CanalSizeSwapper: {oneRiel: One, twoRiel: Two, balls: [Ball], oneRielPlaces: [[1, 2]],
+                                       twoRielPlaces: [[3, 4]]}
+                children: [name: Wide, name: Medium, name: Narrow, name: One, name: Two, name: Ball])");
+            Step();
+            engine->Get<Screen>().SetSize(width, height);
+            Step();
+            Lines shown;
+            for (const Handle<Node>& child : root.Children()) {
+                if (child->IsActiveSelf() && child->Name() != "Ball") shown.push_back(child->Name());
+            }
+            EXPECT_EQ(shown, expected) << width << (resized ? " resized" : "");
+            EXPECT_EQ(root.Scale().x, scale) << width << (resized ? " resized" : "");
+            EXPECT_EQ(root.Find("Ball")->Position(), (expected.back() == "One" ? Vec2{1, 2} : Vec2{3, 4})) << width;
         }
-        EXPECT_EQ(shown, expected) << width;
-        EXPECT_EQ(root.Scale().x, scale) << width;
     }
 }
 
@@ -190,9 +202,18 @@ TEST_F(ComponentsTest, ThePaytableSlidesBetweenTwoPlacesOnPhonesOnly) {
     Node& onTablet = Make(kPaytable);
     Run(1.5);
     EXPECT_EQ(onTablet.Position().y, 0);
+
+    // A window that turns from one kind to the other brings the strip to where that kind starts it, and back.
+    for (const auto& [width, height, y] : {std::tuple{1280, 720, 2}, {1024, 768, 0}, {1280, 720, 2}}) {
+        engine->Get<Screen>().SetSize(width, height);
+        Run(1.5);
+        EXPECT_EQ(onTablet.Position().y, y) << width;
+        EXPECT_EQ(paytable.Position().y, y) << width;
+    }
 }
 
-TEST_F(ComponentsTest, PositioningTakesTheOffsetsOfTheScreensShapeAndThenGoes) {
+// On a screen of that shape from the first, or on another that is resized to it after the first frame.
+TEST_F(ComponentsTest, PositioningTakesTheOffsetsOfTheScreensShapeAndFollowsItsChanges) {
     const std::tuple<int, int, const char*, Vec2, float> cases[] = {
         {1920, 1080, "anchor: RightTop, w16h9: {corner: 10, x: 50}", {8.64f, 4.32f}, 1},
         {1024, 768, "anchor: LeftBottom, w16h9: {x: 10, y: 50}, w4h3: {y: 5}", {-7.68f, -6.48f}, 0.75f},
@@ -201,13 +222,17 @@ TEST_F(ComponentsTest, PositioningTakesTheOffsetsOfTheScreensShapeAndThenGoes) {
         {1600, 1000, "anchor: MiddleMiddle, w3h2: {x: 4}", {4, 0}, 0.9f},
         {1600, 1000, "anchor: MiddleMiddle, w3h2: {x: 4}, w16h10: {x: 5}", {5, 0}, 0.9f},
     };
-    for (const auto& [width, height, fields, place, scale] : cases) {
-        engine->Get<Screen>().SetSize(width, height);
-        Node& node = Make(fmt::format("components: [PositioningNoUi: {{{}}}]", fields));
-        Step();
-        EXPECT_NEAR((node.Position() - place).Length(), 0, 1e-3) << fields;
-        EXPECT_NEAR(node.Scale().x, scale, 1e-3) << fields;
-        EXPECT_TRUE(node.Components().empty());
+    for (const bool resized : {false, true}) {
+        for (const auto& [width, height, fields, place, scale] : cases) {
+            if (resized) engine->Get<Screen>().SetSize(height, width);
+            if (!resized) engine->Get<Screen>().SetSize(width, height);
+            Node& node = Make(fmt::format("components: [PositioningNoUi: {{{}}}]", fields));
+            Step(2);
+            engine->Get<Screen>().SetSize(width, height);
+            Step();
+            EXPECT_NEAR((node.Position() - place).Length(), 0, 1e-3) << fields << (resized ? " resized" : "");
+            EXPECT_NEAR(node.Scale().x, scale, 1e-3) << fields << (resized ? " resized" : "");
+        }
     }
 }
 

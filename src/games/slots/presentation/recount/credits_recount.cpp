@@ -16,13 +16,19 @@ namespace {
 /// The win animator's parameter for each tier.
 constexpr std::array kWinAnimationNames{"BigWinAnimationSmall", "BigWinAnimationMedium", "BigWinAnimationLarge"};
 
-/// Tells the win animator the shape of the screen.
+/// Tells the win animator the shape of the screen, and only that one.
 class BigWinAnimationChooser final : public PositioningBase {
 public:
     void Describe(Fields& fields) override { fields.Required("animator", _animator); }
-    void SetAnimationByAspectRatio() const { _animator->SetBool(Shape(), true); }
+    void SetAnimationByAspectRatio() const {
+        const std::string_view shape = Shape();
+        for (const std::string_view each : {"IsW185H9", "IsW18H9", "IsW16H9", "IsW3H2", "IsW4H3"}) {
+            _animator->SetBool(each, each == shape);
+        }
+    }
 
 private:
+    void Awake() override { ScreenResized().Add(this, &BigWinAnimationChooser::SetAnimationByAspectRatio); }
     void OnEnable() override { SetAnimationByAspectRatio(); }
 
     const char* Shape() const {

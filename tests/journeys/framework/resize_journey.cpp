@@ -1,0 +1,140 @@
+// A window that the player resizes: each scene then looks as it does when it starts at that size.
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/stage.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+struct Place {
+    bool shown = false;
+    /// In screen pixels, as far as it reaches, off the screen too.
+    Rect area;
+    /// In its parent's space.
+    Vec2 position;
+};
+
+/// A scene and its parts, each a path that finds one node, shown or not.
+struct Scene {
+    const char* name;
+    void (*reach)(play::Driver& driver);
+    std::vector<const char*> parts;
+};
+
+void ReachSlotsWorld(play::Driver& driver) {
+    driver.Until("WorldSwitch");
+    driver.Wait(3);
+}
+
+void ReachSlotRoom(play::Driver& driver) {
+    ReachSlotsWorld(driver);
+    driver.TapWhenReady("Quelmora");
+    driver.UntilReady("PlayButton");
+    driver.Wait(2);
+}
+
+void ReachBingoRoom(play::Driver& driver) {
+    ReachSlotsWorld(driver);
+    driver.TapWhenReady("GoToVideoBingoWorld");
+    driver.Wait(3);
+    for (int swipes = 0; swipes < 4 && !driver.CanTap("Zendara"); ++swipes) {
+        driver.Drag("GameList", {-300, 0}, 1);
+        driver.Wait(0.5);
+    }
+    driver.TapWhenReady("Zendara");
+    if (driver.Sees("UnlockItemPopup")) {
+        driver.TapWhenReady("Unlock");
+        driver.TapWhenReady("Zendara");
+    }
+    driver.UntilReady("BetPanel/Bet");
+    driver.Wait(2);
+}
+
+/// Through a graphic at or below each node, which knows how its canvas and camera show it.
+std::map<std::string, Place> PlacesOf(play::Driver& driver, const Scene& scene) {
+    Engine& engine = driver.GetGame().GetEngine();
+    const std::vector<StagedGraphic> staged = engine.Get<Stage>().FrontToBack();
+    std::map<std::string, Place> places;
+    for (const char* part : scene.parts) {
+        const Handle<Node> node = engine.Get<Tree>().Root().Find(part);
+        if (!node) throw std::runtime_error(fmt::format("There is no {} in {}", part, scene.name));
+        Place& place = places[part];
+        place.position = node->Position();
+        place.shown = node->IsActiveInHierarchy();
+        const auto drawn = std::ranges::find_if(
+            staged, [&](const StagedGraphic& graphic) { return graphic.graphic->GetNode().IsInside(*node); });
+        if (!place.shown || drawn == staged.end()) continue;
+        const Node& below = drawn->graphic->GetNode();
+        const Transform toScreen = drawn->toScreen * below.ToWorld().Inverse().value() * node->ToWorld();
+        place.area = toScreen.Apply(node->LocalRect());
+    }
+    return places;
+}
+
+std::map<std::string, Place> LoadedAt(Size size, const Scene& scene) {
+    play::Driver loaded({.width = size.width, .height = size.height, .seasoned = true});
+    scene.reach(loaded);
+    std::map<std::string, Place> places = PlacesOf(loaded, scene);
+    EXPECT_THAT(loaded.TakeFaults(), testing::IsEmpty());
+    return places;
+}
+
+struct ResizeJourney : Journey, testing::WithParamInterface<Scene> {
+    void ExpectAsLoaded(Size size, const std::map<std::string, Place>& expected) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        const std::map<std::string, Place> places = PlacesOf(*this, GetParam());
+        for (const auto& [part, place] : expected) {
+            const Place& now = places.at(part);
+            EXPECT_EQ(now.shown, place.shown) << part;
+            EXPECT_NEAR(now.position.x, place.position.x, 0.5f) << part;
+            EXPECT_NEAR(now.position.y, place.position.y, 0.5f) << part;
+            for (const auto& [corner, was] :
+                 {std::pair{now.area.min, place.area.min}, {now.area.max, place.area.max}}) {
+                EXPECT_NEAR(corner.x, was.x, 1.5f) << part;
+                EXPECT_NEAR(corner.y, was.y, 1.5f) << part;
+            }
+        }
+    }
+};
+
+TEST_P(ResizeJourney, ASceneResizedToAnotherShapeIsPlacedAsOneThatStartsInIt) {
+    constexpr Size kWide{1280, 720};
+    constexpr Size kSquare{1024, 768};
+    constexpr Size kUpright{720, 1280};
+    const std::map<std::string, Place> square = LoadedAt(kSquare, GetParam());
+    const std::map<std::string, Place> upright = LoadedAt(kUpright, GetParam());
+
+    GetParam().reach(*this);
+    const std::map<std::string, Place> wide = PlacesOf(*this, GetParam());
+    for (const auto& [size, expected] : {std::pair{kSquare, &square}, {kUpright, &upright}, {kWide, &wide}}) {
+        Resize(size.width, size.height);
+        Wait(1.5);
+        ExpectAsLoaded(size, *expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ResizeJourney,
+                         testing::Values(Scene{"Lobby",
+                                               &ReachSlotsWorld,
+                                               {"GamificationBar", "Headline/Heading", "Quelmora", "Solmarra",
+                                                "Promotions/Window", "Dock", "InSlotsWorld", "GoToVideoBingoWorld",
+                                                "DiscoBall", "GiftsButton", "SocialButton", "LinkFacebook"}},
+                                         Scene{"SlotRoom",
+                                               &ReachSlotRoom,
+                                               {"Scenery", "Machine/Trim", "ReelsButton", "InfoBar", "BingoButton",
+                                                "HelpButton", "BetPanel", "Won", "PlayButton"}},
+                                         Scene{"BingoRoom",
+                                               &ReachBingoRoom,
+                                               {"Scenery", "Card0", "Card1", "Card2", "Card3", "BigBallPlace",
+                                                "Canal/OneRiel", "Canal/TwoRiel", "Canal/Ball0", "Canal/Ball7",
+                                                "Canal/Ball22", "Canal/Ball29", "Machine/Stage/Logo", "Header/Logo",
+                                                "Paytable/Strip", "Buttons"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace plexo::test
