@@ -47,9 +47,14 @@ void CreditsGameBarView::Count(const CollectCreditsPoco& count) {
         StopCount();
         return SetText(count.endValue);
     }
-    const Long from = _tween ? _shown : count.startValue;
+    // A count that is running goes on from where the bar stands. So does one whose credits the bar shows in part
+    // already, as when a spin's answer holds a prize still on its way, and one that the bar shows whole holds there:
+    // a count never takes the bar down. Its end shows the balance as ever.
+    const Long from = _tween ? _shown : std::max(_shown, count.startValue);
     _tween.Kill();
-    _tween = _tweens->Count(this, from, count.endValue, count.duration, [this](Long credits) { SetText(credits); })
+    _tween = _tweens
+                 ->Count(this, from, std::max(from, count.endValue), count.duration,
+                         [this](Long credits) { SetText(credits); })
                  .OnComplete([this] { EndCount(); });
 }
 

@@ -2,6 +2,8 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "games/slots/presentation/slots_models.h"
+#include "rewards/bar/bar_signals.h"
 #include "rewards/moffi/presentation/moffi_bonus.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
@@ -68,26 +70,80 @@ TEST_F(CatchBonus, ACatchPaysInEveryKindOfSceneButNotWhenTheServerRefuses) {
 }
 
 // The server has granted the prize when it answers the spin that the player makes while the prize flies to the bar:
-// that spin's balance holds the prize already, and it is not added again when the prize is counted in.
+// that spin's balance holds the prize already, and it is not added again when the prize is counted in. Nor does the
+// bar fall back to count it: from the landing on the credits shown only rise, through the count of the spin's win
+// too. In autoplay the next spin's bet may take them down once the landing's count has ended.
 TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice) {
+    const auto shownCredits = [this] {
+        std::string shown = TextOf("GamificationBar/Credits");
+        std::erase(shown, ',');
+        return std::stoll(shown);
+    };
+    // What the bar shows from the landing on. Shared, as a failure may leave the frames' hook.
+    struct Landing {
+        std::vector<Long> shown;
+        bool isSampled = false;
+        bool endsWithItsCount = false;
+    };
+    const auto landing = std::make_shared<Landing>();
+    const Object listener;
+    Get<rewards::CollectMoffiPrizeAction>().Add(&listener, [=](Long) {
+        landing->isSampled = true;
+        landing->shown.push_back(shownCredits());
+    });
+    Get<rewards::CollectCreditsTweenCompletedNotification>().Add(&listener, [=] {
+        if (landing->endsWithItsCount) landing->isSampled = false;
+    });
+    AfterEachFrame([=] {
+        if (landing->isSampled) landing->shown.push_back(shownCredits());
+    });
+
     EnterTitle(SceneName::Quelmora);
-    Control("moffi 500");
-    Until(kMascot);
-    Wait(1.5);
-    TapWhenReady(kMascot);
-    Until("You caught Moffi!");
-    Until([&] { return !Requests("MoffiBonusRedeem").empty(); }, "the redeem");
-    TapWhenReady("PlayButton");
-    Until([&] { return !Requests("SpinRequest").empty(); }, "the spin");
-    ASSERT_TRUE(Sees("MoffiPrize")) << "The spin was answered after the prize had been counted in";
-    UntilGone("MoffiPrize");
-    UntilReady("PlayButton");
-    Wait(3);
-    const Long server = Control("balance").At("credits").AsInteger();
-    EXPECT_EQ(Credits(), server);
-    std::string shown = TextOf("GamificationBar/Credits");
-    std::erase(shown, ',');
-    EXPECT_EQ(shown, std::to_string(server));
+    struct Row {
+        const char* name;
+        const char* outcome;
+        bool autoplay;
+    };
+    for (const auto& [name, outcome, autoplay] :
+         {Row{"a spin tapped", "lose", false}, Row{"a big win", "bigwin", false}, Row{"in autoplay", "lose", true}}) {
+        SCOPED_TRACE(name);
+        *landing = {.endsWithItsCount = autoplay};
+        Control(std::string("next slots ") + outcome);
+        if (autoplay) {
+            Hold("PlayButton", 0.7);
+            Until("AutoButton");
+        }
+        Control("moffi 500");
+        Until(kMascot);
+        Wait(1.5);
+        Control("requests clear");
+        TapWhenReady(kMascot);
+        Until("You caught Moffi!");
+        Until([&] { return !Requests("MoffiBonusRedeem").empty(); }, "the redeem");
+        const std::size_t spins = Requests("SpinRequest").size();
+        if (!autoplay) {
+            Wait(0.3);
+            TapWhenReady("PlayButton");
+        }
+        Until([&] { return Requests("SpinRequest").size() > spins; }, "the spin");
+        ASSERT_TRUE(Sees("MoffiPrize")) << "The spin was answered after the prize had been counted in";
+        UntilGone("MoffiPrize");
+
+        if (autoplay) {
+            Until([&] { return !landing->isSampled; }, "the end of the landing's count");
+            TapWhenReady("AutoButton");
+        }
+        Until([&] { return Get<games::slots::ISlotsGameStateModel>().State() == games::slots::GameStates::Idle; },
+              "the end of the game", 60);
+        Wait(3);
+        landing->isSampled = false;
+        ASSERT_GT(landing->shown.size(), 2) << "the prize is counted in over some frames";
+        EXPECT_TRUE(std::ranges::is_sorted(landing->shown)) << testing::PrintToString(landing->shown);
+        const Long server = Control("balance").At("credits").AsInteger();
+        EXPECT_EQ(Credits(), server);
+        EXPECT_EQ(shownCredits(), server);
+    }
+    AfterEachFrame({});
 }
 
 TEST_F(CatchBonus, ATapBlocksInputUntilThePrizeShowsAndCatchesOnce) {
