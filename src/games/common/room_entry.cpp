@@ -16,6 +16,8 @@ void RoomEntry::ShowEvent(const events::EventInfoResponseVo& info, SceneName wor
     _eventInfo->Initialize(info);
     _bets->UpdateBetItemsWithSizes(_eventInfo->PrizesInfo());
     _eventInfo->InstantiateAndOpenEventMarker();
+    // The marker shows the tier of the bet in play: a restored game keeps its own, whatever the player entered with.
+    _eventInfo->BetUpdated(_bets->Stake(), true);
     _eventInfo->SetEventWorld(world);
 }
 

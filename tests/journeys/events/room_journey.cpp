@@ -84,6 +84,28 @@ TEST_F(EventsInARoom, ATierOfTheEventRowIsPlayedWithItsMarker) {
     EXPECT_EQ(Get<events::IEventsModel>().PreviousBetSizeType(), events::BetSizeType::Medium);
 }
 
+// Free games are played at the bet that won them, whatever bet the player enters with, and the marker lights the gems
+// that bet plays for.
+TEST_F(EventsInARoom, RestoredFreeGamesShowTheTierOfTheirBet) {
+    EnterWith("LowBet");
+    EXPECT_EQ(Stake(), 250);
+    Control("next slots bonus");
+    TapWhenReady("PlayButton");
+    Until("FreeGamesButton", 30);
+    Quit();
+
+    OpenPopup();
+    TapWhenReady("PlayWithoutEvent");
+    UntilIn(SceneName::Quelmora);
+    Until("FreeGamesButton");
+    Wait(1);
+    EXPECT_EQ(Stake(), 250);
+    EXPECT_FALSE(IsLit("Prizes/RedPrize"));
+    EXPECT_FALSE(IsLit("Prizes/BluePrize"));
+    EXPECT_TRUE(IsLit("Prizes/YellowPrize"));
+    EXPECT_TRUE(IsLit("Prizes/GreenPrize"));
+}
+
 TEST_F(EventsInARoom, RevealsPauseTheGameTakeTurnsAndHoldEveryEndBack) {
     Control("event start Other Vantorel_Base");
     EnterWith("HighBet");
@@ -246,6 +268,9 @@ TEST_F(EventsInARoom, ARestoredBingoGameEndsAtItsOwnBetAndThePaytableMovesTheMar
     EXPECT_TRUE(CanTap("Decline"));
     EXPECT_EQ(Stake(), restored);
     EXPECT_FALSE(Blinks());
+    Wait(1);
+    EXPECT_FALSE(IsLit("Prizes/BluePrize")) << "the restored game's bet plays for the low tier";
+    EXPECT_TRUE(IsLit("Prizes/GreenPrize"));
     Tap("Decline");
     Until([&] { return Stake() == 400; }, "the event's bet");
     EXPECT_NE(restored, 400);
