@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -115,8 +114,9 @@ private:
     struct Positions;
 
     Json::Object* _members;
-    /// Made once the object is too large to look through.
-    std::unique_ptr<Positions> _positions;
+    /// Owned; made once the object is too large to look through. A smart pointer to it would be instantiated in every
+    /// file that reads JSON.
+    Positions* _positions = nullptr;
 };
 
 }  // namespace plexo::platform
