@@ -13,25 +13,41 @@ if(CCACHE)
         CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+set(warnings -Wall -Wextra -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+add_compile_options(${warnings})
 add_link_options(-fuse-ld=mold -pthread)
 
-# A profile is a set of code-generation flags with a precompiled header of its own.
+# A profile is a set of code-generation flags with a precompiled header of its own: cmake/precompiled.h, or the HEADER
+# given, which includes it and the project's headers that most files of the profile include.
+#
+# A precompiled header of the project's own is compiled with the project's warnings, since the files that use it are
+# not warned of what it holds again. The compiler cache hashes the recipe in ${pch}.sum rather than the header itself,
+# and the headers that it was made of by their contents, as the files that use it list them among their dependencies.
 function(plexo_profile name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMPILE;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER" "COMPILE;LINK")
     set(flags -pthread ${arg_COMPILE})
-    set(header ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
+    set(headers ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
+    set(own)
+    if(arg_HEADER)
+        list(APPEND headers ${CMAKE_SOURCE_DIR}/${arg_HEADER})
+        set(own ${warnings} -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_SOURCE_DIR})
+    endif()
+    list(GET headers -1 header)
     set(pch ${CMAKE_BINARY_DIR}/pch/${name}.pch)
 
-    file(SHA256 ${header} headerHash)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-    file(CONFIGURE OUTPUT ${pch}.sum CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${flags} ${headerHash}\n")
+    set(headerHashes)
+    foreach(file ${headers})
+        file(SHA256 ${file} hash)
+        list(APPEND headerHashes ${hash})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    endforeach()
+    file(CONFIGURE OUTPUT ${pch}.sum CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${flags} ${headerHashes}\n")
     add_custom_command(OUTPUT ${pch}
-        COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} -DFMT_SHARED -fpch-instantiate-templates
+        COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${own} -DFMT_SHARED -fpch-instantiate-templates
                 -Xclang -fno-pch-timestamp -MD -MF ${pch}.d -x c++-header ${header} -o ${pch}
         DEPENDS ${header} ${pch}.sum
         DEPFILE ${pch}.d
-        COMMENT "Precompiling the standard headers (${name})"
+        COMMENT "Precompiling the common headers (${name})"
         VERBATIM)
     add_custom_target(plexo_pch_${name} DEPENDS ${pch})
 
@@ -42,15 +58,18 @@ function(plexo_profile name)
     target_link_libraries(plexo_profile_${name} INTERFACE fmt::fmt)
 endfunction()
 
-# hot: code that runs thousands of times a frame. game: the bulk, where compile time counts. tool: build steps.
+# hot: code that runs thousands of times a frame. game: the bulk, where compile time counts; features: the game's own
+# folders, whose files all stand on the same few headers. tool: build steps.
 if(PLEXO_CHECKED)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,function
                    -fno-sanitize-recover=all)
     set(checks ${sanitizers} -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     plexo_profile(hot COMPILE -O1 ${checks} LINK ${sanitizers})
-    plexo_profile(game COMPILE -O0 ${checks} LINK ${sanitizers})
+    set(gameFlags COMPILE -O0 ${checks} LINK ${sanitizers})
 else()
     plexo_profile(hot COMPILE -O2 -D_GLIBCXX_ASSERTIONS)
-    plexo_profile(game COMPILE -O1 -D_GLIBCXX_ASSERTIONS)
+    set(gameFlags COMPILE -O1 -D_GLIBCXX_ASSERTIONS)
 endif()
+plexo_profile(game ${gameFlags})
+plexo_profile(features ${gameFlags} HEADER cmake/precompiled_features.h)
 plexo_profile(tool COMPILE -O2)
