@@ -46,5 +46,15 @@ TEST_F(Journey, AFirstSceneThatNeedsTheStartUpIsRefusedWithTheScenesThatCanStart
     Until("Collect");
 }
 
+// As a window's edge is dragged: to any size from the least that a window may be, written as the help says.
+TEST_F(Journey, AResizeTakesTheSizeAsWrittenAndNoLessThanAWindowMayBe) {
+    for (const char* line : {"resize 479x600", "resize 600x269", "resize 1024", "resize 1024x", "resize x768",
+                             "resize 1024x768x2", "resize -1024x768", "resize 9000x768"}) {
+        EXPECT_THROW(Execute(line), play::PlayError) << line;
+    }
+    Execute("resize 480x270");
+    EXPECT_EQ(GetGame().GetEngine().Get<Screen>().Size(), Vec2(480, 270));
+}
+
 }  // namespace
 }  // namespace plexo::test

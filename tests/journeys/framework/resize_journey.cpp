@@ -112,7 +112,7 @@ TEST_P(ResizeJourney, ASceneResizedToAnotherShapeIsPlacedAsOneThatStartsInIt) {
     GetParam().reach(*this);
     const std::map<std::string, Place> wide = PlacesOf(*this, GetParam());
     for (const auto& [size, expected] : {std::pair{kSquare, &square}, {kUpright, &upright}, {kWide, &wide}}) {
-        Resize(size.width, size.height);
+        Execute(fmt::format("resize {}x{}", size.width, size.height));
         Wait(1.5);
         ExpectAsLoaded(size, *expected);
     }
