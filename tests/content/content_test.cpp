@@ -110,5 +110,18 @@ TEST(Content, EveryTemplateSceneAndConfigurationLoadsAndEveryTextIsTranslated) {
     EXPECT_GT(checked, 0);
 }
 
+TEST(Content, EveryPictureThatTheServerGivesIsTaken) {
+    // Each comes through the road of a download, and so within what a picture from outside may cost.
+    int taken = 0;
+    for (const fs::directory_entry& file :
+         fs::recursive_directory_iterator(Folders::OfUser().packed.parent_path() / "server")) {
+        const std::string extension = file.path().extension().string();
+        if (!file.is_regular_file() || (extension != ".jpg" && extension != ".png")) continue;
+        EXPECT_TRUE(Sprite::FromBytes(ReadFile(file.path()))) << file.path().string();
+        ++taken;
+    }
+    EXPECT_GT(taken, 0);
+}
+
 }  // namespace
 }  // namespace plexo::test

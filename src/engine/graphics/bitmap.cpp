@@ -23,12 +23,35 @@ constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 /// dozen bytes, so that a download of many more would hold it for minutes.
 constexpr int kMostJpegScans = 100;
 /// A scan's pass costs as much as the pixels of each component that it holds. The progressions that encoders write
-/// come to at most two dozen such passes, which this allows over a picture of the longest side; a hundred of them
-/// would hold the decoder for seconds.
-constexpr std::uint64_t kMostJpegScanPixels = std::uint64_t{32} * Bitmap::kMaxSide * Bitmap::kMaxSide;
+/// come to at most two dozen such passes, which this allows over the largest picture; a hundred of them would hold the
+/// decoder for seconds.
+constexpr std::uint64_t kMostJpegScanPixels = std::uint64_t{32} * Bitmap::kMostPixels;
+/// What the JPEG decoder may give its own buffers beside the coefficients that it keeps, for rows of the longest side.
+constexpr long kJpegWorkingBytes = 4L << 20;
+
+/// No chunk that is read needs more than a few hundred bytes; one far longer is refused rather than skipped.
+constexpr std::size_t kMostPngChunkBytes = 1 << 20;
 
 bool FitsTheCeiling(std::uint32_t width, std::uint32_t height) {
-    return width > 0 && height > 0 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide;
+    return width > 0 && height > 0 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide &&
+           std::uint64_t{width} * height <= Bitmap::kMostPixels;
+}
+
+/// Its size, with no pixels yet: rows are added as they are read. The memory for them all is only set aside, and so
+/// costs nothing until a row is there.
+Bitmap Unfilled(std::uint32_t width, std::uint32_t height) {
+    Bitmap bitmap;
+    bitmap.width = static_cast<int>(width);
+    bitmap.height = static_cast<int>(height);
+    bitmap.pixels.reserve(std::size_t{width} * height);
+    return bitmap;
+}
+
+/// The next row, at the end of those read so far.
+Pixel* AddRow(Bitmap& bitmap) {
+    const std::size_t filled = bitmap.pixels.size();
+    bitmap.pixels.resize(filled + static_cast<std::size_t>(bitmap.width));
+    return bitmap.pixels.data() + filled;
 }
 
 /// Zero past the end.
@@ -87,6 +110,12 @@ struct PngReader {
 bool ReadPngHeader(const PngReader& reader, std::uint32_t& width, std::uint32_t& height) {
     if (setjmp(png_jmpbuf(reader.png))) return false;  // NOLINT(cert-err52-cpp)
     png_set_user_limits(reader.png, Bitmap::kMaxSide, Bitmap::kMaxSide);
+    png_set_chunk_malloc_max(reader.png, kMostPngChunkBytes);
+    // Of the chunks beside the pixels only the transparency counts here. Text, colour profiles, suggested palettes and
+    // the rest are passed over unread and none is kept: the library would otherwise inflate each text to megabytes and
+    // keep them all until the picture is done.
+    png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_chunk_cache_max(reader.png, 1);
     png_read_info(reader.png, reader.info);
     width = png_get_image_width(reader.png, reader.info);
     height = png_get_image_height(reader.png, reader.info);
@@ -105,10 +134,26 @@ bool ReadPngHeader(const PngReader& reader, std::uint32_t& width, std::uint32_t&
     return png_get_rowbytes(reader.png, reader.info) == std::size_t{width} * sizeof(Pixel);
 }
 
-bool ReadPngPixels(const PngReader& reader, png_bytepp rows) {
+bool ReadPngRows(const PngReader& reader, Bitmap& bitmap) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;  // NOLINT(cert-err52-cpp)
+    for (int y = 0; y < bitmap.height; ++y) {
+        png_read_row(reader.png, reinterpret_cast<png_bytep>(AddRow(bitmap)), nullptr);
+    }
+    return true;
+}
+
+bool ReadPngPasses(const PngReader& reader, png_bytepp rows) {
     if (setjmp(png_jmpbuf(reader.png))) return false;  // NOLINT(cert-err52-cpp)
     png_read_image(reader.png, rows);
     return true;
+}
+
+/// An interlaced picture fills some of every row in each of its passes, and so needs them all from the first.
+bool ReadInterlacedPng(const PngReader& reader, Bitmap& bitmap) {
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y) rows[y] = reinterpret_cast<png_bytep>(&bitmap.At(0, y));
+    return ReadPngPasses(reader, rows.data());
 }
 
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
@@ -121,12 +166,9 @@ std::optional<Bitmap> DecodePng(std::string_view bytes) {
     std::uint32_t height = 0;
     if (!ReadPngHeader(reader, width, height)) return std::nullopt;
 
-    std::optional<Bitmap> bitmap(std::in_place, static_cast<int>(width), static_cast<int>(height));
-    std::vector<png_bytep> rows(height);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        rows[y] = reinterpret_cast<png_bytep>(&bitmap->At(0, static_cast<int>(y)));
-    }
-    if (!ReadPngPixels(reader, rows.data())) bitmap.reset();
+    Bitmap bitmap = Unfilled(width, height);
+    const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
+    if (!(interlaced ? ReadInterlacedPng(reader, bitmap) : ReadPngRows(reader, bitmap))) return std::nullopt;
     return bitmap;
 }
 
@@ -209,6 +251,28 @@ bool CreateJpegDecoder(jpeg_decompress_struct& decoder, JpegErrors& errors) {
     return true;
 }
 
+/// A picture of several scans keeps two bytes for each sample of each of its components from its first scan to its
+/// last. A colour picture of three components at full size, as the finest are stored, keeps half as much again as its
+/// pixels take. False for one that would keep more, before that memory is given; the library is held to it as well.
+bool LimitCoefficients(jpeg_decompress_struct& decoder) {
+    if (!jpeg_has_multiple_scans(&decoder)) return true;
+    const auto roundUp = [](std::uint64_t value, std::uint64_t step) { return (value + step - 1) / step * step; };
+    std::uint64_t kept = 0;
+    for (int i = 0; i < decoder.num_components; ++i) {
+        const jpeg_component_info& component = decoder.comp_info[i];
+        kept += roundUp(component.width_in_blocks, static_cast<std::uint64_t>(component.h_samp_factor)) *
+                roundUp(component.height_in_blocks, static_cast<std::uint64_t>(component.v_samp_factor)) *
+                sizeof(JBLOCK);
+    }
+    // Counted in whole blocks of samples, as the coefficients are.
+    const std::uint64_t samples =
+        roundUp(decoder.image_width, std::uint64_t{DCTSIZE} * static_cast<std::uint64_t>(decoder.max_h_samp_factor)) *
+        roundUp(decoder.image_height, std::uint64_t{DCTSIZE} * static_cast<std::uint64_t>(decoder.max_v_samp_factor));
+    const std::uint64_t allowed = 3 * 2 * samples;
+    decoder.mem->max_memory_to_use = static_cast<long>(allowed) + kJpegWorkingBytes;
+    return kept <= allowed;
+}
+
 /// Asks for RGBA, or for CMYK where the picture is in ink (plain or as YCCK), which is then turned into RGBA in
 /// place. Other colours are refused.
 bool ReadJpegHeader(jpeg_decompress_struct& decoder, JpegErrors& errors, std::string_view bytes) {
@@ -235,10 +299,10 @@ bool StartJpeg(jpeg_decompress_struct& decoder, JpegErrors& errors) {
     return true;
 }
 
-bool ReadJpegPixels(jpeg_decompress_struct& decoder, JpegErrors& errors, Pixel* pixels) {
+bool ReadJpegPixels(jpeg_decompress_struct& decoder, JpegErrors& errors, Bitmap& bitmap) {
     if (setjmp(errors.escape)) return false;  // NOLINT(cert-err52-cpp)
     while (decoder.output_scanline < decoder.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + std::size_t{decoder.output_scanline} * decoder.output_width);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(AddRow(bitmap));
         jpeg_read_scanlines(&decoder, &row, 1);
     }
     jpeg_finish_decompress(&decoder);
@@ -280,13 +344,13 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
     JpegReader reader;
     jpeg_decompress_struct& decoder = reader.decoder;
     if (!reader.created || !ReadJpegHeader(decoder, reader.errors, bytes) ||
-        !FitsTheCeiling(decoder.output_width, decoder.output_height) || !StartJpeg(decoder, reader.errors)) {
+        !FitsTheCeiling(decoder.output_width, decoder.output_height) || !LimitCoefficients(decoder) ||
+        !StartJpeg(decoder, reader.errors)) {
         return std::nullopt;
     }
-    std::optional<Bitmap> bitmap(std::in_place, static_cast<int>(decoder.output_width),
-                                 static_cast<int>(decoder.output_height));
-    if (!ReadJpegPixels(decoder, reader.errors, bitmap->pixels.data())) return std::nullopt;
-    if (decoder.out_color_space == JCS_CMYK) InkToColours(*bitmap, decoder.saw_Adobe_marker);
+    Bitmap bitmap = Unfilled(decoder.output_width, decoder.output_height);
+    if (!ReadJpegPixels(decoder, reader.errors, bitmap)) return std::nullopt;
+    if (decoder.out_color_space == JCS_CMYK) InkToColours(bitmap, decoder.saw_Adobe_marker);
     return bitmap;
 }
 

@@ -19,13 +19,16 @@ struct Pixel {
 
 /// Pixels in memory, top row first.
 struct Bitmap {
-    /// Pictures from outside that claim a longer side are refused before any memory is set aside for them.
+    /// Pictures from outside that claim a longer side, or more pixels, are refused from their header, before any memory
+    /// is set aside for their pixels. The largest that the game shows are 1920 x 1080.
     static constexpr int kMaxSide = 8192;
+    static constexpr std::int64_t kMostPixels = std::int64_t{4096} * 4096;
 
     Bitmap() = default;
     Bitmap(int width, int height) : width(width), height(height), pixels(Index(0, height)) {}
 
-    /// Nothing unless the bytes are a sound PNG or JPEG. Both may run on several threads at once.
+    /// Nothing unless the bytes are a sound PNG or JPEG. Rows are given memory as they are read, so that a picture
+    /// refused on the way costs only what it had. Both may run on several threads at once.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     std::string EncodePng() const;
 

@@ -61,13 +61,18 @@ private:
     int _filled = 0;
 };
 
-/// A baseline JPEG of one sample level for each component, as stored. `before` goes ahead of its tables.
-std::string FlatJpeg(int width, int height, const std::vector<int>& levels, const std::string& before = {}) {
-    const int components = static_cast<int>(levels.size());
+/// Everything of a baseline JPEG up to its scan's bits. `before` goes ahead of its tables.
+std::string JpegHead(int width, int height, int components, const std::string& before = {}) {
     // The first difference of each component takes a code of four bits, its size; every block then ends at once.
     const std::string tables = Segment(0xC4, Bytes({0x00, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
                                                     0,    1, 2, 3, 4, 5, 6, 7, 8})) +
                                Segment(0xC4, Bytes({0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00}));
+    return kStart + before + kQuantities + Frame(width, height, components) + tables + Scan(components);
+}
+
+/// A baseline JPEG of one sample level for each component, as stored.
+std::string FlatJpeg(int width, int height, const std::vector<int>& levels, const std::string& before = {}) {
+    const int components = static_cast<int>(levels.size());
     Bits bits;
     const int blocks = (width + 7) / 8 * ((height + 7) / 8);
     for (int block = 0; block < blocks; ++block) {
@@ -79,8 +84,7 @@ std::string FlatJpeg(int width, int height, const std::vector<int>& levels, cons
             bits.Add(0, 1);
         }
     }
-    return kStart + before + kQuantities + Frame(width, height, components) + tables + Scan(components) + bits.Close() +
-           kEnd;
+    return JpegHead(width, height, components, before) + bits.Close() + kEnd;
 }
 
 /// A progressive grey JPEG at 128, of sides that are multiples of 512: its first scan gives every block its level, and
@@ -116,6 +120,97 @@ std::string AdobeMark(int transform) {
     return Segment(0xEE, "Adobe" + Bytes({0, 100, 0, 0, 0, 0, transform}));
 }
 
+/// A progressive JPEG of one scan, which gives the first component its levels, all zero bits, and then ends. Each
+/// component is sampled as `samplings` says, as stored: a picture of several scans keeps them all whole until its
+/// last. Sides are multiples of 64.
+std::string LevelsOnlyJpeg(int width, int height, const std::vector<int>& samplings, const std::string& before = {}) {
+    std::string frame =
+        Bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF, static_cast<int>(samplings.size())});
+    for (std::size_t i = 0; i < samplings.size(); ++i) frame += Bytes({static_cast<int>(i) + 1, samplings[i], 0});
+    const int finest = std::ranges::max(samplings) >> 4;
+    const int fraction = (samplings.front() >> 4) * 8;
+    const int blocks = width * fraction / finest / 64 * (height * fraction / finest / 64);
+    // A single code of one bit: no difference.
+    const std::string table = Segment(0xC4, Bytes({0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    return kStart + before + kQuantities + Segment(0xC2, frame) + table + Segment(0xDA, Bytes({1, 1, 0x00, 0, 0, 0})) +
+           std::string(blocks / 8, '\0') + kEnd;
+}
+
+std::string BigEndian(std::uint32_t value) {
+    return Bytes({static_cast<int>(value >> 24), static_cast<int>(value >> 16 & 0xFF),
+                  static_cast<int>(value >> 8 & 0xFF), static_cast<int>(value & 0xFF)});
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string PngChunk(std::string_view kind, std::string_view data) {
+    const std::string body = std::string(kind) + std::string(data);
+    return BigEndian(static_cast<std::uint32_t>(data.size())) + body + BigEndian(Crc32(body));
+}
+
+/// A PNG whose header says it is of that size in RGBA, and whose pixels inflate to 10 zero bytes: not a row.
+std::string RowlessPng(int width, int height) {
+    const std::string header = BigEndian(width) + BigEndian(height) + Bytes({8, 6, 0, 0, 0});
+    const std::string pixels = Bytes({0x78, 0x9C, 0x63, 0x60, 0x80, 0x01, 0x00, 0x00, 0x0A, 0x00, 0x01});
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", pixels) + PngChunk("IEND", "");
+}
+
+/// A zlib stream of `count` copies of a letter: the letter, then copies of it 258 at a time, in the fixed codes.
+std::string Repeated(char letter, int count) {
+    std::string bytes = Bytes({0x78, 0x01});
+    unsigned byte = 0;
+    int filled = 0;
+    const auto bit = [&](unsigned value) {
+        byte |= (value & 1) << filled;
+        if (++filled == 8) {
+            bytes += static_cast<char>(byte);
+            byte = filled = 0;
+        }
+    };
+    // A code goes first bit first, anything else last bit first.
+    const auto code = [&](unsigned value, int length) {
+        for (int at = length - 1; at >= 0; --at) bit(value >> at);
+    };
+    const auto literal = [&] { code(0x30 + static_cast<unsigned>(letter), 8); };
+    bit(1);
+    bit(1);
+    bit(0);
+    literal();
+    int left = count - 1;
+    for (; left >= 258; left -= 258) {
+        code(0xC5, 8);
+        code(0, 5);
+    }
+    for (; left > 0; --left) literal();
+    code(0, 7);
+    while (filled != 0) bit(0);
+
+    std::uint32_t sum = 1;
+    std::uint32_t sums = 0;
+    for (int i = 0; i < count; ++i) {
+        sum = (sum + static_cast<std::uint8_t>(letter)) % 65521;
+        sums = (sums + sum) % 65521;
+    }
+    return bytes + BigEndian(sums << 16 | sum);
+}
+
+/// An 8 x 8 PNG that carries compressed texts, each of 7,900,000 letters.
+std::string TextsPng(int texts) {
+    const std::string plain = Bitmap(8, 8).EncodePng();
+    const std::string text = PngChunk("iTXt", std::string("k\0\1\0\0\0", 6) + Repeated('a', 7'900'000));
+    constexpr std::size_t kAfterHeader = 33;
+    std::string png = plain.substr(0, kAfterHeader);
+    for (int i = 0; i < texts; ++i) png += text;
+    return png + plain.substr(kAfterHeader);
+}
+
 double MegabytesIn(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -124,32 +219,54 @@ double MegabytesIn(std::string_view field) {
     return 0;
 }
 
-TEST(BitmapTest, APictureThatClaimsALongerSideIsRefusedBeforeItCostsAnything) {
+TEST(BitmapTest, APictureCostsAboutWhatItsPixelsCost) {
     // A frame of 16 x 16 hidden in a comment, behind a restart marker whose stray bytes look like a length, and then
     // the frame that counts: 20000 x 20000 in ink.
     const std::string hiddenFrame = Bytes({0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x10, 0x00, 0x10});
     const std::string lying = kStart + Bytes({0xFF, 0xD0, 0x00, 0x06}) + Segment(0xFE, hiddenFrame) + kQuantities +
                               Frame(20000, 20000, 4) + Scan(4) + kEnd;
     ASSERT_EQ(lying.size(), 128u);
-    const std::pair<const char*, std::string> cases[] = {
+    // The inputs of a few bytes that cost the most: a PNG whose rows are missing, and a progressive JPEG in ink whose
+    // first component, sampled once for every four by four of the other three, is given its levels alone.
+    const std::vector<int> loneFirst = {0x11, 0x44, 0x44, 0x44};
+    const std::string rowless = RowlessPng(8192, 8192);
+    const std::string loneLevels = LevelsOnlyJpeg(8192, 8192, loneFirst, AdobeMark(0));
+    ASSERT_EQ(rowless.size(), 68u);
+    ASSERT_EQ(loneLevels.size(), 8335u);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool decodes = false;
+    } cases[] = {
         {"the hidden frame", lying},
         {"in ink", kStart + kQuantities + Frame(20000, 20000, 4) + Scan(4) + kEnd},
         {"in colour", kStart + kQuantities + Frame(20000, 20000, 3) + Scan(3) + kEnd},
         {"grey, one too wide", FlatJpeg(Bitmap::kMaxSide + 1, 8, {128})},
         {"grey, one too high", FlatJpeg(8, Bitmap::kMaxSide + 1, {128})},
         {"PNG, one too high", Bitmap(1, Bitmap::kMaxSide + 1).EncodePng()},
+        {"JPEG, a row more than the most pixels", JpegHead(4096, 4097, 3) + kEnd},
+        {"PNG, a row more than the most pixels", RowlessPng(4096, 4097)},
+        {"PNG of 8192 x 8192 without a row", rowless},
+        {"PNG of 4096 x 4096 without a row", RowlessPng(4096, 4096)},
+        {"JPEG in ink of 8192 x 8192, cut after its scan's header", JpegHead(8192, 8192, 4, AdobeMark(0))},
+        {"JPEG in ink of 4096 x 4096, cut after its scan's header", JpegHead(4096, 4096, 4, AdobeMark(0))},
+        {"progressive JPEG of 8192 x 8192, the small component's levels alone", loneLevels},
+        {"progressive JPEG of 4096 x 4096, the small component's levels alone",
+         LevelsOnlyJpeg(4096, 4096, loneFirst, AdobeMark(0))},
+        {"33 texts of 7,900,000 letters", TextsPng(33), true},
     };
 
-    // The peak is measured from here on.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const double before = MegabytesIn("VmRSS:");
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, decodes] : cases) {
+        // The peak is measured from here on.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = MegabytesIn("VmRSS:");
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(Bitmap::Decode(bytes)) << name;
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
+        const double pixels = bitmap ? static_cast<double>(bitmap->pixels.size() * sizeof(Pixel)) / (1 << 20) : 0;
+        EXPECT_LT(MegabytesIn("VmHWM:") - before - pixels, 16) << name << ": megabytes";
+        EXPECT_EQ(bitmap.has_value(), decodes) << name;
     }
-    // Less than a picture of 2048 x 2048 would take.
-    EXPECT_LT(MegabytesIn("VmHWM:") - before, 16) << "megabytes";
 }
 
 TEST(BitmapTest, PicturesOfTheLongestSideStillDecode) {
@@ -167,6 +284,11 @@ TEST(BitmapTest, PicturesOfTheLongestSideStillDecode) {
         {FlatJpeg(8, kSide, {30}), 8, kSide, {30, 30, 30, 255}},
         {wide.EncodePng(), kSide, 2, {1, 2, 3, 4}},
         {high.EncodePng(), 2, kSide, {5, 6, 7, 8}},
+        {FlatJpeg(4096, 4096, {60}), 4096, 4096, {60, 60, 60, 255}},
+        {FlatJpeg(2048, 8192, {90}), 2048, 8192, {90, 90, 90, 255}},
+        // In colour at full size, read in several scans.
+        {LevelsOnlyJpeg(kSide, 2048, {0x11, 0x11, 0x11}), kSide, 2048, {128, 128, 128, 255}},
+        {LevelsOnlyJpeg(kSide, 2048, {0x22, 0x11, 0x11}), kSide, 2048, {128, 128, 128, 255}},
     };
     for (const auto& [bytes, width, height, last] : cases) {
         const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
@@ -186,8 +308,8 @@ TEST(BitmapTest, AJpegOfFarMoreScansThanAPictureNeedsIsRefused) {
     EXPECT_FALSE(Bitmap::Decode(ProgressiveJpeg(1000)));
 
     // A large picture allows fewer, since each of them costs more.
-    constexpr int kWidth = Bitmap::kMaxSide;
-    constexpr int kHeight = Bitmap::kMaxSide / 2;
+    constexpr int kWidth = 4096;
+    constexpr int kHeight = 4096;
     const std::optional<Bitmap> large = Bitmap::Decode(ProgressiveJpeg(12, kWidth, kHeight));
     ASSERT_TRUE(large);
     EXPECT_EQ(large->At(kWidth - 1, kHeight - 1), (Pixel{128, 128, 128, 255}));
@@ -209,6 +331,26 @@ TEST(BitmapTest, ADamagedJpegIsRefusedAtItsFirstFault) {
     const auto [damaged, damagedTime] = timed(ProgressiveJpeg(99, kWidth, kHeight, false));
     EXPECT_FALSE(damaged);
     EXPECT_LT(damagedTime, soundTime / 4);
+}
+
+TEST(BitmapTest, AJpegOfSeveralScansMayKeepAsMuchAsAColourPictureAtFullSize) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool decodes;
+    } cases[] = {
+        {"grey", LevelsOnlyJpeg(1024, 1024, {0x11}), true},
+        {"colour, sampled finer in lightness", LevelsOnlyJpeg(1024, 1024, {0x22, 0x11, 0x11}), true},
+        {"colour at full size", LevelsOnlyJpeg(1024, 1024, {0x11, 0x11, 0x11}), true},
+        {"ink at full size", LevelsOnlyJpeg(1024, 1024, {0x11, 0x11, 0x11, 0x11}, AdobeMark(0)), false},
+        {"ink, one small and three at full size", LevelsOnlyJpeg(1024, 1024, {0x11, 0x44, 0x44, 0x44}, AdobeMark(0)),
+         false},
+    };
+    for (const auto& [name, bytes, decodes] : cases) {
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+        ASSERT_EQ(bitmap.has_value(), decodes) << name;
+        if (bitmap) EXPECT_EQ(bitmap->At(1023, 1023), (Pixel{128, 128, 128, 255})) << name;
+    }
 }
 
 TEST(BitmapTest, AJpegInInkIsShownInItsColours) {
