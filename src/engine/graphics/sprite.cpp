@@ -39,7 +39,11 @@ Sprite::Sprite(std::string name, std::string bytes, Vec2 size)
 Asset<Sprite> Sprite::FromBytes(std::string bytes, std::string name) {
     // Decoded once here, because the caller has to know now whether the download is any good.
     const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-    return bitmap ? std::make_shared<const Sprite>(std::move(name), std::move(bytes), SizeOf(*bitmap)) : nullptr;
+    return bitmap ? FromDecoded(std::move(bytes), *bitmap, std::move(name)) : nullptr;
+}
+
+Asset<Sprite> Sprite::FromDecoded(std::string bytes, const Bitmap& bitmap, std::string name) {
+    return std::make_shared<const Sprite>(std::move(name), std::move(bytes), SizeOf(bitmap));
 }
 
 Asset<Sprite> Sprite::FromBitmap(const Bitmap& bitmap, std::string name) {

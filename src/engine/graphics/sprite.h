@@ -27,6 +27,8 @@ public:
 
     /// From a downloaded PNG or JPEG, a design pixel to the pixel. Null when the bytes are no such picture.
     static Asset<Sprite> FromBytes(std::string bytes, std::string name = {});
+    /// The same, from bytes already decoded into `bitmap`.
+    static Asset<Sprite> FromDecoded(std::string bytes, const Bitmap& bitmap, std::string name = {});
     static Asset<Sprite> FromBitmap(const Bitmap& bitmap, std::string name = {});
 
     const std::string& Name() const { return _name; }

@@ -1,5 +1,6 @@
 #include "server/files/download_image_interactor.h"
 
+#include "engine/graphics/bitmap.h"
 #include "platform/files/files.h"
 
 namespace plexo::server {
@@ -32,13 +33,13 @@ Asset<Sprite> LoadCached(const std::filesystem::path& file) {
     return nullptr;
 }
 
-/// The picture is still good when it cannot be kept. It is kept as PNG, whatever it came as; decoding and encoding it
-/// again take long enough for a large picture that this runs away from the game's thread.
-void SaveToCache(const std::filesystem::path& file, const Sprite& picture) {
+/// The picture is still good when it cannot be kept. It is kept as PNG, whatever it came as, made from the pixels that
+/// it was checked with; encoding them takes long enough for a large picture that this runs away from the game's thread.
+void SaveToCache(const std::filesystem::path& file, const Bitmap& pixels) {
     Log::Info("Saving file to disk {}", file.string());
     try {
         // A JPEG of a few megabytes can make a PNG many times larger, which the next start would delete unread.
-        const std::string png = picture.EncodePng();
+        const std::string png = pixels.EncodePng();
         if (png.size() > kMostPictureBytes) {
             return Log::Warning("The picture was not cached: as PNG it takes {} bytes, more than a start reads",
                                 png.size());
@@ -113,13 +114,20 @@ void DownloadImageService::OnDownloaded(const HttpCall& call, const CacheFile& c
         return Fail(fmt::format("DownloadImage ERROR in url {}. Error: {}", url, call.ErrorText()), call.ErrorText());
     }
 
-    const Asset<Sprite> picture = Sprite::FromBytes(call.Response()->body);
-    if (!picture) {
+    // Decoded once, for the check and for the copy that is kept. Its pixels go once that copy is made: held until the
+    // picture is drawn, those of every picture that a server names would stay.
+    std::optional<Bitmap> pixels = Bitmap::Decode(call.Response()->body);
+    if (!pixels) {
         const std::string message = "The answer of " + url + " is no picture";
         return Fail(message, message);
     }
+    const Asset<Sprite> picture = Sprite::FromDecoded(call.Response()->body, *pixels);
     // Forced to the disk, the file can take long enough to be seen when the disk is busy.
-    if (cacheFile) _background->Post([file = *cacheFile, picture] { SaveToCache(file, *picture); });
+    if (cacheFile) {
+        _background->Post([file = *cacheFile, pixels = std::make_shared<const Bitmap>(std::move(*pixels))] {
+            SaveToCache(file, *pixels);
+        });
+    }
     OnEnded.Fire({picture});
 }
 
