@@ -14,7 +14,14 @@ public:
 
 private:
     void OnInjected() override {
-        _type = ClassifyAspectRatio(_screen->Aspect());
+        Classify(true);
+        _screen->OnResized.Add(this, [this] { Classify(false); });
+    }
+
+    // A window's edge dragged across the screen resizes it many times, most of them within one class.
+    void Classify(bool first) {
+        const AspectRatioType type = ClassifyAspectRatio(_screen->Aspect());
+        if (std::exchange(_type, type) == type && !first) return;
         Log::Info("AspectRatio AspectRatio is: {} type returned: {}", _screen->Aspect(), EnumName(_type));
     }
 

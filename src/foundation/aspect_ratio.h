@@ -15,7 +15,8 @@ constexpr AspectRatioType ClassifyAspectRatio(float aspect) {
     return aspect >= 1.3 && aspect <= 1.49 ? AspectRatioType::W4H3 : AspectRatioType::W3H2;
 }
 
-/// The screen's class, decided once: resizing the window does not change it until a restart.
+/// The screen's class, decided when first asked and again each time the window is resized. What was made by it keeps
+/// the class it was made for.
 class IAspectRatioGetter {
 public:
     virtual AspectRatioType Get() const = 0;
@@ -24,7 +25,7 @@ protected:
     ~IAspectRatioGetter() = default;
 };
 
-/// Decided once too, by the screen's diagonal.
+/// Decided once, when first asked, by the screen's diagonal.
 class ITabletDetector {
 public:
     virtual bool IsTablet() const = 0;

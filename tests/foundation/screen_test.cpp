@@ -33,8 +33,22 @@ TEST_F(ScreenClassTest, ASmallFourByThreeScreenGetsItsTemplateAndThePhoneView) {
     EXPECT_TRUE(room.Find("Table/Square/Phone")->IsActiveSelf());
     EXPECT_FALSE(room.Find("Table/Square/Tablet")->IsActiveSelf());
 
+    // A window resized to another shape: what was made keeps its template, what is made afterwards takes the new one.
     Get<Screen>().SetSize(1920, 1080);
-    EXPECT_EQ(Get<IAspectRatioGetter>().Get(), AspectRatioType::W4H3);
+    Step();
+    EXPECT_EQ(Get<IAspectRatioGetter>().Get(), AspectRatioType::W16H9);
+    EXPECT_TRUE(room.Find("Table/Square"));
+    Node& next = Build(R"({name: Next, children: [{name: Table}],
+                           components: [AspectRatioInstaller: {W3H2: Square, W4H3: Square, W16H9: Wide, parent: Table}]})");
+    Step();
+    EXPECT_TRUE(next.Find("Table/Wide"));
+    EXPECT_FALSE(next.Find("Table/Square"));
+    for (const auto& [width, height, type] : {std::tuple{1200, 900, AspectRatioType::W4H3},
+                                              {1500, 1000, AspectRatioType::W3H2},
+                                              {2340, 1080, AspectRatioType::W16H9}}) {
+        Get<Screen>().SetSize(width, height);
+        EXPECT_EQ(Get<IAspectRatioGetter>().Get(), type) << width << "x" << height;
+    }
 }
 
 /// What a typed installer looks for in its template.

@@ -78,6 +78,11 @@ TEST_F(ViewFactoryTest, ASceneFactoryIgnoresTheModuleAndTakesTheScreensVariant) 
     view->GetNode().Destroy();
     Step();
     EXPECT_EQ(packages->log, "disposed ");
+
+    // The variant of the shape that the window was last resized to.
+    packages->scene->Add("template", "PrizeW16H9", "{name: Wide, components: [PrizeView]}");
+    Get<Screen>().SetSize(1280, 720);
+    EXPECT_EQ(fromScene->Create(1, config)->GetNode().Name(), "Wide");
 }
 
 TEST_F(ViewFactoryTest, AMissingTemplateOrComponentLeavesNothingBehind) {

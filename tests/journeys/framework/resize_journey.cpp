@@ -55,6 +55,20 @@ void ReachBingoRoom(play::Driver& driver) {
     driver.Wait(2);
 }
 
+/// With an event running there, whose marker lies beside the reels where there is room and above them where not.
+void ReachVantorelWithTheEvent(play::Driver& driver) {
+    driver.TapWhenReady("Vantorel");
+    driver.TapWhenReady("EventInfoPopup/LowBet");
+    driver.UntilReady("HelpButton");
+    driver.Wait(2);
+}
+
+void ReachVantorelFromTheLobby(play::Driver& driver) {
+    driver.Server().Control("event start Comet Vantorel_Base");
+    ReachSlotsWorld(driver);
+    ReachVantorelWithTheEvent(driver);
+}
+
 /// Through a graphic at or below each node, which knows how its canvas and camera show it.
 std::map<std::string, Place> PlacesOf(play::Driver& driver, const Scene& scene) {
     Engine& engine = driver.GetGame().GetEngine();
@@ -84,10 +98,10 @@ std::map<std::string, Place> LoadedAt(Size size, const Scene& scene) {
     return places;
 }
 
-struct ResizeJourney : Journey, testing::WithParamInterface<Scene> {
-    void ExpectAsLoaded(Size size, const std::map<std::string, Place>& expected) {
+struct ResizeJourneyBase : Journey {
+    static void ExpectAsLoaded(Size size, const std::map<std::string, Place>& places,
+                               const std::map<std::string, Place>& expected) {
         SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
-        const std::map<std::string, Place> places = PlacesOf(*this, GetParam());
         for (const auto& [part, place] : expected) {
             const Place& now = places.at(part);
             EXPECT_EQ(now.shown, place.shown) << part;
@@ -102,6 +116,8 @@ struct ResizeJourney : Journey, testing::WithParamInterface<Scene> {
     }
 };
 
+struct ResizeJourney : ResizeJourneyBase, testing::WithParamInterface<Scene> {};
+
 TEST_P(ResizeJourney, ASceneResizedToAnotherShapeIsPlacedAsOneThatStartsInIt) {
     constexpr Size kWide{1280, 720};
     constexpr Size kSquare{1024, 768};
@@ -114,9 +130,40 @@ TEST_P(ResizeJourney, ASceneResizedToAnotherShapeIsPlacedAsOneThatStartsInIt) {
     for (const auto& [size, expected] : {std::pair{kSquare, &square}, {kUpright, &upright}, {kWide, &wide}}) {
         Execute(fmt::format("resize {}x{}", size.width, size.height));
         Wait(1.5);
-        ExpectAsLoaded(size, *expected);
+        ExpectAsLoaded(size, PlacesOf(*this, GetParam()), *expected);
     }
 }
+
+/// A room entered after the window was resized in another one: made for the shape the window has then.
+struct Trip {
+    const char* name;
+    Size start;
+    Size resized;
+};
+
+struct ResizedTripJourney : ResizeJourneyBase, testing::WithParamInterface<Trip> {};
+
+TEST_P(ResizedTripJourney, ARoomEnteredAfterAResizeIsMadeAsOneEnteredOnAWindowOfThatShape) {
+    const Scene vantorel{"Vantorel", &ReachVantorelFromTheLobby, {"EventMarker", "MarkerInfo", "Machine/Trim/Logo"}};
+    const std::map<std::string, Place> expected = LoadedAt(GetParam().resized, vantorel);
+
+    Options().width = GetParam().start.width;
+    Options().height = GetParam().start.height;
+    Control("event start Comet Vantorel_Base");
+    ReachBingoRoom(*this);
+    Execute(fmt::format("resize {}x{}", GetParam().resized.width, GetParam().resized.height));
+    Wait(1.5);
+    TapWhenReady("GamificationBar/Back");
+    TapWhenReady("GoToSlotsWorld");
+    Wait(3);
+    ReachVantorelWithTheEvent(*this);
+    ExpectAsLoaded(GetParam().resized, PlacesOf(*this, vantorel), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, ResizedTripJourney,
+                         testing::Values(Trip{"WideToSquare", {1280, 720}, {1024, 768}},
+                                         Trip{"SquareToWide", {1024, 768}, {1280, 720}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ResizeJourney,
                          testing::Values(Scene{"Lobby",

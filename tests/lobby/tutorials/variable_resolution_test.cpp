@@ -14,14 +14,22 @@ struct Shape {
 
 class VariableResolutionTest : public FoundationTest, public testing::WithParamInterface<Shape> {};
 
-// Only a 4:3 screen takes the square arrangement; 3:2 goes with the wide ones.
+// Only a 4:3 screen takes the square arrangement; 3:2 goes with the wide ones. A page made on a screen of the other
+// kind takes it when the window is resized to that shape.
 TEST_P(VariableResolutionTest, KeepsTheArrangementForTheScreen) {
-    Get<Screen>().SetSize(GetParam().width, GetParam().height);
-    Node& page = Build(R"({name: Page, children: [{name: Square, active: false}, {name: Wide}],
-                           components: [VariableResolutionView: {W4H3: Square, W16H9: Wide}]})");
-    Step();
-    EXPECT_EQ(page.Find("Square")->IsActiveSelf(), GetParam().square);
-    EXPECT_EQ(page.Find("Wide")->IsActiveSelf(), !GetParam().square);
+    const auto [width, height, square] = GetParam();
+    for (const bool resized : {true, false}) {
+        if (resized) Get<Screen>().SetSize(square ? 1280 : 1024, square ? 720 : 768);
+        if (!resized) Get<Screen>().SetSize(width, height);
+        Node& page = Build(R"({name: Page, children: [{name: Square, active: false}, {name: Wide}],
+                               components: [VariableResolutionView: {W4H3: Square, W16H9: Wide}]})");
+        Step();
+        Get<Screen>().SetSize(width, height);
+        EXPECT_EQ(page.Find("Square")->IsActiveSelf(), square) << (resized ? "resized" : "made");
+        EXPECT_EQ(page.Find("Wide")->IsActiveSelf(), !square) << (resized ? "resized" : "made");
+        page.Destroy();
+        Step();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, VariableResolutionTest,
