@@ -134,6 +134,29 @@ TEST_P(ResizeJourney, ASceneResizedToAnotherShapeIsPlacedAsOneThatStartsInIt) {
     }
 }
 
+// Those that lie in the chute and the one that drops in as the window changes alike.
+TEST_F(ResizeJourneyBase, ABingoRoundDrawnThroughAResizeLaysItsBallsOnTheRailsOfTheNewShape) {
+    Scene balls{"BingoRoom", &ReachBingoRoom, {}};
+    std::vector<std::string> names;
+    for (int ball = 0; ball < 30; ++ball) names.push_back(fmt::format("Canal/Ball{}", ball));
+    for (const std::string& name : names) balls.parts.push_back(name.c_str());
+    const std::map<std::string, Place> expected = LoadedAt({1024, 768}, balls);
+
+    Control("balance credits 90000");
+    ReachBingoRoom(*this);
+    Control("next bingo lose");
+    TapWhenReady("MainButton");
+    Until("Canal/Ball9");
+    Execute("resize 1024x768");
+    Until("Canal/Ball29");
+    Wait(1);
+    for (const auto& [name, place] : PlacesOf(*this, balls)) {
+        EXPECT_TRUE(place.shown) << name;
+        EXPECT_NEAR((place.position - expected.at(name).position).Length(), 0, 0.5f) << name;
+        EXPECT_EQ(Find(name).Rotation(), 0) << name;
+    }
+}
+
 /// A room entered after the window was resized in another one: made for the shape the window has then.
 struct Trip {
     const char* name;
