@@ -29,7 +29,8 @@ constexpr std::uint64_t kMostJpegScanPixels = std::uint64_t{32} * Bitmap::kMostP
 /// What the JPEG decoder may give its own buffers beside the coefficients that it keeps, for rows of the longest side.
 constexpr long kJpegWorkingBytes = 4L << 20;
 
-/// No chunk that is read needs more than a few hundred bytes; one far longer is refused rather than skipped.
+/// No chunk that is read needs more than a few hundred bytes. Of a longer one the library only warns, and a chunk that
+/// is passed over is never held, whatever its length.
 constexpr std::size_t kMostPngChunkBytes = 1 << 20;
 
 bool FitsTheCeiling(std::uint32_t width, std::uint32_t height) {

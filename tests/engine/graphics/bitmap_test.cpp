@@ -201,14 +201,19 @@ std::string Repeated(char letter, int count) {
     return bytes + BigEndian(sums << 16 | sum);
 }
 
+/// An 8 x 8 PNG that carries `chunks` between its header and its pixels.
+std::string WithChunks(const std::string& chunks) {
+    const std::string plain = Bitmap(8, 8).EncodePng();
+    constexpr std::size_t kAfterHeader = 33;
+    return plain.substr(0, kAfterHeader) + chunks + plain.substr(kAfterHeader);
+}
+
 /// An 8 x 8 PNG that carries compressed texts, each of 7,900,000 letters.
 std::string TextsPng(int texts) {
-    const std::string plain = Bitmap(8, 8).EncodePng();
     const std::string text = PngChunk("iTXt", std::string("k\0\1\0\0\0", 6) + Repeated('a', 7'900'000));
-    constexpr std::size_t kAfterHeader = 33;
-    std::string png = plain.substr(0, kAfterHeader);
-    for (int i = 0; i < texts; ++i) png += text;
-    return png + plain.substr(kAfterHeader);
+    std::string chunks;
+    for (int i = 0; i < texts; ++i) chunks += text;
+    return WithChunks(chunks);
 }
 
 double MegabytesIn(std::string_view field) {
@@ -254,6 +259,13 @@ TEST(BitmapTest, APictureCostsAboutWhatItsPixelsCost) {
         {"progressive JPEG of 4096 x 4096, the small component's levels alone",
          LevelsOnlyJpeg(4096, 4096, loneFirst, AdobeMark(0))},
         {"33 texts of 7,900,000 letters", TextsPng(33), true},
+        // As a photo editor leaves them: a colour profile, camera data and an uncompressed text of 2 MB each, longer
+        // than any chunk that is read may be, are passed over all the same.
+        {"chunks of 2 MB that are passed over",
+         WithChunks(PngChunk("iCCP", std::string("camera\0\0", 8) + std::string(2 << 20, 'p')) +
+                    PngChunk("eXIf", "MM" + std::string(2 << 20, 'e')) +
+                    PngChunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + std::string(2 << 20, 'x'))),
+         true},
     };
 
     for (const auto& [name, bytes, decodes] : cases) {
