@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -253,8 +254,10 @@ bool CreateJpegDecoder(jpeg_decompress_struct& decoder, JpegErrors& errors) {
 }
 
 /// A picture of several scans keeps two bytes for each sample of each of its components from its first scan to its
-/// last. A colour picture of three components at full size, as the finest are stored, keeps half as much again as its
-/// pixels take. False for one that would keep more, before that memory is given; the library is held to it as well.
+/// last. None may keep more than a colour picture of three components at full size, as the finest are stored, keeps at
+/// its own size or at the most pixels, whichever is more: half as much again as those pixels take. A smaller picture
+/// in ink at full size so still decodes. False for one that would keep more, before that memory is given; the library
+/// is held to it as well.
 bool LimitCoefficients(jpeg_decompress_struct& decoder) {
     if (!jpeg_has_multiple_scans(&decoder)) return true;
     const auto roundUp = [](std::uint64_t value, std::uint64_t step) { return (value + step - 1) / step * step; };
@@ -269,7 +272,7 @@ bool LimitCoefficients(jpeg_decompress_struct& decoder) {
     const std::uint64_t samples =
         roundUp(decoder.image_width, std::uint64_t{DCTSIZE} * static_cast<std::uint64_t>(decoder.max_h_samp_factor)) *
         roundUp(decoder.image_height, std::uint64_t{DCTSIZE} * static_cast<std::uint64_t>(decoder.max_v_samp_factor));
-    const std::uint64_t allowed = 3 * 2 * samples;
+    const std::uint64_t allowed = 3 * 2 * std::max(samples, static_cast<std::uint64_t>(Bitmap::kMostPixels));
     decoder.mem->max_memory_to_use = static_cast<long>(allowed) + kJpegWorkingBytes;
     return kept <= allowed;
 }

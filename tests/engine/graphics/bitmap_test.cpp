@@ -345,23 +345,28 @@ TEST(BitmapTest, ADamagedJpegIsRefusedAtItsFirstFault) {
     EXPECT_LT(damagedTime, soundTime / 4);
 }
 
-TEST(BitmapTest, AJpegOfSeveralScansMayKeepAsMuchAsAColourPictureAtFullSize) {
+TEST(BitmapTest, AJpegOfSeveralScansMayKeepAsMuchAsTheLargestColourPictureAtFullSize) {
+    const Pixel grey{128, 128, 128, 255};
+    // Each ink at half, over black at half.
+    const Pixel inked{64, 64, 64, 255};
     const struct {
         const char* name;
         std::string bytes;
-        bool decodes;
+        std::optional<Pixel> last;
     } cases[] = {
-        {"grey", LevelsOnlyJpeg(1024, 1024, {0x11}), true},
-        {"colour, sampled finer in lightness", LevelsOnlyJpeg(1024, 1024, {0x22, 0x11, 0x11}), true},
-        {"colour at full size", LevelsOnlyJpeg(1024, 1024, {0x11, 0x11, 0x11}), true},
-        {"ink at full size", LevelsOnlyJpeg(1024, 1024, {0x11, 0x11, 0x11, 0x11}, AdobeMark(0)), false},
+        {"grey", LevelsOnlyJpeg(1024, 1024, {0x11}), grey},
+        {"colour, sampled finer in lightness", LevelsOnlyJpeg(1024, 1024, {0x22, 0x11, 0x11}), grey},
+        {"colour at full size", LevelsOnlyJpeg(1024, 1024, {0x11, 0x11, 0x11}), grey},
+        {"ink at full size", LevelsOnlyJpeg(1024, 1024, {0x11, 0x11, 0x11, 0x11}, AdobeMark(0)), inked},
         {"ink, one small and three at full size", LevelsOnlyJpeg(1024, 1024, {0x11, 0x44, 0x44, 0x44}, AdobeMark(0)),
-         false},
+         inked},
+        {"ink at full size, of the most pixels", LevelsOnlyJpeg(4096, 4096, {0x11, 0x11, 0x11, 0x11}, AdobeMark(0)),
+         std::nullopt},
     };
-    for (const auto& [name, bytes, decodes] : cases) {
+    for (const auto& [name, bytes, last] : cases) {
         const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-        ASSERT_EQ(bitmap.has_value(), decodes) << name;
-        if (bitmap) EXPECT_EQ(bitmap->At(1023, 1023), (Pixel{128, 128, 128, 255})) << name;
+        ASSERT_EQ(bitmap.has_value(), last.has_value()) << name;
+        if (bitmap) EXPECT_EQ(bitmap->At(bitmap->width - 1, bitmap->height - 1), *last) << name;
     }
 }
 
