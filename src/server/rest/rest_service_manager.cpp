@@ -20,7 +20,18 @@ bool RestServiceManager::IsSomethingRetrying() const {
 }
 
 ServicePoco& RestServiceManager::Create(RestRequest request, RestService& service) {
-    return *_activeServices.emplace_back(_container->Create<ServicePoco>(std::move(request), service));
+    return *_activeServices.emplace_back(_container->Create<ServicePoco>(std::move(request), service, ++_lastSent));
+}
+
+void RestServiceManager::ReadAnswer(Long number, FunctionRef<void()> hear) {
+    const std::optional<Long> outer = std::exchange(_answerBeingRead, number);
+    try {
+        hear();
+    } catch (...) {
+        _answerBeingRead = outer;
+        throw;
+    }
+    _answerBeingRead = outer;
 }
 
 void RestServiceManager::Remove(const ServicePoco& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/function_ref.h"
 #include "server/rest/response_error.h"
 
 namespace plexo::server {
@@ -16,6 +17,12 @@ public:
     /// Once it is set, no request is sent again.
     virtual bool ShowingRestartPopup() const = 0;
     virtual void SetShowingRestartPopup(bool showing) = 0;
+
+    /// Requests are numbered in the order in which they are first sent, from 1. The number of the last one sent.
+    virtual Long LastSent() const = 0;
+    /// While the listeners of an answer hear it, the number of its request. The server has handled it after every
+    /// request sent before it, as it handles requests in the order in which they come.
+    virtual std::optional<Long> AnswerBeingRead() const = 0;
 
 protected:
     ~IRestServiceManager() = default;
@@ -34,13 +41,20 @@ public:
     bool ShowingRestartPopup() const override { return _showingRestartPopup; }
     void SetShowingRestartPopup(bool showing) override { _showingRestartPopup = showing; }
 
+    Long LastSent() const override { return _lastSent; }
+    std::optional<Long> AnswerBeingRead() const override { return _answerBeingRead; }
+
     ServicePoco& Create(RestRequest request, RestService& service);
     void Remove(const ServicePoco& record);
+    /// Runs `hear` as the answer to request `number` is heard. An answer heard within it is told apart as its own.
+    void ReadAnswer(Long number, FunctionRef<void()> hear);
 
 private:
     Inject<Container> _container;
     std::vector<std::shared_ptr<ServicePoco>> _activeServices;
     bool _showingRestartPopup = false;
+    Long _lastSent = 0;
+    std::optional<Long> _answerBeingRead;
 };
 
 }  // namespace plexo::server

@@ -118,7 +118,7 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response) {
 
         RestAnswer answer;
         if (const auto error = ReadAnswer(response, answer)) return RaiseError(*error);
-        if (_service) _service->OnEnded.Fire(std::move(answer));
+        if (_service) _manager->ReadAnswer(_number, [&] { _service->OnEnded.Fire(std::move(answer)); });
     } catch (...) {
         // The URL and not the answer, which may hold a secret.
         Log::Error("Unexpected general error on RestService: {}Response --> {}", CurrentExceptionText(), _request.url);

@@ -16,7 +16,9 @@ namespace plexo::server {
 /// apart by their "game-operation" header.
 class ServicePoco final : public Object {
 public:
-    ServicePoco(RestRequest request, RestService& service) : _request(std::move(request)), _service(service) {}
+    /// `number` tells it apart from the requests sent before and after it.
+    ServicePoco(RestRequest request, RestService& service, Long number)
+        : _request(std::move(request)), _service(service), _number(number) {}
 
     void FirstSend();
     /// `force` also ends the copies of a request that is not abortable.
@@ -64,6 +66,7 @@ private:
     const RestRequest _request;
     /// It may go first; the request then runs to its end unheard.
     const Handle<RestService> _service;
+    const Long _number;
     std::vector<std::shared_ptr<HttpCall>> _pendingRequests;
     bool _inFlight = true;
     double _retryTime = GlobalConstants::Network::kMinRetryIntervalTimeWithNoConnection;

@@ -2,6 +2,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "games/common/bets_model.h"
 #include "games/slots/presentation/slots_models.h"
 #include "rewards/bar/bar_signals.h"
 #include "rewards/moffi/presentation/moffi_bonus.h"
@@ -70,9 +71,10 @@ TEST_F(CatchBonus, ACatchPaysInEveryKindOfSceneButNotWhenTheServerRefuses) {
 }
 
 // The server has granted the prize when it answers the spin that the player makes while the prize flies to the bar:
-// that spin's balance holds the prize already, and it is not added again when the prize is counted in. Nor does the
-// bar fall back to count it: from the landing on the credits shown only rise, through the count of the spin's win
-// too. In autoplay the next spin's bet may take them down once the landing's count has ended.
+// that spin's balance holds the prize already, and it is not added again when the prize is counted in, whether the
+// redeem is answered before the spin or long after it, refused or aborted. Nor does the bar fall back to count it:
+// from the landing on the credits shown only rise, through the count of the spin's win too. In autoplay the next
+// spin's bet may take them down once the landing's count has ended.
 TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice) {
     const auto shownCredits = [this] {
         std::string shown = TextOf("GamificationBar/Credits");
@@ -98,14 +100,28 @@ TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice)
         if (landing->isSampled) landing->shown.push_back(shownCredits());
     });
 
-    EnterTitle(SceneName::Quelmora);
+    // The redeem is answered two seconds after the server has granted the prize, when the spin has been answered.
+    constexpr char kSlow[] = "fail MoffiBonusRedeem times 1 delay 2";
+    constexpr char kSlowRefusal[] = "fail MoffiBonusRedeem times 1 delay 2 code ERR-0003";
+    constexpr char kSlowRefusalOfAGrant[] = "fail MoffiBonusRedeem times 1 delay 2 code ERR-0003 handled";
     struct Row {
         const char* name;
         const char* outcome;
-        bool autoplay;
+        bool autoplay = false;
+        const char* fault = nullptr;
+        Long prize = 500;
     };
-    for (const auto& [name, outcome, autoplay] :
-         {Row{"a spin tapped", "lose", false}, Row{"a big win", "bigwin", false}, Row{"in autoplay", "lose", true}}) {
+    EnterTitle(SceneName::Quelmora);
+    for (const auto& [name, outcome, autoplay, fault, prize] : {
+             Row{"a spin tapped", "lose"},
+             Row{"a big win", "bigwin"},
+             Row{"in autoplay", "lose", true},
+             Row{"a spin tapped, the redeem answered late", "lose", false, kSlow},
+             Row{"a big win, the redeem answered late", "bigwin", false, kSlow},
+             Row{"in autoplay, the redeem answered late", "lose", true, kSlow},
+             Row{"a spin tapped, the redeem refused late", "lose", false, kSlowRefusal, 0},
+             Row{"a spin tapped, a granted redeem answered late with an error", "lose", false, kSlowRefusalOfAGrant},
+         }) {
         SCOPED_TRACE(name);
         *landing = {.endsWithItsCount = autoplay};
         Control(std::string("next slots ") + outcome);
@@ -117,6 +133,8 @@ TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice)
         Until(kMascot);
         Wait(1.5);
         Control("requests clear");
+        if (fault) Control(fault);
+        const Long before = Control("balance").At("credits").AsInteger();
         TapWhenReady(kMascot);
         Until("You caught Moffi!");
         Until([&] { return !Requests("MoffiBonusRedeem").empty(); }, "the redeem");
@@ -140,10 +158,28 @@ TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice)
         ASSERT_GT(landing->shown.size(), 2) << "the prize is counted in over some frames";
         EXPECT_TRUE(std::ranges::is_sorted(landing->shown)) << testing::PrintToString(landing->shown);
         const Long server = Control("balance").At("credits").AsInteger();
+        if (!autoplay && std::string_view(outcome) == "lose")
+            EXPECT_EQ(server, before + prize - Get<games::IBetsModel>().Stake());
         EXPECT_EQ(Credits(), server);
         EXPECT_EQ(shownCredits(), server);
     }
     AfterEachFrame({});
+
+    // Leaving the room aborts a redeem still out; the lobby's balance, asked for afterwards, holds the prize.
+    Control("moffi 500");
+    Until(kMascot);
+    Wait(1.5);
+    Control(kSlow);
+    const Long before = Control("balance").At("credits").AsInteger();
+    TapWhenReady(kMascot);
+    Until("You caught Moffi!");
+    Until([&] { return !Requests("MoffiBonusRedeem").empty(); }, "the redeem");
+    TapWhenReady("GamificationBar/Back");
+    UntilIn(SceneName::SlotsWorld);
+    Wait(3);
+    EXPECT_EQ(Control("balance").At("credits").AsInteger(), before + 500);
+    EXPECT_EQ(Credits(), before + 500);
+    EXPECT_EQ(shownCredits(), before + 500);
 }
 
 TEST_F(CatchBonus, ATapBlocksInputUntilThePrizeShowsAndCatchesOnce) {

@@ -133,6 +133,35 @@ TEST_F(RestServiceTest, ALateAnswerDoesNotEndTheNextRequest) {
     EXPECT_EQ(log, (Texts{"retry", "ended 1", "ended 3"}));
 }
 
+// What an answer says can be placed against what others said: its listeners hear the number of its request, which
+// follows the order of the first copies whatever the order of the answers.
+TEST_F(RestServiceTest, AnAnswerIsHeardWithTheNumberOfItsRequest) {
+    IRestServiceManager& requests = Get<IRestServiceManager>();
+    const auto later = NewInteractor();
+    std::vector<std::optional<Long>> heard;
+    for (BetInteractor* each : {bet.get(), later.get()})
+        each->OnEnded.Add(this, [&](Long) { heard.push_back(requests.AnswerBeingRead()); });
+
+    const Long before = requests.LastSent();
+    Send();
+    Run(5.5);
+    later->Interact(Request());
+    Step();
+    EXPECT_EQ(requests.LastSent(), before + 2) << "a second copy is no new request";
+    Answer(2, R"({"balance": 2})");
+    Answer(1, R"({"balance": 1})");
+    EXPECT_EQ(heard, (std::vector<std::optional<Long>>{before + 2, before + 1}));
+    EXPECT_EQ(requests.AnswerBeingRead(), std::nullopt);
+
+    // Nor does a listener that throws leave it behind.
+    bet->OnEnded.Add(this, [](Long) { throw std::runtime_error("listener"); });
+    Send();
+    AnswerLast(R"({"balance": 3})");
+    EXPECT_EQ(TakeLog(), (Texts{"retry", "ended 2", "ended 1", "ended 3", "popup"}));
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    EXPECT_EQ(requests.AnswerBeingRead(), std::nullopt);
+}
+
 TEST_F(RestServiceTest, AbortAllSparesWhatIsNotAbortableAndReachesARequestBetweenAttempts) {
     const auto purchase = NewInteractor({.isAbortable = false, .retries = false});
     const auto waiting = NewInteractor();

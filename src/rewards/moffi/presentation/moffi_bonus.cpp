@@ -10,6 +10,7 @@
 #include "platform/base/numbers.h"
 #include "rewards/moffi/presentation/moffi_bonus_configuration.h"
 #include "server/rest/rest_interactor.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
 #include "server/session/user_signals.h"
@@ -74,12 +75,14 @@ public:
 };
 
 /// The animation does not wait for the server. The prize is the player's once the server has granted it, so the
-/// balance takes it then: a balance that the server gives meanwhile, such as a spin's, holds it already, and it must
-/// not be added again when the prize is counted in. The bar counts it in once both have ended.
+/// balance takes it then, unless a balance that the server gave meanwhile holds it already: one answering a request
+/// sent after the redeem, such as a spin's, which the server handled after granting. The bar counts the prize in once
+/// both have ended.
 class RedeemMoffiBonusController final : public Object {
 public:
     void Execute() {
         _granted = false;
+        _isHeld = false;
         _shownPrize.reset();
         _prize = _model->data ? _model->data->prize : 0;
         _showPrize->Fire();
@@ -88,6 +91,7 @@ public:
         };
         _redeem.Call(this, {HttpRequestMethod::Get, _endPoints->Common().moffiBonusRedeem},
                      &RedeemMoffiBonusController::Grant, failed, failed);
+        _redeemNumber = _requests->LastSent();
     }
 
 private:
@@ -96,11 +100,16 @@ private:
             _shownPrize = prize;
             CountOnceBothHaveEnded();
         });
+        _creditsStored->Add(this, [this] {
+            const std::optional<Long> answer = _requests->AnswerBeingRead();
+            if (answer) _isHeld = *answer > _redeemNumber;
+        });
     }
 
     void Grant() {
         _granted = true;
-        _user->SetBalance({CheckedAdd(_user->Credits(), _prize), _user->Tickets(), _user->Xps(), _user->Vips()});
+        if (!_isHeld)
+            _user->SetBalance({CheckedAdd(_user->Credits(), _prize), _user->Tickets(), _user->Xps(), _user->Vips()});
         CountOnceBothHaveEnded();
     }
 
@@ -114,16 +123,22 @@ private:
 
     Inject<IEndPointsModel> _endPoints;
     Inject<IUserModel> _user;
+    Inject<IRestServiceManager> _requests;
     Inject<MoffiBonusModel> _model;
     Inject<ShowMoffiPrizeNotification> _showPrize;
     Inject<CollectMoffiPrizeAction> _collected;
+    Inject<CreditsStoredNotification> _creditsStored;
     Inject<UpdateCreditsAnimationNotification> _countCredits;
     Inject<PlayCollectSoundNotification> _playCollectSound;
     Inject<DoAnErrorReportSignal> _report;
     RedeemMoffiBonusInteractor _redeem;
     bool _granted = false;
+    /// The balance holds the prize already: the credits were last set from a request that the server handled after
+    /// the redeem.
+    bool _isHeld = false;
     /// What the server grants: the prize of the bonus that was caught.
     Long _prize = 0;
+    Long _redeemNumber = 0;
     std::optional<Long> _shownPrize;
 };
 
