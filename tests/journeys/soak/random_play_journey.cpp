@@ -15,7 +15,10 @@ namespace plexo::test {
 namespace {
 
 constexpr std::string_view kSpin = "SpinRequest";
+constexpr std::string_view kFreeGame = "BonusRequest";
 constexpr std::string_view kRound = "vb/game/PlayRequest";
+constexpr std::string_view kExtraBall = "vb/game/ExtraBallRequest";
+constexpr std::string_view kWildBall = "vb/game/WildBallRequest";
 constexpr std::string_view kEndOfBet = "vb/game/EndOfBetMessage";
 constexpr std::string_view kCredits = "GamificationBar/Credits";
 
@@ -62,9 +65,10 @@ bool EntersATitle(const std::string& path, Kind kind) {
     return title && KindOfScene(*title) == kind;
 }
 
-/// What goes on with a room's game: a spin, a round, an extra ball, the end of a bet.
+/// What goes on with a room's game: a spin, a round, an extra ball, the end of a bet, the count of free games' wins.
 bool PlaysOn(const std::string& path) {
-    return path.ends_with("/PlayButton") || path.ends_with("/MainButton") || path.ends_with("/EndOfBet");
+    constexpr std::string_view kWaysOn[] = {"/PlayButton", "/MainButton", "/EndOfBet", "/FreeGamesButton"};
+    return std::ranges::any_of(kWaysOn, [&](std::string_view way) { return path.ends_with(way); });
 }
 
 /// What takes the player out of a popup or a window, and so back to the game.
@@ -85,7 +89,16 @@ protected:
         _random.Shuffle(controls);
         ChooseTheKind();
 
-        const Kind here = KindOfScene(Get<IScenesManager>().GetCurrentScene());
+        const SceneName scene = Get<IScenesManager>().GetCurrentScene();
+        const Kind here = KindOfScene(scene);
+        // The room plays its free games by itself, and takes a bonus that was left up again at the next visit, where
+        // the play button takes nothing until it is over: the player stays, and only closes what opens over the game.
+        if (here == _kind && PlaysABonus()) {
+            std::erase_if(controls, [&](const auto& each) {
+                return each.path.starts_with(EnumName(scene) + "/") && !PlaysOn(each.path) && !LeadsBack(each.path);
+            });
+            if (controls.empty()) return;
+        }
         const auto find = [&](auto&& fits) { return std::ranges::find_if(controls, fits); };
         auto play = find([&](const auto& each) { return here == _kind && PlaysOn(each.path); });
         // A title that is locked is bought with the tickets that it was given.
@@ -122,6 +135,13 @@ protected:
                                          : Kind::kSlots;
         _switchAt = spins + rounds + _random.Range(4, 12);
         if (_kind != was) _switchBy = Server().Now() + std::min(kLongestWithOneKind, _runLength / 3);
+    }
+
+    /// A slot room that has won free games shows how many as it turns to them, and how many are left while it plays
+    /// them.
+    bool PlaysABonus() {
+        return KindOfScene(Get<IScenesManager>().GetCurrentScene()) == Kind::kSlots &&
+               (Sees("FreeGamesMarker") || Sees("FreeGamesButton"));
     }
 
     void MaybeInterrupt() {
@@ -234,10 +254,11 @@ protected:
         const Played rounds = PlayedAt(kRound, "winCredits");
         fmt::print(
             "{} different controls were pressed; {} spins and {} bingo rounds were played, {} and {} of them paid, and "
-            "{} rounds ended; {:.0f} s were spent in rooms; the balance shown was compared with the server's {} "
-            "times, waiting {:.0f} s in all for it to come to the server's.\n",
+            "{} rounds ended, with {} free games; {:.0f} s were spent in rooms; the balance shown was compared with "
+            "the "
+            "server's {} times, waiting {:.0f} s in all for it to come to the server's.\n",
             _presses.size(), spins.times, rounds.times, spins.won, rounds.won, PlayedAt(kEndOfBet, "balance").times,
-            std::chrono::duration<double>(_inRooms).count(), _balanceChecks,
+            PlayedAt(kFreeGame, "won").times, std::chrono::duration<double>(_inRooms).count(), _balanceChecks,
             std::chrono::duration<double>(_comparing).count());
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
@@ -290,8 +311,10 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
     }
 
     // The pressing plays in the rooms most of the time, and the rooms go on playing: one that stops after its first
-    // games, or before the second half of the run, falls short. The bars are for the game time that the log covers,
-    // less the time spent waiting for the balance shown, when nothing was pressed.
+    // games, or before the second half of the run, falls short; a room also plays on with a game that goes on, one that
+    // was left and is taken up again among them: a slot room with its free games, a bingo room with the balls bought
+    // in a round. The bars are for the game time that the log covers, less the time spent waiting for the balance
+    // shown, when nothing was pressed.
     const std::vector<devserver::LoggedRequest> log = Requests("*");
     const double minutes =
         (log.back().seconds - log.front().seconds - std::chrono::duration<double>(_comparing).count()) / 60;
@@ -304,8 +327,14 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
     EXPECT_GE(rounds.times, atLeast(kGamesPerMinute)) << "bingo rounds" << inAll;
     EXPECT_GE(PlayedAt(kEndOfBet, "balance").times, atLeast(kRoundsEndedPerMinute)) << "bingo rounds ended" << inAll;
     EXPECT_GE(spins.won + rounds.won, atLeast(kPrizesPerMinute)) << "games paid" << inAll;
-    EXPECT_GT(PlayedAt(kSpin, "Won", halfway).times, 0) << "No spin in the second half of the run";
-    EXPECT_GT(PlayedAt(kRound, "winCredits", halfway).times, 0) << "No bingo round in the second half of the run";
+    const auto playedInTheSecondHalf = [&](std::initializer_list<std::string_view> endpoints) {
+        int played = 0;
+        for (std::string_view endpoint : endpoints) played += PlayedAt(endpoint, "", halfway).times;
+        return played;
+    };
+    EXPECT_GT(playedInTheSecondHalf({kSpin, kFreeGame}), 0) << "No spin or free game in the second half of the run";
+    EXPECT_GT(playedInTheSecondHalf({kRound, kExtraBall, kWildBall}), 0)
+        << "No bingo round or ball bought in the second half of the run";
 
     Quit();
     Until([&] { return Get<IUserModel>().Credits() == Control("balance").At("credits").AsInteger(); },
