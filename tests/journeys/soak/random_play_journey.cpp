@@ -190,7 +190,8 @@ protected:
     }
 
     /// Once a game has ended and its room is ready for the next one, the balance on the screen is the server's, after
-    /// the prize has been counted into it. A room whose screen stopped while the server went on fails here.
+    /// the prize has been counted into it, or short of the prizes kept for the lobby. A room whose screen stopped while
+    /// the server went on fails here.
     void ExpectTheServersBalanceAfterEachGame() {
         const int ended = PlayedAt(kSpin, "Won").times + PlayedAt(kEndOfBet, "balance").times;
         if (ended == _gamesChecked || !ReadyForTheNextGame()) return;
@@ -200,13 +201,26 @@ protected:
         const auto waited = [&] { _comparing += Server().Now() - since; };
         std::string server;
         for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame); frame += 3) {
-            server = CreditsAsShown(Control("balance").At("credits").AsInteger());
-            if (TextOf(kCredits) == server) return waited();
+            const Long credits = Control("balance").At("credits").AsInteger();
+            server = CreditsAsShown(credits);
+            const std::string shown = TextOf(kCredits);
+            if (shown == server || shown == CreditsAsShown(credits - PrizesKeptForTheLobby())) return waited();
             Step(3);
         }
         waited();
         ADD_FAILURE() << fmt::format("After game {} the screen shows {} credits and the server has {}", ended,
                                      TextOf(kCredits), server);
+    }
+
+    /// The prize of an event's draw that comes while the player is in another room is shown and counted in back in
+    /// the lobby; till then the server keeps its result among the messages that the game has not acknowledged.
+    Long PrizesKeptForTheLobby() {
+        const Json* const results = Server().CurrentPlayer().value().State("pending").Find("event-result-skylune");
+        Long prizes = 0;
+        for (const Json& result : results ? results->AsArray() : Json::Array()) {
+            if (const Json* const won = result.At("info").Find("wonPrize")) prizes += won->At("prize").AsInteger();
+        }
+        return prizes;
     }
 
     /// As the bar shows a balance, which it may shorten.
