@@ -121,7 +121,7 @@ TEST(Json, AnIndexOfMembersFindsAndSetsAsTheObjectItselfDoes) {
         EXPECT_EQ(moved.Set("k3", "moved"), plain.Set("k3", "moved"));
         EXPECT_EQ(moved.Set("after", true), plain.Set("after", true));
         // The one moved from looks through the object, and lets go of what it has made once another is moved onto it.
-        EXPECT_EQ(*members.Find("after"), true);
+        EXPECT_EQ(*members.Find("after"), true);  // NOLINT(bugprone-use-after-move)
         members = std::move(moved);
         EXPECT_EQ(members.Set("k5", "back"), plain.Set("k5", "back"));
         EXPECT_EQ(indexed, plain);

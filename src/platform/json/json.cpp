@@ -397,25 +397,13 @@ JsonMemberIndex::JsonMemberIndex(Json& object) {
 }
 
 // One that is moved from goes on with its object by looking through it.
-JsonMemberIndex::JsonMemberIndex(JsonMemberIndex&& other) noexcept
-    : _members(other._members), _positions(std::exchange(other._positions, nullptr)) {}
-
-JsonMemberIndex& JsonMemberIndex::operator=(JsonMemberIndex&& other) noexcept {
-    if (this != &other) {
-        delete _positions;
-        _members = other._members;
-        _positions = std::exchange(other._positions, nullptr);
-    }
-    return *this;
-}
-
-JsonMemberIndex::~JsonMemberIndex() {
-    delete _positions;
-}
+JsonMemberIndex::JsonMemberIndex(JsonMemberIndex&&) noexcept = default;
+JsonMemberIndex& JsonMemberIndex::operator=(JsonMemberIndex&&) noexcept = default;
+JsonMemberIndex::~JsonMemberIndex() = default;
 
 Json* JsonMemberIndex::Find(std::string_view key) {
     Json::Object& members = *_members;
-    if (!_positions && members.size() > kMembersLookedThrough) _positions = new Positions(members);
+    if (!_positions && members.size() > kMembersLookedThrough) _positions = Owned<Positions>(new Positions(members));
     if (!_positions) {
         const auto found = std::ranges::find(members, key, &Json::Member::key);
         return found == members.end() ? nullptr : &found->value;
@@ -426,7 +414,7 @@ Json* JsonMemberIndex::Find(std::string_view key) {
 
 Json& JsonMemberIndex::Set(std::string_view key, Json value) {
     Json::Object& members = *_members;
-    if (!_positions && members.size() >= kMembersLookedThrough) _positions = new Positions(members);
+    if (!_positions && members.size() >= kMembersLookedThrough) _positions = Owned<Positions>(new Positions(members));
     if (!_positions) {
         const auto found = std::ranges::find(members, key, &Json::Member::key);
         if (found != members.end()) return found->value = std::move(value);

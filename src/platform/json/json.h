@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/owned.h"
+
 namespace plexo::platform {
 
 struct JsonError : std::runtime_error {
@@ -114,9 +116,8 @@ private:
     struct Positions;
 
     Json::Object* _members;
-    /// Owned; made once the object is too large to look through. A smart pointer to it would be instantiated in every
-    /// file that reads JSON.
-    Positions* _positions = nullptr;
+    /// Made once the object is too large to look through.
+    Owned<Positions> _positions;
 };
 
 }  // namespace plexo::platform
