@@ -60,6 +60,10 @@ endfunction()
 
 # hot: code that runs thousands of times a frame. game: the bulk, where compile time counts; features: the game's own
 # folders, whose files all stand on the same few headers. tool: build steps.
+#
+# The checked build, which the tests and clang-tidy run on, compiles the game's own folders with only the outside
+# headers precompiled, so that a file that leaves out a header of the project which it uses fails there rather than
+# compiling on what the precompiled header happens to hold.
 if(PLEXO_CHECKED)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,function
                    -fno-sanitize-recover=all)
@@ -71,5 +75,9 @@ else()
     set(gameFlags COMPILE -O1 -D_GLIBCXX_ASSERTIONS)
 endif()
 plexo_profile(game ${gameFlags})
-plexo_profile(features ${gameFlags} HEADER cmake/precompiled_features.h)
+if(PLEXO_CHECKED)
+    add_library(plexo_profile_features ALIAS plexo_profile_game)
+else()
+    plexo_profile(features ${gameFlags} HEADER cmake/precompiled_features.h)
+endif()
 plexo_profile(tool COMPILE -O2)
