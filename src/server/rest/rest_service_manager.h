@@ -20,8 +20,8 @@ public:
 
     /// Requests are numbered in the order in which they are first sent, from 1. The number of the last one sent.
     virtual Long LastSent() const = 0;
-    /// While the listeners of an answer hear it, the number of its request. The server has handled it after every
-    /// request sent before it, as it handles requests in the order in which they come.
+    /// While the listeners of an answer hear it, the number of its request. As the server handles requests in the order
+    /// in which they come, it has handled it after every request sent before it whose first copy reached it.
     virtual std::optional<Long> AnswerBeingRead() const = 0;
 
 protected:
