@@ -182,6 +182,33 @@ TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice)
     EXPECT_EQ(shownCredits(), before + 500);
 }
 
+// A mascot caught while the last one's redeem is still out keeps its own prize, and the last one's answer grants only
+// its own: the second redeem is sent once the first has been answered, and the balance shown ends as the server's.
+TEST_F(CatchBonus, AMascotCaughtWhileARedeemIsOutKeepsItsOwnPrize) {
+    ReachLobby();
+    // Answered after four seconds: within them the server offers a second mascot and the player catches it.
+    Control("fail MoffiBonusRedeem times 1 delay 4");
+    Control("moffi 700");
+    Until(kMascot);
+    Wait(1.5);
+    TapWhenReady(kMascot);
+    Until([&] { return !Requests("MoffiBonusRedeem").empty(); }, "the first redeem");
+    Control("moffi 40");
+    Until(kMascot);
+    TapWhenReady(kMascot);
+    Until("You caught Moffi!");
+    EXPECT_EQ(Requests("MoffiBonusRedeem").size(), 1) << "the second redeem waits for the first";
+    Until([&] { return Requests("MoffiBonusRedeem").size() == 2; }, "the second redeem", 60);
+    UntilGone("MoffiPrize");
+    Wait(3);
+    std::string shown = TextOf("GamificationBar/Credits");
+    std::erase(shown, ',');
+    EXPECT_EQ(Control("balance").At("credits"), 100'740);
+    EXPECT_EQ(Credits(), 100'740);
+    EXPECT_EQ(shown, "100740");
+    EXPECT_EQ(Acknowledged(), 2);
+}
+
 TEST_F(CatchBonus, ATapBlocksInputUntilThePrizeShowsAndCatchesOnce) {
     ReachLobby();
     const Object listener;

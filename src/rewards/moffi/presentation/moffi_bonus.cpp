@@ -1,5 +1,8 @@
 #include "rewards/moffi/presentation/moffi_bonus.h"
 
+#include <algorithm>
+#include <deque>
+
 #include "app/popups/popup_models.h"
 #include "app/popups/popup_signals.h"
 #include "app/startup/steps.h"
@@ -77,48 +80,96 @@ public:
 /// The animation does not wait for the server. The prize is the player's once the server has granted it, so the
 /// balance takes it then, unless a balance that the server gave meanwhile holds it already: one answering a request
 /// sent after the redeem, such as a spin's, which the server handled after granting. The bar counts the prize in once
-/// both have ended.
+/// both have ended. A mascot caught while an earlier redeem is out keeps its own prize, and its redeem is sent once the
+/// earlier one has ended.
 class RedeemMoffiBonusController final : public Object {
 public:
     void Execute() {
-        _granted = false;
-        _isHeld = false;
-        _shownPrize.reset();
-        _prize = _model->data ? _model->data->prize : 0;
+        _catches.push_back({.number = ++_lastCatch, .prize = _model->data ? _model->data->prize : 0});
         _showPrize->Fire();
-        const auto failed = [this](const ResponseErrorVo& error) {
-            _report->Fire({ReportErrorExceptionTypes::kMoffiError, "Error on redeem moffi " + error.ToString()});
-        };
-        _redeem.Call(this, {HttpRequestMethod::Get, _endPoints->Common().moffiBonusRedeem},
-                     &RedeemMoffiBonusController::Grant, failed, failed);
-        _redeemNumber = _requests->LastSent();
+        SendNext();
     }
 
 private:
+    struct Catch {
+        Long number = 0;
+        /// What the server grants: the prize of the bonus that was caught.
+        Long prize = 0;
+        Long redeemNumber = 0;
+        bool isSent = false;
+        bool isAnswered = false;
+        bool isGranted = false;
+        /// The balance holds the prize already: the credits were last set from a request that the server handled
+        /// after the redeem.
+        bool isHeld = false;
+        bool hasLanded = false;
+    };
+
     void OnInjected() override {
-        _collected->Add(this, [this](Long prize) {
-            _shownPrize = prize;
-            CountOnceBothHaveEnded();
+        // The prizes land in the order they were caught.
+        _collected->Add(this, [this](Long) {
+            const auto landing = std::ranges::find_if(_catches, [](const Catch& c) { return !c.hasLanded; });
+            if (landing == _catches.end()) return;
+            landing->hasLanded = true;
+            CountOnceBothHaveEnded(landing->number);
         });
         _creditsStored->Add(this, [this] {
             const std::optional<Long> answer = _requests->AnswerBeingRead();
-            if (answer) _isHeld = *answer > _redeemNumber;
+            if (!answer) return;
+            for (Catch& c : _catches)
+                if (c.isSent && !c.isAnswered) c.isHeld = *answer > c.redeemNumber;
         });
     }
 
-    void Grant() {
-        _granted = true;
-        if (!_isHeld)
-            _user->SetBalance({CheckedAdd(_user->Credits(), _prize), _user->Tickets(), _user->Xps(), _user->Vips()});
-        CountOnceBothHaveEnded();
+    Catch* Find(Long number) {
+        const auto found = std::ranges::find(_catches, number, &Catch::number);
+        return found == _catches.end() ? nullptr : &*found;
     }
 
-    void CountOnceBothHaveEnded() {
-        if (!_granted || !_shownPrize) return;
-        _shownPrize.reset();
+    void SendNext() {
+        if (_redeem.IsBusy()) return;
+        const auto next = std::ranges::find_if(_catches, [](const Catch& c) { return !c.isSent; });
+        if (next == _catches.end()) return;
+        next->isSent = true;
+        const Long number = next->number;
+        const auto failed = [this, number](const ResponseErrorVo& error) {
+            _report->Fire({ReportErrorExceptionTypes::kMoffiError, "Error on redeem moffi " + error.ToString()});
+            Answer(number, false);
+        };
+        // A redeem aborted by leaving the scene is not reported, and its prize is not counted in.
+        const auto aborted = [this, failed, number](AbortReason reason) {
+            if (reason != AbortReason::Leaving) return failed(AbortedError());
+            std::erase_if(_catches, [number](const Catch& c) { return c.number == number; });
+            SendNext();
+        };
+        _redeem.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().moffiBonusRedeem},
+            [this, number] { Answer(number, true); }, failed, aborted);
+        if (Catch* sent = Find(number); sent && !sent->isAnswered) sent->redeemNumber = _requests->LastSent();
+    }
+
+    void Answer(Long number, bool isGranted) {
+        Catch* const c = Find(number);
+        if (!c) return;
+        c->isAnswered = true;
+        c->isGranted = isGranted;
+        if (isGranted && !c->isHeld)
+            _user->SetBalance({CheckedAdd(_user->Credits(), c->prize), _user->Tickets(), _user->Xps(), _user->Vips()});
+        CountOnceBothHaveEnded(number);
+        SendNext();
+    }
+
+    /// Ends a catch once its redeem is answered and its prize has landed, counting the prize in when it was granted.
+    void CountOnceBothHaveEnded(Long number) {
+        Catch* const c = Find(number);
+        if (!c || !c->isAnswered || !c->hasLanded) return;
+        const bool isGranted = c->isGranted;
+        const Long prize = c->prize;
+        std::erase_if(_catches, [number](const Catch& each) { return each.number == number; });
+        if (!isGranted) return;
         const Long credits = _user->Credits();
         _playCollectSound->Fire();
-        _countCredits->Fire(std::max<Long>(CheckedSubtract(credits, _prize), 0), credits);
+        _countCredits->Fire(std::max<Long>(CheckedSubtract(credits, prize), 0), credits);
     }
 
     Inject<IEndPointsModel> _endPoints;
@@ -132,14 +183,9 @@ private:
     Inject<PlayCollectSoundNotification> _playCollectSound;
     Inject<DoAnErrorReportSignal> _report;
     RedeemMoffiBonusInteractor _redeem;
-    bool _granted = false;
-    /// The balance holds the prize already: the credits were last set from a request that the server handled after
-    /// the redeem.
-    bool _isHeld = false;
-    /// What the server grants: the prize of the bonus that was caught.
-    Long _prize = 0;
-    Long _redeemNumber = 0;
-    std::optional<Long> _shownPrize;
+    /// Oldest first; the first not yet sent waits for the redeem that is out.
+    std::deque<Catch> _catches;
+    Long _lastCatch = 0;
 };
 
 class DestroyMoffiBonusController final : public Object, public IInitializable {
