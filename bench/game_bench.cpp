@@ -10,6 +10,7 @@
 #include "bench/probe/draw_probe.h"
 #include "bench/report.h"
 #include "engine/graphics/window.h"
+#include "lobby/chooser/game_chooser_model.h"
 #include "managers/scenes/scenes_manager.h"
 #include "platform/amqp/amqp_connection.h"
 #include "platform/base/memory.h"
@@ -95,6 +96,26 @@ public:
                CanTap("HelpButton");
     }
 
+    /// A title of the world's list, as a player taps it. When the promotions' pictures arrive after the world opened,
+    /// the world fetches its rooms again and lays the list out anew with the carousel, and a tap across that is lost,
+    /// as the tile it began on is gone; the player then taps the title again. Any other tap that does nothing is left
+    /// to fail in the wait that follows.
+    void TapTile(const std::string& name) {
+        auto& listLaid = Get<lobby::ListOfGamesReceivedNotification>();
+        for (int tries = 0;; ++tries) {
+            _listLaidAnew = false;
+            listLaid.Add(this, [this](const lobby::GameChooserViewValue&) { _listLaidAnew = true; });
+            TapWhenReady(name);
+            // What the tap opens holds the input at once, and a change of scene holds it to its end.
+            Wait(0.2);
+            Until([&] { return !Get<IUiBlockerModel>().IsEnabled() || Get<IScenesManager>().IsChanging(); },
+                  "the tap on " + name + " to be answered");
+            listLaid.RemoveAll(this);
+            if (!_listLaidAnew || Get<IScenesManager>().IsChanging() || !CanTap(name)) return;
+            if (tries == 2) throw play::PlayError("The list was laid out anew at each tap on " + name);
+        }
+    }
+
     /// From the world that shows the title, swiping its list along until the title is in reach.
     void TapTitle(SceneName room) {
         const std::string name = EnumName(room);
@@ -102,7 +123,7 @@ public:
             Drag("GameList", {-300, 0}, 1);
             Wait(0.5);
         }
-        TapWhenReady(name);
+        TapTile(name);
         if (Sees("UnlockItemPopup")) {
             TapWhenReady("Unlock");
             TapWhenReady(name);
@@ -111,6 +132,7 @@ public:
 
 private:
     Timings _frames;
+    bool _listLaidAnew = false;
     std::optional<Stopwatch::time_point> _frameEnd;
 };
 
@@ -176,7 +198,7 @@ void MeasureAutoplay(Player& player, std::string_view title) {
 void MeasureBingo(Player& player) {
     player.TapWhenReady("GoToVideoBingoWorld");
     player.Until([&] { return player.CanTap("Zolvani"); }, "the bingo world");
-    player.Tap("Zolvani");
+    player.TapTile("Zolvani");
     player.Until([&] { return player.In(SceneName::Zolvani); }, "the room");
     player.Hold("MainButton", 1.5);
     player.Until([&] { return player.CanTap("StopAuto"); }, "autoplay");
@@ -218,20 +240,20 @@ void MeasureThePlay(Player& player, double before) {
     Timings rooms, windows;
     const auto enter = [&](SceneName room) {
         player.LongestFrame();
-        player.Tap(EnumName(room));
+        player.TapTile(EnumName(room));
         player.Until([&] { return player.In(room); }, "the room");
         rooms.Add(player.LongestFrame());
     };
     const auto leave = [&] {
         player.LongestFrame();
-        player.Tap("GamificationBar/Back");
+        player.TapWhenReady("GamificationBar/Back");
         player.Until([&] { return player.InLobby(); }, "the lobby");
         rooms.Add(player.LongestFrame());
     };
 
     enter(SceneName::Quelmora);
     player.LongestFrame();
-    player.Tap("HelpButton");
+    player.TapWhenReady("HelpButton");
     // The window's title, in the language of the bench.
     player.Until([&] { return player.Sees("How to play"); }, "the help window");
     player.Wait(1);
