@@ -283,5 +283,25 @@ TEST_F(BingoBonus, AFailedPickOrAnUnknownBonusEndsInTheErrorPopup) {
     Until("PopUpGeneralError");
 }
 
+// A mascot caught during the draw whose prize the server grants before the bet ends, and whose redeem is answered
+// once the bonus has begun: the bonus's total is paid on top of a balance that holds the prize.
+TEST_F(BingoBonus, AMascotsPrizeGrantedDuringTheDrawIsKeptThroughTheBonus) {
+    EnterTitle(Quorrin);
+    Control("next bonus [5, 0]");
+    Control("fail MoffiBonusRedeem times 1 delay 4");
+    Control("moffi 300");
+    Start("Bonus");
+    Until("Moffi/Catcher");
+    TapWhenReady("Moffi/Catcher");
+    Until([&] { return !Requests("MoffiBonusRedeem").empty(); }, "the redeem");
+    UntilState(RoundState::Bonus);
+    ASSERT_LT(Requests(kEndOfBetRequest).back().seconds, Requests("MoffiBonusRedeem").front().seconds + 4)
+        << "the redeem was answered before the bet ended";
+    Until("Item0");
+    Pick("Item0/Touch");
+    Pick("Item1/Touch");
+    ExpectAllPaid();
+}
+
 }  // namespace
 }  // namespace plexo::games::videobingo

@@ -1,7 +1,5 @@
 #include "games/videobingo/bonus/bonus_request.h"
 
-#include "platform/base/numbers.h"
-
 namespace plexo::games::videobingo {
 namespace {
 
@@ -60,10 +58,10 @@ void BonusSession::RecountTo(Long credits) {
     _user->UpdateRecountValues(_user->StartRecountCredits(), credits);
 }
 
-void BonusSession::Settle(Long gameWon) {
-    const Long credits = CheckedAdd(_user->StartRecountCredits(), gameWon);
-    RecountTo(credits);
-    _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+void BonusSession::Settle() {
+    // The last answer's balance, which the recount counts to: it holds what the server granted while the game was
+    // played, such as a caught mascot's prize, which the credits from before the game lack.
+    _user->SetBalance({_user->EndRecountCredits(), _user->Tickets(), _user->Xps(), _user->Vips()});
 }
 
 }  // namespace plexo::games::videobingo

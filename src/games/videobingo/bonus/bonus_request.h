@@ -48,8 +48,9 @@ public:
     /// An answer that `apply` throws at is a failed request; after any other, `then` runs.
     void Send(Int item, Apply apply, std::function<void()> then);
     void RecountTo(Long credits);
-    /// The credits become those from before the game plus all that it has won.
-    void Settle(Long gameWon);
+    /// The credits become the server's, as the last answer gave them: those from before the game plus all that it has
+    /// won, and whatever else the server granted meanwhile.
+    void Settle();
 
 private:
     BonusRequestInteractor _interactor;
