@@ -1,4 +1,5 @@
 #include "app/popups/popup_configuration.h"
+#include "app/system_actions.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/graphics/image.h"
@@ -7,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "managers/assetbundles/quality_helper.h"
+#include "managers/input/last_touch_clock.h"
 #include "managers/scenes/scene_signals.h"
 #include "managers/scroll/dynamic_scroll_manager.h"
 #include "platform/files/files.h"
@@ -180,6 +182,41 @@ TEST_F(PackagesJourney, TheNextRequestTellsHowLongThePlayerHasBeenIdle) {
     ASSERT_TRUE(idle);
     EXPECT_GE(std::stoi(*idle), 2500);
     EXPECT_LT(std::stoi(*idle), 4500);
+}
+
+// A start and the maintenance screen forget a mouse press that is held through them: from then on the player counts as
+// idle until the next press, which is heard as ever once the button has been let go.
+TEST_F(PackagesJourney, AMousePressHeldThroughARestartOrTheMaintenanceScreenIsForgotten) {
+    const auto idle = [&] { return Get<LastTouchClock>().MillisecondsSinceLastTouch(); };
+    const auto holdThrough = [&](std::string_view what, const std::function<void()>& leave) {
+        SCOPED_TRACE(what);
+        Input& input = GetGame().GetEngine().Get<Input>();
+        input.PointerDown({10, 10}, Input::kMouse);
+        Wait(0.5);
+        leave();
+        Wait(2);
+        EXPECT_GE(idle(), 1900) << "the press is held";
+        input.PointerUp({10, 10}, Input::kMouse);
+        Step();
+        EXPECT_GE(idle(), 1900) << "the press is let go";
+    };
+
+    ReachLobby();
+    holdThrough("a restart", [&] {
+        Get<RestartAppAction>().Fire();
+        Step(3);
+        ReachLobby();
+    });
+    TapWhenReady("GoTo" + EnumName(SceneName::VideoBingoWorld));
+    EXPECT_LT(idle(), 100) << "the tap on the way to bingo";
+    UntilIn(SceneName::VideoBingoWorld);
+
+    holdThrough("the maintenance screen", [&] {
+        Control("push maintenance");
+        UntilReady("SupportButton");
+    });
+    TapWhenReady("SupportButton");
+    EXPECT_LT(idle(), 100) << "a tap on the maintenance screen";
 }
 
 }  // namespace
