@@ -2,6 +2,7 @@
 
 #include "platform/base/numbers.h"
 #include "server/rest/headers_info.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/session_bindings.h"
 #include "server/session/user_signals.h"
 
@@ -23,6 +24,7 @@ public:
     Long Xps() const override { return _balance.xps; }
     Long Level() const override { return _level; }
     Long XpsToNextLevel() const override { return _xpsToNextLevel; }
+    std::optional<Long> CreditsAnswered() const override { return _creditsAnswered; }
 
     void SetCredits(Long credits) override {
         StoreCredits(credits);
@@ -55,6 +57,7 @@ public:
 
     void SetBalance(const BalanceDomainLayerPoco& balance) override {
         _balance = balance;
+        NoteAnswer();
         _creditsStored->Fire();
     }
 
@@ -127,13 +130,21 @@ public:
 private:
     void StoreCredits(Long credits) {
         _balance.credits = credits;
+        NoteAnswer();
         _creditsStored->Fire();
+    }
+
+    // Credits changed outside an answer keep what the last answer held.
+    void NoteAnswer() {
+        const std::optional<Long> answer = _requests ? _requests->AnswerBeingRead() : std::nullopt;
+        if (answer) _creditsAnswered = std::max(_creditsAnswered.value_or(0), *answer);
     }
 
     DirEvaUserProfilePoco Profile() const { return {Xps(), _xpsToNextLevel, _level}; }
 
     Inject<HeadersInfo> _headers;
     Inject<CreditsStoredNotification> _creditsStored;
+    InjectOptional<IRestServiceManager> _requests;
     Inject<UpdateCreditsNotification> _updateCredits;
     Inject<UpdateTicketsNotification> _updateTickets;
     Inject<UpdateVipsNotification> _updateVips;
@@ -161,6 +172,7 @@ private:
     Long _endRecountCredits = 0;
     std::string _gameSession;
     std::string _gameOperation;
+    std::optional<Long> _creditsAnswered;
     std::string _country;
     std::string _ip;
 };

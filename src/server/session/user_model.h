@@ -24,6 +24,9 @@ public:
     virtual Long Xps() const = 0;
     virtual Long Level() const = 0;
     virtual Long XpsToNextLevel() const = 0;
+    /// The number of the latest request from whose answer the credits were set, if any: they hold what the server
+    /// granted before it handled that request.
+    virtual std::optional<Long> CreditsAnswered() const = 0;
 
     // These store and notify.
     virtual void SetCredits(Long credits) = 0;

@@ -96,6 +96,8 @@ struct MegapackPurchaseContentPoco {
     std::string description;
     BalanceResponseVo balance;
     std::vector<ItemsPoco> items;
+    /// The number of the request whose answer gave the balance.
+    Long answeredRequest = 0;
 
     bool Has(MegapackContentType type) const;
     bool HasAvatarSkinsOrFrames() const;
@@ -110,6 +112,8 @@ struct InAppConsumePurchaseResponseVo {
     std::string paymentId;
     /// The new balance for a pack, the gifts for a megapack, and for any other kind what the server wrote.
     std::variant<Json, BalanceResponseVo, MegapackPurchaseContentPoco> content;
+    /// The number of the validation's request, by which a later balance is known to hold what was bought.
+    Long answeredRequest = 0;
 };
 
 /// A purchase from an earlier run, now validated, with its entry in the catalogue.

@@ -33,7 +33,13 @@ void ValidateAndConsumePurchaseInteractor::Request::Interact(const InAppValidate
         RestRequestVo(HttpRequestMethod::Post, _endPoints->Common().androidPurchase,
                       {GetProductTypeUrlParameter(type)}),
         [&](const RestRequestVo&) { return body; },
-        [type](const Json& answer) { return MapValidatedPurchase(answer, type); });
+        [this, type](const Json& answer) {
+            InAppConsumePurchaseResponseVo purchase = MapValidatedPurchase(answer, type);
+            purchase.answeredRequest = _requests->AnswerBeingRead().value_or(0);
+            if (auto* megapack = std::get_if<MegapackPurchaseContentPoco>(&purchase.content))
+                megapack->answeredRequest = purchase.answeredRequest;
+            return purchase;
+        });
 }
 
 void ValidateAndConsumePurchaseInteractor::Validate(const Object* owner, InAppValidatePurchaseRequestVo request,

@@ -6,6 +6,7 @@
 #include "engine/core/loop.h"
 #include "marketing/marketing_signals.h"
 #include "server/rest/rest_interactor.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/end_points.h"
 #include "shop/data/in_app_purchase_service.h"
 #include "shop/domain/products.h"
@@ -47,6 +48,7 @@ private:
 
     private:
         Inject<IEndPointsModel> _endPoints;
+        Inject<IRestServiceManager> _requests;
     };
 
     void SendNext();

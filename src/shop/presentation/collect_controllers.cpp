@@ -35,7 +35,7 @@ public:
         _sounds->PlayOnce(_configuration->collect);
         const Long newTickets = CheckedAdd(_user->Tickets(), purchase.pack.tickets);
         AfterNewGames(newTickets, [this, purchase, popup = _popups->CurrentPopup()] {
-            _user->SetCreditsWithAnimation(std::max(_user->Credits(), purchase.balance.credits));
+            _user->SetCreditsWithAnimation(CreditsAfter(purchase));
             if (purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(purchase.balance.tickets);
             _user->SetVips(purchase.balance.vips);
             if (purchase.closesPopup && popup == _popups->CurrentPopup()) _popups->ClosePopupDelay();
@@ -43,6 +43,14 @@ public:
     }
 
 private:
+    /// Credits that the server gave in answer to a request sent after the validation hold the purchase already, and
+    /// bets may since have taken them below its balance; otherwise its balance is the newer.
+    Long CreditsAfter(const ShopPopupCreditsPurchasePoco& purchase) const {
+        if (purchase.answeredRequest == 0) return std::max(_user->Credits(), purchase.balance.credits);
+        const std::optional<Long> answered = _user->CreditsAnswered();
+        return answered && *answered > purchase.answeredRequest ? _user->Credits() : purchase.balance.credits;
+    }
+
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<ShopConfiguration> _configuration;
     Inject<ISoundManagerForViews> _sounds;

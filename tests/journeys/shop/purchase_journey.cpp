@@ -2,6 +2,7 @@
 #include "app/system_actions.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
+#include "games/common/bets_model.h"
 #include "rewards/daily_bonus/daily_bonus_flows.h"
 #include "rewards/daily_bonus/daily_bonus_model_impl.h"
 #include "shop/presentation/purchase_signals.h"
@@ -109,6 +110,30 @@ TEST_F(PurchaseJourney, AMegapackOpensGiftByGift) {
     Wait(1);
     EXPECT_EQ(Requests(kCatalogue).size(), 1);
     EXPECT_TRUE(CanTap("GamificationBar/Credits"));
+}
+
+// Autoplay goes on under the megapack's popup, and the balances of those spins hold the pack already: the collect
+// keeps the bar at what the player has rather than bringing back the purchase's higher balance.
+TEST_F(PurchaseJourney, SpinsAnsweredUnderTheMegapackPopupHoldItsCredits) {
+    EnterTitle(SceneName::Quelmora);
+    Hold("PlayButton", 1);
+    Until([this] { return Requests("SpinRequest").size() >= 2; }, "autoplay", 10);
+    OpenShop();
+    Server().ClearRequests();
+    Buy("Offer1");
+    UntilReady("Next");
+    const Long purchased = ServerCredits();
+    Until([this] { return Requests("SpinRequest").size() >= 3; }, "spins under the popup", 20);
+    for (int gift = 0; gift < 4; ++gift) TapWhenReady("Next");
+    UntilReady("Collect");
+    Until([&] { return User().Credits() < purchased; }, "a spin's balance", 10);
+
+    Tap("Collect");
+    Wait(0.1);
+    EXPECT_LT(User().Credits(), purchased);
+    EXPECT_LE(User().Credits(), ServerCredits() + Get<games::IBetsModel>().Stake());
+    Until([this] { return !Sees("ShopMegaPackPopUp"); }, "the popup to close", 5);
+    EXPECT_LT(User().Credits(), purchased);
 }
 
 TEST_F(PurchaseJourney, AMegapackThatCannotBeShownStillBringsItsBalance) {
