@@ -44,11 +44,11 @@ public:
 
 private:
     /// Credits that the server gave in answer to a request sent after the validation hold the purchase already, and
-    /// bets may since have taken them below its balance; otherwise its balance is the newer.
+    /// bets may since have taken them below its balance. Otherwise the counter never runs down.
     Long CreditsAfter(const ShopPopupCreditsPurchasePoco& purchase) const {
-        if (purchase.answeredRequest == 0) return std::max(_user->Credits(), purchase.balance.credits);
         const std::optional<Long> answered = _user->CreditsAnswered();
-        return answered && *answered > purchase.answeredRequest ? _user->Credits() : purchase.balance.credits;
+        const bool held = purchase.answeredRequest != 0 && answered && *answered > purchase.answeredRequest;
+        return held ? _user->Credits() : std::max(_user->Credits(), purchase.balance.credits);
     }
 
     Inject<IApplicationDynamicObjectsModel> _popups;
