@@ -7,6 +7,7 @@
 #include "rewards/bar/bar_signals.h"
 #include "rewards/moffi/presentation/moffi_bonus.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "tests/journeys/journey.h"
 
 namespace plexo::test {
@@ -207,6 +208,45 @@ TEST_F(CatchBonus, AMascotCaughtWhileARedeemIsOutKeepsItsOwnPrize) {
     EXPECT_EQ(Credits(), 100'740);
     EXPECT_EQ(shown, "100740");
     EXPECT_EQ(Acknowledged(), 2);
+}
+
+// A prize still flying when its room is left ends with the room, and the next catch counts in only its own prize.
+TEST_F(CatchBonus, APrizeLeftInFlightIsNotCountedForTheNextCatch) {
+    EnterTitle(SceneName::Quelmora);
+    int landings = 0;
+    const Object listener;
+    Get<rewards::CollectMoffiPrizeAction>().Add(&listener, [&](Long) { ++landings; });
+    Control("moffi 500");
+    Until(kMascot);
+    Wait(1.5);
+    TapWhenReady(kMascot);
+    Until("You caught Moffi!");
+    Until([&] { return !Requests("MoffiBonusRedeem").empty(); }, "the redeem");
+    // Answered, as the server does at once, but not landed yet.
+    Wait(0.2);
+    TapWhenReady("GamificationBar/Back");
+    EXPECT_EQ(landings, 0) << "the prize landed before the room was left";
+    UntilIn(SceneName::SlotsWorld);
+    Wait(3);
+    const Long before = Control("balance").At("credits").AsInteger();
+    Long lowest = before;
+    AfterEachFrame([&] {
+        std::string shown = TextOf("GamificationBar/Credits");
+        std::erase(shown, ',');
+        if (!shown.empty()) lowest = std::min<Long>(lowest, std::stoll(shown));
+    });
+    std::vector<Long> counted;
+    Get<UpdateCreditsAnimationNotification>().Add(&listener, [&](Long from, Long to) { counted.push_back(to - from); });
+    Catch("40");
+    Wait(3);
+    AfterEachFrame({});
+    EXPECT_EQ(counted, std::vector<Long>{40}) << "the landing counts in its own prize";
+    std::string shown = TextOf("GamificationBar/Credits");
+    std::erase(shown, ',');
+    EXPECT_EQ(Control("balance").At("credits").AsInteger(), before + 40);
+    EXPECT_EQ(Credits(), before + 40);
+    EXPECT_EQ(shown, std::to_string(before + 40));
+    EXPECT_GE(lowest, before) << "the bar counted from below what the player had";
 }
 
 TEST_F(CatchBonus, ATapBlocksInputUntilThePrizeShowsAndCatchesOnce) {
