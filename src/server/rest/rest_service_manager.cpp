@@ -20,7 +20,7 @@ bool RestServiceManager::IsSomethingRetrying() const {
 }
 
 ServicePoco& RestServiceManager::Create(RestRequest request, RestService& service) {
-    return *_activeServices.emplace_back(_container->Create<ServicePoco>(std::move(request), service, ++_lastSent));
+    return *_activeServices.emplace_back(_container->Create<ServicePoco>(std::move(request), service));
 }
 
 void RestServiceManager::ReadAnswer(Long number, FunctionRef<void()> hear) {

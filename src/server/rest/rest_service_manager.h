@@ -18,10 +18,10 @@ public:
     virtual bool ShowingRestartPopup() const = 0;
     virtual void SetShowingRestartPopup(bool showing) = 0;
 
-    /// Requests are numbered in the order in which they are first sent, from 1. The number of the last one sent.
+    /// Every copy of every request is numbered as it is sent, from 1. The number of the last one sent.
     virtual Long LastSent() const = 0;
-    /// While the listeners of an answer hear it, the number of its request. As the server handles requests in the order
-    /// in which they come, it has handled it after every request sent before it whose first copy reached it.
+    /// While the listeners of an answer hear it, the number of the copy that brought it. As the server handles copies
+    /// in the order in which they come, it has run that copy after every copy sent before it that reached it.
     virtual std::optional<Long> AnswerBeingRead() const = 0;
 
 protected:
@@ -45,8 +45,10 @@ public:
     std::optional<Long> AnswerBeingRead() const override { return _answerBeingRead; }
 
     ServicePoco& Create(RestRequest request, RestService& service);
+    /// The number of a copy that is being sent.
+    Long NumberCopy() { return ++_lastSent; }
     void Remove(const ServicePoco& record);
-    /// Runs `hear` as the answer to request `number` is heard. An answer heard within it is told apart as its own.
+    /// Runs `hear` as the answer brought by copy `number` is heard. An answer heard within it is told apart as its own.
     void ReadAnswer(Long number, FunctionRef<void()> hear);
 
 private:

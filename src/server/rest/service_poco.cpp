@@ -68,7 +68,8 @@ Routine ServicePoco::WaitAndRun(double seconds, void (ServicePoco::*step)()) {
 void ServicePoco::DoSend() {
     // A call that is let go of never calls back, so it cannot outlive this record.
     _pendingRequests.push_back(
-        _http->Send(_request.ToHttpRequest(), {.onDone = [this](HttpCall& copy) { OnHttpRequestCallback(copy); }}));
+        {_http->Send(_request.ToHttpRequest(), {.onDone = [this](HttpCall& copy) { OnHttpRequestCallback(copy); }}),
+         _manager->NumberCopy()});
     if (_request.flags.retries) _retry = After(_configuration->retryIntervalTime, &ServicePoco::ReTrySend);
 }
 
@@ -96,7 +97,10 @@ void ServicePoco::OnTimeout() {
 }
 
 void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
-    std::erase_if(_pendingRequests, [&](const auto& pending) { return pending.get() == &copy; });
+    const auto sent =
+        std::ranges::find(_pendingRequests, &copy, [](const Copy& pending) { return pending.call.get(); });
+    const Long number = sent == _pendingRequests.end() ? 0 : sent->number;
+    if (sent != _pendingRequests.end()) _pendingRequests.erase(sent);
     if (!_inFlight) return Finish();
 
     const bool othersPending = !_pendingRequests.empty();
@@ -106,11 +110,11 @@ void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
         if (othersPending) return;
     }
 
-    if (copy.State() == HttpState::Finished) return OnRestRequestFinished(*copy.Response());
+    if (copy.State() == HttpState::Finished) return OnRestRequestFinished(*copy.Response(), number);
     if (!othersPending) ForceRetry(copy.ErrorText());
 }
 
-void ServicePoco::OnRestRequestFinished(const HttpResponse& response) {
+void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy) {
     try {
         // First, so that a listener who asks whether anything is retrying no longer counts this request.
         Finish();
@@ -118,7 +122,7 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response) {
 
         RestAnswer answer;
         if (const auto error = ReadAnswer(response, answer)) return RaiseError(*error);
-        if (_service) _manager->ReadAnswer(_number, [&] { _service->OnEnded.Fire(std::move(answer)); });
+        if (_service) _manager->ReadAnswer(copy, [&] { _service->OnEnded.Fire(std::move(answer)); });
     } catch (...) {
         // The URL and not the answer, which may hold a secret.
         Log::Error("Unexpected general error on RestService: {}Response --> {}", CurrentExceptionText(), _request.url);

@@ -16,9 +16,7 @@ namespace plexo::server {
 /// apart by their "game-operation" header.
 class ServicePoco final : public Object {
 public:
-    /// `number` tells it apart from the requests sent before and after it.
-    ServicePoco(RestRequest request, RestService& service, Long number)
-        : _request(std::move(request)), _service(service), _number(number) {}
+    ServicePoco(RestRequest request, RestService& service) : _request(std::move(request)), _service(service) {}
 
     void FirstSend();
     /// `force` also ends the copies of a request that is not abortable.
@@ -39,7 +37,8 @@ private:
     void ShowLoadingCircle() { _showLoadingCircle->Fire(true); }
     void OnTimeout();
     void OnHttpRequestCallback(const HttpCall& copy);
-    void OnRestRequestFinished(const HttpResponse& response);
+    /// `copy` is the number of the copy that brought it.
+    void OnRestRequestFinished(const HttpResponse& response, Long copy);
     void Finish();
 
     /// The failure that an answer stands for, if any.
@@ -66,8 +65,12 @@ private:
     const RestRequest _request;
     /// It may go first; the request then runs to its end unheard.
     const Handle<RestService> _service;
-    const Long _number;
-    std::vector<std::shared_ptr<HttpCall>> _pendingRequests;
+    struct Copy {
+        std::shared_ptr<HttpCall> call;
+        /// Tells it apart from every copy, of this request or another, sent before and after it.
+        Long number = 0;
+    };
+    std::vector<Copy> _pendingRequests;
     bool _inFlight = true;
     double _retryTime = GlobalConstants::Network::kMinRetryIntervalTimeWithNoConnection;
     RoutineHandle _retry;

@@ -24,8 +24,8 @@ public:
     virtual Long Xps() const = 0;
     virtual Long Level() const = 0;
     virtual Long XpsToNextLevel() const = 0;
-    /// The number of the latest request from whose answer the credits were set, if any: they hold what the server
-    /// granted before it handled that request.
+    /// The number of the latest copy of a request from whose answer the credits were set, if any: they hold what the
+    /// server granted before it ran that copy.
     virtual std::optional<Long> CreditsAnswered() const = 0;
 
     // These store and notify.

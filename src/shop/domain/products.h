@@ -96,7 +96,7 @@ struct MegapackPurchaseContentPoco {
     std::string description;
     BalanceResponseVo balance;
     std::vector<ItemsPoco> items;
-    /// The number of the request whose answer gave the balance.
+    /// The number of the copy whose answer gave the balance.
     Long answeredRequest = 0;
 
     bool Has(MegapackContentType type) const;
@@ -112,7 +112,7 @@ struct InAppConsumePurchaseResponseVo {
     std::string paymentId;
     /// The new balance for a pack, the gifts for a megapack, and for any other kind what the server wrote.
     std::variant<Json, BalanceResponseVo, MegapackPurchaseContentPoco> content;
-    /// The number of the validation's request, by which a later balance is known to hold what was bought.
+    /// The number of the validation's answered copy, by which a later balance is known to hold what was bought.
     Long answeredRequest = 0;
 };
 

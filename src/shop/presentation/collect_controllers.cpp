@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    /// Credits that the server gave in answer to a request sent after the validation hold the purchase already, and
+    /// Credits that the server gave in answer to a copy sent after the validation's hold the purchase already, and
     /// bets may since have taken them below its balance. Otherwise the counter never runs down.
     Long CreditsAfter(const ShopPopupCreditsPurchasePoco& purchase) const {
         const std::optional<Long> answered = _user->CreditsAnswered();

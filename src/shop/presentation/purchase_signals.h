@@ -21,7 +21,7 @@ struct ShopPopupCreditsPurchasePoco {
     BalanceResponseVo balance;
     /// The popup that is shown is this purchase's, and closes once it has been collected.
     bool closesPopup = false;
-    /// The number of the request whose answer gave the balance; 0 when it is not known.
+    /// The number of the copy whose answer gave the balance; 0 when it is not known.
     Long answeredRequest = 0;
 
     static ShopPopupCreditsPurchasePoco Of(const MegapackPurchaseContentPoco& megapack) {

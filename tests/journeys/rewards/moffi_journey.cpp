@@ -6,6 +6,7 @@
 #include "games/slots/presentation/slots_models.h"
 #include "rewards/bar/bar_signals.h"
 #include "rewards/moffi/presentation/moffi_bonus.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/user_model.h"
 #include "server/session/user_signals.h"
 #include "tests/journeys/journey.h"
@@ -73,9 +74,10 @@ TEST_F(CatchBonus, ACatchPaysInEveryKindOfSceneButNotWhenTheServerRefuses) {
 
 // The server has granted the prize when it answers the spin that the player makes while the prize flies to the bar:
 // that spin's balance holds the prize already, and it is not added again when the prize is counted in, whether the
-// redeem is answered before the spin or long after it, refused or aborted. Nor does the bar fall back to count it:
-// from the landing on the credits shown only rise, through the count of the spin's win too. In autoplay the next
-// spin's bet may take them down once the landing's count has ended.
+// redeem is answered before the spin or long after it, refused or aborted. A redeem whose first copy was lost is
+// granted to a copy sent after the spin, whose balance lacks the prize: that is added. Nor does the bar fall back to
+// count it: from the landing on the credits shown only rise, through the count of the spin's win too. In autoplay the
+// next spin's bet may take them down once the landing's count has ended.
 TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice) {
     const auto shownCredits = [this] {
         std::string shown = TextOf("GamificationBar/Credits");
@@ -105,6 +107,9 @@ TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice)
     constexpr char kSlow[] = "fail MoffiBonusRedeem times 1 delay 2";
     constexpr char kSlowRefusal[] = "fail MoffiBonusRedeem times 1 delay 2 code ERR-0003";
     constexpr char kSlowRefusalOfAGrant[] = "fail MoffiBonusRedeem times 1 delay 2 code ERR-0003 handled";
+    // The server never sees the first copy, and grants the one sent again after the spin.
+    constexpr char kFirstCopyLost[] = "fail MoffiBonusRedeem times 1 silence";
+    constexpr char kFirstCopyDropped[] = "fail MoffiBonusRedeem times 1 drop";
     struct Row {
         const char* name;
         const char* outcome;
@@ -122,6 +127,8 @@ TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice)
              Row{"in autoplay, the redeem answered late", "lose", true, kSlow},
              Row{"a spin tapped, the redeem refused late", "lose", false, kSlowRefusal, 0},
              Row{"a spin tapped, a granted redeem answered late with an error", "lose", false, kSlowRefusalOfAGrant},
+             Row{"a spin tapped, the redeem's first copy lost", "lose", false, kFirstCopyLost},
+             Row{"a spin tapped, the redeem's first copy dropped", "lose", false, kFirstCopyDropped},
          }) {
         SCOPED_TRACE(name);
         *landing = {.endsWithItsCount = autoplay};
@@ -154,6 +161,7 @@ TEST_F(CatchBonus, ASpinAnsweredWhileThePrizeFliesHoldsItAndItIsNotCountedTwice)
         }
         Until([&] { return Get<games::slots::ISlotsGameStateModel>().State() == games::slots::GameStates::Idle; },
               "the end of the game", 60);
+        Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the redeem's last copy");
         Wait(3);
         landing->isSampled = false;
         ASSERT_GT(landing->shown.size(), 2) << "the prize is counted in over some frames";

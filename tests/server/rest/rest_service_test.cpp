@@ -133,9 +133,10 @@ TEST_F(RestServiceTest, ALateAnswerDoesNotEndTheNextRequest) {
     EXPECT_EQ(log, (Texts{"retry", "ended 1", "ended 3"}));
 }
 
-// What an answer says can be placed against what others said: its listeners hear the number of its request, which
-// follows the order of the first copies whatever the order of the answers.
-TEST_F(RestServiceTest, AnAnswerIsHeardWithTheNumberOfItsRequest) {
+// What an answer says can be placed against what others said: its listeners hear the number of the copy that brought
+// it, which follows the order in which the copies were sent, of one request or several, whatever the order of the
+// answers. A request whose first copy was lost is answered to a copy sent after those of a later request.
+TEST_F(RestServiceTest, AnAnswerIsHeardWithTheNumberOfItsCopy) {
     IRestServiceManager& requests = Get<IRestServiceManager>();
     const auto later = NewInteractor();
     std::vector<std::optional<Long>> heard;
@@ -144,13 +145,15 @@ TEST_F(RestServiceTest, AnAnswerIsHeardWithTheNumberOfItsRequest) {
 
     const Long before = requests.LastSent();
     Send();
-    Run(5.5);
+    Run(1);
     later->Interact(Request());
     Step();
-    EXPECT_EQ(requests.LastSent(), before + 2) << "a second copy is no new request";
-    Answer(2, R"({"balance": 2})");
-    Answer(1, R"({"balance": 1})");
-    EXPECT_EQ(heard, (std::vector<std::optional<Long>>{before + 2, before + 1}));
+    EXPECT_EQ(requests.LastSent(), before + 2);
+    Run(4.2);
+    EXPECT_EQ(requests.LastSent(), before + 3) << "a copy sent again has a number of its own";
+    Answer(1, R"({"balance": 2})");
+    Answer(2, R"({"balance": 1})");
+    EXPECT_EQ(heard, (std::vector<std::optional<Long>>{before + 2, before + 3}));
     EXPECT_EQ(requests.AnswerBeingRead(), std::nullopt);
 
     // Nor does a listener that throws leave it behind.

@@ -78,10 +78,10 @@ public:
 };
 
 /// The animation does not wait for the server. The prize is the player's once the server has granted it, so the
-/// balance takes it then, unless a balance that the server gave meanwhile holds it already: one answering a request
-/// sent after the redeem, such as a spin's, which the server handled after granting. The bar counts the prize in once
-/// both have ended. A mascot caught while an earlier redeem is out keeps its own prize, and its redeem is sent once the
-/// earlier one has ended.
+/// balance takes it then, unless a balance that the server gave meanwhile holds it already: one brought by a copy sent
+/// after the copy of the redeem that the server granted, such as a spin's, which the server ran after granting. The bar
+/// counts the prize in once both have ended. A mascot caught while an earlier redeem is out keeps its own prize, and
+/// its redeem is sent once the earlier one has ended.
 class RedeemMoffiBonusController final : public Object {
 public:
     void Execute() {
@@ -95,13 +95,12 @@ private:
         Long number = 0;
         /// What the server grants: the prize of the bonus that was caught.
         Long prize = 0;
-        Long redeemNumber = 0;
         bool isSent = false;
         bool isAnswered = false;
         bool isGranted = false;
-        /// The balance holds the prize already: the credits were last set from a request that the server handled
-        /// after the redeem.
-        bool isHeld = false;
+        /// The copy whose answer last set the credits while the redeem was out. The copy of the redeem that the server
+        /// grants may be one sent again after it, so which of the two the server ran first is known only at the grant.
+        Long creditsAnswer = 0;
         bool hasLanded = false;
     };
 
@@ -117,7 +116,7 @@ private:
             const std::optional<Long> answer = _requests->AnswerBeingRead();
             if (!answer) return;
             for (Catch& c : _catches)
-                if (c.isSent && !c.isAnswered) c.isHeld = *answer > c.redeemNumber;
+                if (c.isSent && !c.isAnswered) c.creditsAnswer = *answer;
         });
     }
 
@@ -145,7 +144,6 @@ private:
         _redeem.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().moffiBonusRedeem},
             [this, number] { Answer(number, true); }, failed, aborted);
-        if (Catch* sent = Find(number); sent && !sent->isAnswered) sent->redeemNumber = _requests->LastSent();
     }
 
     void Answer(Long number, bool isGranted) {
@@ -153,7 +151,9 @@ private:
         if (!c) return;
         c->isAnswered = true;
         c->isGranted = isGranted;
-        if (isGranted && !c->isHeld)
+        const std::optional<Long> grant = _requests->AnswerBeingRead();
+        const bool isHeld = grant && c->creditsAnswer > *grant;
+        if (isGranted && !isHeld)
             _user->SetBalance({CheckedAdd(_user->Credits(), c->prize), _user->Tickets(), _user->Xps(), _user->Vips()});
         CountOnceBothHaveEnded(number);
         SendNext();
