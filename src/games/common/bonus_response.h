@@ -1,6 +1,7 @@
 // What the answer to a bonus step holds in both kinds of room. Each derives from these and adds its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ struct BonusResponseVo : GameResponseVo {
     bool isEndBonus = false;
     bool isLastBonus = false;
     std::string slotsKey;
-    Long credits = 0;
+    /// The player's credits after the step, when the answer gives them.
+    std::optional<Long> credits;
     std::vector<Long> uncoveredItemsValues;
 };
 
@@ -22,7 +24,8 @@ struct BonusResponseDto : RestResponseDto {
     std::vector<Long> values;
     bool isEndBonus = false;
     bool isLastBonus = false;
-    Long balance = 0;
+    /// Absent is no balance of 0.
+    std::optional<Long> balance;
     Long won = 0;
     std::string key;
     Json additionalInfo;

@@ -303,5 +303,29 @@ TEST_F(BingoBonus, AMascotsPrizeGrantedDuringTheDrawIsKeptThroughTheBonus) {
     ExpectAllPaid();
 }
 
+// Answers without the player's balance, every one or only the last: the bonus settles at the credits from before the
+// game plus all that it has won, and never at nothing. Each kind of bonus counts what it has won in its own way.
+TEST_F(BingoBonus, AnswersWithoutTheBalanceSettleAtWhatTheBonusWon) {
+    for (const char* fault : {"omit balance", "skip 1 omit balance"}) {
+        SCOPED_TRACE(fault);
+        Control(fmt::format("fail {} {}", kBonusRequest, fault));
+        Win(Quorrin, "Bonus", "[5, 0]", "Item0");
+        Pick("Item0/Touch");
+        Pick("Item1/Touch");
+        ExpectAllPaid();
+        Control("heal");
+        Quit();
+    }
+    Control(fmt::format("fail {} omit balance", kBonusRequest));
+    Win(Marisola, "BASE30", "[3]", "Helm");
+    Pick("Wheel");
+    Until("MiniSlot");
+    ExpectAllPaid();
+    Quit();
+    Win(Corvatto, "Mystery", "[5]", "Card0/MiniSlot");
+    Until("NewPrize");
+    ExpectAllPaid();
+}
+
 }  // namespace
 }  // namespace plexo::games::videobingo

@@ -49,7 +49,7 @@ public:
     void Execute() {
         _sendEvent->Fire(marketing::EventsTokens::BonusWon);
         _round->SetWon(_model->TotalWon());
-        _session.Settle();
+        _session.Settle(_round->Won());
         _model->NextState();
 
         if (_popups->ArePriorizedDelayedPopupsPending())

@@ -30,6 +30,7 @@ void BonusManagerModel::NextState() {
 
 void BonusManagerModel::StartNextBonus() {
     _state = StateType::NextBonus;
+    _answeredCredits.reset();
     _enabledBonus->Fire(_nextBonus);
 }
 

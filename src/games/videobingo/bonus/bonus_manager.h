@@ -24,6 +24,9 @@ public:
     const std::optional<GameInfoDomainLayerPoco>& NextRestorationInfo() const { return _nextRestorationInfo; }
     /// The last that the server has named, which may have been before an earlier bonus of the chain.
     std::optional<Long> GetMiniJackpotValue() const { return _miniJackpotValue; }
+    /// The player's credits as the running bonus's last answer gave them, if it did.
+    std::optional<Long> AnsweredCredits() const { return _answeredCredits; }
+    void SetAnsweredCredits(std::optional<Long> credits) { _answeredCredits = credits; }
 
 private:
     enum class StateType { Waiting, NextBonus, Running };
@@ -41,6 +44,7 @@ private:
     Json _additionalInfo;
     std::optional<GameInfoDomainLayerPoco> _nextRestorationInfo;
     std::optional<Long> _miniJackpotValue;
+    std::optional<Long> _answeredCredits;
 };
 
 /// The card that the intro plays over: the first that has won a bonus game, or else the first of all.

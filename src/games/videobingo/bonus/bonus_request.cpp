@@ -1,5 +1,7 @@
 #include "games/videobingo/bonus/bonus_request.h"
 
+#include "platform/base/numbers.h"
+
 namespace plexo::games::videobingo {
 namespace {
 
@@ -54,14 +56,17 @@ void BonusSession::Send(Int item, Apply apply, std::function<void()> then) {
     _interactor.Call(this, {request, item}, onEnded, failed, failed);
 }
 
-void BonusSession::RecountTo(Long credits) {
-    _user->UpdateRecountValues(_user->StartRecountCredits(), credits);
+void BonusSession::RecountTo(std::optional<Long> credits) {
+    _manager->SetAnsweredCredits(credits);
+    if (credits) _user->UpdateRecountValues(_user->StartRecountCredits(), *credits);
 }
 
-void BonusSession::Settle() {
-    // The last answer's balance, which the recount counts to: it holds what the server granted while the game was
-    // played, such as a caught mascot's prize, which the credits from before the game lack.
-    _user->SetBalance({_user->EndRecountCredits(), _user->Tickets(), _user->Xps(), _user->Vips()});
+void BonusSession::Settle(Long gameWon) {
+    // The last answer's balance holds what the server granted while the game was played, such as a caught mascot's
+    // prize, which the credits from before the game lack. An answer without one would otherwise settle at nothing.
+    const Long credits = _manager->AnsweredCredits().value_or(CheckedAdd(_user->StartRecountCredits(), gameWon));
+    _user->UpdateRecountValues(_user->StartRecountCredits(), credits);
+    _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
 }
 
 }  // namespace plexo::games::videobingo

@@ -4,6 +4,7 @@
 #include "foundation/error_report.h"
 #include "foundation/errors/server_errors.h"
 #include "games/common/bonus_response.h"
+#include "games/videobingo/bonus/bonus_manager.h"
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
@@ -47,16 +48,19 @@ public:
 
     /// An answer that `apply` throws at is a failed request; after any other, `then` runs.
     void Send(Int item, Apply apply, std::function<void()> then);
-    void RecountTo(Long credits);
+    /// To the credits of an answer, when it gives them.
+    void RecountTo(std::optional<Long> credits);
     /// The credits become the server's, as the last answer gave them: those from before the game plus all that it has
-    /// won, and whatever else the server granted meanwhile.
-    void Settle();
+    /// won, and whatever else the server granted meanwhile. When it gave none, those from before the game plus
+    /// `gameWon`, all that the game has won.
+    void Settle(Long gameWon);
 
 private:
     BonusRequestInteractor _interactor;
     BonusErrors _errors;
     Inject<IUserModel> _user;
     Inject<IEndPointsModel> _endPoints;
+    Inject<BonusManagerModel> _manager;
 };
 
 }  // namespace plexo::games::videobingo

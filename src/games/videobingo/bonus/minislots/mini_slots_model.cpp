@@ -49,7 +49,7 @@ class MiniSlotsBonusItemSelectedController final : public BaseBonusItemSelectedC
         last.isEndBonus = true;
         BaseBonusItemSelectedController::OnAnswer(last);
         _round->SetWon(CheckedAdd(_round->Won(), _model->BonusWon()));
-        _session.Settle();
+        _session.Settle(_round->Won());
     }
 
     Inject<IVideoBingoGameModel> _round;

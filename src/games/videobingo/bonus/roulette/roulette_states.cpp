@@ -150,7 +150,7 @@ class RouletteBonusSummaryState final : public RouletteBonusState<Summary> {
         const Long total = CheckedAdd(_round->Won(), bonusWon);
         _startSummary->Fire({.gameWon = _round->Won(), .bonusWon = bonusWon, .totalWon = total});
         _round->SetWon(total);
-        _session.Settle();
+        _session.Settle(total);
     }
 
     BonusSession _session;
