@@ -1,6 +1,8 @@
 // A window that the player resizes: each scene then looks as it does when it starts at that size.
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/groups.h"
 #include "engine/graphics/stage.h"
+#include "managers/scenes/scenes_manager.h"
 #include "tests/journeys/journey.h"
 
 namespace plexo::test {
@@ -134,6 +136,106 @@ TEST_P(ResizeJourney, ASceneResizedToAnotherShapeIsPlacedAsOneThatStartsInIt) {
     }
 }
 
+/// The marker of Vantorel's event, at the low bet, which lights the yellow and green prizes.
+const Scene kVantorelsMarker{
+    "VantorelsMarker",
+    &ReachVantorelFromTheLobby,
+    {"EventMarker", "MarkerInfo", "Badge", "MarkerSize", "Prizes/RedPrize", "Prizes/GreenPrize", "Machine/Trim/Logo"}};
+
+struct MarkerThroughResizes : ResizeJourneyBase {
+    bool Blinks() {
+        for (int frame = 0; frame < 40; ++frame, Step()) {
+            if (TextOf("EventMarker/Prizes").empty()) return true;
+        }
+        return false;
+    }
+
+    std::vector<bool> Lit() {
+        std::vector<bool> lit;
+        for (const char* prize : {"RedPrize", "BluePrize", "YellowPrize", "GreenPrize"})
+            lit.push_back(Find(std::string("EventMarker/Prizes/") + prize).GetComponent<CanvasGroup>()->Alpha() == 1);
+        return lit;
+    }
+
+    Long Prize(const char* colour) {
+        std::string shown = TextOf(fmt::format("EventMarker/Prizes/{}Prize", colour));
+        std::erase(shown, ',');
+        return std::stoll(shown);
+    }
+};
+
+// The place, the prizes and their tier, the blinking of a bet not yet played and an open note all go on.
+TEST_F(MarkerThroughResizes, TheEventMarkerMovesToThePlaceOfTheNewShapeAsItWas) {
+    ReachVantorelFromTheLobby(*this);
+    const std::string size = TextOf("MarkerSize");
+    EXPECT_THAT(Lit(), testing::ElementsAre(false, false, true, true));
+    for (const char* resized : {"1024x768", "720x1280", "1080x720", "1280x720"}) {
+        SCOPED_TRACE(resized);
+        const Long red = Prize("Red");
+        Execute(fmt::format("resize {}", resized));
+        Wait(1);
+        EXPECT_EQ(Find("Machine/Trim/EventPlaces").Children().size(), 1);
+        EXPECT_EQ(TextOf("MarkerSize"), size);
+        EXPECT_THAT(Lit(), testing::ElementsAre(false, false, true, true));
+        EXPECT_GE(Prize("Red"), red);
+        EXPECT_LT(Prize("Red"), red + red / 50);
+        EXPECT_FALSE(Blinks());
+    }
+
+    Tap("MaxBet");
+    EXPECT_TRUE(Blinks());
+    Tap("MarkerInfo");
+    Wait(1);
+    Execute("resize 1024x768");
+    Wait(1);
+    EXPECT_TRUE(Blinks());
+    EXPECT_THAT(Lit(), testing::ElementsAre(true, true, true, true));
+    EXPECT_TRUE(Sees("Above/EventMarker/PrizesNote"));
+    Tap("@40,400");
+    EXPECT_FALSE(Sees("PrizesNote"));
+    Control("next slots lose");
+    TapWhenReady("PlayButton");
+    Wait(6);
+    EXPECT_FALSE(Blinks());
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+// The marker beside the reels is the configuration's, which here names a template that is not there.
+TEST_F(MarkerThroughResizes, AMarkerThatCannotBeMadeInTheNewPlaceStaysInTheOldOne) {
+    Options().width = 1024;
+    Options().height = 768;
+    Options().configurations["EventsConfiguration"] =
+        Json::Parse(R"({"skyluneMarkerAssetBundleInfo": {"prefabId": "Nowhere"}})");
+    ReachVantorelFromTheLobby(*this);
+    ASSERT_TRUE(Sees("Above/EventMarker"));
+    for (const char* resized : {"1280x720", "1560x720", "1024x768"}) {
+        SCOPED_TRACE(resized);
+        Execute(fmt::format("resize {}", resized));
+        Wait(1);
+        EXPECT_TRUE(CanTap("Above/EventMarker/MarkerInfo"));
+        EXPECT_THAT(Lit(), testing::ElementsAre(false, false, true, true));
+        EXPECT_EQ(Find("Machine/Trim/EventPlaces").Children().size(), 1);
+    }
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Nowhere")));
+}
+
+// Its place is made as the scene is, before the marker is, and the window may change shape in between.
+TEST_F(ResizeJourneyBase, ASlotRoomResizedDuringItsLoadingScreenPlacesItsMarkerForTheNewShape) {
+    constexpr Size kSquare{1024, 768};
+    const std::map<std::string, Place> expected = LoadedAt(kSquare, kVantorelsMarker);
+
+    Control("event start Comet Vantorel_Base");
+    ReachSlotsWorld(*this);
+    TapWhenReady("Vantorel");
+    TapWhenReady("EventInfoPopup/LowBet");
+    Until([&] { return Get<IScenesManager>().GetCurrentScene() == SceneName::Vantorel; }, "the room's scene");
+    ASSERT_TRUE(Sees("VantorelLoader"));
+    Execute(fmt::format("resize {}x{}", kSquare.width, kSquare.height));
+    UntilReady("HelpButton");
+    Wait(2);
+    ExpectAsLoaded(kSquare, PlacesOf(*this, kVantorelsMarker), expected);
+}
+
 // Those that lie in the chute and the one that drops in as the window changes alike.
 TEST_F(ResizeJourneyBase, ABingoRoundDrawnThroughAResizeLaysItsBallsOnTheRailsOfTheNewShape) {
     Scene balls{"BingoRoom", &ReachBingoRoom, {}};
@@ -198,6 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ResizeJourney,
                                                &ReachSlotRoom,
                                                {"Scenery", "Machine/Trim", "ReelsButton", "InfoBar", "BingoButton",
                                                 "HelpButton", "BetPanel", "Won", "PlayButton"}},
+                                         kVantorelsMarker,
                                          Scene{"BingoRoom",
                                                &ReachBingoRoom,
                                                {"Scenery", "Card0", "Card1", "Card2", "Card3", "BigBallPlace",

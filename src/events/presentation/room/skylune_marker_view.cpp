@@ -1,10 +1,12 @@
-// The marker of a room's event, and the node of the room that holds it.
+// The marker of a room's event, the node of the room that holds it, and the places a room gives it by screen shape.
 #include "engine/animation/animator.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/button.h"
 #include "events/presentation/event_notifications.h"
 #include "events/presentation/events_configuration.h"
 #include "events/presentation/prize_incrementator_view.h"
 #include "events/presentation/room/event_marker_info_view.h"
+#include "foundation/aspect_ratio.h"
 #include "foundation/dynamic_mono.h"
 #include "foundation/view_factory.h"
 #include "games/common/bets_model.h"
@@ -26,6 +28,18 @@ public:
         fields.Required("infoButton", _infoButton);
         fields.Required("info", _infoView);
         fields.Required("noBetInfo", _noBetView);
+    }
+
+    /// Made in another place for another shape of screen, a marker goes on as the one it replaces: the same prizes and
+    /// tier, blinking if that one blinked, and with its note open if that one's was.
+    void GoOnFrom(const SkyluneMarkerView& previous) {
+        _currentBet = previous._currentBet;
+        _lastAcceptedBet = previous._lastAcceptedBet;
+        if (!previous._shown) return;
+        const EventMarkerPoco& marker = *previous._shown;
+        OnEventInfoNotification(marker);
+        if (previous._blinkRoutine) StartBlinkState();
+        if (previous.InfoFor(marker).GetNode().IsActiveSelf()) InfoFor(marker).ShowInfoMarker(marker);
     }
 
 private:
@@ -55,6 +69,7 @@ private:
     }
 
     void OnEventInfoNotification(const EventMarkerPoco& marker) {
+        _shown = marker;
         _prizes.Start(marker);
         (marker.betSizeType == BetSizeType::NoSize ? _infoView : _noBetView)->CloseEventInfoMarkerInformation();
         InfoFor(marker).ShowEventMarkerInfo(marker);
@@ -67,6 +82,10 @@ private:
     void OnUpdateBet(const games::BetItemPoco& bet) {
         _currentBet = bet.betValue;
         if (_currentBet == _lastAcceptedBet && _lastAcceptedBet != 0) return OnAcceptedBetNotification();
+        StartBlinkState();
+    }
+
+    void StartBlinkState() {
         if (!_blinkRoutine) _blinkRoutine = _coroutines->StartCoroutine(this, BlinkColorTriggerer());
         TriggerMarkerAnimator();
     }
@@ -117,6 +136,8 @@ private:
     Handle<EventMarkerInfoView> _infoView;
     Handle<EventMarkerInfoView> _noBetView;
 
+    // Only for a marker made again elsewhere, which shows what this one showed.
+    std::optional<EventMarkerPoco> _shown;
     RoutineHandle _colorRoutine;
     RoutineHandle _blinkRoutine;
     BetSizeType _betSizeType = BetSizeType::NoSize;
@@ -131,17 +152,34 @@ class DynamicEventsInGameManager final : public Component {
 public:
     void Describe(Fields& fields) override { fields.Optional("marker", _marker); }
 
+    /// Takes the place of `previous`, which is going: its markers are made again here, each going on as it was, and
+    /// from now on this one hears what that one heard.
+    void TakeOver(DynamicEventsInGameManager& previous) {
+        for (const Handle<SkyluneMarkerView>& marker : previous._made) {
+            if (marker) CreateMarker()->GoOnFrom(*marker);
+        }
+        for (SignalBase* signal : previous.Heard()) signal->RemoveAll(&previous);
+    }
+
 private:
     void Awake() override {
-        _createMarker->Add(this, [this] {
-            _markers.Create(_marker ? *_marker : _configuration->skyluneMarkerAssetBundleInfo, GetNode());
-        });
+        _createMarker->Add(this, [this] { CreateMarker(); });
         _started->Add(this,
                       [this](const push::EventStartMessageBrokerInfo& event) { _request->Fire(event.eventName); });
         _ended->Add(this, [this](const push::EventEndMessageBrokerInfo& event) { _end->Fire(event.eventName); });
     }
 
+    Handle<SkyluneMarkerView> CreateMarker() {
+        std::erase_if(_made, [](const Handle<SkyluneMarkerView>& marker) { return !marker; });
+        return _made.emplace_back(
+            _markers.Create(_marker ? *_marker : _configuration->skyluneMarkerAssetBundleInfo, GetNode()));
+    }
+
+    std::array<SignalBase*, 3> Heard() { return {&*_createMarker, &*_started, &*_ended}; }
+
     FromCommonAssetBundles<SkyluneMarkerView> _markers;
+    // Those it made that the event has not ended yet.
+    std::vector<Handle<SkyluneMarkerView>> _made;
     Inject<CreateEventMarkerNotification> _createMarker;
     Inject<push::EventStartNotification> _started;
     Inject<push::EventEndNotification> _ended;
@@ -151,6 +189,47 @@ private:
     std::optional<SkyluneMarkerAssetBundleInfo> _marker;
 };
 PLEXO_COMPONENT(DynamicEventsInGameManager);
+
+/// Makes a room's place for the marker by the shape of the screen, as an AspectRatioInstaller does, and again when the
+/// window is resized to a shape that has another place, to which the marker moves as it was.
+class EventMarkerPlaces final : public Component {
+public:
+    void Describe(Fields& fields) override { _places.Describe(fields); }
+
+private:
+    void Awake() override {
+        _screen->OnResized.Add(this, &EventMarkerPlaces::Place);
+        Place();
+    }
+
+    // A scene that is going may still hear of a resize in its last frame.
+    void Place() {
+        const Template& picked = _places.Pick(_shapes->Get());
+        if (IsDestroyed() || std::exchange(_picked, picked.Name()) == picked.Name()) return;
+        Node& made = Instantiate(*_container, picked, _places.parent ? _places.parent.Get() : &GetNode());
+        if (_place) {
+            // A marker that cannot be made in the new place stays in the old one, whole or not, till the next shape.
+            try {
+                const auto host = made.GetComponentInChildren<DynamicEventsInGameManager>(true);
+                const auto previous = _place->GetComponentInChildren<DynamicEventsInGameManager>(true);
+                if (host && previous) host->TakeOver(*previous);
+            } catch (...) {
+                made.Destroy();
+                throw;
+            }
+            _place->Destroy();
+        }
+        _place = made;
+    }
+
+    Inject<Screen> _screen;
+    Inject<IAspectRatioGetter> _shapes;
+    Inject<Container> _container;
+    AspectRatioConfiguration<> _places;
+    std::string _picked;
+    Handle<Node> _place;
+};
+PLEXO_COMPONENT(EventMarkerPlaces);
 
 }  // namespace
 }  // namespace plexo::events
