@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -23,10 +24,14 @@ constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 /// Far more scans than any picture is made of. Each costs the decoder a pass over the whole picture, for as few as a
 /// dozen bytes, so that a download of many more would hold it for minutes.
 constexpr int kMostJpegScans = 100;
-/// A scan's pass costs as much as the pixels of each component that it holds. The progressions that encoders write
-/// come to at most two dozen such passes, which this allows over the largest picture; a hundred of them would hold the
-/// decoder for seconds.
-constexpr std::uint64_t kMostJpegScanPixels = std::uint64_t{32} * Bitmap::kMostPixels;
+/// What a scan costs is counted in coefficients. In each block that it holds, the decoder visits every coefficient of
+/// the band that it sends, to refine those it had, even where the scan sends nothing at all for the block; and each
+/// block costs it as much as this many more, whatever the scan sends.
+constexpr std::uint64_t kJpegBlockCost = 16;
+/// The progressions that encoders write cost about ten such coefficients for each sample of a picture in colour, and
+/// eighteen for one in ink. This many over the largest picture allows every one of them that keeps no more than the
+/// largest picture in colour does, and costs the decoder about as long as the pixels of the largest picture do.
+constexpr std::uint64_t kMostJpegScanWork = std::uint64_t{16} * Bitmap::kMostPixels;
 /// What the JPEG decoder may give its own buffers beside the coefficients that it keeps, for rows of the longest side.
 constexpr long kJpegWorkingBytes = 4L << 20;
 
@@ -64,25 +69,43 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return value;
 }
 
-/// True when the chunks run whole up to the closing one: a cut-off PNG may still decode, with rows missing.
-bool IsWholePng(std::string_view bytes) {
+/// The bytes of the compressed rows, those of every IDAT chunk, when the chunks run whole up to the closing one and
+/// every IDAT chunk is sound; nothing otherwise: a cut-off PNG may still decode, with rows missing. The decoder stops
+/// reading where the rows end, before it checks the chunk in which they end, so that is done here.
+std::optional<std::uint64_t> CompressedRowBytes(std::string_view bytes) {
+    std::uint64_t rows = 0;
     for (std::size_t at = kPngSignature.size(); at + 8 <= bytes.size();) {
-        const std::size_t end = at + 12 + std::size_t{BigEndian(bytes, at, 4)};
-        if (end > bytes.size()) return false;
-        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        const std::uint32_t length = BigEndian(bytes, at, 4);
+        const std::size_t end = at + 12 + std::size_t{length};
+        if (end > bytes.size()) return std::nullopt;
+        const std::string_view kind = bytes.substr(at + 4, 4);
+        if (kind == "IEND") return rows;
+        if (kind == "IDAT") {
+            const auto* typed = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+            if (crc32_z(crc32_z(0, nullptr, 0), typed, 4 + std::size_t{length}) != BigEndian(bytes, end - 4, 4)) {
+                return std::nullopt;
+            }
+            rows += length;
+        }
         at = end;
     }
-    return false;
+    return std::nullopt;
 }
 
 // PNG
 
 struct PngSource {
     std::string_view rest;
+    /// Of the rows of every pass, those still to be decoded, and whether the last of them is.
+    std::uint64_t rowsLeft = 0;
+    bool rowsDone = false;
 };
 
+/// Once the last row is decoded the library would go on inflating whatever follows it, a gigabyte of zeros for a
+/// megabyte of data, only to say that it was too much: it is given nothing more.
 void ReadPngBytes(png_structp png, png_bytep into, std::size_t count) {
     auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (source.rowsDone) png_error(png, "The rows are done");
     if (count > source.rest.size()) png_error(png, "The picture is cut short");
     std::memcpy(into, source.rest.data(), count);
     source.rest.remove_prefix(count);
@@ -107,9 +130,39 @@ struct PngReader {
     png_infop info = nullptr;
 };
 
+void CountPngRow(png_structp png, png_row_infop /*row*/, png_bytep /*pixels*/) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    source.rowsDone = source.rowsLeft <= 1;
+    if (source.rowsLeft > 0) --source.rowsLeft;
+}
+
+/// Counts into the source the rows that the picture stores: those of each pass, each of a byte for its filter and the
+/// pixels that the pass holds. Compressed, they take no more than zlib's own bound for them, whatever settings it was
+/// given, and a flush after each row: a picture whose IDAT chunks hold more is refused before any of it is inflated.
+bool HoldsNoMoreThanItsRows(const PngReader& reader, PngSource& source, std::uint64_t compressed) {
+    const std::uint32_t width = png_get_image_width(reader.png, reader.info);
+    const std::uint32_t height = png_get_image_height(reader.png, reader.info);
+    const std::uint64_t pixelBits =
+        std::uint64_t{png_get_channels(reader.png, reader.info)} * png_get_bit_depth(reader.png, reader.info);
+    const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
+    std::uint64_t raw = 0;
+    for (int pass = 0; pass < (interlaced ? 7 : 1); ++pass) {
+        const std::uint64_t columns = interlaced ? PNG_PASS_COLS(width, pass) : width;
+        const std::uint64_t rows = interlaced ? PNG_PASS_ROWS(height, pass) : height;
+        if (columns == 0) continue;
+        raw += rows * (1 + (columns * pixelBits + 7) / 8);
+        source.rowsLeft += rows;
+    }
+    // Deflate's stored blocks and fixed codes, its block headers, and zlib's own head and tail.
+    constexpr std::uint64_t kFlushBytes = 6;
+    const std::uint64_t most = raw + (raw + 7) / 8 + (raw + 63) / 64 + 11 + kFlushBytes * source.rowsLeft;
+    return compressed <= most;
+}
+
 /// Reads the header, and asks for rows of 8-bit RGBA whatever the picture holds: a palette or grey becomes colours,
 /// a transparent colour an alpha of zero, and a gamma is not applied, since pictures are drawn as they are stored.
-bool ReadPngHeader(const PngReader& reader, std::uint32_t& width, std::uint32_t& height) {
+bool ReadPngHeader(const PngReader& reader, PngSource& source, std::uint64_t compressed, std::uint32_t& width,
+                   std::uint32_t& height) {
     if (setjmp(png_jmpbuf(reader.png))) return false;  // NOLINT(cert-err52-cpp)
     png_set_user_limits(reader.png, Bitmap::kMaxSide, Bitmap::kMaxSide);
     png_set_chunk_malloc_max(reader.png, kMostPngChunkBytes);
@@ -121,7 +174,7 @@ bool ReadPngHeader(const PngReader& reader, std::uint32_t& width, std::uint32_t&
     png_read_info(reader.png, reader.info);
     width = png_get_image_width(reader.png, reader.info);
     height = png_get_image_height(reader.png, reader.info);
-    if (!FitsTheCeiling(width, height)) return false;
+    if (!FitsTheCeiling(width, height) || !HoldsNoMoreThanItsRows(reader, source, compressed)) return false;
 
     const int colours = png_get_color_type(reader.png, reader.info);
     const bool transparentColour = png_get_valid(reader.png, reader.info, PNG_INFO_tRNS) != 0;
@@ -132,12 +185,18 @@ bool ReadPngHeader(const PngReader& reader, std::uint32_t& width, std::uint32_t&
         png_set_add_alpha(reader.png, 0xFF, PNG_FILLER_AFTER);
     }
     png_set_interlace_handling(reader.png);
+    png_set_read_user_transform_fn(reader.png, CountPngRow);
     png_read_update_info(reader.png, reader.info);
     return png_get_rowbytes(reader.png, reader.info) == std::size_t{width} * sizeof(Pixel);
 }
 
+/// Whether every row was decoded, the last one's pixels in place, for the library stops once it asks for more.
+bool RowsAreDone(const PngReader& reader) {
+    return static_cast<const PngSource*>(png_get_io_ptr(reader.png))->rowsDone;
+}
+
 bool ReadPngRows(const PngReader& reader, Bitmap& bitmap) {
-    if (setjmp(png_jmpbuf(reader.png))) return false;  // NOLINT(cert-err52-cpp)
+    if (setjmp(png_jmpbuf(reader.png))) return RowsAreDone(reader);  // NOLINT(cert-err52-cpp)
     for (int y = 0; y < bitmap.height; ++y) {
         png_read_row(reader.png, reinterpret_cast<png_bytep>(AddRow(bitmap)), nullptr);
     }
@@ -145,7 +204,7 @@ bool ReadPngRows(const PngReader& reader, Bitmap& bitmap) {
 }
 
 bool ReadPngPasses(const PngReader& reader, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(reader.png))) return false;  // NOLINT(cert-err52-cpp)
+    if (setjmp(png_jmpbuf(reader.png))) return RowsAreDone(reader);  // NOLINT(cert-err52-cpp)
     png_read_image(reader.png, rows);
     return true;
 }
@@ -159,14 +218,15 @@ bool ReadInterlacedPng(const PngReader& reader, Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
-    if (!IsWholePng(bytes)) return std::nullopt;
+    const std::optional<std::uint64_t> compressed = CompressedRowBytes(bytes);
+    if (!compressed) return std::nullopt;
     const PngReader reader;
     if (!reader.info) return std::nullopt;
     PngSource source{bytes};
     png_set_read_fn(reader.png, &source, ReadPngBytes);
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    if (!ReadPngHeader(reader, width, height)) return std::nullopt;
+    if (!ReadPngHeader(reader, source, *compressed, width, height)) return std::nullopt;
 
     Bitmap bitmap = Unfilled(width, height);
     const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
@@ -232,18 +292,22 @@ void LeaveJpegOnWarning(j_common_ptr decoder, int level) {
 struct JpegScans {
     jpeg_progress_mgr monitor{};
     int counted = 0;
-    std::uint64_t pixels = 0;
+    std::uint64_t work = 0;
 };
 
-/// Called again and again as the decoder reads, and before the first row of each scan.
+/// Called again and again as the decoder reads, and before the first row of each scan, once the scan's header has
+/// been read: a scan that would cost more than is left is refused before any of it is decoded.
 void LimitJpegScans(j_common_ptr common) {
     const auto* decoder = reinterpret_cast<j_decompress_ptr>(common);
     auto& scans = *reinterpret_cast<JpegScans*>(decoder->progress);
     if (decoder->input_scan_number == scans.counted) return;
     scans.counted = decoder->input_scan_number;
-    scans.pixels += std::uint64_t{decoder->image_width} * decoder->image_height *
-                    static_cast<std::uint64_t>(decoder->comps_in_scan);
-    if (scans.counted > kMostJpegScans || scans.pixels > kMostJpegScanPixels) LeaveJpeg(common);
+    // The blocks of every unit of the scan, the few past the picture's edges that fill its last units included.
+    const std::uint64_t blocks = std::uint64_t{decoder->MCUs_per_row} * decoder->MCU_rows_in_scan *
+                                 static_cast<std::uint64_t>(decoder->blocks_in_MCU);
+    const auto band = static_cast<std::uint64_t>(std::max(decoder->Se - decoder->Ss + 1, 1));
+    scans.work += blocks * (band + kJpegBlockCost);
+    if (scans.counted > kMostJpegScans || scans.work > kMostJpegScanWork) LeaveJpeg(common);
 }
 
 /// False only when memory runs out.
@@ -278,11 +342,13 @@ bool LimitCoefficients(jpeg_decompress_struct& decoder) {
 }
 
 /// Asks for RGBA, or for CMYK where the picture is in ink (plain or as YCCK), which is then turned into RGBA in
-/// place. Other colours are refused.
+/// place. Other colours are refused, and so is arithmetic coding: few encoders write it, and the decoder spends
+/// several times as long on each coefficient that it codes as on one coded the usual way, so that a picture of a few
+/// hundred bytes would hold it for seconds.
 bool ReadJpegHeader(jpeg_decompress_struct& decoder, JpegErrors& errors, std::string_view bytes) {
     if (setjmp(errors.escape)) return false;  // NOLINT(cert-err52-cpp)
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) return false;
+    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK || decoder.arith_code) return false;
     switch (decoder.jpeg_color_space) {
         case JCS_GRAYSCALE:
         case JCS_YCbCr:

@@ -1,9 +1,12 @@
+#include <zlib.h>
+
 #include <atomic>
 #include <bit>
 #include <fstream>
 #include <thread>
 
 #include "engine/graphics/bitmap.h"
+#include "platform/text/encoding.h"
 #include "tests/support/engine_test.h"
 
 namespace plexo::test {
@@ -87,37 +90,82 @@ std::string FlatJpeg(int width, int height, const std::vector<int>& levels, cons
     return JpegHead(width, height, components, before) + bits.Close() + kEnd;
 }
 
-/// A progressive grey JPEG at 128, of sides that are multiples of 512: its first scan gives every block its level, and
-/// each of the others says again that no block has any other coefficient. Without its first scan, each of the others
-/// comes before the levels it adds to, which says that the picture is damaged.
-std::string ProgressiveJpeg(int scans, int width = 512, int height = 512, bool withLevels = true) {
+/// Says how the four components of a picture in ink are stored: 0 as they are, 2 as YCCK, both inverted.
+std::string AdobeMark(int transform) {
+    return Segment(0xEE, "Adobe" + Bytes({0, 100, 0, 0, 0, 0, transform}));
+}
+
+/// A scan of a progressive JPEG: the components that it holds, its band of coefficients, and the bits of them that
+/// were sent before and that it leaves unsent.
+struct JpegScan {
+    std::vector<int> components;
+    int first = 0;
+    int last = 0;
+    int high = 0;
+    int low = 0;
+};
+
+/// A progressive JPEG at 128, of sides that are multiples of 512, made of those scans, in which every coefficient but
+/// the levels is zero: a level takes four bits a block and its refinement one, and in the other scans a single bit
+/// starts a run of 4096 blocks that have none.
+std::string JpegOfScans(int width, int height, int components, const std::vector<JpegScan>& scans) {
     const int blocks = width / 8 * (height / 8);
-    // Differences take four bits of size, as above; in the later scans a single bit starts a run of 4096 blocks.
     const std::string tables = Segment(0xC4, Bytes({0x00, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
                                                     0,    1, 2, 3, 4, 5, 6, 7, 8})) +
                                Segment(0xC4, Bytes({0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC0}));
-    std::string frame = Frame(width, height, 1);
+    std::string frame = Frame(width, height, components);
     frame[1] = '\xC2';
     std::string jpeg = kStart + kQuantities + frame + tables;
-    if (withLevels) {
-        Bits levels;
-        for (int block = 0; block < blocks; ++block) levels.Add(0, 4);
-        jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 0, 0, 0})) + levels.Close();
-    }
-    for (int scan = 1; scan < scans; ++scan) {
-        Bits none;
-        for (int run = 0; run < blocks / 4096; ++run) {
-            none.Add(0, 1);
-            none.Add(0, 12);
+    for (const JpegScan& scan : scans) {
+        std::string header = Bytes({static_cast<int>(scan.components.size())});
+        for (const int id : scan.components) header += Bytes({id, 0x00});
+        header += Bytes({scan.first, scan.last, scan.high << 4 | scan.low});
+        Bits bits;
+        if (scan.first == 0) {
+            for (std::size_t block = 0; block < blocks * scan.components.size(); ++block) {
+                bits.Add(0, scan.high == 0 ? 4 : 1);
+            }
+        } else {
+            for (int run = 0; run < blocks / 4096; ++run) {
+                bits.Add(0, 1);
+                bits.Add(0, 12);
+            }
         }
-        jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 1, 63, 0})) + none.Close();
+        jpeg += Segment(0xDA, header) + bits.Close();
     }
     return jpeg + kEnd;
 }
 
-/// Says how the four components of a picture in ink are stored: 0 as they are, 2 as YCCK, both inverted.
-std::string AdobeMark(int transform) {
-    return Segment(0xEE, "Adobe" + Bytes({0, 100, 0, 0, 0, 0, transform}));
+/// A progressive grey JPEG whose first scan gives every block its level, and each of the others says again that no
+/// block has any other coefficient. Without its first scan, each of the others comes before the levels it adds to,
+/// which says that the picture is damaged.
+std::string ProgressiveJpeg(int scans, int width = 512, int height = 512, bool withLevels = true) {
+    std::vector<JpegScan> all;
+    if (withLevels) all.push_back({{1}});
+    all.resize(withLevels ? scans : scans - 1, {{1}, 1, 63});
+    return JpegOfScans(width, height, 1, all);
+}
+
+/// An arithmetic-coded progressive JPEG of 4096 x 4096 in RGB, of 798 bytes. Every block of two of its components
+/// has a single coefficient, at its last place, sent at a tenth of its value and refined ten times: in each of those
+/// scans the decoder takes 63 decisions for every block, for ten bytes.
+std::string ArithmeticJpeg() {
+    const std::string frame = Segment(0xCA, Bytes({8, 0x10, 0, 0x10, 0, 3, 'R', 0x11, 0, 'G', 0x11, 0, 'B', 0x11, 0}));
+    // Each scan says how its coefficients are to be told apart.
+    const std::string levelsCoding = Segment(0xCC, Bytes({0x00, 0x10}));
+    const std::string bandCoding = Segment(0xCC, Bytes({0x10, 0x05}));
+    const std::string firstBits =
+        Base64Decode("S8YAAAAAAAFodABO6gAAAAC1al2AAAAADf2hAAAAAAK5bzCSneYJmjfnOm63unnofc0xTZc4Mui+oA==").value();
+    const std::string refinedBits = Base64Decode("S8YAAAAAAALQ6A==").value();
+    std::string jpeg = kStart + AdobeMark(0) + Segment(0xDB, Bytes({0}) + std::string(64, 1)) + frame + levelsCoding +
+                       Segment(0xDA, Bytes({3, 'R', 0, 'G', 0, 'B', 0, 0, 0, 0})) + Bytes({0x4B, 0xC6});
+    for (const int component : {'R', 'G'}) {
+        jpeg += bandCoding + Segment(0xDA, Bytes({1, component, 0, 1, 63, 10})) + firstBits;
+        for (int bit = 10; bit > 0; --bit) {
+            jpeg += bandCoding + Segment(0xDA, Bytes({1, component, 0, 1, 63, bit << 4 | (bit - 1)})) + refinedBits;
+        }
+    }
+    return jpeg + kEnd;
 }
 
 /// A progressive JPEG of one scan, which gives the first component its levels, all zero bits, and then ends. Each
@@ -155,11 +203,37 @@ std::string PngChunk(std::string_view kind, std::string_view data) {
     return BigEndian(static_cast<std::uint32_t>(data.size())) + body + BigEndian(Crc32(body));
 }
 
-/// A PNG whose header says it is of that size in RGBA, and whose pixels inflate to 10 zero bytes: not a row.
-std::string RowlessPng(int width, int height) {
+/// A PNG whose header says it is of that size in RGBA, with one IDAT chunk of those compressed rows.
+std::string RgbaPng(int width, int height, std::string_view rows) {
     const std::string header = BigEndian(width) + BigEndian(height) + Bytes({8, 6, 0, 0, 0});
-    const std::string pixels = Bytes({0x78, 0x9C, 0x63, 0x60, 0x80, 0x01, 0x00, 0x00, 0x0A, 0x00, 0x01});
-    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", pixels) + PngChunk("IEND", "");
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", rows) + PngChunk("IEND", "");
+}
+
+/// Its pixels inflate to 10 zero bytes: not a row.
+std::string RowlessPng(int width, int height) {
+    return RgbaPng(width, height, Bytes({0x78, 0x9C, 0x63, 0x60, 0x80, 0x01, 0x00, 0x00, 0x0A, 0x00, 0x01}));
+}
+
+/// Its pixels inflate to that many mebibytes of zeros, however few of them its rows need. Deflate makes the same
+/// block of a kilobyte for each mebibyte when it is flushed after each.
+std::string ZerosPng(int width, int height, int mebibytes) {
+    std::string zeros(std::size_t{1} << 20, '\0');
+    std::string block(4096, '\0');
+    z_stream packer{};
+    deflateInit2(&packer, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    packer.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    packer.avail_in = static_cast<uInt>(zeros.size());
+    packer.next_out = reinterpret_cast<Bytef*>(block.data());
+    packer.avail_out = static_cast<uInt>(block.size());
+    deflate(&packer, Z_FULL_FLUSH);
+    block.resize(block.size() - packer.avail_out);
+    deflateEnd(&packer);
+
+    std::string rows = Bytes({0x78, 0xDA});
+    for (int i = 0; i < mebibytes; ++i) rows += block;
+    // An empty last block, and the sum of all those zeros.
+    const auto sums = static_cast<std::uint32_t>((std::uint64_t{static_cast<std::uint32_t>(mebibytes)} << 20) % 65521);
+    return RgbaPng(width, height, rows + Bytes({0x03, 0x00}) + BigEndian(sums << 16 | 1));
 }
 
 /// A zlib stream of `count` copies of a letter: the letter, then copies of it 258 at a time, in the fixed codes.
@@ -238,6 +312,12 @@ TEST(BitmapTest, APictureCostsAboutWhatItsPixelsCost) {
     const std::string loneLevels = LevelsOnlyJpeg(8192, 8192, loneFirst, AdobeMark(0));
     ASSERT_EQ(rowless.size(), 68u);
     ASSERT_EQ(loneLevels.size(), 8335u);
+    // And those that cost the most for their size: a JPEG whose scans each make the decoder visit every coefficient
+    // for a few bytes, and a PNG whose rows are followed by a gigabyte of zeros to inflate, for a megabyte.
+    const std::string arithmetic = ArithmeticJpeg();
+    const std::string longTail = ZerosPng(8, 8, 1024);
+    ASSERT_EQ(arithmetic.size(), 798u);
+    ASSERT_EQ(longTail.size(), 1'061'953u);
     const struct {
         const char* name;
         std::string bytes;
@@ -258,6 +338,10 @@ TEST(BitmapTest, APictureCostsAboutWhatItsPixelsCost) {
         {"progressive JPEG of 8192 x 8192, the small component's levels alone", loneLevels},
         {"progressive JPEG of 4096 x 4096, the small component's levels alone",
          LevelsOnlyJpeg(4096, 4096, loneFirst, AdobeMark(0))},
+        {"arithmetic-coded progressive JPEG of 4096 x 4096, refined ten times", arithmetic},
+        {"PNG of 8 x 8 whose rows are followed by a gigabyte", longTail},
+        // Its rows take most of its bytes: it is not refused, and the decoder reads no further than them.
+        {"PNG of 512 x 512 whose rows are followed by a gigabyte", ZerosPng(512, 512, 1100), true},
         {"33 texts of 7,900,000 letters", TextsPng(33), true},
         // As a photo editor leaves them: a colour profile, camera data and an uncompressed text of 2 MB each, longer
         // than any chunk that is read may be, are passed over all the same.
@@ -326,6 +410,27 @@ TEST(BitmapTest, AJpegOfFarMoreScansThanAPictureNeedsIsRefused) {
     ASSERT_TRUE(large);
     EXPECT_EQ(large->At(kWidth - 1, kHeight - 1), (Pixel{128, 128, 128, 255}));
     EXPECT_FALSE(Bitmap::Decode(ProgressiveJpeg(80, kWidth, kHeight)));
+}
+
+TEST(BitmapTest, AJpegsScansAreWeighedByTheCoefficientsThatTheyVisit) {
+    // As encoders progress a picture in colour at full size: the levels at half, the lightness's lowest coefficients
+    // and then the rest at a quarter, the colours' at half, and then the bits left of each.
+    const std::vector<JpegScan> usual = {
+        {{1, 2, 3}, 0, 0, 0, 1}, {{1}, 1, 5, 0, 2},       {{3}, 1, 63, 0, 1}, {{2}, 1, 63, 0, 1}, {{1}, 6, 63, 0, 2},
+        {{1}, 1, 63, 2, 1},      {{1, 2, 3}, 0, 0, 1, 0}, {{3}, 1, 63, 1, 0}, {{2}, 1, 63, 1, 0}, {{1}, 1, 63, 1, 0},
+    };
+    const std::optional<Bitmap> colour = Bitmap::Decode(JpegOfScans(4096, 4096, 3, usual));
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(colour->At(4095, 4095), (Pixel{128, 128, 128, 255}));
+
+    // Fewer scans, over a third of the samples, but each refinement visits every coefficient of every block to
+    // refine those it had, for a few bytes.
+    std::vector<JpegScan> refining = {{{1}}};
+    for (int again = 0; again < 12; ++again) {
+        refining.push_back({{1}, 1, 63, 0, 1});
+        refining.push_back({{1}, 1, 63, 1, 0});
+    }
+    EXPECT_FALSE(Bitmap::Decode(JpegOfScans(4096, 4096, 1, refining)));
 }
 
 TEST(BitmapTest, ADamagedJpegIsRefusedAtItsFirstFault) {
