@@ -113,22 +113,31 @@ void DownloadImageService::OnDownloaded(const HttpCall& call, const CacheFile& c
     if (!call.Succeeded()) {
         return Fail(fmt::format("DownloadImage ERROR in url {}. Error: {}", url, call.ErrorText()), call.ErrorText());
     }
+    _reading = _coroutines->StartCoroutine(this, DecodeDownloaded(url, call.Response()->body, cacheFile));
+}
 
-    // Decoded once, for the check and for the copy that is kept. Its pixels go once that copy is made: held until the
-    // picture is drawn, those of every picture that a server names would stay.
-    std::optional<Bitmap> pixels = Bitmap::Decode(call.Response()->body);
-    if (!pixels) {
+Routine DownloadImageService::DecodeDownloaded(std::string url, std::string body, CacheFile cacheFile) {
+    // Decoded once, for the check and for the copy that is kept, away from the game's thread: a large picture takes
+    // long enough to be seen in the frames. Its pixels go once that copy is made: held until the picture is drawn,
+    // those of every picture that a server names would stay.
+    struct Decoded {
+        Asset<Sprite> picture;
+        std::shared_ptr<const Bitmap> pixels;
+    };
+    const Decoded decoded = co_await _background->Run<Decoded>([body = std::move(body)]() mutable {
+        std::optional<Bitmap> pixels = Bitmap::Decode(body);
+        if (!pixels) return Decoded{};
+        Asset<Sprite> picture = Sprite::FromDecoded(std::move(body), *pixels);
+        return Decoded{std::move(picture), std::make_shared<const Bitmap>(std::move(*pixels))};
+    });
+    _reading = {};
+    if (!decoded.picture) {
         const std::string message = "The answer of " + url + " is no picture";
-        return Fail(message, message);
+        co_return Fail(message, message);
     }
-    const Asset<Sprite> picture = Sprite::FromDecoded(call.Response()->body, *pixels);
     // Forced to the disk, the file can take long enough to be seen when the disk is busy.
-    if (cacheFile) {
-        _background->Post([file = *cacheFile, pixels = std::make_shared<const Bitmap>(std::move(*pixels))] {
-            SaveToCache(file, *pixels);
-        });
-    }
-    OnEnded.Fire({picture});
+    if (cacheFile) _background->Post([file = *cacheFile, pixels = decoded.pixels] { SaveToCache(file, *pixels); });
+    OnEnded.Fire({decoded.picture});
 }
 
 void DownloadImageService::Fail(const std::string& report, const std::string& message) {

@@ -37,6 +37,7 @@ private:
     void Download(const DownloadImageRequestVo& request, const CacheFile& cacheFile);
     CacheFile CacheFileOf(const DownloadImageRequestVo& request) const;
     void OnDownloaded(const HttpCall& call, const CacheFile& cacheFile);
+    Routine DecodeDownloaded(std::string url, std::string body, CacheFile cacheFile);
     void Fail(const std::string& report, const std::string& message);
 
     Inject<IHttpClient> _http;
@@ -45,13 +46,14 @@ private:
     Inject<DoAnErrorReportSignal> _report;
     Inject<ICoroutineManager> _coroutines;
     std::shared_ptr<HttpCall> _call;
-    /// Of the cache, before any download.
+    /// Of the cache before any download, or of the picture once it has come.
     RoutineHandle _reading;
 };
 
-/// Fetches one picture at a time, so each user holds its own as a member. A cached picture is read away from the
-/// game's thread, and answered in a later frame. A call made while a picture is on its way is stopped, and the picture
-/// goes on to its own caller; a user that wants the new one instead aborts first.
+/// Fetches one picture at a time, so each user holds its own as a member. A picture is read from the cache, or
+/// decoded once it has come, away from the game's thread, and answered in a later frame. A call made while a picture is
+/// on its way is stopped, and the picture goes on to its own caller; a user that wants the new one instead aborts
+/// first.
 class DownloadImageInteractor final : public Interactor<DownloadImageRequestVo, DownloadImageResponseVo> {
 public:
     DownloadImageInteractor() { Relay(_service, std::identity()); }

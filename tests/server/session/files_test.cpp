@@ -289,6 +289,50 @@ TEST_F(ImageTest, ACachedPictureIsReadAwayFromTheGamesThreadAndAnAbortMeanwhileA
     EXPECT_EQ(Sent("/resources"), 1);
 }
 
+// A large picture takes long enough to decode to hold up a frame, so it is decoded away from the game's thread and
+// answered in a later frame than the one it came in; a call aborted meanwhile hears only that, and nothing is kept.
+TEST_F(ImageTest, ADownloadedPictureIsDecodedAwayFromTheGamesThreadAndAnAbortMeanwhileAnswersNothing) {
+    const std::string png = Bitmap(4096, 2048).EncodePng();
+    auto decoding = std::chrono::steady_clock::duration::max();
+    for (int time = 0; time < 3; ++time) {
+        const auto decodingStarts = std::chrono::steady_clock::now();
+        ASSERT_TRUE(Bitmap::Decode(png));
+        decoding = std::min(decoding, std::chrono::steady_clock::now() - decodingStarts);
+    }
+    ReplaceFile(root / "resources/banner.large.png", png);
+    awaitBackground = false;
+    Texts heard;
+    const auto send = [&](const std::string& hash) {
+        images->Call(
+            this, {"http://files.test/resources/banner.large.png", hash},
+            [&](const DownloadImageResponseVo& answer) {
+                heard.push_back(fmt::format("{}", answer.texture->Size().x));
+            },
+            [&] { heard.push_back("error"); }, [&] { heard.push_back("aborted"); });
+    };
+
+    send("v1");
+    std::chrono::steady_clock::duration slowest{};
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         heard.empty() && std::chrono::steady_clock::now() < until;) {
+        const auto frameStarts = std::chrono::steady_clock::now();
+        Step();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - frameStarts);
+    }
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("4096"));
+    EXPECT_LT(slowest, decoding / 2);
+
+    send("v2");
+    RunUntil([&] { return Sent("/resources") == 2; });
+    Step();
+    EXPECT_THAT(heard, IsEmpty()) << "answered in the frame that it came in";
+    images->Abort();
+    Get<Background>().Finish();
+    Run(1);
+    EXPECT_THAT(heard, ElementsAre("aborted"));
+    EXPECT_THAT(FilesIn(folders.cache), ElementsAre("banner/v1"));
+}
+
 TEST_F(ImageTest, ACachedFileAboveTheCeilingOfADownloadIsDeletedUnreadAndFetchedAgain) {
     EXPECT_EQ(WidthOf("v1"), 4);
     // It decodes all the same: what follows the picture is only sparse zeros.
