@@ -385,6 +385,13 @@ TEST(Crypto, MatchesKnownAnswers) {
     EXPECT_NE(SealAesGcm("x", key), SealAesGcm("x", key));
 }
 
+/// The most that the process has held, in kilobytes.
+long PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 TEST(Preferences, KeepTheirKindsAcrossRuns) {
     const TemporaryFolder folder;
     {
@@ -546,6 +553,78 @@ TEST(Preferences, AnythingButAFileInTheirPlaceIsSetAsideWithoutWaiting) {
     EXPECT_TRUE(fs::is_directory(folder / "folder.damaged"));
 }
 
+/// What a start takes in it writes back, and what reading a file holds is bounded by the members kept, however many
+/// values the file nests in them. A file that holds what they could not write back is set aside, and the members that
+/// they can keep are kept and written again: the settings in it, and those given after, outlast the next start.
+TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKept) {
+    constexpr std::size_t kMost = 4 << 20;
+    constexpr std::size_t kMostMembers = 1 << 14;
+    // Compact, as another program writes, and each as large as a start reads.
+    const std::string settings = R"({"MusicEnabled":0,"Language":"es_ES","Volume":0.5)";
+    const auto filledTo = [&](std::string text, std::string_view end) {
+        text.append(kMost - text.size() - end.size(), 'x');
+        return text.append(end);
+    };
+    std::string array = settings + R"(,"filler":[0)";
+    while (array.size() + 4 <= kMost) array += ",0";
+    array += "]}";
+    std::string members = settings;
+    for (int member = 0; members.size() < 300'000; ++member) members += fmt::format(R"(,"k{}":1)", member);
+    members += "}";
+    std::string lines = settings;
+    for (int member = 0; member < 4'000; ++member) lines += fmt::format(R"(,"t{}":1)", member);
+    std::size_t texts = 0;
+    for (; lines.size() + (3 << 16) < kMost; ++texts) {
+        lines += fmt::format(R"(,"text{}":"{}")", texts, std::string(1 << 16, 'x'));
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        // Besides the settings.
+        std::size_t kept;
+        bool manyValues;
+    } files[] = {
+        // Two million values: written with indentation they would take 14.7 MB.
+        {"an array", array, 0, true},
+        {"members past the most that they hold", members, kMostMembers - 3, true},
+        // Each member written on a line of its own adds a few bytes, which take the last one past the ceiling.
+        {"more than a start reads once written", filledTo(lines + R"(,"last":")", R"("})"), 4'000 + texts, false},
+    };
+    for (const auto& [what, text, kept, manyValues] : files) {
+        SCOPED_TRACE(what);
+        ASSERT_LE(text.size(), kMost);
+        const TemporaryFolder folder;
+        const fs::path file = folder / "p.json";
+        ReplaceFile(file, text);
+        const long before = PeakMemory();
+        Json held;
+        {
+            FilePreferences preferences(file);
+            // Only a few copies of a text that a start reads cost more, and the sanitizers count each as held.
+            if (manyValues) EXPECT_LT(PeakMemory() - before, 64 << 10) << "kilobytes";
+            EXPECT_EQ(ReadFile(folder / "p.json.damaged"), text);
+            EXPECT_EQ(preferences.GetInt("MusicEnabled", 1), 0);
+            EXPECT_EQ(preferences.GetString("Language"), "es_ES");
+            EXPECT_EQ(preferences.GetFloat("Volume"), 0.5);
+            EXPECT_FALSE(preferences.HasKey("filler"));
+            EXPECT_FALSE(preferences.HasKey("last"));
+            EXPECT_EQ(preferences.Values().AsObject().size(), kept + 3);
+            if (kept + 3 == kMostMembers) {
+                EXPECT_THROW(preferences.SetString("AndroidDeviceToken", "phone-1"), PreferencesError);
+                preferences.SetInt("k0", 2);
+                preferences.DeleteKey("k1");
+            }
+            preferences.SetString("AndroidDeviceToken", "phone-1");
+            held = preferences.Values();
+        }
+        EXPECT_LE(fs::file_size(file), kMost);
+        const FilePreferences again(file);
+        EXPECT_EQ(again.Values(), held);
+        EXPECT_EQ(again.GetString("AndroidDeviceToken"), "phone-1");
+        EXPECT_EQ(ReadFile(folder / "p.json.damaged"), text) << "set aside again";
+    }
+}
+
 TEST(ProtectedStore, AFolderWhereItsFilesGoIsSetAside) {
     const TemporaryFolder folder;
     for (const char* taken : {"installation.key", "Token.sealed"}) fs::create_directories(folder / taken / "inside");
@@ -554,13 +633,6 @@ TEST(ProtectedStore, AFolderWhereItsFilesGoIsSetAside) {
     store.Set("Token", "open sesame");
     EXPECT_EQ(store.Get("Token"), "open sesame");
     EXPECT_TRUE(fs::is_directory(folder / "Token.sealed.damaged"));
-}
-
-/// The most that the process has held, in kilobytes.
-long PeakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 TEST(ProtectedStore, AValueOrKeyFileLargerThanAnyItWritesIsNotRead) {

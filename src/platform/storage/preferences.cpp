@@ -1,6 +1,8 @@
 #include "platform/storage/preferences.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/files/files.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr std::size_t kLongestText = 1 << 20;
 // Far above what the game keeps, a few small values, and far below what would cost a start to read.
 constexpr std::uint64_t kMostFileBytes = 4 << 20;
+// Far above the few dozen keys that the game keeps, and few enough that a file of tiny members costs a start a few
+// megabytes to read.
+constexpr std::size_t kMostMembers = 1 << 14;
 /// The file of no values: "{}" and its line's end.
 constexpr std::uint64_t kEmptyFileBytes = 3;
 
@@ -27,23 +32,114 @@ std::uint64_t BytesOf(const Json::Member& member) {
     return Json(Json::Object{member}).Dump(true).size() - 2;
 }
 
-std::uint64_t BytesOf(const Json::Object& members) {
-    std::uint64_t bytes = kEmptyFileBytes;
-    for (const Json::Member& member : members) bytes += BytesOf(member);
-    return bytes;
-}
+/// Takes from a file the members that the preferences hold, numbers and texts (and the other plain values), in their
+/// order. A member whose value is an array or an object, which the game never stores and no getter reads, is passed
+/// over as it is read, without being built, and so is every member past the most that the preferences hold: what a
+/// start holds of a file is bounded by its members, however many values the file nests in them.
+class MemberReader {
+public:
+    explicit MemberReader(Json& members) : _members(members) {}
+
+    /// Of the file's members, those that were not taken.
+    std::size_t PassedOver() const { return _passedOver; }
+
+    // The parser dictates these names.
+    bool null() { return Take(nullptr); }
+    bool boolean(bool value) { return Take(value); }
+    bool number_integer(std::int64_t value) { return Take(value); }
+    bool number_unsigned(std::uint64_t value) {
+        return std::in_range<std::int64_t>(value) ? Take(static_cast<std::int64_t>(value))
+                                                  : Take(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) { return Take(value); }
+    bool string(std::string& value) { return Take(std::move(value)); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& key) {
+        if (_depth == 1) _key = std::move(key);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) {
+        // The parser's own message quotes the file, which may hold a secret.
+        throw PreferencesError(fmt::format("Malformed JSON at byte {}", position));
+    }
+
+private:
+    bool Take(Json value) {
+        if (_depth == 0) throw PreferencesError("The file holds no object");
+        // Inside a member that is passed over.
+        if (_depth > 1) return true;
+        // A repeated key keeps its first place and takes the last value, as the game's other JSON does.
+        const bool known = _members.Find(_key) != nullptr;
+        if (!known && _taken == kMostMembers) {
+            ++_passedOver;
+            return true;
+        }
+        _taken += known ? 0 : 1;
+        _members.Set(_key, std::move(value));
+        return true;
+    }
+
+    bool Open(bool object) {
+        if (_depth == 0 && !object) throw PreferencesError("The file holds no object");
+        if (_depth == 1) ++_passedOver;
+        ++_depth;
+        return true;
+    }
+
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    JsonMemberIndex _members;
+    std::size_t _depth = 0;
+    std::size_t _taken = 0;
+    std::size_t _passedOver = 0;
+    std::string _key;
+};
 
 }  // namespace
 
 FilePreferences::FilePreferences(std::filesystem::path file) : _file(std::move(file)), _bytes(kEmptyFileBytes) {
     if (std::error_code ignored; !std::filesystem::exists(_file, ignored)) return;
+    std::optional<std::string> damage;
     try {
-        _values = Json::Parse(ReadFile(_file, kMostFileBytes)).AsObject();
-        _bytes = BytesOf(_values.AsObject());
+        damage = Read(ReadFile(_file, kMostFileBytes));
     } catch (const std::runtime_error& error) {
-        Log::Error("Setting {} aside: {}", _file.string(), error.what());
-        SetAside(_file);
+        _values = Json::Object();
+        _bytes = kEmptyFileBytes;
+        damage = error.what();
     }
+    if (!damage) return;
+    Log::Error("Setting {} aside: {}", _file.string(), *damage);
+    SetAside(_file);
+    // What was kept goes back in its place at the next save.
+    _changed = !_values.AsObject().empty();
+}
+
+// What a start takes in, it can write back: members that the preferences cannot hold, or that would take the file
+// that Save writes past what a start reads, are left out, and the file is damaged.
+std::optional<std::string> FilePreferences::Read(std::string_view text) {
+    Json read = Json::Object();
+    MemberReader reader(read);
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader)) throw PreferencesError("Malformed JSON");
+    std::size_t leftOut = reader.PassedOver();
+    for (Json::Member& member : read.AsObject()) {
+        const std::uint64_t bytes = BytesOf(member);
+        if (_bytes + bytes > kMostFileBytes) {
+            ++leftOut;
+            continue;
+        }
+        _bytes += bytes;
+        _values.AsObject().push_back(std::move(member));
+    }
+    if (leftOut == 0) return std::nullopt;
+    return fmt::format("{} of its {} members could not be written back, and only the others are kept", leftOut,
+                       leftOut + _values.AsObject().size());
 }
 
 FilePreferences::~FilePreferences() {
@@ -110,7 +206,7 @@ void FilePreferences::Save() {
         if (text.size() > kMostFileBytes) {
             // Set keeps to the ceiling. A file that came past it all the same is not written over one that a start
             // reads.
-            failure = fmt::format("The preferences were not saved: {} bytes are more than a start reads", text.size());
+            failure = fmt::format("The file would take {} bytes, more than a start reads", text.size());
         } else {
             // Forcing the file to the disk can take a long while when the disk is busy, so it is written on the
             // worker's thread, from a copy taken now. Writes land in the order they were asked for.
@@ -146,6 +242,10 @@ void FilePreferences::Set(std::string_view key, Json value) {
     const Json* old = _values.Find(key);
     if (old && *old == value) return;
     Json::Member member{std::string(key), std::move(value)};
+    if (!old && _values.AsObject().size() >= kMostMembers) {
+        throw PreferencesError(
+            fmt::format("The preferences hold at most {} values, and {} would be one more", kMostMembers, key));
+    }
     const std::uint64_t oldBytes = old ? BytesOf(Json::Member{member.key, *old}) : 0;
     // What the next start would refuse to read is refused now, and the file keeps what it held.
     const std::uint64_t bytes = _bytes - oldBytes + BytesOf(member);

@@ -27,8 +27,8 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
 
-    // A value that cannot be stored (not finite, not UTF-8, over a megabyte, or one that would take the file past what
-    // a start reads) throws PreferencesError, and the value held before stays.
+    // A value that cannot be stored (not finite, not UTF-8, over a megabyte, one that would take the file past what a
+    // start reads, or a new key past the most that they hold) throws PreferencesError, and the value held before stays.
     virtual void SetInt(std::string_view key, std::int64_t value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
@@ -44,7 +44,9 @@ public:
 /// goes, which waits for the writes.
 class FilePreferences final : public IPreferences {
 public:
-    /// A file that cannot be understood is set aside and the preferences start empty.
+    /// A file that cannot be understood is set aside and the preferences start empty. One that holds what they could
+    /// not write back, such as an array or more than a start reads once written, is set aside too, and the rest of it
+    /// is kept and written again at the next save.
     explicit FilePreferences(std::filesystem::path file);
     FilePreferences(const FilePreferences&) = delete;
     FilePreferences& operator=(const FilePreferences&) = delete;
@@ -68,6 +70,8 @@ public:
     const Json& Values() const { return _values; }
 
 private:
+    /// Says why the file is damaged, if it is.
+    std::optional<std::string> Read(std::string_view text);
     void Set(std::string_view key, Json value);
     std::optional<std::string> TakeFailure();
 

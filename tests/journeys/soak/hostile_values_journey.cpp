@@ -127,6 +127,33 @@ TEST_F(HostileValues, PreferencesFilledByAnOlderBuildWithAnAddressAreWrittenSmal
     ExpectTheSettingsWhole(kept);
 }
 
+// A file that a start could read but never write back, whose member holds an array that would take 14.7 MB written as
+// the game writes, is set aside as that start reads it: the settings in it are kept, and so are a push token and every
+// setting given afterwards.
+TEST_F(HostileValues, PreferencesThatTheGameCouldNotWriteBackAreSetAsideAndTheSettingsInThemAreKept) {
+    ReachLobby();
+    TurnTheMusicOff();
+    Quit();
+    const fs::path file = DataFolder() / "preferences.json";
+    std::string text = Json::Parse(ReadFile(file)).Dump();
+    text.pop_back();
+    text += R"(,"filler":[0)";
+    while (text.size() + 4 <= (4u << 20)) text += ",0";
+    text += "]}";
+    ReplaceFile(file, text);
+
+    const std::string log = LogOf([&] { ReachLobby(); });
+    EXPECT_THAT(log, testing::HasSubstr("could not be written back")) << log;
+    EXPECT_EQ(ReadFile(DataFolder() / "preferences.json.damaged"), text);
+    EXPECT_FALSE(Preferences().Find("filler"));
+    Get<PushTokens>().Deliver("phone-1");
+    SendToBackground(1);
+    const Json kept = Preferences();
+    EXPECT_EQ(kept.At("AndroidDeviceToken"), "phone-1");
+    fs::remove(DataFolder() / "preferences.json.damaged");
+    ExpectTheSettingsWhole(kept);
+}
+
 // A file that cannot be written for a while, as one made immutable, costs no play: scene loads and pauses go on, the
 // failure is said once, and the settings reach the disk as soon as they can.
 TEST_F(HostileValues, PreferencesThatCannotBeWrittenAreSaidOnceAndKeptWhenTheyCanBe) {
