@@ -39,8 +39,9 @@ TEST_F(Journey, AFirstSceneThatNeedsTheStartUpIsRefusedWithTheScenesThatCanStart
     } catch (const play::OptionError& error) {
         // The option's, not that of the command that started the game.
         EXPECT_EQ(error.option, "--scene");
+        // A sentence of its own, which the line that tells of --help follows.
         EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("Quorrin"), testing::HasSubstr("KitGallery"),
-                                                 testing::HasSubstr("Splash")));
+                                                 testing::HasSubstr("Splash"), testing::EndsWith(".")));
     }
     Options().firstScene = "KitGallery";
     Until("Collect");

@@ -73,7 +73,7 @@ Game& Driver::GetGame() {
         Quit();
         throw OptionError("--scene",
                           fmt::format("The game starts only in a scene that is built in, and {} is not: {}. Splash "
-                                      "starts it as a player would, and a room is reached from there",
+                                      "starts it as a player would, and a room is reached from there.",
                                       _options.firstScene, fmt::join(builtIn, ", ")));
     }
     return *_game;
