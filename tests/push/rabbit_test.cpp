@@ -9,6 +9,8 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -533,6 +535,43 @@ public:
 
     AmqpSettings Settings() const { return {.host = "127.0.0.1", .amqpPort = port, .username = "plexo"}; }
 
+    /// Lets its fillers go, takes every connection from then on, and gives what the first caller that is none of
+    /// them says before it hangs up or falls quiet for a second: nothing when no caller came within `patience`.
+    std::optional<std::string> HearTheNextCaller(std::chrono::milliseconds patience) {
+        std::set<int> fillerPorts;
+        for (const int filler : _fillers) {
+            sockaddr_in address{};
+            socklen_t length = sizeof address;
+            if (getsockname(filler, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+                fillerPorts.insert(ntohs(address.sin_port));
+            // One still connecting tries no more, and leaves the room in the queue to the caller.
+            close(filler);
+        }
+        _fillers.clear();
+        for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
+            pollfd calling{.fd = _listener, .events = POLLIN};
+            if (poll(&calling, 1, 20) <= 0) continue;
+            sockaddr_in caller{};
+            socklen_t length = sizeof caller;
+            const int taken = accept(_listener, reinterpret_cast<sockaddr*>(&caller), &length);
+            if (taken < 0) continue;
+            if (fillerPorts.contains(ntohs(caller.sin_port))) {
+                close(taken);
+                continue;
+            }
+            std::string heard;
+            char bytes[64];
+            for (pollfd saying{.fd = taken, .events = POLLIN}; poll(&saying, 1, 1000) > 0;) {
+                const ssize_t read = recv(taken, bytes, sizeof bytes, 0);
+                if (read <= 0) break;
+                heard.append(bytes, static_cast<std::size_t>(read));
+            }
+            close(taken);
+            return heard;
+        }
+        return std::nullopt;
+    }
+
     /// 0 when it could not be made so.
     int port = 0;
 
@@ -567,6 +606,24 @@ TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndNeitherDoesThe
         EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms) << "its thread ended late";
         EXPECT_EQ(Descriptors(), descriptorsBefore);
     }
+}
+
+// A link let go of while its connect waits, whose connect then goes through, gives up before its login: the broker
+// hears nothing from it.
+TEST(RabbitMq, ALinkLetGoOfWhileItIsConnectingGivesUpBeforeItLogsIn) {
+    const AllThreadsEnd allThreadsEnd;
+    SilentListener listener(true);
+    ASSERT_NE(listener.port, 0);
+    RabbitFactory rabbit;
+    auto connection = rabbit.Create(listener.Settings());
+    connection->Connect();
+    std::this_thread::sleep_for(300ms);
+    ASSERT_THAT(connection->TakeNotices(), testing::IsEmpty()) << "it is no longer connecting";
+    connection.reset();
+    // The system lets the link in at its next try, a second after its first, well within its patience.
+    const std::optional<std::string> heard = listener.HearTheNextCaller(2500ms);
+    ASSERT_TRUE(heard) << "its connect never went through";
+    EXPECT_EQ(*heard, "") << "it began to log in";
 }
 
 /// A port on loopback that refuses every connection: bound, so that no other takes it, and not listening.

@@ -142,10 +142,11 @@ void RabbitLink::Open(const AmqpSettings& settings, const std::function<void(int
     if (secure) {
         // A TLS socket takes no descriptor of ours, so it is only given once it is connected.
         Check(amqp_socket_open_noblock(socket, settings.host.c_str(), settings.amqpPort, &kPatience));
-        onSocket(amqp_get_sockfd(_state));
     } else {
         amqp_tcp_socket_set_sockfd(socket, ConnectTcp(settings, onSocket));
     }
+    // Given again once it is connected, before the login: a link let go of while it was connecting gives up here.
+    onSocket(amqp_get_sockfd(_state));
     Check(amqp_set_handshake_timeout(_state, &kPatience));
     Check(amqp_set_rpc_timeout(_state, &kPatience));
 

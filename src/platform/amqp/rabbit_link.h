@@ -28,9 +28,10 @@ public:
     RabbitLink();
     ~RabbitLink();
 
-    /// `onSocket` is given the descriptor as soon as it is connecting (over TLS, once it is connected), so that another
-    /// thread can cut a wait short, and -1 when it is closed before the link is up. The link closes it when it gives
-    /// up, the library's calls among them, so one that cuts it later cuts a copy of its own.
+    /// `onSocket` is given the descriptor as soon as it is connecting (over TLS, only once it is connected), so that
+    /// another thread can cut a wait short, again once it is connected, before the login, where it may give the link
+    /// up by throwing, and -1 when it is closed before the link is up. The link closes it when it gives up, the
+    /// library's calls among them, so one that cuts it later cuts a copy of its own.
     void Open(const AmqpSettings& settings, const std::function<void(int)>& onSocket);
     /// Says goodbye, if the broker is still there to hear it.
     void Close();
