@@ -288,6 +288,24 @@ TEST_F(GiftsJourney, OpeningAllIsAPurchaseThatEmptiesTheZone) {
     EXPECT_FALSE(Sees("GiftsBadge"));
 }
 
+// A start whose sign-in runs out of time offers a restart, which lets the lobby that the start was making open for a
+// moment before it goes. Its button counts the gifts only once the player is signed in: no request goes without the
+// token, and the lobby after the restart shows the count.
+TEST_F(GiftsJourney, AStartThatRanOutOfTimeAndIsRestartedCountsTheGiftsOnlyOnceSignedIn) {
+    Control("fail login silence");
+    UntilReady("Restart", 40);
+    Control("heal");
+    Tap("Restart");
+    ReachLobby();
+    Until("GiftsBadge");
+    EXPECT_EQ(TextOf("GiftsBadge"), "4");
+    ASSERT_THAT(Requests("GiftsAmount"), testing::Not(IsEmpty()));
+    for (const devserver::LoggedRequest& count : Requests("GiftsAmount")) {
+        EXPECT_EQ(count.request.headers.Find("authorization"), Get<IUserModel>().BearerToken());
+    }
+    for (const devserver::LoggedRequest& request : Server().Requests()) EXPECT_NE(request.error, "AUT-0001");
+}
+
 TEST_F(GiftsJourney, ARefusedOpenAllIsReportedAsSuchAndOffersARestart) {
     std::vector<std::string> reports;
     Get<DoAnErrorReportSignal>().Add(

@@ -5,6 +5,7 @@
 #include "managers/assetbundles/ab_download_manager.h"
 #include "push/push_signals.h"
 #include "server/session/end_points.h"
+#include "server/session/user_model.h"
 #include "social/gifts/domain/gift_interactors.h"
 #include "social/gifts/gift_zone_configuration.h"
 #include "social/gifts/presentation/gift_bindings.h"
@@ -87,9 +88,13 @@ private:
     Inject<DoAnErrorReportSignal> _report;
 };
 
+/// Only a player who is signed in has gifts to count. The lobby's button asks as it appears, and it also appears for a
+/// moment in a lobby that a start which ran out of time had been making: a restart lets that lobby open before it goes,
+/// and its count, without the token that no sign-in gave, would only be refused.
 class GetGiftsAmountController final : public Object {
 public:
     void Execute() {
+        if (_user->BearerToken().empty()) return Log::Info("The gifts are counted once the player is signed in");
         const auto failed = [](const ResponseErrorVo& error) {
             Log::Error("Error counting gifts: {}", error.ToString());
         };
@@ -101,6 +106,7 @@ public:
 private:
     GetGiftsAmountInteractor _getAmount;
     Inject<IEndPointsModel> _endPoints;
+    Inject<IUserModel> _user;
     Inject<GiftZoneModel> _model;
 };
 
