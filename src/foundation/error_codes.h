@@ -1,6 +1,8 @@
 // The server's error codes, and the text keys of the popups that answer them.
 #pragma once
 
+#include <string_view>
+
 namespace plexo::foundation {
 
 namespace ErrorCodes::UserZone {
@@ -36,6 +38,9 @@ inline constexpr char kUnexpectedOperationVideobingo[] = "VBO-0004";
 inline constexpr char kMaintenanceGeneralError[] = "MNT-0000";
 inline constexpr char kVbSessionClosed[] = "VBO-0005";
 inline constexpr char kSlotsSessionClosed[] = "SLT-0005";
+/// How the server refuses a copy of a room's operation that it has already run: as another operation.
+inline constexpr std::string_view kRepeatedSlotsOperation[] = {kUnexpectedOperationSlots};
+inline constexpr std::string_view kRepeatedVideobingoOperation[] = {kUnexpectedOperationVideobingo};
 }  // namespace ErrorCodes::ServerError
 
 namespace ErrorCodes::Events {

@@ -1,6 +1,8 @@
 // A request and its answer as the REST service sees them, and the bases of the DTOs.
 #pragma once
 
+#include <span>
+
 #include "platform/json/json_mapping.h"
 #include "server/rest/rest_request_vo.h"
 
@@ -15,6 +17,10 @@ struct RestFlags {
     bool showsLoadingCircle = false;
     /// A silent server gets another copy at each interval. A copy that fails is always sent again.
     bool retries = true;
+    /// The error codes with which the server refuses a copy because it has already run an earlier one. Such an answer
+    /// waits while another copy may still bring the real one. An answer of this kind that carries the member "answer"
+    /// (what the server answered when it ran the request) is read as that answer.
+    std::span<const std::string_view> alreadyDone;
 };
 
 struct RestRequest {

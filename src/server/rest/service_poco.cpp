@@ -23,11 +23,7 @@ ResponseErrorDto ConnectionError(const RestRequest& request) {
                                  request.url, EnumName(request.method), state)};
 }
 
-/// The server has seen this operation before: it is answering a repeat.
-bool IsUnexpectedOperation(const HttpResponse* response) {
-    return response && (Contains(response->body, kUnexpectedOperationSlots) ||
-                        Contains(response->body, kUnexpectedOperationVideobingo));
-}
+constexpr char kAlreadyDoneAnswerKey[] = "answer";
 
 }  // namespace
 
@@ -88,6 +84,8 @@ void ServicePoco::ForceRetry(std::string_view why) {
 }
 
 void ServicePoco::OnTimeout() {
+    // The server has run the request, and only the copy that it ran was too slow to tell.
+    if (_inFlight && _alreadyDone) return OnAlreadyDone();
     const ResponseErrorDto error = ConnectionError(_request);
     _loop->Guard([&] { _timedOut->Fire(error); });
     Log::Warning("RestService timed out:\n{}", _request.url);
@@ -104,14 +102,27 @@ void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
     if (!_inFlight) return Finish();
 
     const bool othersPending = !_pendingRequests.empty();
-    if (IsUnexpectedOperation(copy.Response())) {
+    if (IsAlreadyDone(copy.Response())) {
         Report(fmt::format("Unexpected operation triggered {}retrying {}", othersPending ? "" : "NOT ", _request.url));
-        // One of the others was the first to arrive, and its answer is the real one.
-        if (othersPending) return;
+        // One of the others was the first to arrive, and its answer is the real one. This one stands in if it is lost.
+        if (othersPending) return void(_alreadyDone = Answered{*copy.Response(), number});
     }
 
     if (copy.State() == HttpState::Finished) return OnRestRequestFinished(*copy.Response(), number);
-    if (!othersPending) ForceRetry(copy.ErrorText());
+    if (othersPending) return;
+    // Another copy would only be told again that the server has run the request.
+    if (_alreadyDone) return OnAlreadyDone();
+    ForceRetry(copy.ErrorText());
+}
+
+bool ServicePoco::IsAlreadyDone(const HttpResponse* response) const {
+    return response && std::ranges::any_of(_request.flags.alreadyDone,
+                                           [&](std::string_view code) { return Contains(response->body, code); });
+}
+
+void ServicePoco::OnAlreadyDone() {
+    const Answered kept = *std::exchange(_alreadyDone, std::nullopt);
+    OnRestRequestFinished(kept.response, kept.copy);
 }
 
 void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy) {
@@ -121,7 +132,17 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy)
         _success->Fire();
 
         RestAnswer answer;
-        if (const auto error = ReadAnswer(response, answer)) return RaiseError(*error);
+        std::optional<ResponseErrorDto> error = ReadAnswer(response, answer);
+        if (error && IsAlreadyDone(&response)) {
+            // The server tells what it answered the copy that it ran.
+            if (const Json* const first = answer.json.Find(kAlreadyDoneAnswerKey); first && first->IsObject()) {
+                Json told = *first;
+                answer.body = told.Dump();
+                answer.json = std::move(told);
+                error.reset();
+            }
+        }
+        if (error) return RaiseError(*error);
         if (_service) _manager->ReadAnswer(copy, [&] { _service->OnEnded.Fire(std::move(answer)); });
     } catch (...) {
         // The URL and not the answer, which may hold a secret.

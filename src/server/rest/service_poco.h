@@ -37,6 +37,10 @@ private:
     void ShowLoadingCircle() { _showLoadingCircle->Fire(true); }
     void OnTimeout();
     void OnHttpRequestCallback(const HttpCall& copy);
+    /// The server refuses it because it has run an earlier copy.
+    bool IsAlreadyDone(const HttpResponse* response) const;
+    /// The refusal kept from a repeat decides.
+    void OnAlreadyDone();
     /// `copy` is the number of the copy that brought it.
     void OnRestRequestFinished(const HttpResponse& response, Long copy);
     void Finish();
@@ -71,6 +75,12 @@ private:
         Long number = 0;
     };
     std::vector<Copy> _pendingRequests;
+    struct Answered {
+        HttpResponse response;
+        Long copy = 0;
+    };
+    /// The last answer that said so while other copies were pending.
+    std::optional<Answered> _alreadyDone;
     bool _inFlight = true;
     double _retryTime = GlobalConstants::Network::kMinRetryIntervalTimeWithNoConnection;
     RoutineHandle _retry;

@@ -103,8 +103,11 @@ TEST_F(RestServiceTest, FailedCopiesWaitTwiceAsLongEachTimeUntilTheRestartPopupS
     EXPECT_EQ(log, Texts());
 }
 
+constexpr std::string_view kRepeated[] = {"SLT-0003", "VBO-0004"};
+
 TEST_F(RestServiceTest, TheAnswerToARepeatCountsOnlyWhenNoOtherCopyIsPending) {
     Get<SuccessRestSignal>().Add(this, [&] { EXPECT_FALSE(Get<IRestServiceManager>().IsSomethingRetrying()); });
+    bet->flags.alreadyDone = kRepeated;
     Send();
     Run(10.5);
     Answer(2, R"({"errorCode": "SLT-0003"})", 400);
@@ -119,6 +122,55 @@ TEST_F(RestServiceTest, TheAnswerToARepeatCountsOnlyWhenNoOtherCopyIsPending) {
     EXPECT_EQ(log, Texts{"error [VBO-0004] 400"});
     EXPECT_THAT(reports.at(0).message, HasSubstr("NOT retrying"));
     EXPECT_EQ(reports.at(1).exceptionType, "ServerAPIError");
+
+    // A request that names no such code takes the answer as it comes.
+    TakeLog();
+    bet->flags.alreadyDone = {};
+    Send();
+    Run(5.5);
+    Answer(http->copies.size() - 1, R"({"errorCode": "SLT-0003"})", 400);
+    EXPECT_EQ(log, (Texts{"retry", "error [SLT-0003] 400"}));
+}
+
+// The copy that the server ran may never be heard of: its answer is lost, or comes after the time-out. The refusal of a
+// later copy then stands for it, and carries what the server answered, if it tells.
+TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeatDecides) {
+    constexpr char kBare[] = R"({"errorCode": "SLT-0003"})";
+    constexpr char kTelling[] = R"({"errorCode": "SLT-0003", "answer": {"balance": 9}})";
+    const struct {
+        const char* name;
+        const char* refusal;
+        bool timesOut;
+        Texts outcome;
+    } cases[] = {
+        {"lost, bare", kBare, false, {"retry", "error [SLT-0003] 400"}},
+        {"lost, telling", kTelling, false, {"retry", "ended 9"}},
+        {"past the time-out, bare", kBare, true, {"retry", "retry", "retry", "error [SLT-0003] 400"}},
+        {"past the time-out, telling", kTelling, true, {"retry", "retry", "retry", "ended 9"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto request = NewInteractor({.alreadyDone = kRepeated});
+        std::optional<Long> heardAs;
+        request->OnEnded.Add(this, [&](Long) { heardAs = Get<IRestServiceManager>().AnswerBeingRead(); });
+        request->Interact(Request());
+        Step();
+        const std::size_t first = http->copies.size() - 1;
+        Run(5.5);
+        // What it tells holds all that the server did before it handled the refused copy.
+        const Long refused = Get<IRestServiceManager>().LastSent();
+        Answer(first + 1, each.refusal, 400);
+        EXPECT_EQ(log, Texts{"retry"}) << "the first copy may still bring the answer";
+        if (each.timesOut) {
+            Run(15);
+        } else {
+            http->copies.at(first).transfer->state = HttpState::Error;
+            Step();
+        }
+        EXPECT_EQ(TakeLog(), each.outcome);
+        EXPECT_EQ(http->copies.size(), first + (each.timesOut ? 4 : 2)) << "no copy is sent after the refusal decides";
+        if (each.outcome.back().starts_with("ended")) EXPECT_EQ(heardAs, refused);
+    }
 }
 
 TEST_F(RestServiceTest, ALateAnswerDoesNotEndTheNextRequest) {

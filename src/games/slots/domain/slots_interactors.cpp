@@ -1,5 +1,6 @@
 #include "games/slots/domain/slots_interactors.h"
 
+#include "foundation/error_codes.h"
 #include "games/slots/data/slots_dtos.h"
 #include "platform/base/numbers.h"
 
@@ -7,6 +8,10 @@ namespace plexo::games::slots {
 namespace {
 
 using Configuration = SlotsGeneralGameConfiguration;
+
+/// The requests of the room's session after its login.
+constexpr RestFlags kInSession{.alreadyDone = ErrorCodes::ServerError::kRepeatedSlotsOperation};
+constexpr RestFlags kInSessionWithCircle{.showsLoadingCircle = true, .alreadyDone = kInSession.alreadyDone};
 
 template <class Record, class Dto>
 std::vector<Record> Sliced(const std::vector<Dto>& dtos) {
@@ -130,16 +135,16 @@ void DoSlotsRoomLoginInteractor::Interact(const SlotsRoomRequestVo& request) {
 }
 
 void DoSlotsSpinInteractor::Interact(const SlotsSpinRequestVo& request) {
-    SendWithBody<SlotsSpinResponseDto>(request, ToSpinDto, Configured(MapBaseSpin), {.showsLoadingCircle = true});
+    SendWithBody<SlotsSpinResponseDto>(request, ToSpinDto, Configured(MapBaseSpin), kInSessionWithCircle);
 }
 
 void SlotsDemoSpinInteractor::Interact(const SlotsDemoSpinRequestVo& request) {
-    SendWithBody<SlotsSpinResponseDto>(request, ToDemoSpinDto, Configured(MapBaseSpin));
+    SendWithBody<SlotsSpinResponseDto>(request, ToDemoSpinDto, Configured(MapBaseSpin), kInSession);
 }
 
 void DoSlotsBonusRequestInteractor::Interact(const RestRequestVo& request) {
     SendWithBody<SlotsBonusSpinResponseDto>(
-        request, [](const RestRequestVo&) { return RestRequestDto(); }, Configured(MapFreeSpin));
+        request, [](const RestRequestVo&) { return RestRequestDto(); }, Configured(MapFreeSpin), kInSession);
 }
 
 void SlotsStartBonusInteractor::Interact(const StartBonusRequestVo& request) {
@@ -175,8 +180,8 @@ void SlotsStartBonusInteractor::Step::Interact(const StepRequest& request) {
     const auto bare = [](const StepRequest& step) { return BonusIdDto{step.bonusId}; };
     const auto enveloped = [](const StepRequest& step) { return BonusIdRequestDto{{step.bonusId}}; };
 
-    if (request.piece == Piece::PrizeTable) return SendWithBody<SlotMachineResponseDto>(request, bare, add);
-    SendWithBody<SlotMachineResponseDto>(request, enveloped, add);
+    if (request.piece == Piece::PrizeTable) return SendWithBody<SlotMachineResponseDto>(request, bare, add, kInSession);
+    SendWithBody<SlotMachineResponseDto>(request, enveloped, add, kInSession);
 }
 
 }  // namespace plexo::games::slots

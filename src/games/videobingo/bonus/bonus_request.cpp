@@ -1,5 +1,6 @@
 #include "games/videobingo/bonus/bonus_request.h"
 
+#include "foundation/error_codes.h"
 #include "platform/base/numbers.h"
 
 namespace plexo::games::videobingo {
@@ -22,7 +23,8 @@ BaseBonusResponseVo ToVo(const BonusResponseDto& dto) {
 }  // namespace
 
 void BonusRequestInteractor::Interact(const BaseBonusRequestVo& request) {
-    SendWithBody<BonusResponseDto>(request, ToDto, ToVo);
+    SendWithBody<BonusResponseDto>(request, ToDto, ToVo,
+                                   {.alreadyDone = ErrorCodes::ServerError::kRepeatedVideobingoOperation});
 }
 
 void BonusErrors::Report(std::string message) const {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "foundation/error_codes.h"
 #include "games/videobingo/round/data/bingo_dtos.h"
 
 namespace plexo::games::videobingo {
@@ -9,6 +10,10 @@ namespace {
 
 constexpr char kNoGame[] = "NO_GAME";
 constexpr char kInBonus[] = "BONUS";
+
+/// The requests of the room's session after its login.
+constexpr RestFlags kInSession{.alreadyDone = ErrorCodes::ServerError::kRepeatedVideobingoOperation};
+constexpr RestFlags kInSessionWithCircle{.showsLoadingCircle = true, .alreadyDone = kInSession.alreadyDone};
 
 template <class Item>
 void RequireAtLeast(const std::vector<Item>& items, Int count, std::string_view what) {
@@ -153,38 +158,38 @@ void DoRoomLoginInteractor::Interact(const RoomLoginRequestVo& request) {
 }
 
 void DoChangeCardsInteractor::Interact(const RestRequestVo& request) {
-    SendWithBody<CardResponseDto>(request, ToNothingDto, Checked(ToCards));
+    SendWithBody<CardResponseDto>(request, ToNothingDto, Checked(ToCards), kInSession);
 }
 
 void DoDemoModeCardsInteractor::Interact(const RestRequestVo& request) {
-    SendWithBody<CardResponseDto>(request, ToDemoCardsDto, Checked(ToCards));
+    SendWithBody<CardResponseDto>(request, ToDemoCardsDto, Checked(ToCards), kInSession);
 }
 
 void DoPlayInteractor::Interact(const PlayRequestVo& request) {
-    SendWithBody<PlayResponseDto>(request, ToPlayDto, Checked(ToPlay), {.showsLoadingCircle = true});
+    SendWithBody<PlayResponseDto>(request, ToPlayDto, Checked(ToPlay), kInSessionWithCircle);
 }
 
 void DoDemoModePlayInteractor::Interact(const DemoModePlayRequestVo& request) {
     const auto toDto = [](const DemoModePlayRequestVo& demo) {
         return DemoModePlayRequestDto{ToPlayDto(demo), demo.extraction};
     };
-    SendWithBody<PlayResponseDto>(request, toDto, Checked(ToPlay));
+    SendWithBody<PlayResponseDto>(request, toDto, Checked(ToPlay), kInSession);
 }
 
 void GetExtraBallInteractor::Interact(const ExtraBallRequestVo& request) {
     const auto toDto = [](const ExtraBallRequestVo& ball) {
         return ExtraBallRequestDto{.extraBallPosition = ball.extraBallPosition};
     };
-    SendWithBody<ExtraBallResponseDto>(request, toDto, Checked(ToExtraBall), {.showsLoadingCircle = true});
+    SendWithBody<ExtraBallResponseDto>(request, toDto, Checked(ToExtraBall), kInSessionWithCircle);
 }
 
 void DoWildBallInteractor::Interact(const KwikBallRequestVo& request) {
     const auto toDto = [](const KwikBallRequestVo& ball) { return WildBallRequestDto{.num = ball.wildBallNumber}; };
-    SendWithBody<WildBallResponseDto>(request, toDto, Checked(ToPlacedBall));
+    SendWithBody<WildBallResponseDto>(request, toDto, Checked(ToPlacedBall), kInSession);
 }
 
 void DoEndOfBetInteractor::Interact(const RestRequestVo& request) {
-    SendWithBody<EndOfBetResponseDto>(request, ToNothingDto, ToEndOfBet);
+    SendWithBody<EndOfBetResponseDto>(request, ToNothingDto, ToEndOfBet, kInSession);
 }
 
 RestRequestVo JackpotRequest(std::string url, std::string roomOrJackpot) {
