@@ -38,12 +38,18 @@ struct Response {
 /// Thrown by a route to answer {"errorCode": code}. All that the route changed is undone.
 struct ApiError : std::runtime_error {
     explicit ApiError(const std::string& code, int status = 400) : std::runtime_error(code), status(status) {}
+    /// The refusal of a request that has run already, with the member "answer": what it answered then, as a client
+    /// whose answer was lost needs it. Null leaves the member out.
+    ApiError(const std::string& code, Json answer) : std::runtime_error(code), status(400), answer(std::move(answer)) {}
 
     Response ToResponse() const {
-        return {status, Json(Json::Object{{"errorCode", what()}}).Dump(), "application/json"};
+        Json body = Json::Object{{"errorCode", what()}};
+        if (!answer.IsNull()) body.Set("answer", answer);
+        return {status, body.Dump(), "application/json"};
     }
 
     int status;
+    Json answer;
 };
 
 /// How a transport is to send an answer, or fail to.

@@ -95,19 +95,34 @@ Json DrawBonus(Server& server, Player player) {
                         {"rarity", rarity}};
 }
 
+/// What the collect of a moment ago answered, with the wallet as it is now, or null. A client sends a request again for
+/// 20 s at most.
+Json CollectedJustNow(Call& call) {
+    constexpr Milliseconds kRepeats = 1min;
+    const Json& state = call.Caller().State("intervalBonus");
+    if (!state.Find("answer") || NowOf(call.server) - Count(state, "collectedAt") > kRepeats.count()) return nullptr;
+    Json answer = state.At("answer");
+    answer.Set("balance", call.Caller().Wallet().ToJson());
+    return answer;
+}
+
 Response CollectBonus(Call& call) {
     const Player player = call.Caller();
-    if (MillisToBonus(call) > 0) throw ApiError("ERR-0003");
-    player.State("intervalBonus").Set("readyAt", NowOf(call.server) + kBonusInterval.count());
+    if (MillisToBonus(call) > 0) throw ApiError("ERR-0003", CollectedJustNow(call));
+    Json& state = player.State("intervalBonus");
+    state.Set("readyAt", NowOf(call.server) + kBonusInterval.count());
 
     const Json prize = call.server.TakeOutcome("interval-bonus").value_or(DrawBonus(call.server, player));
     const std::string& type = prize.At("type").AsString();
     const std::int64_t rarity = prize.At("rarity").AsInteger();
     GrantPowerUp(player, type, rarity);
-    return Json::Object{
-        {"prize", Json::Object{{"credits", prize.At("credits")}, {"powerUp", PowerUpItem(type, rarity)}}},
-        {"balance", player.Earn({.credits = prize.At("credits").AsInteger()}).ToJson()},
-        {"code", 0}};
+    Json answer =
+        Json::Object{{"prize", Json::Object{{"credits", prize.At("credits")}, {"powerUp", PowerUpItem(type, rarity)}}},
+                     {"balance", player.Earn({.credits = prize.At("credits").AsInteger()}).ToJson()},
+                     {"code", 0}};
+    state.Set("collectedAt", NowOf(call.server));
+    state.Set("answer", answer);
+    return answer;
 }
 
 Json Give(Server& server, Arguments& arguments) {

@@ -10,7 +10,8 @@
 namespace plexo::devserver {
 namespace {
 
-/// The player's state: "welcomeBought", and "bonusAt", the Unix milliseconds of the last free tickets.
+/// The player's state: "welcomeBought"; "bonusAt", the Unix milliseconds of the last free tickets; and "answers", the
+/// last validations as {"token", "answer"}.
 /// The shared state: "megaPacks" lists the offers by qualifier, and "tokens" has every purchase credited so far.
 constexpr char kFeature[] = "shop";
 
@@ -229,16 +230,48 @@ Json Give(Call& call, const std::string& kind, const std::string& id) {
     throw ApiError("SHP-0001");
 }
 
+/// What the validation of the caller's purchase `token` answered, with the wallet as it is now; null if it is not one
+/// of the player's last validations.
+Json AnsweredBefore(Call& call, const std::string& token) {
+    const Json* const answers = call.Caller().State(kFeature).Find("answers");
+    if (!answers) return nullptr;
+    const auto& list = answers->AsArray();
+    const auto found = std::ranges::find(list, Json(token), [](const Json& each) { return each.At("token"); });
+    if (found == list.end()) return nullptr;
+    Json answer = found->At("answer");
+    if (answer.At("content").Find("balance")) {
+        Json content = answer.At("content");
+        content.Set("balance", call.Caller().Wallet().ToJson());
+        answer.Set("content", std::move(content));
+    }
+    return answer;
+}
+
+/// Keeps the answer for a repeat whose first answer was lost on the way.
+void Remember(Player player, const std::string& token, const Json& answer) {
+    constexpr std::size_t kKept = 16;
+    Json& state = player.State(kFeature);
+    const Json* const answers = state.Find("answers");
+    Json::Array list = answers ? answers->AsArray() : Json::Array();
+    list.push_back(Json::Object{{"token", token}, {"answer", answer}});
+    if (list.size() > kKept) list.erase(list.begin(), list.end() - kKept);
+    state.Set("answers", std::move(list));
+}
+
 Response Validate(Call& call) {
     const std::string& token = call.Body().At("token").AsString();
     const std::string& id = call.Body().At("productId").AsString();
     if (token.empty()) throw ApiError("SHP-0004");
     Json& shared = call.server.Players().SharedState(kFeature);
     const Json* const credited = shared.Find("tokens");
-    if (credited && std::ranges::count(credited->AsArray(), Json(token)) != 0) throw ApiError("SHP-0002");
+    if (credited && std::ranges::count(credited->AsArray(), Json(token)) != 0) {
+        throw ApiError("SHP-0002", AnsweredBefore(call, token));
+    }
     Append(shared, "tokens", token);
-    return Json::Object{
+    Json answer = Json::Object{
         {"product", id}, {"paymentId", call.Body().At("orderId")}, {"content", Give(call, call.Param(0), id)}};
+    Remember(call.Caller(), token, answer);
+    return answer;
 }
 
 bool IsBonusReady(Call& call) {

@@ -9,7 +9,8 @@
 namespace plexo::devserver {
 namespace {
 
-/// The player's state: "lastId", and "slots", each {"unlockAt": Unix milliseconds, "gift": as it is sent, or null}.
+/// The player's state: "lastId"; "slots", each {"unlockAt": Unix milliseconds, "gift": as it is sent, or null}; and
+/// "lastOpened", {"giftId", "gift": as the redeem answered it}.
 constexpr char kFeature[] = "gifts";
 constexpr std::size_t kSlots = 5;
 /// How long a slot stays locked after its gift was opened.
@@ -49,6 +50,11 @@ public:
                                   {"senderCurrentSkin", sender.At("currentSkin")}};
         Store();
         return true;
+    }
+
+    bool Holds(const std::string& id) const {
+        return std::ranges::any_of(
+            _slots, [&](const Slot& slot) { return !slot.gift.IsNull() && slot.gift.At("giftId") == Json(id); });
     }
 
     /// Returns the gift's type.
@@ -175,14 +181,26 @@ Json Open(Server& server, Player player, const std::string& type) {
     return Json::Object{{"type", type}, {"content", std::move(content)}};
 }
 
-Response Redeem(Call& call) {
-    const Player player = call.Caller();
-    Slots slots(call.server, player);
-    Json gift = Open(call.server, player, slots.Take(call.Param(0)));
+Json Redeemed(const Slots& slots, Player player, Json gift) {
     Json answer = slots.ToJson();
     answer.Set("gift", std::move(gift));
     answer.Set("balance", player.Wallet().ToJson());
     return answer;
+}
+
+Response Redeem(Call& call) {
+    const Player player = call.Caller();
+    Slots slots(call.server, player);
+    const std::string& id = call.Param(0);
+    Json& state = player.State(kFeature);
+    // Gift ids are never given twice, so the last one opened that is asked for again is a repeat.
+    const Json* const last = state.Find("lastOpened");
+    if (last && last->At("giftId") == Json(id) && !slots.Holds(id)) {
+        throw ApiError("SOC-0005", Redeemed(slots, player, last->At("gift")));
+    }
+    Json gift = Open(call.server, player, slots.Take(id));
+    state.Set("lastOpened", Json::Object{{"giftId", id}, {"gift", gift}});
+    return Redeemed(slots, player, std::move(gift));
 }
 
 bool Deliver(Server& server, Player receiver, std::string_view type, const Json& sender,

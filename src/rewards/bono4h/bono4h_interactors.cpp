@@ -33,6 +33,9 @@ struct PlayBono4HResponseDto {
     }
 };
 
+/// The bonus is not ready: an earlier copy of the play may have taken it.
+constexpr std::string_view kNotReady[] = {"ERR-0003"};
+
 }  // namespace
 
 void CheckIfAvaiableBono4HInteractor::Interact(const RestRequestVo& request) {
@@ -47,10 +50,13 @@ void GetBono4HCollectorDataInteractor::Interact(const RestRequestVo& request) {
 }
 
 void PlayBono4HInteractor::Interact(const RestRequestVo& request) {
-    SendWithBody<PlayBono4HResponseDto>(request, ToNothingDto, [](const PlayBono4HResponseDto& dto) {
-        const Bono4HPrizeDto& prize = Required(dto.prize);
-        return PlayBono4HResponseVo{{prize.powerUp, prize.credits}, Required(dto.balance)};
-    });
+    SendWithBody<PlayBono4HResponseDto>(request, ToNothingDto,
+                                        [](const PlayBono4HResponseDto& dto) {
+                                            const Bono4HPrizeDto& prize = Required(dto.prize);
+                                            return PlayBono4HResponseVo{{prize.powerUp, prize.credits},
+                                                                        Required(dto.balance)};
+                                        },
+                                        {.alreadyDone = kNotReady});
 }
 
 }  // namespace plexo::rewards

@@ -9,6 +9,8 @@ namespace {
 
 /// Refusals after which the server never wants to see the purchase again. It does send the last with a blank.
 constexpr std::string_view kConfirmingErrorCodes[] = {"SHP-0002", "SHP-0007", "SHP-0007 "};
+/// The server has validated the receipt already, maybe on an earlier copy of the same request.
+constexpr std::string_view kAlreadyValidated[] = {kConfirmingErrorCodes[0]};
 
 struct AndroidInAppValidatePurchaseRestRequestDto : RestRequestDto {
     InAppPurchaseResponseDto purchase;
@@ -39,7 +41,8 @@ void ValidateAndConsumePurchaseInteractor::Request::Interact(const InAppValidate
             if (auto* megapack = std::get_if<MegapackPurchaseContentPoco>(&purchase.content))
                 megapack->answeredRequest = purchase.answeredRequest;
             return purchase;
-        });
+        },
+        {.alreadyDone = kAlreadyValidated});
 }
 
 void ValidateAndConsumePurchaseInteractor::Validate(const Object* owner, InAppValidatePurchaseRequestVo request,

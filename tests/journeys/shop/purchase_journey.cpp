@@ -309,7 +309,8 @@ TEST_F(PurchaseJourney, AnotherProductDeliveredMeanwhileWaitsItsTurnUnderItsOwnK
 }
 
 TEST_F(PurchaseJourney, QuittingAnywhereAfterPayingCreditsThePurchaseOnce) {
-    // Before the server has it, before its answer arrives, and before collecting.
+    // Before the server has it, before its answer arrives, and before collecting. A validation whose answer never came
+    // is shown at the next start, whether the server had credited it or not.
     Long credits = kStartCredits;
     for (const std::string fault : {"silence", "handled silence", "delay 0.1"}) {
         ChoosePack();
@@ -319,8 +320,9 @@ TEST_F(PurchaseJourney, QuittingAnywhereAfterPayingCreditsThePurchaseOnce) {
         Quit();
 
         ReachLobby();
-        ASSERT_EQ(Sees("ShopCreditPopUp"), fault == "silence");
-        if (fault == "silence") TapWhenReady("Collect");
+        const bool unseen = fault != "delay 0.1";
+        ASSERT_EQ(Sees("ShopCreditPopUp"), unseen) << fault;
+        if (unseen) TapWhenReady("Collect");
         UntilCredits(credits += kPackCredits);
         Quit();
 

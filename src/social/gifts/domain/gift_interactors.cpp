@@ -31,6 +31,9 @@ struct FriendsWhomGiftResponseDto {
     void Describe(JsonFields& fields) { fields("friends", friends); }
 };
 
+/// The slot holds no such gift, or not yet: an earlier copy of the redeem may have taken it.
+constexpr std::string_view kNoSuchGift[] = {"SOC-0005"};
+
 }  // namespace
 
 void GetGiftSlotsInteractor::Interact(const RestRequestVo& request) {
@@ -40,7 +43,7 @@ void GetGiftSlotsInteractor::Interact(const RestRequestVo& request) {
 void RedeemSelectedGiftInteractor::Interact(const RestRequestVo& request) {
     SendWithBody<Json>(
         request, [](const RestRequestVo&) { return RedeemedGiftRequestDto(); },
-        [this](const Json& answer) { return _answers.ReadRedeemed(answer); });
+        [this](const Json& answer) { return _answers.ReadRedeemed(answer); }, {.alreadyDone = kNoSuchGift});
 }
 
 void GetGiftsAmountInteractor::Interact(const RestRequestVo& request) {
