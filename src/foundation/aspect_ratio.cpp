@@ -65,11 +65,43 @@ void detail::ThrowMissingComponent(const TypeInfo& type) {
 
 void AspectRatioInstaller<>::InstallBindings(Container& container) {
     using Made = Handle<Node>;
-    const auto make = [configuration = _configuration](Container& owner) {
-        return std::make_shared<Made>(detail::MakeForScreen(owner, configuration));
+    const auto make = [installer = Handle<AspectRatioInstaller>(this)](Container& owner) {
+        return std::make_shared<Made>(installer->Make(owner));
     };
     container.BindMethod<Made>(make).Eager();
 }
+
+void AspectRatioInstaller<>::Awake() {
+    _screen->OnResized.Add(this, &AspectRatioInstaller::MakeForNewShape);
+}
+
+Node& AspectRatioInstaller<>::Make(Container& owner) {
+    const Template& picked = _configuration.Pick(_shapes->Get());
+    _picked = picked.Name();
+    _made = Instantiate(owner, picked, _configuration.parent.Get());
+    return *_made;
+}
+
+// A window's edge dragged across the screen resizes it many times, most of them within one shape, and a scene that is
+// going may still hear of a resize in its last frame. What could not be made for a shape is tried again at the next.
+void AspectRatioInstaller<>::MakeForNewShape() {
+    if (IsDestroyed() || !_made) return;
+    const Template& picked = _configuration.Pick(_shapes->Get());
+    if (std::exchange(_picked, picked.Name()) == picked.Name()) return;
+    Node& made = Instantiate(GetContainer(), picked, _configuration.parent.Get());
+    try {
+        for (const Handle<IAspectRatioSuccessor>& successor :
+             made.GetComponentsInChildren<IAspectRatioSuccessor>(true)) {
+            successor->TakeOver(*_made);
+        }
+    } catch (...) {
+        made.Destroy();
+        throw;
+    }
+    if (made.Parent() == _made->Parent()) made.SetSiblingIndex(_made->SiblingIndex());
+    std::exchange(_made, made)->Destroy();
+}
+
 // Content names it without its template arguments.
 [[maybe_unused]] static const bool kAspectRatioInstallerRegistered =
     engine::detail::RegisterComponent("AspectRatioInstaller", &engine::detail::MakeComponent<AspectRatioInstaller<>>);

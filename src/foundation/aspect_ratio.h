@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/screen.h"
 #include "engine/scene/installer.h"
 #include "engine/scene/template.h"
 #include "plexo.h"
@@ -114,7 +115,19 @@ private:
     std::conditional_t<std::is_void_v<TConfig>, std::nullptr_t, std::optional<TConfig>> _given{};
 };
 
-/// Makes the template for this screen, and binds nothing.
+/// A component of a template that the plain AspectRatioInstaller makes. When a resize makes another shape's template
+/// in its place, each one that this template carries is handed the root of the template that goes, to carry on what
+/// that one held; a throw leaves the old template where it was.
+class IAspectRatioSuccessor {
+public:
+    virtual void TakeOver(Node& previous) = 0;
+
+protected:
+    ~IAspectRatioSuccessor() = default;
+};
+
+/// Makes the template for this screen, and binds nothing. A resize to a shape that has another template makes that
+/// one in its place, as a view made at that shape has it; what it binds keeps a typed installer's template as it was.
 template <>
 class AspectRatioInstaller<> final : public Installer {
 public:
@@ -122,7 +135,15 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void Awake() override;
+    Node& Make(Container& owner);
+    void MakeForNewShape();
+
+    Inject<Screen> _screen;
+    Inject<IAspectRatioGetter> _shapes;
     AspectRatioConfiguration<> _configuration;
+    std::string _picked;
+    Handle<Node> _made;
 };
 
 }  // namespace plexo::foundation

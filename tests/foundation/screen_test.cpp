@@ -1,5 +1,7 @@
 #include "engine/graphics/screen.h"
 
+#include <gmock/gmock.h>
+
 #include "foundation/aspect_ratio.h"
 #include "foundation/error_report.h"
 #include "foundation/exceptions.h"
@@ -20,29 +22,68 @@ TEST_F(ScreenClassTest, SortsScreensIntoThreeShapes) {
     }
 }
 
+/// Counts the templates it has gone on from; one set to refuse throws instead.
+struct Keeper final : Component, IAspectRatioSuccessor {
+    void Describe(Fields& fields) override { fields.Optional("refuse", refuse); }
+    void TakeOver(Node& previous) override {
+        if (refuse) throw PresentationLayerException("refused");
+        handedOver = previous.GetComponentInChildren<Keeper>(true)->handedOver + 1;
+    }
+    bool refuse = false;
+    int handedOver = 0;
+};
+PLEXO_COMPONENT(Keeper);
+
 TEST_F(ScreenClassTest, ASmallFourByThreeScreenGetsItsTemplateAndThePhoneView) {
     Get<Screen>().SetSize(1024, 768);
     device->Edit().dpi = 300;
-    assets->Add("template", "Wide", "{name: Wide}");
+    assets->Add("template", "Wide", "{name: Wide, components: [Keeper]}");
     assets->Add("template", "Square", R"({name: Square, children: [{name: Tablet}, {name: Phone, active: false}],
-                                          components: [TabletDependantView: {tabletView: Tablet, phoneView: Phone}]})");
+                                          components: [Keeper, TabletDependantView: {tabletView: Tablet, phoneView: Phone}]})");
+    assets->Add("template", "Refusing", "{name: Refusing, components: [Keeper: {refuse: true}]}");
     Node& room = Build(R"({name: Room, children: [{name: Table}],
-                           components: [AspectRatioInstaller: {W3H2: Wide, W4H3: Square, W16H9: Wide, parent: Table}]})");
+                           components: [AspectRatioInstaller: {W3H2: Refusing, W4H3: Square, W16H9: Wide, parent: Table}]})");
     Step();
     EXPECT_FALSE(room.Find("Wide"));
     EXPECT_TRUE(room.Find("Table/Square/Phone")->IsActiveSelf());
     EXPECT_FALSE(room.Find("Table/Square/Tablet")->IsActiveSelf());
 
-    // A window resized to another shape: what was made keeps its template, what is made afterwards takes the new one.
+    // A window resized to another shape: the template of that shape takes the old one's place among its siblings, and
+    // what it carries goes on from what the old one's did; a template that cannot take over leaves the old one.
+    room.Find("Table")->CreateChild("Cloth");
+    const auto placed = [&] {
+        Step();
+        std::vector<std::string> names;
+        for (const Handle<Node>& child : room.Find("Table")->Children()) names.push_back(child->Name());
+        return names;
+    };
+    const auto handedOver = [&](const char* made) { return room.Find(made)->GetComponent<Keeper>()->handedOver; };
     Get<Screen>().SetSize(1920, 1080);
-    Step();
     EXPECT_EQ(Get<IAspectRatioGetter>().Get(), AspectRatioType::W16H9);
-    EXPECT_TRUE(room.Find("Table/Square"));
+    EXPECT_THAT(placed(), testing::ElementsAre("Wide", "Cloth"));
+    EXPECT_EQ(handedOver("Table/Wide"), 1);
+    const Handle<Node> wide = room.Find("Table/Wide");
+    Get<Screen>().SetSize(2340, 1080);
+    EXPECT_THAT(placed(), testing::ElementsAre("Wide", "Cloth"));
+    EXPECT_EQ(room.Find("Table/Wide"), wide);
+    EXPECT_THROW(Get<Screen>().SetSize(1500, 1000), PresentationLayerException);
+    EXPECT_THAT(placed(), testing::ElementsAre("Wide", "Cloth"));
+    Get<Screen>().SetSize(1024, 768);
+    EXPECT_THAT(placed(), testing::ElementsAre("Square", "Cloth"));
+    EXPECT_EQ(handedOver("Table/Square"), 2);
+    EXPECT_TRUE(room.Find("Table/Square/Phone")->IsActiveSelf());
+
+    Get<Screen>().SetSize(1920, 1080);
     Node& next = Build(R"({name: Next, children: [{name: Table}],
                            components: [AspectRatioInstaller: {W3H2: Square, W4H3: Square, W16H9: Wide, parent: Table}]})");
     Step();
     EXPECT_TRUE(next.Find("Table/Wide"));
     EXPECT_FALSE(next.Find("Table/Square"));
+    // A scene that is going hears no more of the window.
+    room.Destroy();
+    Get<Screen>().SetSize(1024, 768);
+    Step();
+    EXPECT_TRUE(next.Find("Table/Square"));
     for (const auto& [width, height, type] : {std::tuple{1200, 900, AspectRatioType::W4H3},
                                               {1500, 1000, AspectRatioType::W3H2},
                                               {2340, 1080, AspectRatioType::W16H9}}) {

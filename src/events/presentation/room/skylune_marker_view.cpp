@@ -1,6 +1,5 @@
-// The marker of a room's event, the node of the room that holds it, and the places a room gives it by screen shape.
+// The marker of a room's event, and the node of the room that holds it.
 #include "engine/animation/animator.h"
-#include "engine/graphics/screen.h"
 #include "engine/ui/button.h"
 #include "events/presentation/event_notifications.h"
 #include "events/presentation/events_configuration.h"
@@ -147,18 +146,21 @@ private:
 };
 PLEXO_COMPONENT(SkyluneMarkerView);
 
-/// A place in a room may name the marker that fits it; else it has the configuration's.
-class DynamicEventsInGameManager final : public Component {
+/// A place in a room may name the marker that fits it; else it has the configuration's. Where a room has a place for
+/// each shape of screen, the one made for a new shape takes over from the one that goes: its markers are made again
+/// here, each going on as it was, and from then on this one hears what that one heard.
+class DynamicEventsInGameManager final : public Component, public IAspectRatioSuccessor {
 public:
     void Describe(Fields& fields) override { fields.Optional("marker", _marker); }
 
-    /// Takes the place of `previous`, which is going: its markers are made again here, each going on as it was, and
-    /// from now on this one hears what that one heard.
-    void TakeOver(DynamicEventsInGameManager& previous) {
-        for (const Handle<SkyluneMarkerView>& marker : previous._made) {
+    void TakeOver(Node& previous) override {
+        const Handle<DynamicEventsInGameManager> host =
+            previous.GetComponentInChildren<DynamicEventsInGameManager>(true);
+        if (!host) return;
+        for (const Handle<SkyluneMarkerView>& marker : host->_made) {
             if (marker) CreateMarker()->GoOnFrom(*marker);
         }
-        for (SignalBase* signal : previous.Heard()) signal->RemoveAll(&previous);
+        for (SignalBase* signal : host->Heard()) signal->RemoveAll(&*host);
     }
 
 private:
@@ -189,47 +191,6 @@ private:
     std::optional<SkyluneMarkerAssetBundleInfo> _marker;
 };
 PLEXO_COMPONENT(DynamicEventsInGameManager);
-
-/// Makes a room's place for the marker by the shape of the screen, as an AspectRatioInstaller does, and again when the
-/// window is resized to a shape that has another place, to which the marker moves as it was.
-class EventMarkerPlaces final : public Component {
-public:
-    void Describe(Fields& fields) override { _places.Describe(fields); }
-
-private:
-    void Awake() override {
-        _screen->OnResized.Add(this, &EventMarkerPlaces::Place);
-        Place();
-    }
-
-    // A scene that is going may still hear of a resize in its last frame.
-    void Place() {
-        const Template& picked = _places.Pick(_shapes->Get());
-        if (IsDestroyed() || std::exchange(_picked, picked.Name()) == picked.Name()) return;
-        Node& made = Instantiate(*_container, picked, _places.parent ? _places.parent.Get() : &GetNode());
-        if (_place) {
-            // A marker that cannot be made in the new place stays in the old one, whole or not, till the next shape.
-            try {
-                const auto host = made.GetComponentInChildren<DynamicEventsInGameManager>(true);
-                const auto previous = _place->GetComponentInChildren<DynamicEventsInGameManager>(true);
-                if (host && previous) host->TakeOver(*previous);
-            } catch (...) {
-                made.Destroy();
-                throw;
-            }
-            _place->Destroy();
-        }
-        _place = made;
-    }
-
-    Inject<Screen> _screen;
-    Inject<IAspectRatioGetter> _shapes;
-    Inject<Container> _container;
-    AspectRatioConfiguration<> _places;
-    std::string _picked;
-    Handle<Node> _place;
-};
-PLEXO_COMPONENT(EventMarkerPlaces);
 
 }  // namespace
 }  // namespace plexo::events
