@@ -157,6 +157,15 @@ struct MarkerThroughResizes : ResizeJourneyBase {
         return lit;
     }
 
+    // The one place for the shape, which holds one marker whose info button can be tapped.
+    void ExpectOneWholeMarkerIn(const std::string& place) {
+        const std::vector<Handle<Node>> places = Find("Machine/Trim/EventPlaces").Children();
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_EQ(places[0]->Name(), place);
+        EXPECT_EQ(places[0]->Children().size(), 1u);
+        EXPECT_TRUE(CanTap(place + "/EventMarker/MarkerInfo"));
+    }
+
     Long Prize(const char* colour) {
         std::string shown = TextOf(fmt::format("EventMarker/Prizes/{}Prize", colour));
         std::erase(shown, ',');
@@ -197,6 +206,59 @@ TEST_F(MarkerThroughResizes, TheEventMarkerMovesToThePlaceOfTheNewShapeAsItWas) 
     TapWhenReady("PlayButton");
     Wait(6);
     EXPECT_FALSE(Blinks());
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+// While its event's description is still coming, twice in one frame, back and forth over a few frames, and as its
+// event ends and starts again: each road ends with the marker whole and once, and one description asked for a start.
+TEST_F(MarkerThroughResizes, EachRoadThroughResizesEndsWithTheMarkerWholeAndOnce) {
+    ReachSlotsWorld(*this);
+    TapWhenReady("Vantorel");
+    UntilReady("HelpButton");
+    Server().ClearRequests();
+    Control("fail EventsInfo times 1 delay 3");
+    Control("event start Comet Vantorel_Base");
+    Wait(1);
+    Execute("resize 1024x768");
+    Until("EventMarker");
+    Wait(1);
+    ExpectOneWholeMarkerIn("Above");
+
+    Screen& screen = Get<Screen>();
+    Get<Loop>().Guard([&] {
+        for (const int width : {1280, 1024, 1280}) screen.SetSize(width, width == 1280 ? 720 : 768);
+    });
+    Step();
+    ExpectOneWholeMarkerIn("Beside");
+    for (const char* resized : {"1024x768", "1280x720", "720x1280", "1560x720"})
+        Execute(fmt::format("resize {}", resized));
+    Wait(1);
+    ExpectOneWholeMarkerIn("Beside");
+    EXPECT_EQ(Requests("EventsInfo").size(), 1u);
+
+    Control("event end Comet");
+    Execute("resize 1024x768");
+    UntilReady("EventEndPopup/Ok");
+    EXPECT_FALSE(Sees("EventMarker"));
+    Execute("resize 1280x720");
+    Tap("EventEndPopup/Ok");
+    Control("event start Comet Vantorel_Base");
+    Until("EventMarker");
+    Execute("resize 1024x768");
+    Wait(1);
+    ExpectOneWholeMarkerIn("Above");
+    EXPECT_EQ(Requests("EventsInfo").size(), 2u);
+    TapWhenReady("PlayButton");
+    Wait(4);
+    EXPECT_TRUE(CanTap("PlayButton"));
+
+    // Left as the window changes shape: the room goes as ever.
+    Tap("Back");
+    Execute("resize 1280x720");
+    Execute("resize 1024x768");
+    Until([&] { return Get<IScenesManager>().GetCurrentScene() == SceneName::SlotsWorld; }, "the lobby");
+    ReachVantorelWithTheEvent(*this);
+    ExpectOneWholeMarkerIn("Above");
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
