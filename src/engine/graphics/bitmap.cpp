@@ -130,6 +130,7 @@ struct PngReader {
     png_infop info = nullptr;
 };
 
+/// Called for each row once it is decoded, as the last of its changes, right before its pixels are put in place.
 void CountPngRow(png_structp png, png_row_infop /*row*/, png_bytep /*pixels*/) {
     auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
     source.rowsDone = source.rowsLeft <= 1;
