@@ -125,8 +125,17 @@ Response Login(Call& call) {
                         {"unreedemedPlay", board.Unredeemed()}};
 }
 
+/// A shot waits to be redeemed: the play that shot it is asked for again, whose answer may have been lost on the way.
+void RefuseARepeat(const Board& board) {
+    Json shot = board.Unredeemed();
+    if (shot.IsNull()) return;
+    shot.Set("millisecondsToNextPlay", board.MillisToNextPlay());
+    throw ApiError("ERR-0003", std::move(shot));
+}
+
 Response Play(Call& call) {
     Board board(call.server, call.Caller());
+    RefuseARepeat(board);
     if (board.Take("firePlays")) return board.Shoot(kFire, NextHole(call.server));
     if (!board.TakeFreeShot()) throw ApiError("ERR-0003");
     return board.Shoot(board.Earned(), NextHole(call.server));
@@ -134,6 +143,7 @@ Response Play(Call& call) {
 
 Response PlayAccumulated(Call& call) {
     Board board(call.server, call.Caller());
+    RefuseARepeat(board);
     if (!board.Take("accumulatedPlays")) throw ApiError("ERR-0003");
     return board.Shoot(board.Earned(), NextHole(call.server));
 }

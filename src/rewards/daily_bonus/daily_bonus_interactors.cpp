@@ -96,6 +96,9 @@ DailyBonusPaytablePoco ToRow(const DailyBonusPaytableDataLayerPoco& row) {
     return {row.holePrizes, GetPinoraState(row.type)};
 }
 
+/// No shot is left to play: an earlier copy of the play may have taken it.
+constexpr std::string_view kNoShotLeft[] = {"ERR-0003"};
+
 }  // namespace
 
 void DailyBonusLoginInteractor::Interact(const RestRequestVo& request) {
@@ -114,7 +117,7 @@ void DailyBonusLoginInteractor::Interact(const RestRequestVo& request) {
 }
 
 void DailyBonusPlayInteractor::Interact(const RestRequestVo& request) {
-    Send<DailyBonusPlayResponseDTO>(request, ToPlay);
+    Send<DailyBonusPlayResponseDTO>(request, ToPlay, {.alreadyDone = kNoShotLeft});
 }
 
 void DailyBonusRedeemInteractor::Interact(const RestRequestVo& request) {

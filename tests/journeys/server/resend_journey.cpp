@@ -80,10 +80,29 @@ void AcceptTheGift(Journey& player) {
     TapWhenSettled(player, "Accept", 0.7, "GiftContentPopup");
 }
 
+void OpenTheDailyBonus(Journey& player) {
+    player.Server().Control(R"(state dailyBonus {"nextPlayAt": 0, "accumulatedPlays": 2})");
+    player.Server().Control("next pinora P");
+    player.Tap("SettingsButton");
+    player.TapWhenReady("DailyBonus");
+    player.UntilReady("StockShot");
+}
+
+void ShootAStockedShot(Journey& player) {
+    player.Tap("StockShot");
+    player.TapWhenReady("Shooter");
+}
+
+void PlayOn(Journey& player) {
+    player.TapWhenReady("PlayAgain", 40);
+    player.UntilReady("DailyBonus/Close", 5);
+}
+
 const Road kRoads[] = {
     {"a purchase", "AndroidPurchaseRequest", OpenShop, Pay, CollectTheMegapack, 900'000, "GamificationBar/Credits"},
     {"the four-hour bonus", "Bono4HObtain", OpenTheShaker, Shake, SaveThePrize, 4000, "GamificationBar/Credits"},
     {"a gift", "RedeemGift", OpenTheGifts, OpenTheFirstGift, AcceptTheGift, 2000, "Slot2"},
+    {"a daily bonus shot", "DailyBonusAccumPlay", OpenTheDailyBonus, ShootAStockedShot, PlayOn, 1000, "StockShot"},
 };
 
 /// What happens to the first copy of the request.
