@@ -71,14 +71,12 @@ void AspectRatioInstaller<>::InstallBindings(Container& container) {
     container.BindMethod<Made>(make).Eager();
 }
 
-void AspectRatioInstaller<>::Awake() {
-    _screen->OnResized.Add(this, &AspectRatioInstaller::MakeForNewShape);
-}
-
+// Also on a node that is not active yet, whose components have not woken.
 Node& AspectRatioInstaller<>::Make(Container& owner) {
     const Template& picked = _configuration.Pick(_shapes->Get());
     _picked = picked.Name();
     _made = Instantiate(owner, picked, _configuration.parent.Get());
+    _screen->OnResized.Add(this, &AspectRatioInstaller::MakeForNewShape);
     return *_made;
 }
 

@@ -135,7 +135,6 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
-    void Awake() override;
     Node& Make(Container& owner);
     void MakeForNewShape();
 

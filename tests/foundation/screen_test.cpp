@@ -74,12 +74,12 @@ TEST_F(ScreenClassTest, ASmallFourByThreeScreenGetsItsTemplateAndThePhoneView) {
     EXPECT_TRUE(room.Find("Table/Square/Phone")->IsActiveSelf());
 
     Get<Screen>().SetSize(1920, 1080);
-    Node& next = Build(R"({name: Next, children: [{name: Table}],
+    Node& next = Build(R"({name: Next, active: false, children: [{name: Table}],
                            components: [AspectRatioInstaller: {W3H2: Square, W4H3: Square, W16H9: Wide, parent: Table}]})");
     Step();
     EXPECT_TRUE(next.Find("Table/Wide"));
     EXPECT_FALSE(next.Find("Table/Square"));
-    // A scene that is going hears no more of the window.
+    // A scene that is going hears no more of the window; one that is not shown yet does.
     room.Destroy();
     Get<Screen>().SetSize(1024, 768);
     Step();
