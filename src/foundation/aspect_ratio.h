@@ -17,7 +17,7 @@ constexpr AspectRatioType ClassifyAspectRatio(float aspect) {
 }
 
 /// The screen's class, decided when first asked and again each time the window is resized. What was made by it keeps
-/// the class it was made for.
+/// the class it was made for, unless it listens for the resize itself, as the plain AspectRatioInstaller does.
 class IAspectRatioGetter {
 public:
     virtual AspectRatioType Get() const = 0;
