@@ -283,8 +283,17 @@ Response BonusAvailability(Call& call) {
     return Json::Object{{"available", IsBonusReady(call)}, {"tickets", kBonusTickets}};
 }
 
+/// Tickets taken a moment ago: the request is asked for again, whose answer may have been lost on the way. A client
+/// sends a request again for 20 s at most.
+Json TakenJustNow(Call& call) {
+    constexpr std::chrono::milliseconds kRepeats = std::chrono::minutes(1);
+    const Json* const last = call.Caller().State(kFeature).Find("bonusAt");
+    if (platform::ToUnixMilliseconds(call.server.Now()) - last->AsInteger() > kRepeats.count()) return nullptr;
+    return Json::Object{{"balance", call.Caller().Wallet().ToJson()}};
+}
+
 Response RedeemBonus(Call& call) {
-    if (!IsBonusReady(call)) throw ApiError("SHP-0003");
+    if (!IsBonusReady(call)) throw ApiError("SHP-0003", TakenJustNow(call));
     call.Caller().State(kFeature).Set("bonusAt", platform::ToUnixMilliseconds(call.server.Now()));
     return Json::Object{{"balance", call.Caller().Earn({.tickets = kBonusTickets}).ToJson()}};
 }

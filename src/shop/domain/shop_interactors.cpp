@@ -11,6 +11,9 @@ struct ShopBonusRedeemResponseDto {
     void Describe(JsonFields& fields) { fields("balance", balance); }
 };
 
+/// The tickets are not ready: an earlier copy of the redeem may have taken them.
+constexpr std::string_view kNotReady[] = {"SHP-0003"};
+
 }  // namespace
 
 void GetAvailableProductsInteractor::Interact(const RestRequestVo& request) {
@@ -27,7 +30,8 @@ ResponseErrorVo ShopBonusAvailabilityInteractor::ParseResponseError(const Respon
 }
 
 void ShopBonusRedeemInteractor::Interact(const RestRequestVo& request) {
-    Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return Required(dto.balance); });
+    Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return Required(dto.balance); },
+                                     {.alreadyDone = kNotReady});
 }
 
 }  // namespace plexo::shop

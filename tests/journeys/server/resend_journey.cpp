@@ -5,6 +5,7 @@ namespace plexo::test {
 namespace {
 
 constexpr Long kStartCredits = 100'000;
+constexpr Long kStartTickets = 100;
 
 /// A request that the server must not run twice, from the tap that sends it to the tap that takes what it gave.
 struct Road {
@@ -15,6 +16,7 @@ struct Road {
     void (*send)(Journey&);
     void (*take)(Journey&);
     Long credits;
+    Long tickets;
     /// What the player can tap next.
     const char* usable;
 };
@@ -98,11 +100,31 @@ void PlayOn(Journey& player) {
     player.UntilReady("DailyBonus/Close", 5);
 }
 
+void ShowTheFreeTickets(Journey& player) {
+    player.TapWhenReady("GamificationBar/Credits");
+    player.UntilReady("CreditsTab");
+    player.UntilGone("ShopWindow/Spinner");
+    player.Wait(0.7);
+    player.Drag("Offer2/Picture", {0, -250}, 1);
+    player.UntilReady("Bonus");
+}
+
+void TakeTheFreeTickets(Journey& player) {
+    player.Tap("Bonus");
+}
+
+void WatchThemLand(Journey& player) {
+    player.Until("TicketsCollect", 40);
+    player.UntilGone("TicketsCollect", 5);
+}
+
 const Road kRoads[] = {
-    {"a purchase", "AndroidPurchaseRequest", OpenShop, Pay, CollectTheMegapack, 900'000, "GamificationBar/Credits"},
-    {"the four-hour bonus", "Bono4HObtain", OpenTheShaker, Shake, SaveThePrize, 4000, "GamificationBar/Credits"},
-    {"a gift", "RedeemGift", OpenTheGifts, OpenTheFirstGift, AcceptTheGift, 2000, "Slot2"},
-    {"a daily bonus shot", "DailyBonusAccumPlay", OpenTheDailyBonus, ShootAStockedShot, PlayOn, 1000, "StockShot"},
+    {"a purchase", "AndroidPurchaseRequest", OpenShop, Pay, CollectTheMegapack, 900'000, 40, "GamificationBar/Credits"},
+    {"the four-hour bonus", "Bono4HObtain", OpenTheShaker, Shake, SaveThePrize, 4000, 0, "GamificationBar/Credits"},
+    {"a gift", "RedeemGift", OpenTheGifts, OpenTheFirstGift, AcceptTheGift, 2000, 0, "Slot2"},
+    {"a daily bonus shot", "DailyBonusAccumPlay", OpenTheDailyBonus, ShootAStockedShot, PlayOn, 1000, 0, "StockShot"},
+    {"the shop's free tickets", "ShopBonusRedeem", ShowTheFreeTickets, TakeTheFreeTickets, WatchThemLand, 0, 20,
+     "MegapackBar/Close"},
 };
 
 /// What happens to the first copy of the request.
@@ -127,8 +149,8 @@ protected:
 };
 
 // The server runs the request once, whichever copy it ran and whichever answer is heard, and the game shows what it
-// granted: the bar never shows more than the server holds and ends at its balance, with the screen free.
-TEST_P(ResendJourney, EndsAtTheServersBalanceWithWhatItGrantedShownOnce) {
+// granted: the bar never shows more credits than the server holds and ends at its balance, with the screen free.
+TEST_P(ResendJourney, EndsAtTheServersBalanceWithWhatItGrantedShown) {
     const auto& [road, fault] = GetParam();
     ReachLobby();
     road.open(*this);
@@ -143,6 +165,8 @@ TEST_P(ResendJourney, EndsAtTheServersBalanceWithWhatItGrantedShownOnce) {
 
     EXPECT_EQ(ServerCredits(), kStartCredits + road.credits) << "run once";
     EXPECT_EQ(User().Credits(), ServerCredits());
+    EXPECT_EQ(User().Tickets(), kStartTickets + road.tickets);
+    EXPECT_EQ(Server().CurrentPlayer()->Wallet().tickets, kStartTickets + road.tickets);
     EXPECT_LE(most, ServerCredits());
     EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
     EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
