@@ -53,21 +53,34 @@ Response Start(Call& call) {
     return Json::Object{{"adKey", state.Set("key", fmt::format("ad-{}-{}", player.Id(), shown))}};
 }
 
+/// What the redeem of the key answered, with the wallet as it is now, if the key is the last one redeemed.
+Json RedeemedBefore(Call& call) {
+    const Json* const last = call.Caller().State(kState).Find("redeemed");
+    if (!last || last->At("key") != Json(call.Param(0))) return nullptr;
+    Json answer = *last;
+    answer.Set("balance", call.Caller().Wallet().ToJson());
+    answer.Set("millisToSeeNext", WaitLeft(call));
+    return answer;
+}
+
 Response Redeem(Call& call) {
     const Player player = call.Caller();
     Json& state = player.State(kState);
     const Json* const key = state.Find("key");
-    if (!key || *key != Json(call.Param(0))) throw ApiError(kUnknownKey);
+    // A key is given for one showing only, so the last one redeemed that is asked for again is a repeat.
+    if (!key || *key != Json(call.Param(0))) throw ApiError(kUnknownKey, RedeemedBefore(call));
 
     const std::int64_t wait = WaitAfterAnAd(call.server);
     state.Set("key", nullptr);
     state.Set("nextAt", platform::ToUnixMilliseconds(call.server.Now()) + wait);
     const std::int64_t prize = PrizeOf(player);
-    return Json::Object{{"key", call.Param(0)},
-                        {"userId", player.Id()},
-                        {"prize", prize},
-                        {"balance", player.Earn({.credits = prize}).ToJson()},
-                        {"millisToSeeNext", wait}};
+    Json answer = Json::Object{{"key", call.Param(0)},
+                               {"userId", player.Id()},
+                               {"prize", prize},
+                               {"balance", player.Earn({.credits = prize}).ToJson()},
+                               {"millisToSeeNext", wait}};
+    state.Set("redeemed", answer);
+    return answer;
 }
 
 const Feature kAds([](Routes& routes) {

@@ -49,6 +49,9 @@ struct RedeemAdResponseDto : RestResponseDto {
     }
 };
 
+/// The key is not the one on show: an earlier copy of the redeem may have used it.
+constexpr std::string_view kUnknownKey[] = {"ADS-0002"};
+
 }  // namespace
 
 void GetAdMobConfigInteractor::Interact(const RestRequestVo& request) {
@@ -70,9 +73,10 @@ void OpenAdInteractor::Interact(const OpenAdRequestVo& request) {
 }
 
 void RedeemAdInteractor::Interact(const RestRequestVo& request) {
-    Send<RedeemAdResponseDto>(request, [](const auto& dto) {
-        return RedeemAdResponseVo{dto.prize, Required(dto.balance), dto.millisToSeeNext};
-    });
+    Send<RedeemAdResponseDto>(
+        request,
+        [](const auto& dto) { return RedeemAdResponseVo{dto.prize, Required(dto.balance), dto.millisToSeeNext}; },
+        {.alreadyDone = kUnknownKey});
 }
 
 void InitAdMobService::DoSend(const std::string& appId) {

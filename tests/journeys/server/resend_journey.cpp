@@ -118,11 +118,30 @@ void WatchThemLand(Journey& player) {
     player.UntilGone("TicketsCollect", 5);
 }
 
+// A player of the level that ads need, with the four-hour bonus an hour away, which would take the ad's place.
+void OfferAnAd(Journey& player) {
+    player.Server().Control("level 2");
+    player.Server().Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})",
+                                        platform::ToUnixMilliseconds(player.Server().Now() + std::chrono::hours(1))));
+    player.Quit();
+    player.UntilReady("WatchAd");
+}
+
+void WatchTheAd(Journey& player) {
+    player.Tap("WatchAd");
+    player.TapWhenReady("FinishVideo");
+}
+
+void CollectTheAdsPrize(Journey& player) {
+    TapWhenSettled(player, "AdMobPrizePopup/Collect", 0.5, "AdMobPrizePopup");
+}
+
 const Road kRoads[] = {
     {"a purchase", "AndroidPurchaseRequest", OpenShop, Pay, CollectTheMegapack, 900'000, 40, "GamificationBar/Credits"},
     {"the four-hour bonus", "Bono4HObtain", OpenTheShaker, Shake, SaveThePrize, 4000, 0, "GamificationBar/Credits"},
     {"a gift", "RedeemGift", OpenTheGifts, OpenTheFirstGift, AcceptTheGift, 2000, 0, "Slot2"},
     {"a daily bonus shot", "DailyBonusAccumPlay", OpenTheDailyBonus, ShootAStockedShot, PlayOn, 1000, 0, "StockShot"},
+    {"an ad's prize", "RedeemAd", OfferAnAd, WatchTheAd, CollectTheAdsPrize, 2500, 0, "GamificationBar/Credits"},
     {"the shop's free tickets", "ShopBonusRedeem", ShowTheFreeTickets, TakeTheFreeTickets, WatchThemLand, 0, 20,
      "MegapackBar/Close"},
 };
