@@ -161,6 +161,9 @@ class ResendJourney : public Journey, public testing::WithParamInterface<std::tu
 protected:
     IUserModel& User() { return Get<IUserModel>(); }
     Long ServerCredits() { return Server().CurrentPlayer()->Wallet().credits; }
+    /// The most credits that the bar has been told of.
+    Long most = 0;
+
     int Told(std::string_view event) {
         return static_cast<int>(std::ranges::count_if(
             Analytics().Calls(), [&](const Json& call) { return call.Dump().find(event) != std::string::npos; }));
@@ -174,8 +177,7 @@ TEST_P(ResendJourney, EndsAtTheServersBalanceWithWhatItGrantedShown) {
     ReachLobby();
     road.open(*this);
     Server().ClearRequests();
-    Long most = 0;
-    AfterEachFrame([&] { most = std::max(most, User().Credits()); });
+    AfterEachFrame([this] { most = std::max(most, User().Credits()); });
 
     Control(fmt::format("fail {} times 1 {}", road.target, kFaults[fault].fault));
     road.send(*this);
