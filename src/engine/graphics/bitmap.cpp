@@ -139,7 +139,8 @@ void CountPngRow(png_structp png, png_row_infop /*row*/, png_bytep /*pixels*/) {
 
 /// Counts into the source the rows that the picture stores: those of each pass, each of a byte for its filter and the
 /// pixels that the pass holds. Compressed, they take no more than zlib's own bound for them, whatever settings it was
-/// given, and a flush after each row: a picture whose IDAT chunks hold more is refused before any of it is inflated.
+/// given, and a flush after each row, as an encoder that writes rows as they are made may do: a picture whose IDAT
+/// chunks hold more is refused before any of it is inflated.
 bool HoldsNoMoreThanItsRows(const PngReader& reader, PngSource& source, std::uint64_t compressed) {
     const std::uint32_t width = png_get_image_width(reader.png, reader.info);
     const std::uint32_t height = png_get_image_height(reader.png, reader.info);
@@ -154,8 +155,9 @@ bool HoldsNoMoreThanItsRows(const PngReader& reader, PngSource& source, std::uin
         raw += rows * (1 + (columns * pixelBits + 7) / 8);
         source.rowsLeft += rows;
     }
-    // Deflate's stored blocks and fixed codes, its block headers, and zlib's own head and tail.
-    constexpr std::uint64_t kFlushBytes = 6;
+    // Deflate's stored blocks and fixed codes, its block headers, and zlib's own head and tail. A row that a flush
+    // ends may take a stored block of its own, and the flush then adds an empty one: five bytes each.
+    constexpr std::uint64_t kFlushBytes = 10;
     const std::uint64_t most = raw + (raw + 7) / 8 + (raw + 63) / 64 + 11 + kFlushBytes * source.rowsLeft;
     return compressed <= most;
 }

@@ -236,6 +236,59 @@ std::string ZerosPng(int width, int height, int mebibytes) {
     return RgbaPng(width, height, rows + Bytes({0x03, 0x00}) + BigEndian(sums << 16 | 1));
 }
 
+/// The rows of a PNG in RGBA of that many pixels, of noise that does not compress: each a zero byte for its filter,
+/// and then its pixels.
+std::string NoiseRows(int width, int height) {
+    std::string rows;
+    std::uint32_t noise = 1;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0';
+        for (int i = 0; i < width * 4; ++i) rows += static_cast<char>((noise = noise * 1103515245 + 12345) >> 24);
+    }
+    return rows;
+}
+
+/// Those rows in a zlib stream at that level, flushed after each row when its bytes are given, as encoders that write
+/// a picture as it is made do; and then that many zero bytes more.
+std::string Deflated(std::string_view rows, int level, std::size_t rowBytes = 0, std::size_t zeros = 0) {
+    z_stream packer{};
+    deflateInit(&packer, level);
+    // Each flush adds a few bytes to the bound, as each row may end a block of its own.
+    const std::size_t flushes = rowBytes != 0 ? rows.size() / rowBytes : 0;
+    std::string stream(deflateBound(&packer, rows.size() + zeros) + 16 * (flushes + 1), '\0');
+    packer.next_out = reinterpret_cast<Bytef*>(stream.data());
+    packer.avail_out = static_cast<uInt>(stream.size());
+    const auto pack = [&](std::string_view bytes, int flush) {
+        packer.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        packer.avail_in = static_cast<uInt>(bytes.size());
+        deflate(&packer, flush);
+    };
+    for (std::size_t at = 0; at < rows.size(); at += rowBytes != 0 ? rowBytes : rows.size()) {
+        pack(rows.substr(at, rowBytes != 0 ? rowBytes : rows.size()), rowBytes != 0 ? Z_SYNC_FLUSH : Z_NO_FLUSH);
+    }
+    const std::string tail(zeros, '\0');
+    pack(tail, Z_FINISH);
+    stream.resize(packer.total_out);
+    deflateEnd(&packer);
+    return stream;
+}
+
+/// A PNG in RGBA of that size that holds those chunks after its header.
+std::string PngOf(int width, int height, const std::string& chunks) {
+    const std::string header = BigEndian(width) + BigEndian(height) + Bytes({8, 6, 0, 0, 0});
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + chunks + PngChunk("IEND", "");
+}
+
+/// The stream in IDAT chunks of that many bytes, and an empty one after each when asked.
+std::string IdatChunks(std::string_view stream, std::size_t bytes, bool emptyBetween = false) {
+    std::string chunks;
+    for (std::size_t at = 0; at < stream.size(); at += bytes) {
+        chunks += PngChunk("IDAT", stream.substr(at, bytes));
+        if (emptyBetween) chunks += PngChunk("IDAT", "");
+    }
+    return chunks;
+}
+
 /// A zlib stream of `count` copies of a letter: the letter, then copies of it 258 at a time, in the fixed codes.
 std::string Repeated(char letter, int count) {
     std::string bytes = Bytes({0x78, 0x01});
@@ -362,6 +415,44 @@ TEST(BitmapTest, APictureCostsAboutWhatItsPixelsCost) {
         const double pixels = bitmap ? static_cast<double>(bitmap->pixels.size() * sizeof(Pixel)) / (1 << 20) : 0;
         EXPECT_LT(MegabytesIn("VmHWM:") - before - pixels, 16) << name << ": megabytes";
         EXPECT_EQ(bitmap.has_value(), decodes) << name;
+    }
+}
+
+TEST(BitmapTest, APngIsReadToItsLastRowHoweverItsRowsAreStoredAndNoFurther) {
+    constexpr int kSide = 64;
+    const std::string rows = NoiseRows(kSide, kSide);
+    // A mebibyte of zeros after the rows, which the decoder never inflates, and in the chunk where they end.
+    const std::string tailed = Deflated(rows, 6, 0, 1 << 20);
+    const std::string head = PngChunk("IDAT", tailed.substr(0, rows.size() / 2));
+    std::string damaged = PngChunk("IDAT", tailed.substr(rows.size() / 2));
+    damaged.back() ^= 1;
+    const std::string narrow = NoiseRows(1, 100);
+    const std::string tall = NoiseRows(3, 3000);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const std::string* pixels;
+    } cases[] = {
+        {"in chunks of 7 bytes, its rows ending inside one", PngOf(kSide, kSide, IdatChunks(tailed, 7)), &rows},
+        {"with an empty chunk after each", PngOf(kSide, kSide, IdatChunks(tailed, 1000, true)), &rows},
+        {"the chunk where its rows end damaged", PngOf(kSide, kSide, head + damaged), nullptr},
+        {"with a chunk after its end",
+         PngOf(kSide, kSide, IdatChunks(tailed, 1000)) + IdatChunks(Deflated("", 9, 0, 16 << 20), 1 << 20), &rows},
+        // As a picture written as it is made comes when its rows are stored, or compressed, one block a row.
+        {"stored, flushed after every row", PngOf(1, 100, IdatChunks(Deflated(narrow, 0, 5), 8192)), &narrow},
+        {"stored, flushed after every row, 3 x 3000", PngOf(3, 3000, IdatChunks(Deflated(tall, 0, 13), 8192)), &tall},
+        {"compressed, flushed after every row", PngOf(3, 3000, IdatChunks(Deflated(tall, 9, 13), 8192)), &tall},
+    };
+    for (const auto& [name, bytes, pixels] : cases) {
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+        EXPECT_EQ(bitmap.has_value(), pixels != nullptr) << name;
+        if (!bitmap || pixels == nullptr) continue;
+        std::string decoded;
+        for (int y = 0; y < bitmap->height; ++y) {
+            decoded += '\0';
+            decoded.append(reinterpret_cast<const char*>(&bitmap->At(0, y)), bitmap->width * sizeof(Pixel));
+        }
+        EXPECT_EQ(decoded, *pixels) << name;
     }
 }
 
