@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <latch>
 #include <random>
 
 #include "engine/graphics/bitmap.h"
@@ -386,6 +387,59 @@ TEST_F(ImageTest, ACallWhileAPictureIsOnItsWayIsStoppedAndTheFirstEndsAlone) {
     call("third", "other.png");
     Run(1);
     EXPECT_THAT(heard, ElementsAre(testing::_, testing::_, "third: 6"));
+}
+
+// While a picture is decoded it is still on its way: a call meanwhile is stopped and the picture goes to its own
+// caller; one whose user is gone meanwhile is neither answered nor kept, and one still decoding as the engine goes
+// away is waited for.
+TEST_F(ImageTest, APictureThatIsBeingDecodedGoesOnlyToItsCallerWhileItIsThere) {
+    awaitBackground = false;
+    Texts heard;
+    const auto call = [&](DownloadImageInteractor& interactor, const std::string& who, const std::string& hash) {
+        interactor.Call(
+            this, {"http://files.test/resources/banner.large.png", hash},
+            [&heard, who](const DownloadImageResponseVo& picture) {
+                heard.push_back(fmt::format("{}: {}", who, picture.texture->Size().x));
+            },
+            [&heard, who] { heard.push_back(who + " failed"); }, [&heard, who] { heard.push_back(who + " stopped"); });
+    };
+    // The picture comes a second after it is asked for, once the cache has been looked at, and the worker decodes it
+    // only once the latch is opened.
+    const auto decodingHeld = [&](const std::function<void()>& ask) {
+        server.Control("fail /resources times 1 delay 1");
+        const std::size_t sent = Sent("/resources");
+        ask();
+        RunUntil([&] { return Sent("/resources") > sent; });
+        const auto held = std::make_shared<std::latch>(1);
+        Get<Background>().Post([held] { held->wait(); });
+        Run(2);
+        return held;
+    };
+
+    auto held = decodingHeld([&] { call(*images, "first", "v1"); });
+    call(*images, "second", "v2");
+    held->count_down();
+    RunUntil([&] { return heard.size() == 2; });
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("second stopped", "first: 4"));
+
+    auto gone = container.Create<DownloadImageInteractor>();
+    held = decodingHeld([&] { call(*gone, "gone", "v3"); });
+    // Freed at the end of the frame.
+    gone.reset();
+    Step();
+    held->count_down();
+    Get<Background>().Finish();
+    Run(1);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(FilesIn(folders.cache), ElementsAre("banner/v1"));
+    EXPECT_EQ(Sent("/resources"), 2);
+
+    // Left decoding as the engine goes at the end of the test.
+    ReplaceFile(root / "resources/banner.large.png", Bitmap(4096, 2048).EncodePng());
+    call(*images, "last", "v4");
+    RunUntil([&] { return Sent("/resources") == 3; });
+    Step(3);
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(ImageTest, AFailureIsReportedAndLeavesNoCacheFile) {
