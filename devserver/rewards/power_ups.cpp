@@ -60,15 +60,29 @@ Response Inventory(Call& call) {
     return Json::Object{{"powerUps", items}, {"code", 0}};
 }
 
+/// The same power-up was activated a moment ago: the request is asked for again, whose answer may have been lost on the
+/// way. A client sends a request again for 20 s at most.
+bool IsARepeat(Call& call, std::int64_t rarity) {
+    constexpr Milliseconds kRepeats = 1min;
+    const Json& active = call.Caller().State("activePowerUp");
+    return active.Find("activatedAt") && NowOf(call.server) - Count(active, "activatedAt") <= kRepeats.count() &&
+           active.At("type") == call.Body().At("type") && Count(active, "rarity") == rarity;
+}
+
 Response Activate(Call& call) {
     const Player player = call.Caller();
     const Json& body = call.Body();
+    const std::int64_t rarity = std::stoi(body.At("rarity").AsString());
+    if (IsARepeat(call, rarity))
+        throw ApiError("USR-0013", Json::Object{{"powerUp", ActivePowerUp(call.server, player)}});
     Add(player.State("powerUps"), OwnedKey(player, body), -1);
     if (!ActivePowerUp(call.server, player).IsNull() && !body.At("force").AsBool()) throw ApiError("USR-0013");
 
-    const std::int64_t rarity = std::stoi(body.At("rarity").AsString());
-    player.State("activePowerUp") = Json::Object{
-        {"type", body.At("type")}, {"rarity", rarity}, {"endsAt", NowOf(call.server) + kDurations[rarity - 1].count()}};
+    const std::int64_t now = NowOf(call.server);
+    player.State("activePowerUp") = Json::Object{{"type", body.At("type")},
+                                                 {"rarity", rarity},
+                                                 {"endsAt", now + kDurations[rarity - 1].count()},
+                                                 {"activatedAt", now}};
     return Json::Object{{"powerUp", ActivePowerUp(call.server, player)}};
 }
 

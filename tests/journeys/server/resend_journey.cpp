@@ -136,12 +136,30 @@ void CollectTheAdsPrize(Journey& player) {
     TapWhenSettled(player, "AdMobPrizePopup/Collect", 0.5, "AdMobPrizePopup");
 }
 
+void ChooseAPowerUp(Journey& player) {
+    player.Server().Control("power-up xp 1");
+    player.TapWhenReady("InventoryButton");
+    player.TapWhenReady("Double XP");
+    player.UntilReady("USE NOW");
+}
+
+void UseIt(Journey& player) {
+    player.Tap("USE NOW");
+}
+
+void SeeItActivated(Journey& player) {
+    player.Until("ACTIVATED!", 40);
+    player.UntilGone("ACTIVATED!", 10);
+}
+
 const Road kRoads[] = {
     {"a purchase", "AndroidPurchaseRequest", OpenShop, Pay, CollectTheMegapack, 900'000, 40, "GamificationBar/Credits"},
     {"the four-hour bonus", "Bono4HObtain", OpenTheShaker, Shake, SaveThePrize, 4000, 0, "GamificationBar/Credits"},
     {"a gift", "RedeemGift", OpenTheGifts, OpenTheFirstGift, AcceptTheGift, 2000, 0, "Slot2"},
     {"a daily bonus shot", "DailyBonusAccumPlay", OpenTheDailyBonus, ShootAStockedShot, PlayOn, 1000, 0, "StockShot"},
     {"an ad's prize", "RedeemAd", OfferAnAd, WatchTheAd, CollectTheAdsPrize, 2500, 0, "GamificationBar/Credits"},
+    {"a power-up's activation", "ActivatePowerUp", ChooseAPowerUp, UseIt, SeeItActivated, 0, 0,
+     "GamificationBar/Credits"},
     {"the shop's free tickets", "ShopBonusRedeem", ShowTheFreeTickets, TakeTheFreeTickets, WatchThemLand, 0, 20,
      "MegapackBar/Close"},
 };

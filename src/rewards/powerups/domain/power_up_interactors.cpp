@@ -52,6 +52,9 @@ struct SavePowerUpRequestDto : RestRequestDto {
     void Describe(JsonFields& fields) { fields("powerUp", powerUp); }
 };
 
+/// One is active already, or the inventory has none left: an earlier copy of the activation may have done it.
+constexpr std::string_view kTakenOrActive[] = {"USR-0013", "USR-0014"};
+
 }  // namespace
 
 void GetPowerUpsInventoryInteractor::Interact(const RestRequestVo& request) {
@@ -68,9 +71,8 @@ void ActivatePowerUpInteractor::Interact(const ActivatePowerUpRequestVo& request
         [](const ActivatePowerUpRequestVo& vo) {
             return ActivatePowerUpRequestDto{.item = vo.item, .force = vo.force};
         },
-        [this](const ActivatePowerUpResponseDto& dto) {
-            return MapPowerUp(Required(dto.powerUp), _clock->RealTime());
-        });
+        [this](const ActivatePowerUpResponseDto& dto) { return MapPowerUp(Required(dto.powerUp), _clock->RealTime()); },
+        {.alreadyDone = kTakenOrActive});
 }
 
 // A change of scene does not abort a save, which the player may well have pressed just before leaving; a new login or
