@@ -213,7 +213,8 @@ struct SlotsLoginResponseDto : SlotMachineResponseDto {
 };
 
 struct SlotsSpinResponseDto : RestResponseDto, SpinResultDto {
-    Long balance = 0;
+    /// Absent is no balance of 0.
+    std::optional<Long> balance;
     bool hasRespin = false;
     std::string nextBonus;
     std::optional<AdditionalBonusInfoPoco> additionalBonusInfo;

@@ -92,7 +92,8 @@ SlotsSpinResponseVo MapSpin(const SlotsSpinResponseDto& dto, GameResponseVo sess
     Required(dto.linePrizes);
     Required(dto.scatterPrizes);
 
-    SlotsSpinResponseVo spin{std::move(session), MapSpinResult(dto, game), dto.balance, dto.nextBonus};
+    // Nothing reads a free spin's own.
+    SlotsSpinResponseVo spin{std::move(session), MapSpinResult(dto, game), dto.balance.value_or(0), dto.nextBonus};
     spin.freePowerupSpins = dto.freeSpins;
     spin.bonus = {dto.hasBonus, dto.hasRespin, dto.freeSpins};
     if (dto.additionalBonusInfo) {
@@ -105,6 +106,8 @@ SlotsSpinResponseVo MapSpin(const SlotsSpinResponseDto& dto, GameResponseVo sess
 
 SlotsSpinResponseVo MapBaseSpin(const SlotsSpinResponseDto& dto, const Configuration& game) {
     Required(dto.gamificationData);
+    // The credits that the bar shows until the win has been counted are taken from it.
+    Required(dto.balance);
     return MapSpin(dto, dto.GameHeaders(), game);
 }
 
