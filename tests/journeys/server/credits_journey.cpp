@@ -1,0 +1,294 @@
+#include "games/slots/presentation/slots_models.h"
+#include "games/videobingo/round/presentation/round_models.h"
+#include "server/rest/rest_service_manager.h"
+#include "server/session/user_model.h"
+#include "tests/journeys/journey.h"
+
+namespace plexo::test {
+namespace {
+
+using games::slots::GameStates;
+using games::slots::ISlotsGameStateModel;
+using games::videobingo::IVideoBingoGameModel;
+using games::videobingo::RoundState;
+
+struct CreditsJourney;
+
+/// A request whose answers set the credits, and the player's way through it.
+struct Road {
+    const char* name;
+    /// The endpoint of the request.
+    const char* target;
+    /// The member of its answer that gives the credits.
+    const char* balance;
+    /// From the start up to the moment of the request, which `Troubled` sends, and on until its answers have been
+    /// shown.
+    void (CreditsJourney::*play)();
+    /// Back at rest: the game and its windows wait for the player.
+    bool (CreditsJourney::*rests)();
+};
+
+/// The troubles that the development server makes for a request.
+struct Trouble {
+    const char* name;
+    /// What follows the endpoint after "fail"; a blank stands for the member that gives the credits.
+    const char* fault;
+};
+
+constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
+constexpr Trouble kFirstCopyLost{"FirstCopyLost", "times 1 silence"};
+constexpr Trouble kLostAfterItRan{"LostAfterItRan", "times 1 drop handled"};
+constexpr Trouble kWithoutBalance{"WithoutBalance", "omit "};
+
+struct Row {
+    const Road* road;
+    const Trouble* trouble;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.road->name << " " << row.trouble->name;
+}
+
+/// The credits on the bar against the server's, whatever befalls a request that sets them.
+struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
+    static constexpr char kBar[] = "GamificationBar/Credits";
+
+    // The frames that quitting plays must not read a fixture that has gone.
+    ~CreditsJourney() override { AfterEachFrame({}); }
+
+    /// The trouble is set on the request, and `send` makes it.
+    void Troubled(const std::function<void()>& send) {
+        const Row& row = GetParam();
+        std::string fault = row.trouble->fault;
+        if (fault.ends_with(' ')) fault += row.road->balance;
+        Control(fmt::format("fail {} {}", row.road->target, fault));
+        send();
+        Until([&] { return !Requests(row.road->target).empty(); }, "the request");
+    }
+
+    bool PopupOpen() { return Get<app::ISystemPopupModel>().SystemPopupOpen(); }
+
+    /// Plays on while the game does, and stops at a popup over it.
+    void UntilEither(const std::function<bool()>& condition, std::string_view what) {
+        Until([&] { return PopupOpen() || condition(); }, what, kPatience);
+    }
+
+    std::optional<Long> Shown() {
+        if (!Sees(kBar)) return std::nullopt;
+        std::string shown = TextOf(kBar);
+        std::erase(shown, ',');
+        if (shown.empty()) return std::nullopt;
+        return std::stoll(shown);
+    }
+    Long ServerCredits() { return Server().CurrentPlayer()->Wallet().credits; }
+
+    // A slot room.
+    GameStates SlotState() { return Get<ISlotsGameStateModel>().State(); }
+    bool SlotRests() { return SlotState() == GameStates::Idle && CanTap("PlayButton"); }
+
+    void Spin() {
+        EnterTitle(SceneName::Quelmora);
+        Control("next slots win");
+        Troubled([&] { TapWhenReady("PlayButton"); });
+    }
+
+    void PlayFreeGames() {
+        EnterTitle(SceneName::Quelmora);
+        Control("next slots bonus");
+        TapWhenReady("PlayButton");
+        Until([&] { return SlotState() == GameStates::Spinning; }, "the spin");
+        Troubled([] {});
+    }
+
+    // A bingo room.
+    RoundState Round() { return Get<IVideoBingoGameModel>().State(); }
+    bool BingoRests() { return Round() == RoundState::Idle && CanTap("MainButton"); }
+
+    void PlayBingo() {
+        EnterTitle(SceneName::Quorrin);
+        Control("next offer none");
+        Control("next bingo Line");
+        Troubled([&] { TapWhenReady("MainButton"); });
+    }
+
+    /// One ball bought, and the round ended.
+    void BuyABall() {
+        EnterTitle(SceneName::Quorrin);
+        Control("next offer priced");
+        Control("next bingo near");
+        TapWhenReady("MainButton");
+        Until([&] { return Round() == RoundState::ExtraBallIdle; }, "the offer");
+        Wait(0.6);
+        Control("next ball miss");
+        Troubled([&] { Tap("MainButton"); });
+        UntilEither([&] { return Round() != RoundState::ExtraBallIdle; }, "the purchase");
+        UntilEither([&] { return Round() == RoundState::ExtraBallIdle || Round() == RoundState::Idle; }, "an offer");
+        if (!PopupOpen() && Round() == RoundState::ExtraBallIdle) TapWhenReady("END");
+    }
+
+    void PickInTheBonus() {
+        EnterTitle(SceneName::Quorrin);
+        Control("next bonus [5, 0]");
+        Control("next bingo Bonus");
+        TapWhenReady("MainButton");
+        UntilReady("Item0/Touch", kPatience);
+        Troubled([&] { Tap("Item0/Touch"); });
+        UntilEither([&] { return CanTap("Item1/Touch"); }, "the next pick");
+        if (!PopupOpen()) Tap("Item1/Touch");
+    }
+
+    // The lobby.
+    bool LobbyRests() {
+        return Get<IScenesManager>().GetCurrentScene() == SceneName::SlotsWorld && CanTap(kBar) &&
+               !Get<IUiBlockerModel>().IsEnabled();
+    }
+
+    void CatchTheMascot() {
+        ReachLobby();
+        Control("moffi 500");
+        Until("Moffi/Catcher");
+        Wait(1.5);
+        Troubled([&] { TapWhenReady("Moffi/Catcher"); });
+        Until("You caught Moffi!");
+        UntilGone("MoffiPrize");
+    }
+
+    void BuyAPack() {
+        ReachLobby();
+        TapWhenReady(kBar);
+        UntilReady("CreditsTab");
+        UntilGone("ShopWindow/Spinner");
+        Wait(0.7);
+        Tap("CreditsTab");
+        Wait(0.7);
+        Tap("Pack2/Buy");
+        UntilReady("Pay");
+        Troubled([&] { Tap("Pay"); });
+        UntilEither([&] { return CanTap("ShopCreditPopUp/Collect"); }, "the collect");
+        if (!PopupOpen()) Tap("ShopCreditPopUp/Collect");
+        UntilGone("ShopCreditPopUp");
+    }
+
+    void ShootTheDailyBonus() {
+        ReachLobby();
+        Control(R"(state dailyBonus {"nextPlayAt": 0})");
+        Tap("SettingsButton");
+        TapWhenReady("DailyBonus");
+        Control("next pinora E");
+        TapWhenReady("FreeShot");
+        TapWhenReady("Shooter");
+        UntilReady("DailyBonusResult/Collect", kPatience);
+        Wait(1.5);
+        Troubled([&] { Tap("DailyBonusResult/Collect"); });
+        UntilGone("DailyBonus", 30);
+    }
+
+    void CollectTheFourHourBonus() {
+        ReachLobby();
+        Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
+        Tap("DiscoBall");
+        UntilReady("Bono4hShaker/Collect");
+        Troubled([&] { Tap("Bono4hShaker/Collect"); });
+        UntilEither([&] { return CanTap("Prize/Save"); }, "the prize");
+        if (PopupOpen()) return;
+        Wait(1);
+        Tap("Prize/Save");
+        UntilGone("Bono4h");
+    }
+
+    void OpenAGift() {
+        ReachLobby();
+        TapWhenReady("GiftsButton");
+        UntilReady("GiftsHelp");
+        Wait(0.5);
+        Control(R"(next gift {"credits": 2000})");
+        Troubled([&] { Tap("Slot3"); });
+        UntilEither([&] { return CanTap("Accept"); }, "the gift");
+        if (PopupOpen()) return;
+        Wait(0.7);
+        Tap("Accept");
+        UntilGone("GiftContentPopup");
+        TapWhenReady("Close");
+    }
+};
+
+constexpr Road kSpin{"Spin", "SpinRequest", "Balance", &CreditsJourney::Spin, &CreditsJourney::SlotRests};
+constexpr Road kFreeGames{"FreeGames", "BonusRequest", "balance", &CreditsJourney::PlayFreeGames,
+                          &CreditsJourney::SlotRests};
+constexpr Road kBingo{"Bingo", "vb/game/PlayRequest", "balance", &CreditsJourney::PlayBingo,
+                      &CreditsJourney::BingoRests};
+constexpr Road kExtraBall{"ExtraBall", "vb/game/ExtraBallRequest", "balance", &CreditsJourney::BuyABall,
+                          &CreditsJourney::BingoRests};
+constexpr Road kBingoBonus{"BingoBonus", "vb/game/BonusRequest", "balance", &CreditsJourney::PickInTheBonus,
+                           &CreditsJourney::BingoRests};
+constexpr Road kRedeem{"Redeem", "MoffiBonusRedeem", "balance", &CreditsJourney::CatchTheMascot,
+                       &CreditsJourney::LobbyRests};
+constexpr Road kPurchase{"Purchase", "AndroidPurchaseRequest", "balance", &CreditsJourney::BuyAPack,
+                         &CreditsJourney::LobbyRests};
+constexpr Road kDailyBonus{"DailyBonus", "DailyBonusRedeem", "balance", &CreditsJourney::ShootTheDailyBonus,
+                           &CreditsJourney::LobbyRests};
+constexpr Road kFourHourBonus{"FourHourBonus", "Bono4HObtain", "balance", &CreditsJourney::CollectTheFourHourBonus,
+                              &CreditsJourney::LobbyRests};
+constexpr Road kGift{"Gift", "RedeemGift", "balance", &CreditsJourney::OpenAGift, &CreditsJourney::LobbyRests};
+
+// Once the answers have settled, and any popup that came has led the player back to a screen that takes input, the bar
+// shows the server's balance; and on no frame did it show more than the server had ever held, or less than nothing.
+TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
+    const Row& row = GetParam();
+    struct Watch {
+        Long highest = 0;
+        Long worst = 0;
+        Long lowest = 0;
+        int frame = 0;
+        int worstFrame = 0;
+    };
+    const auto watch = std::make_shared<Watch>();
+    AfterEachFrame([this, watch] {
+        ++watch->frame;
+        if (!Server().CurrentPlayer()) return;
+        watch->highest = std::max(watch->highest, ServerCredits());
+        const std::optional<Long> shown = Shown();
+        if (shown) watch->lowest = std::min(watch->lowest, *shown);
+        if (shown && *shown - watch->highest > watch->worst) {
+            watch->worst = *shown - watch->highest;
+            watch->worstFrame = watch->frame;
+        }
+    });
+
+    (this->*row.road->play)();
+    Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the request's last copy", kPatience);
+    UntilEither([&] { return (this->*row.road->rests)(); }, "rest");
+    if (PopupOpen()) {
+        // Each leads to a restart.
+        TapWhenReady("Restart");
+        ReachLobby();
+    }
+    Wait(3);
+    AfterEachFrame({});
+
+    EXPECT_FALSE(PopupOpen()) << Tree();
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+    EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
+    EXPECT_EQ(Shown(), ServerCredits());
+    EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
+    EXPECT_EQ(watch->lowest, 0) << "below nothing";
+}
+
+// One row a request and trouble whose road differs from the others'.
+constexpr Row kRows[] = {
+    {&kSpin, &kHeldPastTheResend},       {&kSpin, &kFirstCopyLost},           {&kSpin, &kLostAfterItRan},
+    {&kSpin, &kWithoutBalance},          {&kFreeGames, &kHeldPastTheResend},  {&kFreeGames, &kLostAfterItRan},
+    {&kFreeGames, &kWithoutBalance},     {&kBingo, &kHeldPastTheResend},      {&kBingo, &kLostAfterItRan},
+    {&kBingo, &kWithoutBalance},         {&kExtraBall, &kHeldPastTheResend},  {&kExtraBall, &kLostAfterItRan},
+    {&kExtraBall, &kWithoutBalance},     {&kBingoBonus, &kHeldPastTheResend}, {&kBingoBonus, &kLostAfterItRan},
+    {&kBingoBonus, &kWithoutBalance},    {&kRedeem, &kFirstCopyLost},         {&kPurchase, &kFirstCopyLost},
+    {&kDailyBonus, &kHeldPastTheResend}, {&kDailyBonus, &kLostAfterItRan},    {&kFourHourBonus, &kFirstCopyLost},
+    {&kGift, &kWithoutBalance},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, CreditsJourney, testing::ValuesIn(kRows), [](const auto& info) {
+    return fmt::format("{}{}", info.param.road->name, info.param.trouble->name);
+});
+
+}  // namespace
+}  // namespace plexo::test
