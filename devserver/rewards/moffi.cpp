@@ -10,6 +10,8 @@ constexpr std::int64_t kMillisToCatch = 60'000;
 /// For a mascot that appeared at the last moment.
 constexpr std::int64_t kMillisOfGrace = 30'000;
 constexpr std::int64_t kPrizePerLevel = 500;
+/// A client sends a request again for 20 s at most.
+constexpr std::int64_t kMillisOfRepeats = 60'000;
 
 std::int64_t Number(const Json& state, std::string_view key) {
     const Json* const value = state.Find(key);
@@ -38,14 +40,23 @@ void OfferWhenDue(Server& server) {
         Offer(server, *player, kPrizePerLevel * LevelOf(*player).number);
 }
 
-/// An acknowledgement does not withdraw the offer, so it may overtake this request.
+Json Redeemed(const Balance& balance) {
+    return Json::Object{{"balance", balance.ToJson()}, {"messageType", "moffi"}};
+}
+
+/// An acknowledgement does not withdraw the offer, so it may overtake this request. A repeat of the redeem of a moment
+/// ago is told what that answered, with the wallet as it is now.
 Response Redeem(Call& call) {
     Json& state = call.Caller().State("moffi");
+    const std::int64_t now = platform::ToUnixMilliseconds(call.server.Now());
     const std::int64_t prize = Number(state, "prize");
-    const std::int64_t age = platform::ToUnixMilliseconds(call.server.Now()) - Number(state, "offeredAt");
-    if (prize <= 0 || age > kMillisToCatch + kMillisOfGrace) throw ApiError("ERR-0003");
+    if (prize <= 0 || now - Number(state, "offeredAt") > kMillisToCatch + kMillisOfGrace) {
+        const bool isRepeat = state.Find("redeemedAt") && now - Number(state, "redeemedAt") <= kMillisOfRepeats;
+        throw ApiError("ERR-0003", isRepeat ? Redeemed(call.Caller().Wallet()) : Json());
+    }
     state.Set("prize", 0);
-    return Json::Object{{"balance", call.Caller().Earn({.credits = prize}).ToJson()}, {"messageType", "moffi"}};
+    state.Set("redeemedAt", now);
+    return Redeemed(call.Caller().Earn({.credits = prize}));
 }
 
 Json OfferNow(Server& server, Arguments& arguments) {

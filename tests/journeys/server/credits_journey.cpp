@@ -275,16 +275,34 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
 }
 
 // One row a request and trouble whose road differs from the others'.
+// clang-format off
 constexpr Row kRows[] = {
-    {&kSpin, &kHeldPastTheResend},       {&kSpin, &kFirstCopyLost},           {&kSpin, &kLostAfterItRan},
-    {&kSpin, &kWithoutBalance},          {&kFreeGames, &kHeldPastTheResend},  {&kFreeGames, &kLostAfterItRan},
-    {&kFreeGames, &kWithoutBalance},     {&kBingo, &kHeldPastTheResend},      {&kBingo, &kLostAfterItRan},
-    {&kBingo, &kWithoutBalance},         {&kExtraBall, &kHeldPastTheResend},  {&kExtraBall, &kLostAfterItRan},
-    {&kExtraBall, &kWithoutBalance},     {&kBingoBonus, &kHeldPastTheResend}, {&kBingoBonus, &kLostAfterItRan},
-    {&kBingoBonus, &kWithoutBalance},    {&kRedeem, &kFirstCopyLost},         {&kPurchase, &kFirstCopyLost},
-    {&kDailyBonus, &kHeldPastTheResend}, {&kDailyBonus, &kLostAfterItRan},    {&kFourHourBonus, &kFirstCopyLost},
+    {&kSpin, &kHeldPastTheResend},
+    {&kSpin, &kFirstCopyLost},
+    {&kSpin, &kLostAfterItRan},
+    {&kSpin, &kWithoutBalance},
+    {&kFreeGames, &kHeldPastTheResend},
+    {&kFreeGames, &kLostAfterItRan},
+    {&kFreeGames, &kWithoutBalance},
+    {&kBingo, &kHeldPastTheResend},
+    {&kBingo, &kLostAfterItRan},
+    {&kBingo, &kWithoutBalance},
+    {&kExtraBall, &kHeldPastTheResend},
+    {&kExtraBall, &kLostAfterItRan},
+    {&kExtraBall, &kWithoutBalance},
+    {&kBingoBonus, &kHeldPastTheResend},
+    {&kBingoBonus, &kLostAfterItRan},
+    {&kBingoBonus, &kWithoutBalance},
+    {&kRedeem, &kHeldPastTheResend},
+    {&kRedeem, &kFirstCopyLost},
+    {&kRedeem, &kLostAfterItRan},
+    {&kPurchase, &kFirstCopyLost},
+    {&kDailyBonus, &kHeldPastTheResend},
+    {&kDailyBonus, &kLostAfterItRan},
+    {&kFourHourBonus, &kFirstCopyLost},
     {&kGift, &kWithoutBalance},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Roads, CreditsJourney, testing::ValuesIn(kRows), [](const auto& info) {
     return fmt::format("{}{}", info.param.road->name, info.param.trouble->name);

@@ -72,9 +72,14 @@ class MoffiBonusSceneInstaller final : public Installer {
 };
 PLEXO_COMPONENT(MoffiBonusSceneInstaller);
 
+/// No prize is on offer: an earlier copy of the redeem may have taken it.
+constexpr std::string_view kNothingOffered[] = {"ERR-0003"};
+
 class RedeemMoffiBonusInteractor final : public RestInteractor<RestRequestVo, NothingResponseVo> {
 public:
-    void Interact(const RestRequestVo& request) override { Send<NothingRestResponseDto>(request, ToNothingVo); }
+    void Interact(const RestRequestVo& request) override {
+        Send<NothingRestResponseDto>(request, ToNothingVo, {.alreadyDone = kNothingOffered});
+    }
 };
 
 /// The animation does not wait for the server. The prize is the player's once the server has granted it, so the
