@@ -296,10 +296,16 @@ constexpr Row kRows[] = {
     {&kRedeem, &kHeldPastTheResend},
     {&kRedeem, &kFirstCopyLost},
     {&kRedeem, &kLostAfterItRan},
+    {&kPurchase, &kHeldPastTheResend},
     {&kPurchase, &kFirstCopyLost},
+    {&kPurchase, &kLostAfterItRan},
     {&kDailyBonus, &kHeldPastTheResend},
     {&kDailyBonus, &kLostAfterItRan},
+    {&kFourHourBonus, &kHeldPastTheResend},
     {&kFourHourBonus, &kFirstCopyLost},
+    {&kFourHourBonus, &kLostAfterItRan},
+    {&kGift, &kHeldPastTheResend},
+    {&kGift, &kLostAfterItRan},
     {&kGift, &kWithoutBalance},
 };
 // clang-format on
