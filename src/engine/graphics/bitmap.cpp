@@ -139,8 +139,8 @@ void CountPngRow(png_structp png, png_row_infop /*row*/, png_bytep /*pixels*/) {
 
 /// Counts into the source the rows that the picture stores: those of each pass, each of a byte for its filter and the
 /// pixels that the pass holds. Compressed, they take no more than zlib's own bound for them, whatever settings it was
-/// given, and a flush after each row, as an encoder that writes rows as they are made may do: a picture whose IDAT
-/// chunks hold more is refused before any of it is inflated.
+/// given, a flush after each row, as an encoder that writes rows as they are made may do, and one table of codes: a
+/// picture whose IDAT chunks hold more is refused before any of it is inflated.
 bool HoldsNoMoreThanItsRows(const PngReader& reader, PngSource& source, std::uint64_t compressed) {
     const std::uint32_t width = png_get_image_width(reader.png, reader.info);
     const std::uint32_t height = png_get_image_height(reader.png, reader.info);
@@ -156,9 +156,13 @@ bool HoldsNoMoreThanItsRows(const PngReader& reader, PngSource& source, std::uin
         source.rowsLeft += rows;
     }
     // Deflate's stored blocks and fixed codes, its block headers, and zlib's own head and tail. A row that a flush
-    // ends may take a stored block of its own, and the flush then adds an empty one: five bytes each.
+    // ends may take a stored block of its own, and the flush then adds an empty one: five bytes each. An encoder that
+    // gives a block codes of its own however few its bytes writes their table, of at most 19 lengths of 3 bits and
+    // 316 of 7, first.
     constexpr std::uint64_t kFlushBytes = 10;
-    const std::uint64_t most = raw + (raw + 7) / 8 + (raw + 63) / 64 + 11 + kFlushBytes * source.rowsLeft;
+    constexpr std::uint64_t kCodeTableBytes = (17 + 19 * 3 + 316 * 7 + 7) / 8;
+    const std::uint64_t most =
+        raw + (raw + 7) / 8 + (raw + 63) / 64 + 11 + kCodeTableBytes + kFlushBytes * source.rowsLeft;
     return compressed <= most;
 }
 

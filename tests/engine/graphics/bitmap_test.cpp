@@ -273,6 +273,57 @@ std::string Deflated(std::string_view rows, int level, std::size_t rowBytes = 0,
     return stream;
 }
 
+/// The bits of a zlib stream, after its head: a field goes last bit first, a code first bit first.
+class DeflateBits {
+public:
+    void Bit(unsigned value) {
+        _byte |= (value & 1) << _filled;
+        if (++_filled == 8) {
+            _bytes += static_cast<char>(_byte);
+            _byte = _filled = 0;
+        }
+    }
+    void Field(unsigned value, int length) {
+        for (int at = 0; at < length; ++at) Bit(value >> at);
+    }
+    void Code(unsigned value, int length) {
+        for (int at = length - 1; at >= 0; --at) Bit(value >> at);
+    }
+    /// With the head, and the checksum of the bytes that the stream holds.
+    std::string Close(std::uint32_t sum) {
+        while (_filled != 0) Bit(0);
+        return Bytes({0x78, 0x01}) + std::move(_bytes) + BigEndian(sum);
+    }
+
+private:
+    std::string _bytes;
+    unsigned _byte = 0;
+    int _filled = 0;
+};
+
+/// Those bytes in a zlib stream of one block that carries its own codes, as encoders that always choose them do,
+/// however few the bytes: a byte below 255 takes 8 bits, 255 and the block's end 9.
+std::string OwnCodesStream(std::string_view bytes) {
+    DeflateBits bits;
+    // The last block, of its own codes: 257 lengths and one for a distance, whose own code has 18 lengths.
+    bits.Field(1, 1);
+    bits.Field(2, 2);
+    bits.Field(0, 5);
+    bits.Field(0, 5);
+    bits.Field(14, 4);
+    // In the order that they come: 8 takes the code 0, and 1 and 9 the codes 10 and 11.
+    for (const int length : {0, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}) bits.Field(length, 3);
+    for (int symbol = 0; symbol < 257; ++symbol) symbol < 255 ? bits.Code(0, 1) : bits.Code(3, 2);
+    bits.Code(2, 2);
+    for (const char value : bytes) {
+        const auto letter = static_cast<std::uint8_t>(value);
+        letter < 255 ? bits.Code(letter, 8) : bits.Code(0x1FE, 9);
+    }
+    bits.Code(0x1FF, 9);
+    const auto* typed = reinterpret_cast<const Bytef*>(bytes.data());
+    return bits.Close(static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), typed, bytes.size())));
+}
+
 /// A PNG in RGBA of that size that holds those chunks after its header.
 std::string PngOf(int width, int height, const std::string& chunks) {
     const std::string header = BigEndian(width) + BigEndian(height) + Bytes({8, 6, 0, 0, 0});
@@ -291,33 +342,19 @@ std::string IdatChunks(std::string_view stream, std::size_t bytes, bool emptyBet
 
 /// A zlib stream of `count` copies of a letter: the letter, then copies of it 258 at a time, in the fixed codes.
 std::string Repeated(char letter, int count) {
-    std::string bytes = Bytes({0x78, 0x01});
-    unsigned byte = 0;
-    int filled = 0;
-    const auto bit = [&](unsigned value) {
-        byte |= (value & 1) << filled;
-        if (++filled == 8) {
-            bytes += static_cast<char>(byte);
-            byte = filled = 0;
-        }
-    };
-    // A code goes first bit first, anything else last bit first.
-    const auto code = [&](unsigned value, int length) {
-        for (int at = length - 1; at >= 0; --at) bit(value >> at);
-    };
-    const auto literal = [&] { code(0x30 + static_cast<unsigned>(letter), 8); };
-    bit(1);
-    bit(1);
-    bit(0);
+    DeflateBits bits;
+    const auto literal = [&] { bits.Code(0x30 + static_cast<unsigned>(letter), 8); };
+    bits.Bit(1);
+    bits.Bit(1);
+    bits.Bit(0);
     literal();
     int left = count - 1;
     for (; left >= 258; left -= 258) {
-        code(0xC5, 8);
-        code(0, 5);
+        bits.Code(0xC5, 8);
+        bits.Code(0, 5);
     }
     for (; left > 0; --left) literal();
-    code(0, 7);
-    while (filled != 0) bit(0);
+    bits.Code(0, 7);
 
     std::uint32_t sum = 1;
     std::uint32_t sums = 0;
@@ -325,7 +362,7 @@ std::string Repeated(char letter, int count) {
         sum = (sum + static_cast<std::uint8_t>(letter)) % 65521;
         sums = (sums + sum) % 65521;
     }
-    return bytes + BigEndian(sums << 16 | sum);
+    return bits.Close(sums << 16 | sum);
 }
 
 /// An 8 x 8 PNG that carries `chunks` between its header and its pixels.
@@ -428,6 +465,7 @@ TEST(BitmapTest, APngIsReadToItsLastRowHoweverItsRowsAreStoredAndNoFurther) {
     damaged.back() ^= 1;
     const std::string narrow = NoiseRows(1, 100);
     const std::string tall = NoiseRows(3, 3000);
+    const std::string single = NoiseRows(1, 1);
     const struct {
         const char* name;
         std::string bytes;
@@ -438,10 +476,12 @@ TEST(BitmapTest, APngIsReadToItsLastRowHoweverItsRowsAreStoredAndNoFurther) {
         {"the chunk where its rows end damaged", PngOf(kSide, kSide, head + damaged), nullptr},
         {"with a chunk after its end",
          PngOf(kSide, kSide, IdatChunks(tailed, 1000)) + IdatChunks(Deflated("", 9, 0, 16 << 20), 1 << 20), &rows},
-        // As a picture written as it is made comes when its rows are stored, or compressed, one block a row.
+        // As a picture written as it is made comes when its rows are stored, or compressed, one block a row; and as
+        // one of a single pixel comes from an encoder that gives every block codes of its own.
         {"stored, flushed after every row", PngOf(1, 100, IdatChunks(Deflated(narrow, 0, 5), 8192)), &narrow},
         {"stored, flushed after every row, 3 x 3000", PngOf(3, 3000, IdatChunks(Deflated(tall, 0, 13), 8192)), &tall},
         {"compressed, flushed after every row", PngOf(3, 3000, IdatChunks(Deflated(tall, 9, 13), 8192)), &tall},
+        {"as one block of its own codes", PngOf(1, 1, PngChunk("IDAT", OwnCodesStream(single))), &single},
     };
     for (const auto& [name, bytes, pixels] : cases) {
         const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
