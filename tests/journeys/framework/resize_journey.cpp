@@ -159,11 +159,18 @@ struct MarkerThroughResizes : ResizeJourneyBase {
 
     // The one place for the shape, which holds one marker whose info button can be tapped.
     void ExpectOneWholeMarkerIn(const std::string& place) {
-        const std::vector<Handle<Node>> places = Find("Machine/Trim/EventPlaces").Children();
+        const std::vector<Handle<Node>> places = Places();
         ASSERT_EQ(places.size(), 1u);
         EXPECT_EQ(places[0]->Name(), place);
         EXPECT_EQ(places[0]->Children().size(), 1u);
         EXPECT_TRUE(CanTap(place + "/EventMarker/MarkerInfo"));
+    }
+
+    /// What the row above the reels holds besides the free games' banner.
+    std::vector<Handle<Node>> Places() {
+        std::vector<Handle<Node>> places = Find("Machine/Trim/EventPlaces").Children();
+        std::erase_if(places, [](const Handle<Node>& node) { return node->Name() == "BonusBanner"; });
+        return places;
     }
 
     Long Prize(const char* colour) {
@@ -183,7 +190,7 @@ TEST_F(MarkerThroughResizes, TheEventMarkerMovesToThePlaceOfTheNewShapeAsItWas) 
         const Long red = Prize("Red");
         Execute(fmt::format("resize {}", resized));
         Wait(1);
-        EXPECT_EQ(Find("Machine/Trim/EventPlaces").Children().size(), 1);
+        EXPECT_EQ(Places().size(), 1);
         EXPECT_EQ(TextOf("MarkerSize"), size);
         EXPECT_THAT(Lit(), testing::ElementsAre(false, false, true, true));
         EXPECT_GE(Prize("Red"), red);
@@ -276,7 +283,7 @@ TEST_F(MarkerThroughResizes, AMarkerThatCannotBeMadeInTheNewPlaceStaysInTheOldOn
         Wait(1);
         EXPECT_TRUE(CanTap("Above/EventMarker/MarkerInfo"));
         EXPECT_THAT(Lit(), testing::ElementsAre(false, false, true, true));
-        EXPECT_EQ(Find("Machine/Trim/EventPlaces").Children().size(), 1);
+        EXPECT_EQ(Places().size(), 1);
     }
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Nowhere")));
 }
@@ -320,6 +327,50 @@ TEST_F(ResizeJourneyBase, ABingoRoundDrawnThroughAResizeLaysItsBallsOnTheRailsOf
         EXPECT_EQ(Find(name).Rotation(), 0) << name;
     }
 }
+
+/// Free games won in a room with an event, at a screen's shape.
+struct FreeGamesWithTheMarker : ResizeJourneyBase, testing::WithParamInterface<Size> {
+    void ExpectBothWholeAndApart() {
+        const Rect window = Find("Machine").WorldRect();
+        const Rect banner = Find("BonusBanner/Plaque").WorldRect();
+        const Rect marker = Find("EventMarker").WorldRect();
+        for (const Rect& part : {banner, marker, Find("MarkerInfo").WorldRect()}) {
+            EXPECT_TRUE(window.Contains(part.min) && window.Contains(part.max));
+        }
+        EXPECT_TRUE(banner.Intersection(marker).IsEmpty());
+        EXPECT_TRUE(CanTap("MarkerInfo"));
+    }
+};
+
+// The banner of the free games and the marker stand apart, each whole inside the window, as entered at that shape and
+// after a resize to it, and the marker's info button opens its note.
+TEST_P(FreeGamesWithTheMarker, TheBannerAndTheMarkerStandApartInsideTheWindow) {
+    Options().width = GetParam().width;
+    Options().height = GetParam().height;
+    ReachVantorelFromTheLobby(*this);
+    Control("next slots bonus");
+    TapWhenReady("PlayButton");
+    UntilReady("FreeGamesButton", 30);
+    Wait(1);
+    ASSERT_TRUE(Sees("BonusBanner"));
+    ExpectBothWholeAndApart();
+
+    for (const Size resized : {Size{1024, 768}, Size{720, 1280}, Size{1560, 720}, GetParam()}) {
+        SCOPED_TRACE(fmt::format("{}x{}", resized.width, resized.height));
+        Execute(fmt::format("resize {}x{}", resized.width, resized.height));
+        Wait(1);
+        ExpectBothWholeAndApart();
+    }
+    Tap("MarkerInfo");
+    Wait(1);
+    EXPECT_TRUE(Sees("PrizesNote"));
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FreeGamesWithTheMarker,
+                         testing::Values(Size{1280, 720}, Size{1024, 768}, Size{1080, 720}, Size{1560, 720},
+                                         Size{720, 1280}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 /// A room entered after the window was resized in another one: made for the shape the window has then.
 struct Trip {

@@ -33,8 +33,10 @@ TEST_P(ScreenJourney, ARoomMakesItsViewsFromTheTemplatesOfTheScreensShapeAndTint
     // An event's marker has a host made for the shape: beside the reels when there is room, else above them.
     const Handle<Node> places = Find("Machine").Find("Trim/EventPlaces");
     ASSERT_TRUE(places);
-    ASSERT_EQ(places->ChildCount(), 1u);
-    EXPECT_EQ(places->Child(0).Name(), aspect >= 1.77f ? "Beside" : "Above");
+    // Beside the free games' banner, which shares the row above the reels.
+    ASSERT_EQ(places->ChildCount(), 2u);
+    EXPECT_EQ(places->Child(0).Name(), "BonusBanner");
+    EXPECT_EQ(places->Child(1).Name(), aspect >= 1.77f ? "Beside" : "Above");
 
     Control("next slots feature");
     TapWhenReady("PlayButton");
