@@ -2,7 +2,6 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/scene/installer.h"
-#include "foundation/exceptions.h"
 #include "platform/device/device.h"
 
 namespace plexo::foundation {
@@ -53,17 +52,7 @@ void InstallScreenClasses(Container& container) {
     container.Bind<TabletDetector, ITabletDetector>();
 }
 
-Node& detail::MakeForScreen(Container& container, const AspectRatioConfiguration<>& configuration,
-                            const std::function<void(Node&)>& made) {
-    const Template& picked = configuration.Pick(container.Resolve<IAspectRatioGetter>().Get());
-    return Instantiate(container, picked, configuration.parent.Get(), made);
-}
-
-void detail::ThrowMissingComponent(const TypeInfo& type) {
-    throw PresentationLayerException("The template for this screen carries no " + type.Name());
-}
-
-void AspectRatioInstaller<>::InstallBindings(Container& container) {
+void AspectRatioInstaller::InstallBindings(Container& container) {
     using Made = Handle<Node>;
     const auto make = [installer = Handle<AspectRatioInstaller>(this)](Container& owner) {
         return std::make_shared<Made>(installer->Make(owner));
@@ -72,7 +61,7 @@ void AspectRatioInstaller<>::InstallBindings(Container& container) {
 }
 
 // Also on a node that is not active yet, whose components have not woken.
-Node& AspectRatioInstaller<>::Make(Container& owner) {
+Node& AspectRatioInstaller::Make(Container& owner) {
     const Template& picked = _configuration.Pick(_shapes->Get());
     _picked = picked.Name();
     _made = Instantiate(owner, picked, _configuration.parent.Get());
@@ -82,7 +71,7 @@ Node& AspectRatioInstaller<>::Make(Container& owner) {
 
 // A window's edge dragged across the screen resizes it many times, most of them within one shape, and a scene that is
 // going may still hear of a resize in its last frame. What could not be made for a shape is tried again at the next.
-void AspectRatioInstaller<>::MakeForNewShape() {
+void AspectRatioInstaller::MakeForNewShape() {
     if (IsDestroyed() || !_made) return;
     const Template& picked = _configuration.Pick(_shapes->Get());
     if (std::exchange(_picked, picked.Name()) == picked.Name()) return;
@@ -100,9 +89,7 @@ void AspectRatioInstaller<>::MakeForNewShape() {
     std::exchange(_made, made)->Destroy();
 }
 
-// Content names it without its template arguments.
-[[maybe_unused]] static const bool kAspectRatioInstallerRegistered =
-    engine::detail::RegisterComponent("AspectRatioInstaller", &engine::detail::MakeComponent<AspectRatioInstaller<>>);
+PLEXO_COMPONENT(AspectRatioInstaller);
 
 class TabletDependantView final : public Component {
 public:

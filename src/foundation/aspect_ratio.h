@@ -17,7 +17,7 @@ constexpr AspectRatioType ClassifyAspectRatio(float aspect) {
 }
 
 /// The screen's class, decided when first asked and again each time the window is resized. What was made by it keeps
-/// the class it was made for, unless it listens for the resize itself, as the plain AspectRatioInstaller does.
+/// the class it was made for, unless it listens for the resize itself, as the AspectRatioInstaller does.
 class IAspectRatioGetter {
 public:
     virtual AspectRatioType Get() const = 0;
@@ -38,8 +38,7 @@ protected:
 /// Binds the two interfaces above.
 void InstallScreenClasses(Container& container);
 
-/// A template for each class of screen, and where the chosen one goes. Given a T, each template carries one.
-template <class T = void>
+/// A template for each class of screen, and where the chosen one goes.
 struct AspectRatioConfiguration {
     Asset<Template> w3h2;
     Asset<Template> w4h3;
@@ -58,64 +57,7 @@ struct AspectRatioConfiguration {
     }
 };
 
-namespace detail {
-
-/// Makes the template for this screen through the container, under the configuration's parent, and gives it `made`
-/// to find and construct what it carries before it wakes.
-Node& MakeForScreen(Container& container, const AspectRatioConfiguration<>& configuration,
-                    const std::function<void(Node&)>& made = {});
-[[noreturn]] void ThrowMissingComponent(const TypeInfo& type);
-
-}  // namespace detail
-
-/// Makes the template for this screen as its container starts, once all that it may inject has been bound. Given a
-/// T, it also binds the T that the template carries, as itself and as each of the contracts; given a TConfig too, the
-/// T gets `Construct(shared_ptr<const TConfig>)` when the field `configuration` is set, as a view from a factory does.
-/// A feature registers a class of its own derived from it, such as
-/// `class CanalInstaller final : public AspectRatioInstaller<CanalView, CanalConfiguration, ICanal> {};`.
-template <class T = void, class TConfig = void, class... Contracts>
-class AspectRatioInstaller : public Installer {
-public:
-    void Describe(Fields& fields) override {
-        _configuration.Describe(fields);
-        if constexpr (!std::is_void_v<TConfig>) fields.Optional("configuration", _given);
-    }
-
-    void InstallBindings(Container& container) override {
-        const auto make = [templates = Untyped(), given = MakeGiven()](Container& owner,
-                                                                       const engine::detail::Publish& publish) {
-            T* component = nullptr;
-            detail::MakeForScreen(owner, templates, [&](Node& root) {
-                component = root.GetComponentInChildren<T>(true).Peek();
-                if (!component) detail::ThrowMissingComponent(kTypeOf<T>);
-                if constexpr (!std::is_void_v<TConfig>) {
-                    if (given) component->Construct(given);
-                }
-            });
-            publish(component, nullptr);
-        };
-        container.BindProvider<T, Contracts...>(make).Cached().Eager();
-    }
-
-private:
-    using Given = std::conditional_t<std::is_void_v<TConfig>, std::nullptr_t, std::shared_ptr<const TConfig>>;
-
-    AspectRatioConfiguration<> Untyped() const {
-        return {_configuration.w3h2, _configuration.w4h3, _configuration.w16h9, _configuration.parent};
-    }
-    Given MakeGiven() const {
-        if constexpr (std::is_void_v<TConfig>) {
-            return nullptr;
-        } else {
-            return _given ? std::make_shared<const TConfig>(*_given) : nullptr;
-        }
-    }
-
-    AspectRatioConfiguration<T> _configuration;
-    std::conditional_t<std::is_void_v<TConfig>, std::nullptr_t, std::optional<TConfig>> _given{};
-};
-
-/// A component of a template that the plain AspectRatioInstaller makes. When a resize makes another shape's template
+/// A component of a template that the AspectRatioInstaller makes. When a resize makes another shape's template
 /// in its place, each one that this template carries is handed the root of the template that goes, to carry on what
 /// that one held; a throw leaves the old template where it was.
 class IAspectRatioSuccessor {
@@ -127,9 +69,8 @@ protected:
 };
 
 /// Makes the template for this screen, and binds nothing. A resize to a shape that has another template makes that
-/// one in its place, as a view made at that shape has it; what it binds keeps a typed installer's template as it was.
-template <>
-class AspectRatioInstaller<> final : public Installer {
+/// one in its place, as a view made at that shape has it.
+class AspectRatioInstaller final : public Installer {
 public:
     void Describe(Fields& fields) override { _configuration.Describe(fields); }
     void InstallBindings(Container& container) override;
@@ -140,7 +81,7 @@ private:
 
     Inject<Screen> _screen;
     Inject<IAspectRatioGetter> _shapes;
-    AspectRatioConfiguration<> _configuration;
+    AspectRatioConfiguration _configuration;
     std::string _picked;
     Handle<Node> _made;
 };

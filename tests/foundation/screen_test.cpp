@@ -92,57 +92,6 @@ TEST_F(ScreenClassTest, ASmallFourByThreeScreenGetsItsTemplateAndThePhoneView) {
     }
 }
 
-/// What a typed installer looks for in its template.
-struct ChuteSettings {
-    void Describe(Fields& fields) { fields.Required("rails", rails); }
-    int rails = 0;
-};
-
-class IChute {
-public:
-    virtual int Rails() const = 0;
-
-protected:
-    ~IChute() = default;
-};
-
-struct Chute final : Component, IChute {
-    void Construct(std::shared_ptr<const ChuteSettings> settings) { rails = settings->rails; }
-    int Rails() const override { return rails; }
-    int rails = 1;
-};
-PLEXO_COMPONENT(Chute);
-
-struct ChuteInstaller final : AspectRatioInstaller<Chute, void, IChute> {};
-PLEXO_COMPONENT(ChuteInstaller);
-struct SetChuteInstaller final : AspectRatioInstaller<Chute, ChuteSettings, IChute> {};
-PLEXO_COMPONENT(SetChuteInstaller);
-
-TEST_F(ScreenClassTest, ATypedInstallerBindsWhatTheTemplateForTheScreenCarries) {
-    Get<Screen>().SetSize(1024, 768);
-    assets->Add("template", "OneRail", "{name: OneRail, components: [Chute]}");
-    assets->Add("template", "TwoRails", "{name: TwoRails, children: [{name: Rails, components: [Chute]}]}");
-    assets->Add("template", "Bare", "{name: Bare}");
-    const struct {
-        const char* installer;
-        int rails;
-    } cases[] = {
-        {"ChuteInstaller: {", 1}, {"SetChuteInstaller: {", 1}, {"SetChuteInstaller: {configuration: {rails: 3}, ", 3}};
-    for (const auto& [installer, rails] : cases) {
-        Node& room = Build(fmt::format(R"({{name: Room, children: [{{name: Table}}],
-            components: [{}W3H2: OneRail, W4H3: TwoRails, W16H9: OneRail, parent: Table}}]}})",
-                                       installer));
-        const IChute& chute = room.GetContainer().Resolve<IChute>();
-        EXPECT_EQ(&chute, &room.GetContainer().Resolve<Chute>()) << installer;
-        EXPECT_EQ(&static_cast<const Chute&>(chute).GetNode(), room.Find("Table/TwoRails/Rails").Peek()) << installer;
-        EXPECT_EQ(chute.Rails(), rails) << installer;
-        room.Destroy();
-        Step();
-    }
-    EXPECT_THROW(Build("{components: [ChuteInstaller: {W3H2: OneRail, W4H3: Bare, W16H9: OneRail}]}"),
-                 PresentationLayerException);
-}
-
 using ConfigurationTest = FoundationTest;
 
 TEST_F(ConfigurationTest, ScenesAreFoundByNameAndByRoom) {
