@@ -603,6 +603,10 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
             // Only a few copies of a text that a start reads cost more, and the sanitizers count each as held.
             if (manyValues) EXPECT_LT(PeakMemory() - before, 64 << 10) << "kilobytes";
             EXPECT_EQ(ReadFile(folder / "p.json.damaged"), text);
+            // On the disk before any save, for a start that is cut short before its first.
+            preferences.Flush();
+            ASSERT_TRUE(fs::exists(file));
+            EXPECT_EQ(FilePreferences(file).Values(), preferences.Values());
             EXPECT_EQ(preferences.GetInt("MusicEnabled", 1), 0);
             EXPECT_EQ(preferences.GetString("Language"), "es_ES");
             EXPECT_EQ(preferences.GetFloat("Volume"), 0.5);
@@ -622,6 +626,43 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
         EXPECT_EQ(again.Values(), held);
         EXPECT_EQ(again.GetString("AndroidDeviceToken"), "phone-1");
         EXPECT_EQ(ReadFile(folder / "p.json.damaged"), text) << "set aside again";
+    }
+}
+
+/// A file of plain values, whoever wrote it, is read as the game's JSON reads it, down to the kind of each number, and
+/// is not set aside. Of a repeated key the last value counts, as there, so one that ends on a value that they cannot
+/// hold is left out whole.
+TEST(Preferences, ReadAFileOfPlainValuesAsTheGamesJsonDoes) {
+    const char* const plain[] = {
+        "\xEF\xBB\xBF{\"a\":1}",
+        R"({"e":"\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00\u0000","":"","\u00e9\u0000":1})",
+        R"({"a":0,"b":-0,"c":1e2,"d":1E-2,"e":0.1,"f":-1.5e+3,"g":9223372036854775807,"h":-9223372036854775808})",
+        R"({"big":9223372036854775808,"bigger":18446744073709551616,"tiny":4.9e-324,"t":true,"f":false,"n":null})",
+        " \t\r\n{ \"a\" : \"b\" , \"c\" : 2 } \n",
+        R"({"a":1,"b":2,"a":"three"})",
+    };
+    for (const std::string text : plain) {
+        SCOPED_TRACE(text);
+        const TemporaryFolder folder;
+        ReplaceFile(folder / "p.json", text);
+        EXPECT_EQ(FilePreferences(folder / "p.json").Values(), Json::Parse(text));
+        EXPECT_FALSE(fs::exists(folder / "p.json.damaged"));
+    }
+    const struct {
+        const char* text;
+        Json kept;
+    } repeated[] = {
+        {R"({"a":1,"b":2,"a":[3]})", Json::Object{{"b", 2}}},
+        {R"({"a":1,"a":{"b":2},"a":3})", Json::Object{{"a", 3}}},
+        {R"({"a":[1],"b":2,"a":3})", Json::Object{{"b", 2}, {"a", 3}}},
+    };
+    for (const auto& [text, kept] : repeated) {
+        SCOPED_TRACE(text);
+        const TemporaryFolder folder;
+        ReplaceFile(folder / "p.json", text);
+        EXPECT_EQ(FilePreferences(folder / "p.json").Values(), kept);
+        EXPECT_EQ(ReadFile(folder / "p.json.damaged"), text);
+        EXPECT_EQ(FilePreferences(folder / "p.json").Values(), kept) << "as written back";
     }
 }
 

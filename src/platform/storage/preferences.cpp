@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -42,6 +43,8 @@ public:
 
     /// Of the file's members, those that were not taken.
     std::size_t PassedOver() const { return _passedOver; }
+    /// Whether the last value of a member taken was one passed over, which leaves it out.
+    bool EndedPassedOver(const std::string& key) const { return _endedPassedOver.contains(key); }
 
     // The parser dictates these names.
     bool null() { return Take(nullptr); }
@@ -79,13 +82,18 @@ private:
             return true;
         }
         _taken += known ? 0 : 1;
+        if (known) _endedPassedOver.erase(_key);
         _members.Set(_key, std::move(value));
         return true;
     }
 
     bool Open(bool object) {
         if (_depth == 0 && !object) throw PreferencesError("The file holds no object");
-        if (_depth == 1) ++_passedOver;
+        if (_depth == 1) {
+            ++_passedOver;
+            // The last value of a repeated key is the one that counts, as everywhere else, so an earlier one goes too.
+            if (_members.Find(_key)) _endedPassedOver.insert(_key);
+        }
         ++_depth;
         return true;
     }
@@ -100,6 +108,7 @@ private:
     std::size_t _taken = 0;
     std::size_t _passedOver = 0;
     std::string _key;
+    std::unordered_set<std::string> _endedPassedOver;
 };
 
 }  // namespace
@@ -117,8 +126,10 @@ FilePreferences::FilePreferences(std::filesystem::path file) : _file(std::move(f
     if (!damage) return;
     Log::Error("Setting {} aside: {}", _file.string(), *damage);
     SetAside(_file);
-    // What was kept goes back in its place at the next save.
+    // What was kept goes back in its place at once rather than at the first save, so that a start cut short before
+    // it, by a crash or a kill, does not leave the next one with no settings and no device id.
     _changed = !_values.AsObject().empty();
+    if (_changed) Save();
 }
 
 // What a start takes in, it can write back: members that the preferences cannot hold, or that would take the file
@@ -129,6 +140,7 @@ std::optional<std::string> FilePreferences::Read(std::string_view text) {
     if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader)) throw PreferencesError("Malformed JSON");
     std::size_t leftOut = reader.PassedOver();
     for (Json::Member& member : read.AsObject()) {
+        if (reader.EndedPassedOver(member.key)) continue;
         const std::uint64_t bytes = BytesOf(member);
         if (_bytes + bytes > kMostFileBytes) {
             ++leftOut;

@@ -46,7 +46,7 @@ class FilePreferences final : public IPreferences {
 public:
     /// A file that cannot be understood is set aside and the preferences start empty. One that holds what they could
     /// not write back, such as an array or more than a start reads once written, is set aside too, and the rest of it
-    /// is kept and written again at the next save.
+    /// is kept and written again at once.
     explicit FilePreferences(std::filesystem::path file);
     FilePreferences(const FilePreferences&) = delete;
     FilePreferences& operator=(const FilePreferences&) = delete;
