@@ -43,6 +43,7 @@ public:
     /// Further ports may be bound in the engine's services until Start.
     Engine& GetEngine() { return _engine; }
     const FilePreferences& Preferences() const { return _preferences; }
+    FilePreferences& Preferences() { return _preferences; }
 
     void Start();
     void Step(double seconds) { _engine.Step(seconds); }

@@ -237,11 +237,15 @@ void FilePreferences::Save() {
 }
 
 void FilePreferences::Flush() {
-    _writer.Finish();
+    AwaitWrites();
     if (std::optional<std::string> failure = TakeFailure()) {
         _changed = true;
         throw PreferencesError(*failure);
     }
+}
+
+void FilePreferences::AwaitWrites() {
+    _writer.Finish();
 }
 
 std::optional<std::string> FilePreferences::TakeFailure() {

@@ -65,6 +65,8 @@ public:
     void Save() override;
     /// Waits for the writes that Save has handed over. Throws PreferencesError if one failed.
     void Flush();
+    /// Waits for the writes that Save has handed over, and leaves a failure among them for the next Save to report.
+    void AwaitWrites();
 
     /// Everything held, as one object.
     const Json& Values() const { return _values; }

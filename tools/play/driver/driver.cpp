@@ -104,9 +104,15 @@ Container& Driver::SceneContainer() {
     return (scenes.Active() ? *scenes.Active() : scenes.Project()).GetContainer();
 }
 
+void Driver::AwaitWork() {
+    if (!_options.awaitBackground) return;
+    GetGame().GetEngine().Get<Background>().Finish();
+    GetGame().Preferences().AwaitWrites();
+}
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        if (_options.awaitBackground) GetGame().GetEngine().Get<Background>().Finish();
+        AwaitWork();
         GetGame().Step(kFrame);
         if (_afterEachFrame) _afterEachFrame();
     }
@@ -244,7 +250,7 @@ void Driver::SendToBackground(double seconds) {
     loop.FireGuarded(loop.OnPause, true);
     // The long frame is a frame like any other: it waits for the work given so far, or where its result lands would
     // depend on how busy the machine is.
-    if (_options.awaitBackground) GetGame().GetEngine().Get<Background>().Finish();
+    AwaitWork();
     GetGame().Step(seconds);
     loop.FireGuarded(loop.OnPause, false);
     loop.FireGuarded(loop.OnFocus, true);

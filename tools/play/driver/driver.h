@@ -38,8 +38,9 @@ struct DriverOptions {
     /// Starts as a player who has seen every tutorial, hint and first-time popup (see FirstTimeFlags), has played
     /// today's daily bonus, has answered the consent popups and is not reminded to connect.
     bool seasoned = false;
-    /// Each frame first waits for the work handed to Background, reading, hashing and writing files, so that it is
-    /// done in a set number of frames and a run repeats exactly. Off, it runs alongside the frames, as in the game.
+    /// Each frame first waits for the work handed to Background, reading, hashing and writing files, and for the
+    /// preferences' writes, so that it is done in a set number of frames and a run repeats exactly, however busy the
+    /// disk is. Off, it runs alongside the frames, as in the game.
     bool awaitBackground = true;
     /// Configurations played with values of their own, built in or in a package that opens later (a game's): each
     /// one's name, and what changes in it, as AssetSource::Amend takes it.
@@ -128,6 +129,8 @@ public:
 private:
     ScreenReader Read() { return ScreenReader(GetGame().GetEngine()); }
     Vec2 PointOf(std::string_view target, bool mustReact);
+    /// With awaitBackground, the wait that comes before each frame.
+    void AwaitWork();
     void Settle();
     void Season(Engine& engine);
 
