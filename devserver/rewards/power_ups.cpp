@@ -60,13 +60,17 @@ Response Inventory(Call& call) {
     return Json::Object{{"powerUps", items}, {"code", 0}};
 }
 
-/// The same power-up was activated a moment ago: the request is asked for again, whose answer may have been lost on the
-/// way. A client sends a request again for 20 s at most.
+/// The same power-up was activated a moment ago, as asked now: the request is asked for again, whose answer may have
+/// been lost on the way. A client sends a request again for 20 s at most. One asked for with "force" after a plain one
+/// is the player's answer to the refusal of a second power-up, which replaces the first.
 bool IsARepeat(Call& call, std::int64_t rarity) {
     constexpr Milliseconds kRepeats = 1min;
     const Json& active = call.Caller().State("activePowerUp");
-    return active.Find("activatedAt") && NowOf(call.server) - Count(active, "activatedAt") <= kRepeats.count() &&
-           active.At("type") == call.Body().At("type") && Count(active, "rarity") == rarity;
+    const Json& body = call.Body();
+    const Json* const force = active.Find("force");
+    return force && *force == body.At("force") &&
+           NowOf(call.server) - Count(active, "activatedAt") <= kRepeats.count() &&
+           active.At("type") == body.At("type") && Count(active, "rarity") == rarity;
 }
 
 Response Activate(Call& call) {
@@ -82,7 +86,8 @@ Response Activate(Call& call) {
     player.State("activePowerUp") = Json::Object{{"type", body.At("type")},
                                                  {"rarity", rarity},
                                                  {"endsAt", now + kDurations[rarity - 1].count()},
-                                                 {"activatedAt", now}};
+                                                 {"activatedAt", now},
+                                                 {"force", body.At("force")}};
     return Json::Object{{"powerUp", ActivePowerUp(call.server, player)}};
 }
 

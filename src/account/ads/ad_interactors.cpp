@@ -76,7 +76,7 @@ void RedeemAdInteractor::Interact(const RestRequestVo& request) {
     Send<RedeemAdResponseDto>(
         request,
         [](const auto& dto) { return RedeemAdResponseVo{dto.prize, Required(dto.balance), dto.millisToSeeNext}; },
-        {.alreadyDone = kUnknownKey});
+        {.alreadyDone = kUnknownKey, .namesItsRun = true});
 }
 
 void InitAdMobService::DoSend(const std::string& appId) {

@@ -21,6 +21,10 @@ struct RestFlags {
     /// waits while another copy may still bring the real one. An answer of this kind that carries the member "answer"
     /// (what the server answered when it ran the request) is read as that answer.
     std::span<const std::string_view> alreadyDone;
+    /// The request carries what tells its run apart (a purchase's token, a gift's id), so that the server knows a
+    /// repeat even of one sent before a restart. Otherwise only a copy sent again can be a repeat, and the refusal of
+    /// the only copy is a refusal of the player's own, which the player must see.
+    bool namesItsRun = false;
 };
 
 struct RestRequest {

@@ -73,7 +73,9 @@ void ServicePoco::ReTrySend() {
     Log::Warning("[RestService] Retrying:\n{}", _request.url);
     if (_manager->ShowingRestartPopup()) return;
     if (_request.flags.showsDisconectionPopups) _sentRetry->Fire(ConnectionError(_request));
-    if (_inFlight) DoSend();
+    if (!_inFlight) return;
+    _sentAgain = true;
+    DoSend();
 }
 
 void ServicePoco::ForceRetry(std::string_view why) {
@@ -133,7 +135,7 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy)
 
         RestAnswer answer;
         std::optional<ResponseErrorDto> error = ReadAnswer(response, answer);
-        if (error && IsAlreadyDone(&response)) {
+        if (error && (_sentAgain || _request.flags.namesItsRun) && IsAlreadyDone(&response)) {
             // The server tells what it answered the copy that it ran.
             if (const Json* const first = answer.json.Find(kAlreadyDoneAnswerKey); first && first->IsObject()) {
                 Json told = *first;

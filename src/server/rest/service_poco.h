@@ -81,6 +81,8 @@ private:
     };
     /// The last answer that said so while other copies were pending.
     std::optional<Answered> _alreadyDone;
+    /// Only then can the server's refusal be that of a repeat, unless the request names its run.
+    bool _sentAgain = false;
     bool _inFlight = true;
     double _retryTime = GlobalConstants::Network::kMinRetryIntervalTimeWithNoConnection;
     RoutineHandle _retry;

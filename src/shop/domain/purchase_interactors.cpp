@@ -42,7 +42,7 @@ void ValidateAndConsumePurchaseInteractor::Request::Interact(const InAppValidate
                 megapack->answeredRequest = purchase.answeredRequest;
             return purchase;
         },
-        {.alreadyDone = kAlreadyValidated});
+        {.alreadyDone = kAlreadyValidated, .namesItsRun = true});
 }
 
 void ValidateAndConsumePurchaseInteractor::Validate(const Object* owner, InAppValidatePurchaseRequestVo request,

@@ -233,6 +233,13 @@ TEST_F(PowerUps, ASecondOneReplacesTheFirstOnlyIfThePlayerInsistsAndEndsByItself
     EXPECT_TRUE(Sees("DoubleXp") && Sees("PowerUpIcon"));
     EXPECT_FALSE(Sees("InventoryBadge"));
 
+    // One of the same kind, a moment after the first, is another activation and not the first one's repeat.
+    Control("power-up xp 2");
+    UseFromTheInventory("Double XP");
+    TapWhenReady("Yes");
+    Until("ACTIVATED!");
+    UntilGone("ACTIVATED!");
+    EXPECT_TRUE(Sees("DoubleXp"));
     UseFromTheInventory("Ball sale");
     TapWhenReady("No");
     EXPECT_TRUE(Sees("DoubleXp"));

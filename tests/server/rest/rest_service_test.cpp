@@ -171,6 +171,17 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         EXPECT_EQ(http->copies.size(), first + (each.timesOut ? 4 : 2)) << "no copy is sent after the refusal decides";
         if (each.outcome.back().starts_with("ended")) EXPECT_EQ(heardAs, refused);
     }
+
+    // With no copy sent again there was no repeat: the refusal is the player's own, whatever it tells, unless the
+    // request names its run, which a request sent before it may have made.
+    for (const bool namesItsRun : {false, true}) {
+        SCOPED_TRACE(namesItsRun ? "named" : "unnamed");
+        const auto request = NewInteractor({.alreadyDone = kRepeated, .namesItsRun = namesItsRun});
+        request->Interact(Request());
+        Step();
+        AnswerLast(kTelling, 400);
+        EXPECT_EQ(TakeLog(), Texts{namesItsRun ? "ended 9" : "error [SLT-0003] 400"});
+    }
 }
 
 TEST_F(RestServiceTest, ALateAnswerDoesNotEndTheNextRequest) {

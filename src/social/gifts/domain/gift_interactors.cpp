@@ -43,7 +43,8 @@ void GetGiftSlotsInteractor::Interact(const RestRequestVo& request) {
 void RedeemSelectedGiftInteractor::Interact(const RestRequestVo& request) {
     SendWithBody<Json>(
         request, [](const RestRequestVo&) { return RedeemedGiftRequestDto(); },
-        [this](const Json& answer) { return _answers.ReadRedeemed(answer); }, {.alreadyDone = kNoSuchGift});
+        [this](const Json& answer) { return _answers.ReadRedeemed(answer); },
+        {.alreadyDone = kNoSuchGift, .namesItsRun = true});
 }
 
 void GetGiftsAmountInteractor::Interact(const RestRequestVo& request) {
