@@ -19,22 +19,39 @@ constexpr std::string_view kFreeGame = "BonusRequest";
 constexpr std::string_view kRound = "vb/game/PlayRequest";
 constexpr std::string_view kExtraBall = "vb/game/ExtraBallRequest";
 constexpr std::string_view kWildBall = "vb/game/WildBallRequest";
+constexpr std::string_view kBingoBonus = "vb/game/BonusRequest";
 constexpr std::string_view kEndOfBet = "vb/game/EndOfBetMessage";
 constexpr std::string_view kCredits = "GamificationBar/Credits";
+/// The games of each kind: spins and free games, and rounds with the balls bought in them and the bonus games won.
+constexpr std::string_view kSlotGames[] = {kSpin, kFreeGame};
+constexpr std::string_view kBingoGames[] = {kRound, kExtraBall, kWildBall, kBingoBonus};
 
-/// What a run plays at least in each minute of game time: of each kind of game, of bingo rounds that end, and of
-/// games that pay. The player plays some three times as many.
-constexpr double kGamesPerMinute = 2;
+/// What a run plays at least in each minute that the player spends after a kind of game, on the way to its rooms and
+/// in them: of spins and free games, of bingo rounds, and of those rounds that end; and in each minute of the run, of
+/// games that pay. In a run of 300 s the player plays some three times as many, and in one of 120 s, whose start takes
+/// a larger share, twice as many.
+constexpr double kSlotGamesPerMinute = 3;
+constexpr double kRoundsPerMinute = 2;
 constexpr double kRoundsEndedPerMinute = 1.5;
 constexpr double kPrizesPerMinute = 1;
 
-/// How long a prize may take to be counted into the balance shown once its room is ready for the next game.
+/// How long the player may be after a kind of game without one: a lobby or a room that stops playing for longer fails,
+/// even when the rest of the run makes up its games.
+constexpr double kLongestWithoutAGame = 60;
+
+/// How long a prize may take to be counted into the balance shown once its room is ready for the next game, and how
+/// much longer while it is shown over the whole screen, which the bar counts once that is over.
 constexpr double kLongestCount = 15;
+constexpr double kLongestShow = 15;
 
 /// So that a room that stops playing, or a kind whose games take longer, does not keep the player from the other
 /// kind: after so long with one kind it turns to the other, however many games of each it has played. A short run
-/// turns sooner, after a third of it, so that each half of it plays both kinds.
+/// turns sooner, after a quarter of it, so that each half of it plays both kinds for a while.
 constexpr std::chrono::seconds kLongestWithOneKind{90};
+
+double Seconds(std::chrono::milliseconds duration) {
+    return std::chrono::duration<double>(duration).count();
+}
 
 int FromEnvironment(const char* name, int fallback) {
     const char* const value = std::getenv(name);
@@ -71,6 +88,20 @@ bool PlaysOn(const std::string& path) {
     return std::ranges::any_of(kWaysOn, [&](std::string_view way) { return path.ends_with(way); });
 }
 
+/// What plays a bonus game that a bingo round won: a pick, or a turn of its wheel. The rest of its screen only stops
+/// presses.
+bool PlaysTheBonus(const std::string& path) {
+    return path.find("/BonusGame/") != std::string::npos && !path.ends_with("/Blocker");
+}
+
+/// What takes the player from a popup on into a room: a locked title bought with the tickets that it was given, an
+/// event's prizes seen after its help, and one of its bets taken, or the room played without it.
+bool LeadsIn(const std::string& path) {
+    constexpr std::string_view kWaysIn[] = {"/Unlock",    "/BuyGame", "/SeePrizes",       "/LowBet",
+                                            "/MediumBet", "/HighBet", "/PlayWithoutEvent"};
+    return std::ranges::any_of(kWaysIn, [&](std::string_view way) { return path.ends_with(way); });
+}
+
 /// What takes the player out of a popup or a window, and so back to the game.
 bool LeadsBack(const std::string& path) {
     constexpr std::string_view kWaysBack[] = {"/Close", "/Ok", "/Collect", "/Accept", "/Continue", "/Decline"};
@@ -100,13 +131,20 @@ protected:
             if (controls.empty()) return;
         }
         const auto find = [&](auto&& fits) { return std::ranges::find_if(controls, fits); };
-        auto play = find([&](const auto& each) { return here == _kind && PlaysOn(each.path); });
-        // A title that is locked is bought with the tickets that it was given.
-        if (play == controls.end()) play = find([](const auto& each) { return each.path.ends_with("/Unlock"); });
+        auto play = find([&](const auto& each) { return here == _kind && PlaysTheBonus(each.path); });
+        if (play == controls.end()) play = find([&](const auto& each) { return here == _kind && PlaysOn(each.path); });
+        if (play == controls.end()) play = find([](const auto& each) { return LeadsIn(each.path); });
         if (play == controls.end()) play = find([](const auto& each) { return LeadsBack(each.path); });
         if (play == controls.end() && here != Kind::kNone && here != _kind)
             play = find([](const auto& each) { return each.path.ends_with("/Back"); });
+        // An open title before one that must be bought first: a newcomer's list is mostly locked, and buying one after
+        // another would spend the time that it has for playing.
+        if (play == controls.end()) {
+            play = find([&](const auto& each) { return EntersATitle(each.path, _kind) && !Sees(each.path + "/Lock"); });
+        }
         if (play == controls.end()) play = find([&](const auto& each) { return EntersATitle(each.path, _kind); });
+        // A title on its way down is waited for; now and then the player gives up on it.
+        if (play == controls.end() && Sees("GameDownloadWindow") && _random.Value() < 0.85f) return;
         if (play == controls.end()) {
             play = find([&](const auto& each) {
                 return KindOfControl(each.path) == _kind && each.path.find("/GoTo") != std::string::npos;
@@ -134,7 +172,7 @@ protected:
                 : _random.Value() < 0.5f ? Kind::kBingo
                                          : Kind::kSlots;
         _switchAt = spins + rounds + _random.Range(4, 12);
-        if (_kind != was) _switchBy = Server().Now() + std::min(kLongestWithOneKind, _runLength / 3);
+        if (_kind != was) _switchBy = Server().Now() + std::min(kLongestWithOneKind, _runLength / 4);
     }
 
     /// A slot room that has won free games shows how many as it turns to them, and how many are left while it plays
@@ -200,12 +238,14 @@ protected:
         const DateTime since = Server().Now();
         const auto waited = [&] { _comparing += Server().Now() - since; };
         std::string server;
-        for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame); frame += 3) {
+        int showing = 0;
+        for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame);) {
             const Long credits = Control("balance").At("credits").AsInteger();
             server = CreditsAsShown(credits);
             const std::string shown = TextOf(kCredits);
             if (shown == server || shown == CreditsAsShown(credits - PrizesKeptForTheLobby())) return waited();
             Step(3);
+            (Sees("PrizeTitle") && showing < static_cast<int>(kLongestShow / kFrame) ? showing : frame) += 3;
         }
         waited();
         ADD_FAILURE() << fmt::format("After game {} the screen shows {} credits and the server has {}", ended,
@@ -239,6 +279,26 @@ protected:
         return false;
     }
 
+    /// Counts a step's time to the kind of game that the player was after, and to how long that kind has gone without
+    /// a game.
+    void Spent(Kind kind, DateTime::duration step) {
+        _withKind[kind] += step;
+        if (kind == Kind::kNone) return;
+        // The log keeps only the latest requests: the time of the last game tells that another was played.
+        double last = -1;
+        using Games = std::span<const std::string_view>;
+        for (std::string_view endpoint : kind == Kind::kSlots ? Games(kSlotGames) : Games(kBingoGames)) {
+            const std::vector<devserver::LoggedRequest> requests = Requests(endpoint);
+            const auto played = std::ranges::find_if(requests.rbegin(), requests.rend(), [](const auto& request) {
+                return request.status == 200 && request.error.empty();
+            });
+            if (played != requests.rend()) last = std::max(last, played->seconds);
+        }
+        DateTime::duration& idle = _withoutAGame[kind];
+        idle = last == std::exchange(_lastGame[kind], last) ? idle + step : DateTime::duration{};
+        _longestWithoutAGame[kind] = std::max(_longestWithoutAGame[kind], idle);
+    }
+
     void Note(std::string step) {
         _history.push_back(std::move(step));
         if (_history.size() > 12) _history.pop_front();
@@ -268,12 +328,13 @@ protected:
         const Played rounds = PlayedAt(kRound, "winCredits");
         fmt::print(
             "{} different controls were pressed; {} spins and {} bingo rounds were played, {} and {} of them paid, and "
-            "{} rounds ended, with {} free games; {:.0f} s were spent in rooms; the balance shown was compared with "
-            "the "
+            "{} rounds ended, with {} free games; {:.0f} s were spent in rooms, and {:.0f} s and {:.0f} s after slots "
+            "and after bingo, at most {:.0f} s and {:.0f} s without a game; the balance shown was compared with the "
             "server's {} times, waiting {:.0f} s in all for it to come to the server's.\n",
             _presses.size(), spins.times, rounds.times, spins.won, rounds.won, PlayedAt(kEndOfBet, "balance").times,
-            PlayedAt(kFreeGame, "won").times, std::chrono::duration<double>(_inRooms).count(), _balanceChecks,
-            std::chrono::duration<double>(_comparing).count());
+            PlayedAt(kFreeGame, "won").times, Seconds(_inRooms), Seconds(_withKind[Kind::kSlots]),
+            Seconds(_withKind[Kind::kBingo]), Seconds(_longestWithoutAGame[Kind::kSlots]),
+            Seconds(_longestWithoutAGame[Kind::kBingo]), _balanceChecks, Seconds(_comparing));
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
         const std::vector<devserver::LoggedRequest> log = Requests("*");
@@ -296,6 +357,14 @@ protected:
     DateTime _switchBy;
     /// Of the game time, what began in a room.
     DateTime::duration _inRooms{};
+    /// Of the game time, what went on while the player was after each kind of game, on the way to its rooms as well as
+    /// in them, and not waiting for the balance shown.
+    std::map<Kind, DateTime::duration> _withKind;
+    /// Of that time, what went on since the last game of the kind, the longest such stretch, and when the server
+    /// played that game.
+    std::map<Kind, DateTime::duration> _withoutAGame;
+    std::map<Kind, DateTime::duration> _longestWithoutAGame;
+    std::map<Kind, double> _lastGame;
     /// Of the game time, what went on waiting for the balance shown to come to the server's, when nothing is played.
     DateTime::duration _comparing{};
     /// The games that had ended when the balance was last compared with the server's.
@@ -317,6 +386,7 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
         Wait(_random.Value() < 0.3f ? 0.1 : _random.Range(0.4f, 2.0f));
         if (inARoom) _inRooms += Server().Now() - pressedAt;
         MaybeInterrupt();
+        Spent(_kind, Server().Now() - pressedAt);
         ASSERT_THAT(TakeFaults(), testing::IsEmpty());
         const std::optional<std::string> error = ErrorPopupShown();
         ASSERT_FALSE(error) << *error << " is shown, and the server is in good health";
@@ -325,30 +395,38 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
     }
 
     // The pressing plays in the rooms most of the time, and the rooms go on playing: one that stops after its first
-    // games, or before the second half of the run, falls short; a room also plays on with a game that goes on, one that
-    // was left and is taken up again among them: a slot room with its free games, a bingo room with the balls bought
-    // in a round. The bars are for the game time that the log covers, less the time spent waiting for the balance
-    // shown, when nothing was pressed.
+    // games, for a minute, or before the second half of the run, falls short; a room also plays on with a game that
+    // goes on, one that was left and is taken up again among them: a slot room with its free games, a bingo room with
+    // the balls bought in a round. The bars of each kind are for the time that the player spent after it, which a lobby
+    // or a room that stops fills as well; none counts the time spent waiting for the balance shown, when nothing was
+    // pressed.
     const std::vector<devserver::LoggedRequest> log = Requests("*");
-    const double minutes =
-        (log.back().seconds - log.front().seconds - std::chrono::duration<double>(_comparing).count()) / 60;
     const double halfway = (log.front().seconds + log.back().seconds) / 2;
-    const auto atLeast = [&](double perMinute) { return static_cast<int>(perMinute * minutes); };
+    const auto minutesAfter = [&](Kind kind) { return Seconds(_withKind[kind]) / 60; };
+    const double slotMinutes = minutesAfter(Kind::kSlots);
+    const double bingoMinutes = minutesAfter(Kind::kBingo);
+    const double minutes = slotMinutes + bingoMinutes + minutesAfter(Kind::kNone);
+    const auto atLeast = [](double perMinute, double spent) { return static_cast<int>(perMinute * spent); };
     const Played spins = PlayedAt(kSpin, "Won");
     const Played rounds = PlayedAt(kRound, "winCredits");
-    const std::string inAll = fmt::format(" in {:.1f} minutes", minutes);
-    EXPECT_GE(spins.times, atLeast(kGamesPerMinute)) << "spins" << inAll;
-    EXPECT_GE(rounds.times, atLeast(kGamesPerMinute)) << "bingo rounds" << inAll;
-    EXPECT_GE(PlayedAt(kEndOfBet, "balance").times, atLeast(kRoundsEndedPerMinute)) << "bingo rounds ended" << inAll;
-    EXPECT_GE(spins.won + rounds.won, atLeast(kPrizesPerMinute)) << "games paid" << inAll;
-    const auto playedInTheSecondHalf = [&](std::initializer_list<std::string_view> endpoints) {
+    const auto in = [](double spent) { return fmt::format(" in {:.1f} minutes", spent); };
+    EXPECT_GE(spins.times + PlayedAt(kFreeGame, "").times, atLeast(kSlotGamesPerMinute, slotMinutes))
+        << "spins and free games" << in(slotMinutes) << " after slots";
+    EXPECT_GE(rounds.times, atLeast(kRoundsPerMinute, bingoMinutes))
+        << "bingo rounds" << in(bingoMinutes) << " after bingo";
+    EXPECT_GE(PlayedAt(kEndOfBet, "balance").times, atLeast(kRoundsEndedPerMinute, bingoMinutes))
+        << "bingo rounds ended" << in(bingoMinutes) << " after bingo";
+    EXPECT_GE(spins.won + rounds.won, atLeast(kPrizesPerMinute, minutes)) << "games paid" << in(minutes);
+    EXPECT_LE(Seconds(_longestWithoutAGame[Kind::kSlots]), kLongestWithoutAGame) << "s after slots without a game";
+    EXPECT_LE(Seconds(_longestWithoutAGame[Kind::kBingo]), kLongestWithoutAGame) << "s after bingo without a game";
+    const auto playedInTheSecondHalf = [&](std::span<const std::string_view> endpoints) {
         int played = 0;
         for (std::string_view endpoint : endpoints) played += PlayedAt(endpoint, "", halfway).times;
         return played;
     };
-    EXPECT_GT(playedInTheSecondHalf({kSpin, kFreeGame}), 0) << "No spin or free game in the second half of the run";
-    EXPECT_GT(playedInTheSecondHalf({kRound, kExtraBall, kWildBall}), 0)
-        << "No bingo round or ball bought in the second half of the run";
+    EXPECT_GT(playedInTheSecondHalf(kSlotGames), 0) << "No spin or free game in the second half of the run";
+    EXPECT_GT(playedInTheSecondHalf(kBingoGames), 0)
+        << "No bingo round, ball bought or bonus game in the second half of the run";
 
     Quit();
     Until([&] { return Get<IUserModel>().Credits() == Control("balance").At("credits").AsInteger(); },
