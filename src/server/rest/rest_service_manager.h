@@ -21,7 +21,8 @@ public:
     /// Every copy of every request is numbered as it is sent, from 1. The number of the last one sent.
     virtual Long LastSent() const = 0;
     /// While the listeners of an answer hear it, the number of the copy that brought it. As the server handles copies
-    /// in the order in which they come, it has run that copy after every copy sent before it that reached it.
+    /// in the order in which they come, it has run that copy after every copy sent before it that reached it. An
+    /// answer that a repeat's refusal tells is heard as the first copy's, the earliest that the server may have run.
     virtual std::optional<Long> AnswerBeingRead() const = 0;
 
 protected:

@@ -63,9 +63,11 @@ Routine ServicePoco::WaitAndRun(double seconds, void (ServicePoco::*step)()) {
 
 void ServicePoco::DoSend() {
     // A call that is let go of never calls back, so it cannot outlive this record.
+    const Long number = _manager->NumberCopy();
+    if (_firstCopy == 0) _firstCopy = number;
     _pendingRequests.push_back(
         {_http->Send(_request.ToHttpRequest(), {.onDone = [this](HttpCall& copy) { OnHttpRequestCallback(copy); }}),
-         _manager->NumberCopy()});
+         number});
     if (_request.flags.retries) _retry = After(_configuration->retryIntervalTime, &ServicePoco::ReTrySend);
 }
 
@@ -136,12 +138,14 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy)
         RestAnswer answer;
         std::optional<ResponseErrorDto> error = ReadAnswer(response, answer);
         if (error && (_sentAgain || _request.flags.namesItsRun) && IsAlreadyDone(&response)) {
-            // The server tells what it answered the copy that it ran.
+            // The server tells what it answered the copy that it ran, which may be the first: an answer to any copy
+            // sent after that one may hold what it granted.
             if (const Json* const first = answer.json.Find(kAlreadyDoneAnswerKey); first && first->IsObject()) {
                 Json told = *first;
                 answer.body = told.Dump();
                 answer.json = std::move(told);
                 error.reset();
+                copy = _firstCopy;
             }
         }
         if (error) return RaiseError(*error);

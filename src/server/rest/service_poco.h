@@ -83,6 +83,8 @@ private:
     std::optional<Answered> _alreadyDone;
     /// Only then can the server's refusal be that of a repeat, unless the request names its run.
     bool _sentAgain = false;
+    /// The number of the first copy: the earliest that the server may have run.
+    Long _firstCopy = 0;
     bool _inFlight = true;
     double _retryTime = GlobalConstants::Network::kMinRetryIntervalTimeWithNoConnection;
     RoutineHandle _retry;

@@ -153,6 +153,17 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilGone("MoffiPrize");
     }
 
+    /// The spin goes out before the redeem is sent again, and the server runs it after granting the prize.
+    void CatchTheMascotAndSpin() {
+        EnterTitle(SceneName::Quelmora);
+        Control("next slots lose");
+        Control("moffi 500");
+        Until("Moffi/Catcher");
+        Wait(1.5);
+        Troubled([&] { TapWhenReady("Moffi/Catcher"); });
+        Wait(0.3);
+        Tap("PlayButton");
+    }
     void BuyAPack() {
         ReachLobby();
         TapWhenReady(kBar);
@@ -223,6 +234,8 @@ constexpr Road kBingoBonus{"BingoBonus", "vb/game/BonusRequest", "balance", &Cre
                            &CreditsJourney::BingoRests};
 constexpr Road kRedeem{"Redeem", "MoffiBonusRedeem", "balance", &CreditsJourney::CatchTheMascot,
                        &CreditsJourney::LobbyRests};
+constexpr Road kRedeemAndSpin{"RedeemAndSpin", "MoffiBonusRedeem", "balance", &CreditsJourney::CatchTheMascotAndSpin,
+                              &CreditsJourney::SlotRests};
 constexpr Road kPurchase{"Purchase", "AndroidPurchaseRequest", "balance", &CreditsJourney::BuyAPack,
                          &CreditsJourney::LobbyRests};
 constexpr Road kDailyBonus{"DailyBonus", "DailyBonusRedeem", "balance", &CreditsJourney::ShootTheDailyBonus,
@@ -296,6 +309,7 @@ constexpr Row kRows[] = {
     {&kRedeem, &kHeldPastTheResend},
     {&kRedeem, &kFirstCopyLost},
     {&kRedeem, &kLostAfterItRan},
+    {&kRedeemAndSpin, &kLostAfterItRan},
     {&kPurchase, &kHeldPastTheResend},
     {&kPurchase, &kFirstCopyLost},
     {&kPurchase, &kLostAfterItRan},

@@ -156,9 +156,9 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         request->Interact(Request());
         Step();
         const std::size_t first = http->copies.size() - 1;
+        // What it tells the server did when it ran an earlier copy, the first at the earliest.
+        const Long earliest = Get<IRestServiceManager>().LastSent();
         Run(5.5);
-        // What it tells holds all that the server did before it handled the refused copy.
-        const Long refused = Get<IRestServiceManager>().LastSent();
         Answer(first + 1, each.refusal, 400);
         EXPECT_EQ(log, Texts{"retry"}) << "the first copy may still bring the answer";
         if (each.timesOut) {
@@ -169,7 +169,7 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         }
         EXPECT_EQ(TakeLog(), each.outcome);
         EXPECT_EQ(http->copies.size(), first + (each.timesOut ? 4 : 2)) << "no copy is sent after the refusal decides";
-        if (each.outcome.back().starts_with("ended")) EXPECT_EQ(heardAs, refused);
+        if (each.outcome.back().starts_with("ended")) EXPECT_EQ(heardAs, earliest);
     }
 
     // With no copy sent again there was no repeat: the refusal is the player's own, whatever it tells, unless the
