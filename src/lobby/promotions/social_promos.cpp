@@ -16,6 +16,7 @@
 #include "server/session/balance.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 
 namespace plexo::lobby {
 namespace {
@@ -81,6 +82,8 @@ public:
                 Show(_popUps->socialPromoRedeemPopup, gift);
             },
             [this](const ResponseErrorVo& error) {
+                // A refusal may answer a copy sent again after the server had paid the first.
+                _askBalance->Fire();
                 Show(_popUps->socialPromoRedeemErrorPopup, TextIdOfRefusal(*_popUps, error));
             },
             [this] { OnAnswered.Fire(); });
@@ -102,6 +105,7 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<app::PopUpConfiguration> _popUps;
+    Inject<AskUserBalanceAction> _askBalance;
     RedeemSocialPromoInteractor _redeem;
 };
 

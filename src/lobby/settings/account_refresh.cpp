@@ -3,27 +3,59 @@
 #include "account/facebook/facebook_signals.h"
 #include "lobby/settings/settings_bindings.h"
 #include "lobby/settings/settings_signals.h"
+#include "server/rest/rest_service_manager.h"
+#include "server/rest/rest_signals.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "userzone/user_zone_interactors.h"
 
 namespace plexo::lobby {
 namespace {
 
-/// Takes only the credits from the answer. After a failure they stay as they were.
-class RefreshUserCreditsController final : public Object {
+/// Asks for the user detail, and takes the credits from its answer, unless an answer to a request sent after this one
+/// has set them already: that one holds more of what the server did. After a failure they stay as they were.
+class RefreshUserCreditsController : public Object {
 public:
-    void Execute() {
+    void Execute() { Ask(false); }
+
+protected:
+    /// With the tickets and the vips too.
+    void Ask(bool wholeBalance) {
         _userDetail.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
-            [this](const userzone::UserDetailDataResponseVo& detail) { _user->SetCredits(detail.balance.credits); },
+            [this, wholeBalance](const userzone::UserDetailDataResponseVo& detail) {
+                Take(detail.balance, wholeBalance);
+            },
             kNothingToEnd, kNothingToEnd);
     }
 
 private:
+    void Take(const BalanceResponseVo& balance, bool wholeBalance) {
+        const std::optional<Long> answered = _user->CreditsAnswered();
+        const std::optional<Long> copy = _requests->AnswerBeingRead();
+        if (answered && copy && *answered > *copy) return;
+        if (!wholeBalance) return _user->SetCredits(balance.credits);
+        // What the server granted without telling counts up like any other prize.
+        if (_user->Credits() >= 0 && balance.credits > _user->Credits()) {
+            _user->SetCreditsWithAnimation(balance.credits);
+        } else {
+            _user->SetCredits(balance.credits);
+        }
+        _user->SetTickets(balance.tickets);
+        _user->SetVips(balance.vips);
+    }
+
     Inject<IUserModel> _user;
+    Inject<IRestServiceManager> _requests;
     Inject<IEndPointsModel> _endPoints;
     userzone::GetUserDetailDataInteractor _userDetail;
+};
+
+/// Where the server granted something without telling what.
+class AskUserBalanceController final : public RefreshUserCreditsController {
+public:
+    void Execute() { Ask(true); }
 };
 
 class GetUserLoggedIntoFacebookController final : public Object {
@@ -39,6 +71,8 @@ private:
 
 void BindAccountRefresh(Container& container) {
     container.BindHandler<RefreshUserCreditsAction, RefreshUserCreditsController>();
+    container.BindHandler<AskUserBalanceAction, AskUserBalanceController>();
+    container.BindHandler<RanUntoldSignal, AskUserBalanceController>();
     container.BindHandler<account::GetUserLoggedIntoFacebookAction, GetUserLoggedIntoFacebookController>();
 }
 

@@ -13,6 +13,7 @@
 #include "rewards/powerups/power_ups_configuration.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "server/storage/local_storage.h"
 
 namespace plexo::rewards {
@@ -45,6 +46,8 @@ public:
 
     /// Held back until the prize has been saved or used.
     std::optional<BalanceDomainLayerPoco> balanceAfterShake;
+    /// The server paid a prize without telling the balance after it, which is asked for then instead.
+    bool balanceUntold = false;
 
 private:
     static constexpr Float kCanCollectBonusTime = 0.1f;
@@ -182,11 +185,14 @@ public:
             this, {HttpRequestMethod::Post, _endPoints->Casino().powerUps.bono4HPlay},
             [this](const PlayBono4HResponseVo& play) {
                 _model->balanceAfterShake = play.balance;
+                _model->balanceUntold = !play.balance;
                 _model->SetReceivedPrize(play.obtainedPrize);
                 _check->Fire();
             },
             [this](const ResponseErrorVo& error) {
                 _report->Fire({ReportErrorExceptionTypes::kBono4HError, "Error playing bono4h: " + error.ToString()});
+                // The server may have paid a copy whose answer is lost, or one that came without the balance.
+                _askBalance->Fire();
                 _failed->Fire();
             },
             [this] { _failed->Fire(); });
@@ -196,6 +202,7 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<Bono4HModel> _model;
     Inject<PlayBono4HFailedNotification> _failed;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<CheckIfAvaiableBono4HAction> _check;
     Inject<DoAnErrorReportSignal> _report;
     PlayBono4HInteractor _play;
@@ -204,6 +211,7 @@ private:
 class CheckBalanceUpdateAfterBono4HController final : public Object {
 public:
     void Execute() {
+        if (std::exchange(_model->balanceUntold, false)) return _askBalance->Fire();
         const std::optional<BalanceDomainLayerPoco> balance = std::exchange(_model->balanceAfterShake, std::nullopt);
         if (!balance) return;
         _user->SetCreditsWithAnimation(balance->credits);
@@ -213,6 +221,7 @@ public:
 private:
     Inject<Bono4HModel> _model;
     Inject<IUserModel> _user;
+    Inject<AskUserBalanceAction> _askBalance;
 };
 
 }  // namespace

@@ -53,8 +53,7 @@ void PlayBono4HInteractor::Interact(const RestRequestVo& request) {
     SendWithBody<PlayBono4HResponseDto>(request, ToNothingDto,
                                         [](const PlayBono4HResponseDto& dto) {
                                             const Bono4HPrizeDto& prize = Required(dto.prize);
-                                            return PlayBono4HResponseVo{{prize.powerUp, prize.credits},
-                                                                        Required(dto.balance)};
+                                            return PlayBono4HResponseVo{{prize.powerUp, prize.credits}, dto.balance};
                                         },
                                         {.alreadyDone = kNotReady});
 }

@@ -23,7 +23,8 @@ public:
 
 struct PlayBono4HResponseVo {
     Bono4HPrizePresentationPoco obtainedPrize;
-    BalanceDomainLayerPoco balance;
+    /// Empty when the answer did not tell it: it is then asked for.
+    std::optional<BalanceDomainLayerPoco> balance;
 };
 
 class PlayBono4HInteractor final : public RestInteractor<RestRequestVo, PlayBono4HResponseVo> {

@@ -121,8 +121,7 @@ void DailyBonusPlayInteractor::Interact(const RestRequestVo& request) {
 }
 
 void DailyBonusRedeemInteractor::Interact(const RestRequestVo& request) {
-    Send<DailyBonusRedeemResponseDto>(request,
-                                      [](const DailyBonusRedeemResponseDto& dto) { return Required(dto.balance); });
+    Send<DailyBonusRedeemResponseDto>(request, [](const DailyBonusRedeemResponseDto& dto) { return dto.balance; });
 }
 
 }  // namespace plexo::rewards

@@ -25,7 +25,8 @@ public:
     void Interact(const RestRequestVo& request) override;
 };
 
-class DailyBonusRedeemInteractor final : public RestInteractor<RestRequestVo, BalanceResponseVo> {
+/// The balance is empty when the answer did not tell it.
+class DailyBonusRedeemInteractor final : public RestInteractor<RestRequestVo, std::optional<BalanceResponseVo>> {
 public:
     void Interact(const RestRequestVo& request) override;
 };

@@ -9,6 +9,7 @@
 #include "rewards/daily_bonus/daily_bonus_model_impl.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "shop/presentation/outside_purchase.h"
 
 namespace plexo::rewards {
@@ -84,18 +85,25 @@ private:
 class DailyBonusRedeemController final : public DailyBonusRequestController {
 public:
     void Execute() {
-        const auto failed = [this](const ResponseErrorVo& error) { Report("Daily Bonus Redeem Error :", error); };
+        const auto failed = [this](const ResponseErrorVo& error) {
+            Report("Daily Bonus Redeem Error :", error);
+            // The server may have paid a copy whose answer is lost, or one that came without the balance.
+            _askBalance->Fire();
+        };
         _redeem.Call(
             this, Get(&DailyBonusEndPointsPoco::redeemDailyBonus),
-            [this](const BalanceResponseVo& balance) {
+            [this](const std::optional<BalanceResponseVo>& balance) {
                 _redeemed->Fire();
-                _user->SetCreditsWithAnimation(balance.credits);
+                // The server has paid the prize shown, and is asked what it holds now.
+                if (!balance) return _askBalance->Fire();
+                _user->SetCreditsWithAnimation(balance->credits);
             },
             failed, failed);
     }
 
 private:
     Inject<IUserModel> _user;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<DailyBonusCloseRedeemPopupNotification> _redeemed;
     DailyBonusRedeemInteractor _redeem;
 };

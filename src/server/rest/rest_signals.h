@@ -12,5 +12,8 @@ struct TokenExpiredEventServiceAttemptSignal : Signal<ResponseErrorDto> {};
 /// An answer came, good or bad: the connection works.
 struct SuccessRestSignal : Signal<> {};
 struct ShowLoadingCircleSignal : Signal<Bool> {};
+/// The server refused the last copy of a request because it had run an earlier one, and did not tell what it answered
+/// then: what it granted is to be asked for.
+struct RanUntoldSignal : Signal<> {};
 
 }  // namespace plexo::server

@@ -62,6 +62,7 @@ private:
     Inject<TokenExpiredEventServiceAttemptSignal> _tokenExpired;
     Inject<SuccessRestSignal> _success;
     Inject<ShowLoadingCircleSignal> _showLoadingCircle;
+    Inject<RanUntoldSignal> _ranUntold;
     Inject<ShowGeneralErrorPopupAction> _showGeneralErrorPopup;
     Inject<OpenMaintenanceSceneAction> _openMaintenanceScene;
     Inject<DoAnErrorReportSignal> _report;

@@ -25,6 +25,9 @@ struct UpdateVipsNotification : Signal<Long> {};
 struct SetCreditsFromModelNotification : Signal<Long> {};
 /// The model has been given its credits, by any of its operations, also the silent ones.
 struct CreditsStoredNotification : Signal<> {};
+/// Asks the server for the player's balance, where what it granted is not known. Its answer sets the credits, the
+/// tickets and the vips, unless an answer to a request sent after it has set the credits already.
+struct AskUserBalanceAction : Signal<> {};
 
 /// Each counts from the first value to the second.
 struct UpdateCreditsAnimationNotification : Signal<Long, Long> {};

@@ -89,6 +89,8 @@ void ValidateAndConsumePurchaseInteractor::OnFailed(const ResponseErrorVo& error
         _loop->Guard([&] { _service->ConsumePurchase(turn.request.purchase.productId); });
     }
     _sendFailed->Fire({error.serverErrorCode, error.message});
+    // The server may have credited a copy whose answer is lost, or one that came without the balance.
+    _askBalance->Fire();
     if (!turn.owner.IsFreed()) turn.onError(error);
 }
 

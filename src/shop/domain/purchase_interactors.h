@@ -8,6 +8,7 @@
 #include "server/rest/rest_interactor.h"
 #include "server/rest/rest_service_manager.h"
 #include "server/session/end_points.h"
+#include "server/session/user_signals.h"
 #include "shop/data/in_app_purchase_service.h"
 #include "shop/domain/products.h"
 
@@ -61,6 +62,7 @@ private:
     Inject<Loop> _loop;
     Inject<marketing::SendSuccessfulPurchaseEventAction> _sendSuccessful;
     Inject<marketing::SendFailedPurchaseEventAction> _sendFailed;
+    Inject<AskUserBalanceAction> _askBalance;
     /// The first is under way.
     std::deque<Turn> _turns;
 };

@@ -7,6 +7,7 @@
 #include "platform/crypto/crypto.h"
 #include "platform/text/encoding.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "tests/journeys/lobby/menu_journey.h"
 #include "userzone/user_detail_model.h"
 
@@ -194,6 +195,25 @@ TEST_F(SettingsJourney, RefreshingTheCreditsLeavesTheTicketsAlone) {
     Fire<RefreshUserCreditsAction>();
     Until([&] { return Get<IUserModel>().Credits() == 4321; }, "the credits", 2);
     EXPECT_EQ(Get<IUserModel>().Tickets(), tickets);
+}
+
+// The balance asked for where nothing told what the server granted comes with the tickets; an answer that is older than
+// the one that set the credits last leaves them.
+TEST_F(SettingsJourney, AnAskedBalanceSetsTheTicketsAndGivesWayToANewerAnswer) {
+    ReachLobby();
+    Control("balance credits 4321 tickets 999");
+    Fire<server::AskUserBalanceAction>();
+    Until([&] { return Get<IUserModel>().Tickets() == 999; }, "the tickets", 2);
+    EXPECT_EQ(Get<IUserModel>().Credits(), 4321);
+
+    Control("fail UserDetail times 1 delay 3");
+    Fire<server::AskUserBalanceAction>();
+    Wait(0.5);
+    Control("balance credits 5000");
+    Fire<RefreshUserCreditsAction>();
+    Until([&] { return Get<IUserModel>().Credits() == 5000; }, "the newer answer", 2);
+    Wait(4);
+    EXPECT_EQ(Get<IUserModel>().Credits(), 5000);
 }
 
 TEST_F(SettingsJourney, TheLinksAtTheFootOpenTheirPages) {

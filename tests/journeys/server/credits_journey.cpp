@@ -33,12 +33,16 @@ struct Trouble {
     const char* name;
     /// What follows the endpoint after "fail"; a blank stands for the member that gives the credits.
     const char* fault;
+    /// A fault for the next request, if any.
+    const char* then = nullptr;
 };
 
 constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
 constexpr Trouble kFirstCopyLost{"FirstCopyLost", "times 1 silence"};
 constexpr Trouble kLostAfterItRan{"LostAfterItRan", "times 1 drop handled"};
 constexpr Trouble kWithoutBalance{"WithoutBalance", "omit "};
+/// As a server does that keeps only whether it ran a request: the copy sent again is refused with the code alone.
+constexpr Trouble kRefusedWithItsCodeAlone{"RefusedWithItsCodeAlone", "times 1 drop handled", "times 1 omit answer"};
 
 struct Row {
     const Road* road;
@@ -62,6 +66,7 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         std::string fault = row.trouble->fault;
         if (fault.ends_with(' ')) fault += row.road->balance;
         Control(fmt::format("fail {} {}", row.road->target, fault));
+        if (row.trouble->then) Control(fmt::format("fail {} {}", row.road->target, row.trouble->then));
         send();
         Until([&] { return !Requests(row.road->target).empty(); }, "the request");
     }
@@ -165,6 +170,13 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Tap("PlayButton");
     }
     void BuyAPack() {
+        PayForAPack();
+        UntilEither([&] { return CanTap("ShopCreditPopUp/Collect"); }, "the collect");
+        if (!PopupOpen()) Tap("ShopCreditPopUp/Collect");
+        UntilGone("ShopCreditPopUp");
+    }
+
+    void PayForAPack() {
         ReachLobby();
         TapWhenReady(kBar);
         UntilReady("CreditsTab");
@@ -175,9 +187,6 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Tap("Pack2/Buy");
         UntilReady("Pay");
         Troubled([&] { Tap("Pay"); });
-        UntilEither([&] { return CanTap("ShopCreditPopUp/Collect"); }, "the collect");
-        if (!PopupOpen()) Tap("ShopCreditPopUp/Collect");
-        UntilGone("ShopCreditPopUp");
     }
 
     void ShootTheDailyBonus() {
@@ -195,16 +204,32 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     }
 
     void CollectTheFourHourBonus() {
-        ReachLobby();
-        Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
-        Tap("DiscoBall");
-        UntilReady("Bono4hShaker/Collect");
-        Troubled([&] { Tap("Bono4hShaker/Collect"); });
+        ShakeTheFourHourBonus();
         UntilEither([&] { return CanTap("Prize/Save"); }, "the prize");
         if (PopupOpen()) return;
         Wait(1);
         Tap("Prize/Save");
         UntilGone("Bono4h");
+    }
+
+    void ShakeTheFourHourBonus() {
+        ReachLobby();
+        Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
+        Tap("DiscoBall");
+        UntilReady("Bono4hShaker/Collect");
+        Troubled([&] { Tap("Bono4hShaker/Collect"); });
+    }
+
+    void RedeemASocialPromo() {
+        ReachLobby();
+        Control(R"(shared promotions {"keys": {"START": 1000}})");
+        Troubled([&] { OpenLink("plexo://gift?promoKey=START"); });
+        UntilEither([&] { return CanTap("SocialPromoRedeem/Collect") || CanTap("SocialPromoError/Ok"); }, "the promo");
+        if (PopupOpen()) return;
+        Wait(0.7);
+        Tap(CanTap("SocialPromoRedeem/Collect") ? "SocialPromoRedeem/Collect" : "SocialPromoError/Ok");
+        UntilGone("SocialPromoRedeem");
+        UntilGone("SocialPromoError");
     }
 
     void OpenAGift() {
@@ -242,6 +267,8 @@ constexpr Road kDailyBonus{"DailyBonus", "DailyBonusRedeem", "balance", &Credits
                            &CreditsJourney::LobbyRests};
 constexpr Road kFourHourBonus{"FourHourBonus", "Bono4HObtain", "balance", &CreditsJourney::CollectTheFourHourBonus,
                               &CreditsJourney::LobbyRests};
+constexpr Road kSocialPromo{"SocialPromo", "SocialPromoRedeem", "balance", &CreditsJourney::RedeemASocialPromo,
+                            &CreditsJourney::LobbyRests};
 constexpr Road kGift{"Gift", "RedeemGift", "balance", &CreditsJourney::OpenAGift, &CreditsJourney::LobbyRests};
 
 // Once the answers have settled, and any popup that came has led the player back to a screen that takes input, the bar
@@ -315,14 +342,46 @@ constexpr Row kRows[] = {
     {&kPurchase, &kLostAfterItRan},
     {&kDailyBonus, &kHeldPastTheResend},
     {&kDailyBonus, &kLostAfterItRan},
+    {&kDailyBonus, &kWithoutBalance},
     {&kFourHourBonus, &kHeldPastTheResend},
     {&kFourHourBonus, &kFirstCopyLost},
     {&kFourHourBonus, &kLostAfterItRan},
+    {&kFourHourBonus, &kWithoutBalance},
+    {&kSocialPromo, &kLostAfterItRan},
     {&kGift, &kHeldPastTheResend},
     {&kGift, &kLostAfterItRan},
     {&kGift, &kWithoutBalance},
+    {&kGift, &kRefusedWithItsCodeAlone},
 };
 // clang-format on
+
+// Where the server paid a request and no answer told what it holds, the game asks it: the bar comes to its balance.
+struct UntoldJourney : CreditsJourney {};
+
+TEST_P(UntoldJourney, TheBarComesToTheServersBalance) {
+    (this->*GetParam().road->play)();
+    Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the request's last copy", kPatience);
+    Wait(3);
+
+    EXPECT_FALSE(PopupOpen()) << Tree();
+    EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
+    EXPECT_EQ(Shown(), ServerCredits());
+}
+
+constexpr Road kPaying{"Paying", "AndroidPurchaseRequest", "balance", &CreditsJourney::PayForAPack,
+                       &CreditsJourney::LobbyRests};
+constexpr Road kShaking{"Shaking", "Bono4HObtain", "balance", &CreditsJourney::ShakeTheFourHourBonus,
+                        &CreditsJourney::LobbyRests};
+// The screens that these leave are not yet brought to an end of their own.
+constexpr Row kUntoldRows[] = {
+    {&kPaying, &kWithoutBalance},
+    {&kPaying, &kRefusedWithItsCodeAlone},
+    {&kShaking, &kRefusedWithItsCodeAlone},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, UntoldJourney, testing::ValuesIn(kUntoldRows), [](const auto& info) {
+    return fmt::format("{}{}", info.param.road->name, info.param.trouble->name);
+});
 
 INSTANTIATE_TEST_SUITE_P(Roads, CreditsJourney, testing::ValuesIn(kRows), [](const auto& info) {
     return fmt::format("{}{}", info.param.road->name, info.param.trouble->name);
