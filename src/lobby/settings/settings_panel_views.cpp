@@ -112,7 +112,14 @@ public:
     }
 
 private:
-    void Start() override { _toggled->Add(this, &ScrollTutorialSettingsView::Show); }
+    void Start() override {
+        _toggled->Add(this, &ScrollTutorialSettingsView::Show);
+        // A menu closed before the hint's time is up takes the hint with it: hidden with the panel, it could not fade,
+        // and would loop over every later opening.
+        _menuToggled->Add(this, [this](Bool opened) {
+            if (!opened && _hint->GetNode().IsActiveSelf()) _hide->Fire();
+        });
+    }
 
     void Show(Bool shown) {
         StopAllRoutines();
@@ -129,6 +136,7 @@ private:
     }
 
     Inject<ShowSettingsTutorialNotification> _toggled;
+    Inject<SettingsPopupMenuNotification> _menuToggled;
     Inject<HideSettingsTutorialAction> _hide;
     Handle<Animator> _hint;
 };

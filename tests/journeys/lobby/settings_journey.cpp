@@ -188,6 +188,21 @@ TEST_F(SettingsJourney, TheScrollHintShowsOnlyOnce) {
     EXPECT_FALSE(Sees("ScrollHint"));
 }
 
+// The hint's time runs out while the menu is closed, where it cannot fade: it must not come back over the next opening.
+TEST_F(SettingsJourney, AScrollHintWhoseMenuClosedBeforeItsTimeIsGoneWhenTheMenuOpensAgain) {
+    Storage().SetInt("hasSeenSettingsTutorial", 0);
+    OpenMenu();
+    EXPECT_TRUE(Sees("ScrollHint"));
+    Wait(1);
+    Tap(kMenuButton);
+    UntilGone("SettingsBackground");
+    Wait(4);
+    OpenMenu();
+    Wait(5);
+    EXPECT_FALSE(Sees("ScrollHint"));
+    EXPECT_TRUE(CanTap("Music"));
+}
+
 TEST_F(SettingsJourney, RefreshingTheCreditsLeavesTheTicketsAlone) {
     ReachLobby();
     const Long tickets = Get<IUserModel>().Tickets();
