@@ -70,7 +70,9 @@ TEST(ValidatedPurchase, IsReadByItsKind) {
     EXPECT_EQ(std::get<Json>(PurchaseOf(ProductType::PowerUp, "[1]").content), Json::Parse("[1]"));
     EXPECT_EQ(std::get<BalanceResponseVo>(PurchaseOf(ProductType::Pack, R"({"balance": {"vips": 4}})").content).vips,
               4);
-    EXPECT_THROW(PurchaseOf(ProductType::Pack, "{}"), MapperException);
+    // The server has granted a pack whose answer lacks the balance: it is asked for as the pack is collected.
+    EXPECT_FALSE(PurchaseOf(ProductType::Pack, "{}").balanceTold);
+    EXPECT_TRUE(PurchaseOf(ProductType::Pack, R"({"balance": {}})").balanceTold);
 
     const auto megapack =
         std::get<MegapackPurchaseContentPoco>(PurchaseOf(ProductType::MegaPack, R"({"balance": {}, "items": [

@@ -194,11 +194,16 @@ InAppConsumePurchaseResponseVo MapValidatedPurchase(const Json& answer, ProductT
     if (type != ProductType::Pack && type != ProductType::MegaPack) return purchase;
 
     const auto content = FromJson<InAppPurchaseBuyResponseContentPoco>(dto.content);
+    // The server has granted it all the same: what is bought is shown, and the balance asked for.
+    purchase.balanceTold = content.balance.has_value();
+    const BalanceResponseVo balance = content.balance.value_or(BalanceResponseVo{});
     if (type == ProductType::Pack) {
-        purchase.content = Required(content.balance);
+        purchase.content = balance;
     } else {
-        purchase.content = MegapackPurchaseContentPoco{content.qualifier, content.description,
-                                                       Required(content.balance), MapEach(content.items, ToItem)};
+        MegapackPurchaseContentPoco megapack{content.qualifier, content.description, balance,
+                                             MapEach(content.items, ToItem)};
+        megapack.balanceTold = purchase.balanceTold;
+        purchase.content = std::move(megapack);
     }
     return purchase;
 }

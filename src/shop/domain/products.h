@@ -98,6 +98,8 @@ struct MegapackPurchaseContentPoco {
     std::vector<ItemsPoco> items;
     /// The number of the copy whose answer gave the balance.
     Long answeredRequest = 0;
+    /// False when the answer lacked the balance, which is then asked for as the pack is collected.
+    bool balanceTold = true;
 
     bool Has(MegapackContentType type) const;
     bool HasAvatarSkinsOrFrames() const;
@@ -114,6 +116,8 @@ struct InAppConsumePurchaseResponseVo {
     std::variant<Json, BalanceResponseVo, MegapackPurchaseContentPoco> content;
     /// The number of the validation's answered copy, by which a later balance is known to hold what was bought.
     Long answeredRequest = 0;
+    /// False when a pack's or a megapack's answer lacked the balance after it.
+    bool balanceTold = true;
 };
 
 /// A purchase from an earlier run, now validated, with its entry in the catalogue.

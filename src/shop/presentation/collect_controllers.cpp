@@ -6,6 +6,7 @@
 #include "platform/base/numbers.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "shop/domain/shop_interactors.h"
 #include "shop/presentation/purchase_signals.h"
 #include "shop/presentation/shop_bindings.h"
@@ -35,9 +36,13 @@ public:
         _sounds->PlayOnce(_configuration->collect);
         const Long newTickets = CheckedAdd(_user->Tickets(), purchase.pack.tickets);
         AfterNewGames(newTickets, [this, purchase, popup = _popups->CurrentPopup()] {
-            _user->SetCreditsWithAnimation(CreditsAfter(purchase));
-            if (purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(purchase.balance.tickets);
-            _user->SetVips(purchase.balance.vips);
+            if (purchase.balanceTold) {
+                _user->SetCreditsWithAnimation(CreditsAfter(purchase));
+                if (purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(purchase.balance.tickets);
+                _user->SetVips(purchase.balance.vips);
+            } else {
+                _askBalance->Fire();
+            }
             if (purchase.closesPopup && popup == _popups->CurrentPopup()) _popups->ClosePopupDelay();
         });
     }
@@ -54,6 +59,7 @@ private:
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<ShopConfiguration> _configuration;
     Inject<ISoundManagerForViews> _sounds;
+    Inject<AskUserBalanceAction> _askBalance;
 };
 
 class ShopBonusRedeemController final : public CollectController {

@@ -61,7 +61,7 @@ private:
         switch (product.productType) {
             case ProductType::Pack:
                 return _confirmCredits->Fire({product.Pack(), std::get<BalanceResponseVo>(settled.purchase.content),
-                                              false, settled.purchase.answeredRequest});
+                                              false, settled.purchase.answeredRequest, settled.purchase.balanceTold});
             case ProductType::PowerUp: return _confirmPowerUp->Fire(product.PowerUp());
             case ProductType::MegaPack: return _consumeMegaPack->Fire(settled);
             case ProductType::OpenAllGifts: return WaitFor(ModuleType::GiftZone, {settled});

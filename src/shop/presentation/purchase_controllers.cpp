@@ -57,8 +57,8 @@ class PurchaseCreditsProductController final : public AbstractPurchaseProductCon
                                     const InAppConsumePurchaseResponseVo& result) override {
         // A room stays paused until the popup, too, closes the shop.
         _popups->CloseWindow();
-        _openConfirmation->Fire(
-            {product.Pack(), std::get<BalanceResponseVo>(result.content), false, result.answeredRequest});
+        _openConfirmation->Fire({product.Pack(), std::get<BalanceResponseVo>(result.content), false,
+                                 result.answeredRequest, result.balanceTold});
         _enableUi->Fire();
     }
 

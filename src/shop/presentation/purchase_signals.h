@@ -23,12 +23,15 @@ struct ShopPopupCreditsPurchasePoco {
     bool closesPopup = false;
     /// The number of the copy whose answer gave the balance; 0 when it is not known.
     Long answeredRequest = 0;
+    /// False when the answer lacked the balance, which the collect then asks for.
+    bool balanceTold = true;
 
     static ShopPopupCreditsPurchasePoco Of(const MegapackPurchaseContentPoco& megapack) {
         return {{megapack.AmountOf(MegapackContentType::Credits), megapack.AmountOf(MegapackContentType::Tickets)},
                 megapack.balance,
                 false,
-                megapack.answeredRequest};
+                megapack.answeredRequest,
+                megapack.balanceTold};
     }
 };
 

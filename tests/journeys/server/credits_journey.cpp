@@ -340,6 +340,7 @@ constexpr Row kRows[] = {
     {&kPurchase, &kHeldPastTheResend},
     {&kPurchase, &kFirstCopyLost},
     {&kPurchase, &kLostAfterItRan},
+    {&kPurchase, &kWithoutBalance},
     {&kDailyBonus, &kHeldPastTheResend},
     {&kDailyBonus, &kLostAfterItRan},
     {&kDailyBonus, &kWithoutBalance},
@@ -374,7 +375,6 @@ constexpr Road kShaking{"Shaking", "Bono4HObtain", "balance", &CreditsJourney::S
                         &CreditsJourney::LobbyRests};
 // The screens that these leave are not yet brought to an end of their own.
 constexpr Row kUntoldRows[] = {
-    {&kPaying, &kWithoutBalance},
     {&kPaying, &kRefusedWithItsCodeAlone},
     {&kShaking, &kRefusedWithItsCodeAlone},
 };

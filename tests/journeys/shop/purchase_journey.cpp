@@ -187,7 +187,6 @@ TEST_F(PurchaseJourney, TheAnswerDecidesOnConfirmationAndPopup) {
     } cases[] = {{"code SHP-0002", true, false},
                  {R"(body {"errorCode": "SHP-0007 "})", true, false},
                  {"code SHP-0099", false, false},
-                 {R"(body {"product": "pack_2", "content": {}})", false, false},
                  {"code SHP-0007", true, true}};
     ChoosePack();
     Tap("Cancel");
@@ -199,6 +198,20 @@ TEST_F(PurchaseJourney, TheAnswerDecidesOnConfirmationAndPopup) {
         EXPECT_EQ(Sees(kErrorPopup), showsPopup) << answer;
         Store().ConfirmPendingPurchase("pack_2");
     }
+}
+
+// Validated without the balance after it, which is asked for as the pack is collected.
+TEST_F(PurchaseJourney, AValidationWithoutTheBalanceIsConfirmedAndShowsThePack) {
+    ChoosePack();
+    Tap("Cancel");
+    Control(R"(fail AndroidPurchaseRequest times 1 body {"product": "pack_2", "content": {}})");
+    Buy("Pack2");
+    TapWhenReady("ShopCreditPopUp/Collect", 5);
+    UntilGone("ShopCreditPopUp");
+    Wait(2);
+    EXPECT_TRUE(Store().Unconfirmed().empty());
+    EXPECT_FALSE(Sees(kErrorPopup));
+    EXPECT_EQ(User().Credits(), ServerCredits());
 }
 
 TEST_F(PurchaseJourney, AnAbortedValidationFreesTheInputAndBuyingAgainDoesNotChargeTwice) {
