@@ -63,13 +63,12 @@ Response Inventory(Call& call) {
 /// The same power-up was activated a moment ago, as asked now: the request is asked for again, whose answer may have
 /// been lost on the way. A client sends a request again for 20 s at most. One asked for with "force" after a plain one
 /// is the player's answer to the refusal of a second power-up, which replaces the first.
-bool IsARepeat(Call& call, std::int64_t rarity) {
+bool IsARepeat(Call& call, std::int64_t rarity, bool force) {
     constexpr Milliseconds kRepeats = 1min;
     const Json& active = call.Caller().State("activePowerUp");
     const Json& body = call.Body();
-    const Json* const force = active.Find("force");
-    return force && *force == body.At("force") &&
-           NowOf(call.server) - Count(active, "activatedAt") <= kRepeats.count() &&
+    const Json* const forced = active.Find("force");
+    return forced && *forced == Json(force) && NowOf(call.server) - Count(active, "activatedAt") <= kRepeats.count() &&
            active.At("type") == body.At("type") && Count(active, "rarity") == rarity;
 }
 
@@ -77,17 +76,20 @@ Response Activate(Call& call) {
     const Player player = call.Caller();
     const Json& body = call.Body();
     const std::int64_t rarity = std::stoi(body.At("rarity").AsString());
-    if (IsARepeat(call, rarity))
+    // A client that never replaces a power-up may leave "force" out.
+    const Json* const forceMember = body.Find("force");
+    const bool force = forceMember && forceMember->AsBool();
+    if (IsARepeat(call, rarity, force))
         throw ApiError("USR-0013", Json::Object{{"powerUp", ActivePowerUp(call.server, player)}});
     Add(player.State("powerUps"), OwnedKey(player, body), -1);
-    if (!ActivePowerUp(call.server, player).IsNull() && !body.At("force").AsBool()) throw ApiError("USR-0013");
+    if (!ActivePowerUp(call.server, player).IsNull() && !force) throw ApiError("USR-0013");
 
     const std::int64_t now = NowOf(call.server);
     player.State("activePowerUp") = Json::Object{{"type", body.At("type")},
                                                  {"rarity", rarity},
                                                  {"endsAt", now + kDurations[rarity - 1].count()},
                                                  {"activatedAt", now},
-                                                 {"force", body.At("force")}};
+                                                 {"force", force}};
     return Json::Object{{"powerUp", ActivePowerUp(call.server, player)}};
 }
 
