@@ -197,6 +197,8 @@ protected:
         } else if (draw == 11) {
             Note("quit");
             Quit();
+            // The game starts again: a slot room that it shows is a new visit, which saw no game before it end.
+            _slotGamesSeen.readyAfter.reset();
         }
     }
 
@@ -279,6 +281,23 @@ protected:
         return false;
     }
 
+    /// A spin or a free game is seen to its end when its room, ready for a game before it, is ready for the next one
+    /// after it, with the player still there. The server plays a spin whose room then never shows it as well as one
+    /// that the room shows, and a player who leaves such a room and comes back plays one more, so the slot games per
+    /// minute count only these. A bingo round that ends tells the server so itself.
+    void SeeTheSlotGamesToTheirEnd() {
+        const SceneName scene = Get<IScenesManager>().GetCurrentScene();
+        if (KindOfScene(scene) != Kind::kSlots || scene != _slotGamesSeen.room) {
+            _slotGamesSeen.room = scene;
+            _slotGamesSeen.readyAfter.reset();
+        }
+        if (KindOfScene(scene) != Kind::kSlots || !ReadyForTheNextGame()) return;
+        const int played = PlayedAt(kSpin, "").times + PlayedAt(kFreeGame, "").times;
+        if (_slotGamesSeen.readyAfter && played > *_slotGamesSeen.readyAfter)
+            _slotGamesSeen.games += played - *_slotGamesSeen.readyAfter;
+        _slotGamesSeen.readyAfter = played;
+    }
+
     /// Counts a step's time to the kind of game that the player was after, and to how long that kind has gone without
     /// a game.
     void Spent(Kind kind, DateTime::duration step) {
@@ -328,11 +347,12 @@ protected:
         const Played rounds = PlayedAt(kRound, "winCredits");
         fmt::print(
             "{} different controls were pressed; {} spins and {} bingo rounds were played, {} and {} of them paid, and "
-            "{} rounds ended, with {} free games; {:.0f} s were spent in rooms, and {:.0f} s and {:.0f} s after slots "
-            "and after bingo, at most {:.0f} s and {:.0f} s without a game; the balance shown was compared with the "
-            "server's {} times, waiting {:.0f} s in all for it to come to the server's.\n",
+            "{} rounds ended, with {} free games, and {} spins and free games were seen to their end; {:.0f} s were "
+            "spent in rooms, and {:.0f} s and {:.0f} s after slots and after bingo, at most {:.0f} s and {:.0f} s "
+            "without a game; the balance shown was compared with the server's {} times, waiting {:.0f} s in all for it "
+            "to come to the server's.\n",
             _presses.size(), spins.times, rounds.times, spins.won, rounds.won, PlayedAt(kEndOfBet, "balance").times,
-            PlayedAt(kFreeGame, "won").times, Seconds(_inRooms), Seconds(_withKind[Kind::kSlots]),
+            PlayedAt(kFreeGame, "won").times, _slotGamesSeen.games, Seconds(_inRooms), Seconds(_withKind[Kind::kSlots]),
             Seconds(_withKind[Kind::kBingo]), Seconds(_longestWithoutAGame[Kind::kSlots]),
             Seconds(_longestWithoutAGame[Kind::kBingo]), _balanceChecks, Seconds(_comparing));
         if (!HasFailure()) return;
@@ -365,6 +385,13 @@ protected:
     std::map<Kind, DateTime::duration> _withoutAGame;
     std::map<Kind, DateTime::duration> _longestWithoutAGame;
     std::map<Kind, double> _lastGame;
+    /// The spins and free games seen to their end; the slot room that the player is in, and how many slot games the
+    /// server had played when it was last seen ready in this visit.
+    struct {
+        int games = 0;
+        SceneName room{};
+        std::optional<int> readyAfter;
+    } _slotGamesSeen;
     /// Of the game time, what went on waiting for the balance shown to come to the server's, when nothing is played.
     DateTime::duration _comparing{};
     /// The games that had ended when the balance was last compared with the server's.
@@ -391,6 +418,7 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
         const std::optional<std::string> error = ErrorPopupShown();
         ASSERT_FALSE(error) << *error << " is shown, and the server is in good health";
         ExpectTheServersBalanceAfterEachGame();
+        SeeTheSlotGamesToTheirEnd();
         ASSERT_FALSE(HasFailure());
     }
 
@@ -410,8 +438,8 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
     const Played spins = PlayedAt(kSpin, "Won");
     const Played rounds = PlayedAt(kRound, "winCredits");
     const auto in = [](double spent) { return fmt::format(" in {:.1f} minutes", spent); };
-    EXPECT_GE(spins.times + PlayedAt(kFreeGame, "").times, atLeast(kSlotGamesPerMinute, slotMinutes))
-        << "spins and free games" << in(slotMinutes) << " after slots";
+    EXPECT_GE(_slotGamesSeen.games, atLeast(kSlotGamesPerMinute, slotMinutes))
+        << "spins and free games seen to their end" << in(slotMinutes) << " after slots";
     EXPECT_GE(rounds.times, atLeast(kRoundsPerMinute, bingoMinutes))
         << "bingo rounds" << in(bingoMinutes) << " after bingo";
     EXPECT_GE(PlayedAt(kEndOfBet, "balance").times, atLeast(kRoundsEndedPerMinute, bingoMinutes))
