@@ -87,11 +87,10 @@ private:
 }  // namespace
 
 void SetLevelUpDataController::Execute(const std::optional<LevelUpDomainLayerPoco>& data) {
-    if (data && !_levelUp->HasLevelUpData()) {
-        _levelUp->SetData(data, _user->MaxBetSlots(), _user->MaxBetVideoBingo());
-        StopAutoPlay();
-    }
-    // The popup returns after every play until its level-up is redeemed.
+    if (data && !_levelUp->HasLevelUpData()) _levelUp->SetData(data, _user->MaxBetSlots(), _user->MaxBetVideoBingo());
+    // The popup returns after every play until its level-up is redeemed. Autoplay waits while a popup is pending and
+    // nothing starts it again once this one is collected, so it stops for a level-up held from an earlier room too.
+    if (_levelUp->HasLevelUpData()) StopAutoPlay();
     _enqueuePopup->Fire();
 }
 

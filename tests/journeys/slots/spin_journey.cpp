@@ -80,6 +80,30 @@ TEST_F(SlotSpins, AutoplayStopsAtShortCreditsAndPlayWorksAgain) {
     EXPECT_EQ(Amount(kCredits), 5000 - Stake());
 }
 
+// A level won in a bingo room that was left before its popup came is shown again after the next spin. Autoplay
+// started then stops for it, as for a new level, rather than waiting behind the popup for ever once it is collected.
+TEST_F(SlotSpins, AutoplayStopsForALevelHeldFromAnotherRoom) {
+    EnterTitle(SceneName::Zolvani);
+    TapWhenReady("MainButton");
+    Wait(12);
+    Control("level up");
+    Tap("EndOfBet");
+    Wait(0.3);
+    TapWhenReady("GamificationBar/Back");
+    EnterTitle(SceneName::Quelmora);
+    UntilInRoom();
+
+    Order({"lose", "lose", "lose"});
+    Hold(kPlay, 1.5);
+    TapWhenReady("LevelUpPopup/Collect");
+    UntilGone("LevelUpPopup");
+    Wait(8);
+    EXPECT_EQ(Mode(), GameModes::Idle);
+    const std::size_t spins = Requests("SpinRequest").size();
+    Spin("lose");
+    EXPECT_EQ(Requests("SpinRequest").size(), spins + 1);
+}
+
 TEST_F(SlotSpins, SwitchingAutoplayDuringASpinBuysNoSecondOne) {
     Enter();
     Order({"lose"});
