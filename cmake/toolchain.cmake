@@ -68,8 +68,11 @@ if(PLEXO_CHECKED)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,function
                    -fno-sanitize-recover=all)
     set(checks ${sanitizers} -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-    plexo_profile(hot COMPILE -O1 ${checks} LINK ${sanitizers})
-    set(gameFlags COMPILE -O0 ${checks} LINK ${sanitizers})
+    # Each of the sixty test programs holds the whole game: without the relocations of a position-independent program
+    # and with its line tables compressed, a checked build takes a third less disk.
+    set(checkedLink ${sanitizers} -no-pie -Wl,--compress-debug-sections=zlib)
+    plexo_profile(hot COMPILE -O1 ${checks} LINK ${checkedLink})
+    set(gameFlags COMPILE -O0 ${checks} LINK ${checkedLink})
 else()
     plexo_profile(hot COMPILE -O2 -D_GLIBCXX_ASSERTIONS)
     set(gameFlags COMPILE -O1 -D_GLIBCXX_ASSERTIONS)
