@@ -120,8 +120,22 @@ void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
 }
 
 bool ServicePoco::IsAlreadyDone(const HttpResponse* response) const {
-    return response && std::ranges::any_of(_request.flags.alreadyDone,
-                                           [&](std::string_view code) { return Contains(response->body, code); });
+    if (!response || _request.flags.alreadyDone.empty()) return false;
+    const std::string_view text = Trim(response->body);
+    if (!text.starts_with('{') || !text.ends_with('}')) return false;
+    try {
+        return IsAlreadyDone(Json::Parse(text));
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+// By the member alone and exactly, as the features read a refusal's code: an answer may carry the code in a text that a
+// player chose, a nick for instance.
+bool ServicePoco::IsAlreadyDone(const Json& answer) const {
+    const Json* const code = answer.Find(kErrorCodeKey);
+    if (!code || !code->IsString()) return false;
+    return std::ranges::find(_request.flags.alreadyDone, code->AsString()) != _request.flags.alreadyDone.end();
 }
 
 void ServicePoco::OnAlreadyDone() {
@@ -137,7 +151,7 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy)
 
         RestAnswer answer;
         std::optional<ResponseErrorDto> error = ReadAnswer(response, answer);
-        if (error && (_sentAgain || _request.flags.namesItsRun) && IsAlreadyDone(&response)) {
+        if (error && (_sentAgain || _request.flags.namesItsRun) && IsAlreadyDone(answer.json)) {
             // The server tells what it answered the copy that it ran, which may be the first: an answer to any copy
             // sent after that one may hold what it granted.
             if (const Json* const first = answer.json.Find(kAlreadyDoneAnswerKey); first && first->IsObject()) {

@@ -39,6 +39,7 @@ private:
     void OnHttpRequestCallback(const HttpCall& copy);
     /// The server refuses it because it has run an earlier copy.
     bool IsAlreadyDone(const HttpResponse* response) const;
+    bool IsAlreadyDone(const Json& answer) const;
     /// The refusal kept from a repeat decides.
     void OnAlreadyDone();
     /// `copy` is the number of the copy that brought it.

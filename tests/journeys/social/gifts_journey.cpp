@@ -249,6 +249,46 @@ TEST_F(GiftsJourney, AFailedRedeemLeavesNothingBlocked) {
     ExpectBalance(kStartCredits, 100);
 }
 
+// The players choose their nicks, which may read like one of the server's codes. A collect's answer lists the gifts
+// left with their senders' nicks, and is the answer still, also when it comes while a copy sent after it is pending.
+TEST_F(GiftsJourney, ANickThatReadsLikeACodeLeavesTheAnswerAnAnswer) {
+    ReachLobby();
+    Control(R"(state gifts {"lastId": 3, "slots": [
+        {"unlockAt": 0, "gift": {"giftId": "gift-1", "giftType": "simple", "senderNick": "Bao",
+            "senderCurrentAvatar": "panda", "senderCurrentSkin": null}},
+        {"unlockAt": 0, "gift": {"giftId": "gift-2", "giftType": "plus", "senderNick": "SOC-0005",
+            "senderCurrentAvatar": "lion", "senderCurrentSkin": "lionKing"}},
+        {"unlockAt": 0, "gift": {"giftId": "gift-3", "giftType": "simple", "senderNick": "Mia",
+            "senderCurrentAvatar": "cat", "senderCurrentSkin": null}},
+        {"unlockAt": 0, "gift": null}, {"unlockAt": 0, "gift": null}]})");
+    std::vector<std::string> reports;
+    Get<DoAnErrorReportSignal>().Add(this, [&](const ReportErrorVO& report) { reports.push_back(report.message); });
+    TapWhenReady("GiftsButton");
+    UntilReady("GiftsHelp");
+    Wait(0.5);
+
+    OpenGift("Slot3", R"({"credits": 500})");
+    Collect("Accept");
+    ExpectBalance(kStartCredits + 500, 100);
+    EXPECT_THAT(reports, IsEmpty());
+
+    // The first copy's answer comes at 6 s, while the one sent at 5 s is pending; the server refuses the later copies
+    // with the code alone, the last of them at 15 s.
+    Control("fail RedeemGift times 1 delay 6");
+    Control("fail RedeemGift times 1 delay 10 omit answer");
+    Control("fail RedeemGift omit answer");
+    OpenGift("Slot1", R"({"credits": 2000})");
+    Until([this] { return CanTap("Accept") || Get<ISystemPopupModel>().SystemPopupOpen(); }, "the gift", 12);
+    EXPECT_FALSE(Get<ISystemPopupModel>().SystemPopupOpen());
+    EXPECT_EQ(Revealed(), "2,000 Credits");
+    Collect("Accept");
+    Wait(10);
+    EXPECT_FALSE(Get<ISystemPopupModel>().SystemPopupOpen());
+    ExpectBalance(kStartCredits + 2500, 100);
+    EXPECT_TRUE(Sees("Slot2/Plus"));
+    EXPECT_TRUE(CanTap("Slot2"));
+}
+
 TEST_F(GiftsJourney, SlotsThatTheServerLeavesOutAreEmpty) {
     Control(R"(fail ShowGifts body {"giftCount": 12, "maxNumberOfGifts": 10, "unlockAllProductPrice": 450,
         "giftContainers": [{"giftId": "a", "giftType": "plus", "senderNick": "<size=9>", "senderCurrentAvatar": "nobody"}]})");

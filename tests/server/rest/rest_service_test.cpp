@@ -132,6 +132,47 @@ TEST_F(RestServiceTest, TheAnswerToARepeatCountsOnlyWhenNoOtherCopyIsPending) {
     EXPECT_EQ(log, (Texts{"retry", "error [SLT-0003] 400"}));
 }
 
+// Only a JSON object's member "errorCode" tells that the server ran an earlier copy: an answer may carry the code in a
+// text that players chose, and a text that is no object carries no code.
+TEST_F(RestServiceTest, ARepeatIsKnownByTheErrorCodeMemberAlone) {
+    const struct {
+        const char* body;
+        int status;
+        bool repeat;
+        const char* outcome;
+    } cases[] = {
+        {R"({"balance": 7, "gifts": [{"senderNick": "SLT-0003"}, {"senderNick": "VBO-0004"}]})", 200, false, "ended 7"},
+        {R"({"errorCode": "SLT-0003"})", 400, true, "error [SLT-0003] 400"},
+        {R"({"answer": {"balance": 9}, "errorCode": "VBO-0004"})", 400, true, "ended 9"},
+        {R"({"errorCode": "USR-0005", "message": "SLT-0003"})", 400, false, "error [USR-0005] 400"},
+        {R"({"errorCode": "SLT-00031"})", 400, false, "error [SLT-00031] 400"},
+        {R"({"errorCode": 3, "note": "SLT-0003"})", 400, false, "error [3] 400"},
+        {R"({"errorCode": null, "note": "SLT-0003"})", 400, false, "error [] 400"},
+        {R"({"errorCode": ["SLT-0003"]})", 400, false, R"(error [["SLT-0003"]] 400)"},
+        {R"({"errorCode": "SLT-0003")", 400, false, "error [] 400"},
+        {"SLT-0003", 400, false, "error [] 400"},
+    };
+    for (const auto& [body, status, repeat, outcome] : cases) {
+        SCOPED_TRACE(body);
+        const auto request = NewInteractor({.alreadyDone = kRepeated});
+        request->Interact(Request());
+        Step();
+        const std::size_t first = http->copies.size() - 1;
+        Run(5.5);
+        reports.clear();
+        Answer(first + 1, body, status);
+        if (repeat) {
+            EXPECT_EQ(log, Texts{"retry"}) << "the first copy may still bring the answer";
+            http->copies.at(first).transfer->state = HttpState::Error;
+            Step();
+        }
+        EXPECT_EQ(TakeLog(), (Texts{"retry", outcome}));
+        const auto told = std::ranges::count_if(
+            reports, [](const ReportErrorVO& report) { return report.message.starts_with("Unexpected operation"); });
+        EXPECT_EQ(told, repeat ? 1 : 0);
+    }
+}
+
 // The copy that the server ran may never be heard of: its answer is lost, or comes after the time-out. The refusal of a
 // later copy then stands for it, and carries what the server answered, if it tells.
 TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeatDecides) {
