@@ -17,6 +17,8 @@ public:
 
     /// Shows an amount that need not be the model's, as a room's recount does.
     void SetText(Long credits);
+    /// The amount shown, whole, however the text shortens it.
+    Long Shown() const { return _shown; }
 
 private:
     void Awake() override;

@@ -7,7 +7,7 @@
 #include "app/popups/popup_configuration.h"
 #include "app/texts/text_manager.h"
 #include "engine/core/random.h"
-#include "foundation/zur_parser.h"
+#include "rewards/bar/credits_game_bar_view.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
@@ -102,10 +102,18 @@ bool LeadsIn(const std::string& path) {
     return std::ranges::any_of(kWaysIn, [&](std::string_view way) { return path.ends_with(way); });
 }
 
-/// What takes the player out of a popup or a window, and so back to the game.
+/// What takes the player out of a popup or a window, and so back to the game; an event's draw over a room ends with
+/// its prize collected, or with none.
 bool LeadsBack(const std::string& path) {
-    constexpr std::string_view kWaysBack[] = {"/Close", "/Ok", "/Collect", "/Accept", "/Continue", "/Decline"};
+    constexpr std::string_view kWaysBack[] = {"/Close",    "/Ok",      "/Collect",      "/Accept",
+                                              "/Continue", "/Decline", "/CollectPrize", "/NoLuck/Skip"};
     return std::ranges::any_of(kWaysBack, [&](std::string_view way) { return path.ends_with(way); });
+}
+
+/// What closes the settings menu, which pauses the room that it opens over: the shade beside its panel, and the cover
+/// of the panel while the list of languages is open.
+bool ClosesTheMenu(const std::string& path) {
+    return path.ends_with("/SettingsBackground") || path.ends_with("/ListCover");
 }
 
 class RandomPlay : public Journey, public testing::WithParamInterface<int> {
@@ -123,10 +131,12 @@ protected:
         const SceneName scene = Get<IScenesManager>().GetCurrentScene();
         const Kind here = KindOfScene(scene);
         // The room plays its free games by itself, and takes a bonus that was left up again at the next visit, where
-        // the play button takes nothing until it is over: the player stays, and only closes what opens over the game.
+        // the play button takes nothing until it is over: the player stays, and only closes what opens over the game,
+        // the settings menu among them, which pauses the free games while it is open.
         if (here == _kind && PlaysABonus()) {
             std::erase_if(controls, [&](const auto& each) {
-                return each.path.starts_with(EnumName(scene) + "/") && !PlaysOn(each.path) && !LeadsBack(each.path);
+                return each.path.starts_with(EnumName(scene) + "/") && !PlaysOn(each.path) && !LeadsBack(each.path) &&
+                       !ClosesTheMenu(each.path);
             });
             if (controls.empty()) return;
         }
@@ -229,9 +239,10 @@ protected:
         return std::ranges::any_of(_history, [](const std::string& step) { return step.ends_with("/Fail"); });
     }
 
-    /// Once a game has ended and its room is ready for the next one, the balance on the screen is the server's, after
-    /// the prize has been counted into it, or short of the prizes kept for the lobby. A room whose screen stopped while
-    /// the server went on fails here.
+    /// Once a game has ended and its room is ready for the next one, the balance on the screen is the server's, to the
+    /// credit, after the prize has been counted into it, or short of the prizes kept for the lobby. A room whose screen
+    /// stopped while the server went on fails here. What opens over the room meanwhile and waits for a tap, as an
+    /// event's draw or a new level, holds the count until it is closed, and the player closes it.
     void ExpectTheServersBalanceAfterEachGame() {
         const int ended = PlayedAt(kSpin, "Won").times + PlayedAt(kEndOfBet, "balance").times;
         if (ended == _gamesChecked || !ReadyForTheNextGame()) return;
@@ -239,19 +250,32 @@ protected:
         ++_balanceChecks;
         const DateTime since = Server().Now();
         const auto waited = [&] { _comparing += Server().Now() - since; };
-        std::string server;
+        Long server = 0;
         int showing = 0;
         for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame);) {
-            const Long credits = Control("balance").At("credits").AsInteger();
-            server = CreditsAsShown(credits);
-            const std::string shown = TextOf(kCredits);
-            if (shown == server || shown == CreditsAsShown(credits - PrizesKeptForTheLobby())) return waited();
+            server = Control("balance").At("credits").AsInteger();
+            const Long shown = CreditsShown();
+            if (shown == server || shown == server - PrizesKeptForTheLobby()) return waited();
+            if (!ReadyForTheNextGame()) TakeTheWayBack();
             Step(3);
             (Sees("PrizeTitle") && showing < static_cast<int>(kLongestShow / kFrame) ? showing : frame) += 3;
         }
         waited();
-        ADD_FAILURE() << fmt::format("After game {} the screen shows {} credits and the server has {}", ended,
-                                     TextOf(kCredits), server);
+        ADD_FAILURE() << fmt::format("After game {} the screen shows {} credits, as \"{}\", and the server has {}",
+                                     ended, CreditsShown(), TextOf(kCredits), server);
+    }
+
+    /// The whole amount that the bar shows, which its text may shorten: above a million it shows only "3.12 M".
+    Long CreditsShown() { return Find(kCredits).GetComponent<rewards::CreditsGameBarView>()->Shown(); }
+
+    /// Out of a popup or a window over the room, if it can be closed.
+    void TakeTheWayBack() {
+        const auto controls = Controls();
+        const auto back = std::ranges::find_if(controls, [](const auto& each) { return LeadsBack(each.path); });
+        if (back == controls.end()) return;
+        ++_presses[back->path];
+        Note(back->path);
+        Hold(back->point, 0.05);
     }
 
     /// The prize of an event's draw that comes while the player is in another room is shown and counted in back in
@@ -263,12 +287,6 @@ protected:
             if (const Json* const won = result.At("info").Find("wonPrize")) prizes += won->At("prize").AsInteger();
         }
         return prizes;
-    }
-
-    /// As the bar shows a balance, which it may shorten.
-    std::string CreditsAsShown(Long credits) {
-        const ZurParser& format = Get<ZurParser>();
-        return format.GetFormattedText(credits, format.Types().common.gamificationBar.credits);
     }
 
     bool ReadyForTheNextGame() {
