@@ -52,26 +52,31 @@ void InstallScreenClasses(Container& container) {
     container.Bind<TabletDetector, ITabletDetector>();
 }
 
-void AspectRatioInstaller::InstallBindings(Container& container) {
+void detail::ThrowMissingComponent(const Template& picked, const TypeInfo& type) {
+    throw ContentError(picked.Entry().file + ": " + picked.Name() + ", the template for this screen, has no " +
+                       type.Name());
+}
+
+void AspectRatioInstaller<>::InstallBindings(Container& container) {
     using Made = Handle<Node>;
-    const auto make = [installer = Handle<AspectRatioInstaller>(this)](Container& owner) {
+    const auto make = [installer = Handle<AspectRatioInstaller<>>(this)](Container& owner) {
         return std::make_shared<Made>(installer->Make(owner));
     };
     container.BindMethod<Made>(make).Eager();
 }
 
 // Also on a node that is not active yet, whose components have not woken.
-Node& AspectRatioInstaller::Make(Container& owner) {
+Node& AspectRatioInstaller<>::Make(Container& owner) {
     const Template& picked = _configuration.Pick(_shapes->Get());
     _picked = picked.Name();
     _made = Instantiate(owner, picked, _configuration.parent.Get());
-    _screen->OnResized.Add(this, &AspectRatioInstaller::MakeForNewShape);
+    _screen->OnResized.Add(this, &AspectRatioInstaller<>::MakeForNewShape);
     return *_made;
 }
 
 // A window's edge dragged across the screen resizes it many times, most of them within one shape, and a scene that is
 // going may still hear of a resize in its last frame. What could not be made for a shape is tried again at the next.
-void AspectRatioInstaller::MakeForNewShape() {
+void AspectRatioInstaller<>::MakeForNewShape() {
     if (IsDestroyed() || !_made) return;
     const Template& picked = _configuration.Pick(_shapes->Get());
     if (std::exchange(_picked, picked.Name()) == picked.Name()) return;
@@ -89,7 +94,9 @@ void AspectRatioInstaller::MakeForNewShape() {
     std::exchange(_made, made)->Destroy();
 }
 
-PLEXO_COMPONENT(AspectRatioInstaller);
+// Content names it without its template arguments.
+[[maybe_unused]] static const bool kAspectRatioInstallerRegistered =
+    engine::detail::RegisterComponent("AspectRatioInstaller", &engine::detail::MakeComponent<AspectRatioInstaller<>>);
 
 class TabletDependantView final : public Component {
 public:

@@ -17,7 +17,7 @@ constexpr AspectRatioType ClassifyAspectRatio(float aspect) {
 }
 
 /// The screen's class, decided when first asked and again each time the window is resized. What was made by it keeps
-/// the class it was made for, unless it listens for the resize itself, as the AspectRatioInstaller does.
+/// the class it was made for, unless it listens for the resize itself, as the plain AspectRatioInstaller does.
 class IAspectRatioGetter {
 public:
     virtual AspectRatioType Get() const = 0;
@@ -38,7 +38,8 @@ protected:
 /// Binds the two interfaces above.
 void InstallScreenClasses(Container& container);
 
-/// A template for each class of screen, and where the chosen one goes.
+/// A template for each class of screen, and where the chosen one goes. Given a T, each template carries one.
+template <class T = void>
 struct AspectRatioConfiguration {
     Asset<Template> w3h2;
     Asset<Template> w4h3;
@@ -57,7 +58,66 @@ struct AspectRatioConfiguration {
     }
 };
 
-/// A component of a template that the AspectRatioInstaller makes. When a resize makes another shape's template
+namespace detail {
+
+[[noreturn]] void ThrowMissingComponent(const Template& picked, const TypeInfo& type);
+
+}  // namespace detail
+
+/// Makes the template for this screen as its container starts, and binds the T that the template carries, on its root
+/// or below it, as itself and as each of the contracts: one T, made under the parent once. Given a TConfig too, the T
+/// gets `Construct(shared_ptr<const TConfig>)` before it wakes when the field `configuration` is set, and is bound as
+/// without one when it is not. A feature registers a class of its own derived from it, such as
+/// `class CanalInstaller final : public AspectRatioInstaller<CanalView, CanalConfiguration, ICanal> {};`.
+///
+/// A resize leaves this template as it was made, whatever the new shape: those who were handed the T hold it for as
+/// long as the container lives, so it is not made again in another shape's template as the plain installer's is. Give
+/// it a parent that no plain installer makes again, or put it on the root of that installer's template, whose
+/// container goes with it and whose successor binds its own T.
+template <class T = void, class TConfig = void, class... Contracts>
+class AspectRatioInstaller : public Installer {
+public:
+    void Describe(Fields& fields) override {
+        _configuration.Describe(fields);
+        if constexpr (!std::is_void_v<TConfig>) fields.Optional("configuration", _given);
+    }
+
+    void InstallBindings(Container& container) override {
+        const auto make = [configuration = _configuration, given = MakeGiven()](
+                              Container& owner, const engine::detail::Publish& publish) {
+            const Template& picked = configuration.Pick(owner.Resolve<IAspectRatioGetter>().Get());
+            T* component = nullptr;
+            const auto found = [&](Node& root) {
+                component = root.GetComponentInChildren<T>(true).Peek();
+                if (!component) detail::ThrowMissingComponent(picked, kTypeOf<T>);
+                publish(component, nullptr);
+            };
+            const auto construct = [&](Node& /*root*/) {
+                if constexpr (!std::is_void_v<TConfig>) {
+                    if (given) component->Construct(given);
+                }
+            };
+            Instantiate(owner, picked, configuration.parent.Get(), found, construct);
+        };
+        container.BindProvider<T, Contracts...>(make).Cached().Eager();
+    }
+
+private:
+    using Given = std::conditional_t<std::is_void_v<TConfig>, std::nullptr_t, std::shared_ptr<const TConfig>>;
+
+    Given MakeGiven() const {
+        if constexpr (std::is_void_v<TConfig>) {
+            return nullptr;
+        } else {
+            return _given ? std::make_shared<const TConfig>(*_given) : nullptr;
+        }
+    }
+
+    AspectRatioConfiguration<T> _configuration;
+    std::conditional_t<std::is_void_v<TConfig>, std::nullptr_t, std::optional<TConfig>> _given{};
+};
+
+/// A component of a template that the plain AspectRatioInstaller makes. When a resize makes another shape's template
 /// in its place, each one that this template carries is handed the root of the template that goes, to carry on what
 /// that one held; a throw leaves the old template where it was.
 class IAspectRatioSuccessor {
@@ -70,7 +130,8 @@ protected:
 
 /// Makes the template for this screen, and binds nothing. A resize to a shape that has another template makes that
 /// one in its place, as a view made at that shape has it.
-class AspectRatioInstaller final : public Installer {
+template <>
+class AspectRatioInstaller<> final : public Installer {
 public:
     void Describe(Fields& fields) override { _configuration.Describe(fields); }
     void InstallBindings(Container& container) override;
@@ -81,7 +142,7 @@ private:
 
     Inject<Screen> _screen;
     Inject<IAspectRatioGetter> _shapes;
-    AspectRatioConfiguration _configuration;
+    AspectRatioConfiguration<> _configuration;
     std::string _picked;
     Handle<Node> _made;
 };

@@ -8,7 +8,20 @@ namespace plexo::engine {
 
 Node& Instantiate(Container& container, const Template& source, Node* parent,
                   const std::function<void(Node&)>& construct) {
+    return Instantiate(container, source, parent, {}, construct);
+}
+
+Node& Instantiate(Container& container, const Template& source, Node* parent, const std::function<void(Node&)>& built,
+                  const std::function<void(Node&)>& construct) {
     Node& root = TemplateBuilder::Build(source, parent ? *parent : *container.Resolve<ContextRoot>().node);
+    if (built) {
+        try {
+            built(root);
+        } catch (...) {
+            root.Destroy();
+            throw;
+        }
+    }
     TemplateBuilder::Launch(root, container, construct);
     return root;
 }

@@ -31,6 +31,10 @@ struct ContextRoot {
 /// wakes. If any of this throws, nothing is left behind.
 Node& Instantiate(Container& container, const Template& source, Node* parent = nullptr,
                   const std::function<void(Node&)>& construct = {});
+/// The same, handing `built` the root before anything is injected: a binding that hands out what the template carries
+/// publishes it there, so that the template's own components may inject it.
+Node& Instantiate(Container& container, const Template& source, Node* parent, const std::function<void(Node&)>& built,
+                  const std::function<void(Node&)>& construct);
 
 /// The same, for the T on or below the template's root, whose `Construct` receives the arguments.
 template <class T, class... Args>
