@@ -553,12 +553,20 @@ TEST(Preferences, AnythingButAFileInTheirPlaceIsSetAsideWithoutWaiting) {
     EXPECT_TRUE(fs::is_directory(folder / "folder.damaged"));
 }
 
+/// The game's own keys, in the files below.
+bool IsSetting(std::string_view key) {
+    return key == "MusicEnabled" || key == "Language" || key == "Volume";
+}
+
 /// What a start takes in it writes back, and what reading a file holds is bounded by the members kept, however many
-/// values the file nests in them. A file that holds what they could not write back is set aside, and the members that
-/// they can keep are kept and written again: the settings in it, and those given after, outlast the next start.
+/// values the file nests in them. A file that holds what they could not write back is set aside, and of the members
+/// that they can keep, the game's own come first and the others after them, as many as leave room for more: the
+/// settings in it, and those given after, outlast the next start.
 TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKept) {
     constexpr std::size_t kMost = 4 << 20;
     constexpr std::size_t kMostMembers = 1 << 14;
+    // What is kept of a file set aside: a quarter of the members, half the bytes.
+    constexpr std::size_t kMembersKept = kMostMembers / 4;
     // Compact, as another program writes, and each as large as a start reads.
     const std::string settings = R"({"MusicEnabled":0,"Language":"es_ES","Volume":0.5)";
     const auto filledTo = [&](std::string text, std::string_view end) {
@@ -571,6 +579,13 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
     std::string members = settings;
     for (int member = 0; members.size() < 300'000; ++member) members += fmt::format(R"(,"k{}":1)", member);
     members += "}";
+    // The game's own after more members than they hold, and those of a file as large as a start reads.
+    std::string settingsLast = "{";
+    for (int member = 0; settingsLast.size() < 300'000; ++member) settingsLast += fmt::format(R"("k{}":1,)", member);
+    settingsLast += settings.substr(1) + "}";
+    std::string tiny = settings;
+    for (int member = 0; tiny.size() + 20 < kMost; ++member) tiny += fmt::format(R"(,"k{}":{})", member, member);
+    tiny += "}";
     std::string lines = settings;
     for (int member = 0; member < 4'000; ++member) lines += fmt::format(R"(,"t{}":1)", member);
     std::size_t texts = 0;
@@ -586,10 +601,14 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
     } files[] = {
         // Two million values: written with indentation they would take 14.7 MB.
         {"an array", array, 0, true},
-        {"members past the most that they hold", members, kMostMembers - 3, true},
-        // Each member written on a line of its own adds a few bytes, which take the last one past the ceiling.
-        {"more than a start reads once written", filledTo(lines + R"(,"last":")", R"("})"), 4'000 + texts, false},
+        {"members past the most that they hold", members, kMembersKept - 3, true},
+        {"the game's own after members past the most", settingsLast, kMembersKept - 3, true},
+        {"a quarter of a million tiny members", tiny, kMembersKept - 3, true},
+        // Each member written on a line of its own adds a few bytes, which take the last one past the ceiling; of the
+        // texts, those that half the ceiling holds are kept.
+        {"more than a start reads once written", filledTo(lines + R"(,"last":")", R"("})"), 0, false},
     };
+    ASSERT_GT(std::ranges::count(tiny, ':'), 259'000);
     for (const auto& [what, text, kept, manyValues] : files) {
         SCOPED_TRACE(what);
         ASSERT_LE(text.size(), kMost);
@@ -599,32 +618,37 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
         const long before = PeakMemory();
         Json held;
         {
-            FilePreferences preferences(file);
+            FilePreferences preferences(file, &IsSetting);
             // Only a few copies of a text that a start reads cost more, and the sanitizers count each as held.
             if (manyValues) EXPECT_LT(PeakMemory() - before, 64 << 10) << "kilobytes";
             EXPECT_EQ(ReadFile(folder / "p.json.damaged"), text);
             // On the disk before any save, for a start that is cut short before its first.
             preferences.Flush();
             ASSERT_TRUE(fs::exists(file));
-            EXPECT_EQ(FilePreferences(file).Values(), preferences.Values());
+            EXPECT_EQ(FilePreferences(file, &IsSetting).Values(), preferences.Values());
+            EXPECT_LE(fs::file_size(file), kMost / 2);
             EXPECT_EQ(preferences.GetInt("MusicEnabled", 1), 0);
             EXPECT_EQ(preferences.GetString("Language"), "es_ES");
             EXPECT_EQ(preferences.GetFloat("Volume"), 0.5);
             EXPECT_FALSE(preferences.HasKey("filler"));
             EXPECT_FALSE(preferences.HasKey("last"));
-            EXPECT_EQ(preferences.Values().AsObject().size(), kept + 3);
-            if (kept + 3 == kMostMembers) {
-                EXPECT_THROW(preferences.SetString("AndroidDeviceToken", "phone-1"), PreferencesError);
-                preferences.SetInt("k0", 2);
-                preferences.DeleteKey("k1");
+            if (kept == 0 && !manyValues) {
+                EXPECT_TRUE(preferences.HasKey("t3999"));
+                EXPECT_GT(fs::file_size(file), kMost / 2 - (1 << 17)) << "as many texts as half the ceiling holds";
+            } else {
+                EXPECT_EQ(preferences.Values().AsObject().size(), kept + 3);
             }
+            // Room for what the game sets after: new keys, well past the token.
+            for (int later = 0; later < 1'000; ++later) preferences.SetInt(fmt::format("later{}", later), later);
+            preferences.SetString("Volume", std::string(1 << 16, 'v'));
             preferences.SetString("AndroidDeviceToken", "phone-1");
             held = preferences.Values();
         }
         EXPECT_LE(fs::file_size(file), kMost);
-        const FilePreferences again(file);
+        const FilePreferences again(file, &IsSetting);
         EXPECT_EQ(again.Values(), held);
         EXPECT_EQ(again.GetString("AndroidDeviceToken"), "phone-1");
+        EXPECT_EQ(again.GetInt("later999"), 999);
         EXPECT_EQ(ReadFile(folder / "p.json.damaged"), text) << "set aside again";
     }
 }

@@ -1,12 +1,53 @@
 #include "app/host/game.h"
 
+#include <unordered_set>
+
+#include "account/facebook/facebook_configuration.h"
+#include "foundation/global_constants.h"
 #include "marketing/marketing_tracker_callbacks.h"
 
 namespace plexo::app {
+namespace {
+
+/// The keys that the game writes under names it knows before any content is read, which a damaged file keeps first.
+bool IsGameKey(std::string_view key) {
+    namespace Keys = GlobalConstants::PlayerPrefsKeys;
+    using account::FacebookConfiguration;
+    static const std::unordered_set<std::string_view> kKeys{
+        Keys::kNotificationsEnabled,
+        Keys::kPrivacyEnabled,
+        Keys::kFxEnabled,
+        Keys::kMusicEnabled,
+        Keys::kLanguage,
+        Keys::kDeviceId,
+        Keys::kUserId,
+        Keys::kPlayerIp,
+        Keys::kCountry,
+        Keys::kCountrySentToServer,
+        Keys::kSettingsTutorialSeen,
+        Keys::kEventsInfoPopupSeen,
+        Keys::kBono4hTutorialSeen,
+        Keys::kDailyBonusTutorialSeen,
+        Keys::kFirstOpen,
+        Keys::kAndroidDeviceToken,
+        Keys::kHasPurchasedPreviously,
+        Keys::kHasUnlockedGamePreviously,
+        // The manufacturer's id, under the device configuration's default key.
+        "DeviceId",
+        FacebookConfiguration::kFacebookUserIdPlayerPrefKey,
+        FacebookConfiguration::kFacebookRemindPopupShown,
+        FacebookConfiguration::kPrizeForConnectPrefKey,
+    };
+    // The saved bets of each kind of room, and the versions of the installed packages.
+    return kKeys.contains(key) || key.ends_with(GlobalConstants::kBetSuffix) ||
+           key.ends_with(GlobalConstants::AssetBundles::kVersionText);
+}
+
+}  // namespace
 
 Game::Game(const LaunchOptions& options, const Ports& ports)
     : _options(options),
-      _preferences(options.folders.data / Folders::kPreferences),
+      _preferences(options.folders.data / Folders::kPreferences, &IsGameKey),
       _protectedStore(options.folders.data / Folders::kProtected, ports.keyring),
       _engine({options.seed, options.startTime}) {
     // The player's data, the sealed secrets above all, is nobody else's business: each folder is closed as it is made,

@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -21,6 +22,10 @@ constexpr std::uint64_t kMostFileBytes = 4 << 20;
 constexpr std::size_t kMostMembers = 1 << 14;
 /// The file of no values: "{}" and its line's end.
 constexpr std::uint64_t kEmptyFileBytes = 3;
+// Of a file that is set aside, what is kept leaves room under both ceilings for the settings that the game writes
+// after it: three quarters of the members and half of the bytes stay free.
+constexpr std::size_t kMostMembersKept = kMostMembers / 4;
+constexpr std::uint64_t kMostBytesKept = kMostFileBytes / 2;
 
 void RequireStorable(std::string_view text) {
     if (text.size() > kLongestText) throw PreferencesError("The text is too long for the preferences");
@@ -35,11 +40,12 @@ std::uint64_t BytesOf(const Json::Member& member) {
 
 /// Takes from a file the members that the preferences hold, numbers and texts (and the other plain values), in their
 /// order. A member whose value is an array or an object, which the game never stores and no getter reads, is passed
-/// over as it is read, without being built, and so is every member past the most that the preferences hold: what a
-/// start holds of a file is bounded by its members, however many values the file nests in them.
+/// over as it is read, without being built, and so is every member past the most that the preferences hold, counting
+/// the game's own keys apart so that none of them is passed over for others: what a start holds of a file is bounded
+/// by its members, however many values the file nests in them.
 class MemberReader {
 public:
-    explicit MemberReader(Json& members) : _members(members) {}
+    MemberReader(Json& members, const FilePreferences::KeyFilter& isOwnKey) : _members(members), _isOwnKey(isOwnKey) {}
 
     /// Of the file's members, those that were not taken.
     std::size_t PassedOver() const { return _passedOver; }
@@ -77,11 +83,12 @@ private:
         if (_depth > 1) return true;
         // A repeated key keeps its first place and takes the last value, as the game's other JSON does.
         const bool known = _members.Find(_key) != nullptr;
-        if (!known && _taken == kMostMembers) {
+        std::size_t& taken = _isOwnKey && _isOwnKey(_key) ? _takenOwn : _taken;
+        if (!known && taken == kMostMembers) {
             ++_passedOver;
             return true;
         }
-        _taken += known ? 0 : 1;
+        taken += known ? 0 : 1;
         if (known) _endedPassedOver.erase(_key);
         _members.Set(_key, std::move(value));
         return true;
@@ -104,8 +111,10 @@ private:
     }
 
     JsonMemberIndex _members;
+    const FilePreferences::KeyFilter& _isOwnKey;
     std::size_t _depth = 0;
     std::size_t _taken = 0;
+    std::size_t _takenOwn = 0;
     std::size_t _passedOver = 0;
     std::string _key;
     std::unordered_set<std::string> _endedPassedOver;
@@ -113,7 +122,8 @@ private:
 
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path file) : _file(std::move(file)), _bytes(kEmptyFileBytes) {
+FilePreferences::FilePreferences(std::filesystem::path file, KeyFilter isOwnKey)
+    : _file(std::move(file)), _isOwnKey(std::move(isOwnKey)), _bytes(kEmptyFileBytes) {
     if (std::error_code ignored; !std::filesystem::exists(_file, ignored)) return;
     std::optional<std::string> damage;
     try {
@@ -133,25 +143,40 @@ FilePreferences::FilePreferences(std::filesystem::path file) : _file(std::move(f
 }
 
 // What a start takes in, it can write back: members that the preferences cannot hold, or that would take the file
-// that Save writes past what a start reads, are left out, and the file is damaged.
+// that Save writes past what a start reads, are left out, and the file is damaged. Of a damaged file the game's own
+// keys are kept first and the others in their order after them, as long as they leave the game room for more.
 std::optional<std::string> FilePreferences::Read(std::string_view text) {
     Json read = Json::Object();
-    MemberReader reader(read);
+    MemberReader reader(read, _isOwnKey);
     if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader)) throw PreferencesError("Malformed JSON");
-    std::size_t leftOut = reader.PassedOver();
+    std::size_t members = reader.PassedOver();
+    std::uint64_t bytes = kEmptyFileBytes;
+    // A member whose last value was passed over is counted among those already.
+    std::erase_if(read.AsObject(), [&](const Json::Member& member) {
+        if (reader.EndedPassedOver(member.key)) return true;
+        ++members;
+        bytes += BytesOf(member);
+        return false;
+    });
+    if (reader.PassedOver() == 0 && bytes <= kMostFileBytes) {
+        _values = std::move(read);
+        _bytes = bytes;
+        return std::nullopt;
+    }
+    // Stable, so that each part keeps the order of the file.
+    std::stable_partition(read.AsObject().begin(), read.AsObject().end(),
+                          [&](const Json::Member& member) { return _isOwnKey && _isOwnKey(member.key); });
     for (Json::Member& member : read.AsObject()) {
-        if (reader.EndedPassedOver(member.key)) continue;
-        const std::uint64_t bytes = BytesOf(member);
-        if (_bytes + bytes > kMostFileBytes) {
-            ++leftOut;
-            continue;
-        }
-        _bytes += bytes;
+        if (_values.AsObject().size() == kMostMembersKept) break;
+        const std::uint64_t added = BytesOf(member);
+        if (_bytes + added > kMostBytesKept) continue;
+        _bytes += added;
         _values.AsObject().push_back(std::move(member));
     }
-    if (leftOut == 0) return std::nullopt;
-    return fmt::format("{} of its {} members could not be written back, and only the others are kept", leftOut,
-                       leftOut + _values.AsObject().size());
+    return fmt::format(
+        "{} of its {} members could not be written back, or would leave no room for more, and only the "
+        "others are kept",
+        members - _values.AsObject().size(), members);
 }
 
 FilePreferences::~FilePreferences() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -44,10 +45,14 @@ public:
 /// goes, which waits for the writes.
 class FilePreferences final : public IPreferences {
 public:
+    /// Tells the keys that the game writes from any others.
+    using KeyFilter = std::function<bool(std::string_view key)>;
+
     /// A file that cannot be understood is set aside and the preferences start empty. One that holds what they could
-    /// not write back, such as an array or more than a start reads once written, is set aside too, and the rest of it
-    /// is kept and written again at once.
-    explicit FilePreferences(std::filesystem::path file);
+    /// not write back, such as an array or more than a start reads once written, is set aside too, and of the rest the
+    /// members under the game's own keys are kept first, then the others, as long as what is kept leaves room below
+    /// the ceilings for the game's later settings; it is written again at once.
+    explicit FilePreferences(std::filesystem::path file, KeyFilter isOwnKey = {});
     FilePreferences(const FilePreferences&) = delete;
     FilePreferences& operator=(const FilePreferences&) = delete;
     ~FilePreferences() override;
@@ -78,6 +83,7 @@ private:
     std::optional<std::string> TakeFailure();
 
     std::filesystem::path _file;
+    KeyFilter _isOwnKey;
     Json _values = Json::Object();
     /// Of the file that Save would write now.
     std::uint64_t _bytes;
