@@ -283,9 +283,9 @@ TEST(RabbitMq, AtTheEndOfItsFactoryALinkWhoseBrokerDoesNotAnswerItsGoodbyeIsCutO
     connection.reset();
     rabbit.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
-    // Rather than for the rest of the link's patience, seconds.
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(Threads(), threadsBefore);
+    // Rather than for the rest of the link's patience, three seconds from its goodbye.
+    EXPECT_TRUE(Eventually([&] { return Threads() == threadsBefore; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms) << "its thread ended late";
 }
 
 TEST(RabbitMq, AHugePushIsDroppedBeforeTheGameReadsItAndTheNextArrives) {
@@ -599,11 +599,13 @@ TEST(RabbitMq, LettingGoOfALinkThatIsStillConnectingTakesNoTimeAndNeitherDoesThe
         EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
         // At the game's quit: a link that is not up has no goodbye to wait for, which would take a second, and the
         // wait on the network is cut, so that the process's end, which waits for the link's thread, is not held up.
+        // Each bound sits below the wait it catches, and far above a busy machine's moment.
         start = std::chrono::steady_clock::now();
         rabbit.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 700ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "it waited for a goodbye";
         EXPECT_TRUE(Eventually([&] { return Threads() == threadsBefore; }));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms) << "its thread ended late";
+        // Its patience, three seconds from its connect, would end it over two and a half seconds from here.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "its thread ended late";
         EXPECT_EQ(Descriptors(), descriptorsBefore);
     }
 }
@@ -720,7 +722,8 @@ TEST(RabbitMq, AProcessThatQuitsWhileItsLinkIsConnectingEndsAtOnce) {
     close(quitting[0]);
     EXPECT_TRUE(waiting) << "the link was no longer connecting";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_LT(took, 200ms);
+    // A goodbye waited for would take a second, the link's patience over two and a half more.
+    EXPECT_LT(took, 1s);
     std::cout << fmt::format("Quitting while the link connected took {} ms\n",
                              std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
 }

@@ -1,6 +1,7 @@
 #include "tests/support/engine_test.h"
 
 #include <chrono>
+#include <ctime>
 
 #include <yaml-cpp/yaml.h>
 
@@ -29,6 +30,12 @@ Json ToJson(const YAML::Node& node) {
 }
 
 }  // namespace
+
+std::chrono::duration<double> WorkDone() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
 
 Json ParseYaml(std::string_view text) {
     return ToJson(YAML::Load(std::string(text)));

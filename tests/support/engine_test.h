@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/engine.h"
 #include "engine/scene/installer.h"
 
@@ -10,6 +12,10 @@ namespace plexo::test {
 using namespace engine;
 
 Json ParseYaml(std::string_view text);
+
+/// The work that this thread has done so far. Unlike the clock on the wall it does not grow while others share the
+/// core, so a bound on it tells work that should not have been done from a busy machine.
+std::chrono::duration<double> WorkDone();
 
 /// Assets written inside a test.
 class MemoryAssets final : public AssetSource {

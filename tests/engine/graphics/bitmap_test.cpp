@@ -446,9 +446,11 @@ TEST(BitmapTest, APictureCostsAboutWhatItsPixelsCost) {
         // The peak is measured from here on.
         std::ofstream("/proc/self/clear_refs") << "5";
         const double before = MegabytesIn("VmRSS:");
-        const auto start = std::chrono::steady_clock::now();
+        // Decoding what it should have passed over, or pixels that nothing holds, costs a few hundred milliseconds of
+        // work at the least; these take a few dozen.
+        const auto start = WorkDone();
         const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
+        EXPECT_LT(WorkDone() - start, std::chrono::milliseconds(100)) << name;
         const double pixels = bitmap ? static_cast<double>(bitmap->pixels.size() * sizeof(Pixel)) / (1 << 20) : 0;
         EXPECT_LT(MegabytesIn("VmHWM:") - before - pixels, 16) << name << ": megabytes";
         EXPECT_EQ(bitmap.has_value(), decodes) << name;
@@ -570,9 +572,9 @@ TEST(BitmapTest, ADamagedJpegIsRefusedAtItsFirstFault) {
     constexpr int kWidth = Bitmap::kMaxSide;
     constexpr int kHeight = 1024;
     const auto timed = [](const std::string& bytes) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = WorkDone();
         const bool decoded = Bitmap::Decode(bytes).has_value();
-        return std::pair(decoded, std::chrono::steady_clock::now() - start);
+        return std::pair(decoded, WorkDone() - start);
     };
     const auto [sound, soundTime] = timed(FlatJpeg(kWidth, kHeight, {128}));
     ASSERT_TRUE(sound);

@@ -294,11 +294,12 @@ TEST_F(ImageTest, ACachedPictureIsReadAwayFromTheGamesThreadAndAnAbortMeanwhileA
 // answered in a later frame than the one it came in; a call aborted meanwhile hears only that, and nothing is kept.
 TEST_F(ImageTest, ADownloadedPictureIsDecodedAwayFromTheGamesThreadAndAnAbortMeanwhileAnswersNothing) {
     const std::string png = Bitmap(4096, 2048).EncodePng();
-    auto decoding = std::chrono::steady_clock::duration::max();
+    // Counted in the work of the game's thread, which a decode there would add to a frame's, however busy the machine.
+    auto decoding = std::chrono::duration<double>::max();
     for (int time = 0; time < 3; ++time) {
-        const auto decodingStarts = std::chrono::steady_clock::now();
+        const auto decodingStarts = WorkDone();
         ASSERT_TRUE(Bitmap::Decode(png));
-        decoding = std::min(decoding, std::chrono::steady_clock::now() - decodingStarts);
+        decoding = std::min(decoding, WorkDone() - decodingStarts);
     }
     ReplaceFile(root / "resources/banner.large.png", png);
     awaitBackground = false;
@@ -313,12 +314,12 @@ TEST_F(ImageTest, ADownloadedPictureIsDecodedAwayFromTheGamesThreadAndAnAbortMea
     };
 
     send("v1");
-    std::chrono::steady_clock::duration slowest{};
+    std::chrono::duration<double> slowest{};
     for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
          heard.empty() && std::chrono::steady_clock::now() < until;) {
-        const auto frameStarts = std::chrono::steady_clock::now();
+        const auto frameStarts = WorkDone();
         Step();
-        slowest = std::max(slowest, std::chrono::steady_clock::now() - frameStarts);
+        slowest = std::max(slowest, WorkDone() - frameStarts);
     }
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("4096"));
     EXPECT_LT(slowest, decoding / 2);
