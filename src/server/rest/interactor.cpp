@@ -16,7 +16,11 @@ void InteractorBase::Abort() {
 }
 
 ResponseErrorVo InteractorBase::ParseResponseError(const ResponseErrorDto& error) {
-    return {error.serverErrorCode, error.netErrorCode, error.message, error.url};
+    return {.serverErrorCode = error.serverErrorCode,
+            .netErrorCode = error.netErrorCode,
+            .message = error.message,
+            .url = error.url,
+            .ranUntold = error.ranUntold};
 }
 
 // Each outcome takes its callers before anyone runs, because a handler may well make the next call.

@@ -33,6 +33,9 @@ struct ResponseErrorDto {
     std::string exception;
     /// For a server error, the answer as Json.
     std::any additionalData;
+    /// A copy was sent again, and the server refused one as the repeat of a copy that it ran, without telling what
+    /// that answered: the request may well have gone through.
+    bool ranUntold = false;
 
     /// For the exception being handled.
     static ResponseErrorDto FromCurrentException(std::string url = {});
@@ -47,6 +50,8 @@ struct ResponseErrorVo {
     std::string url;
     /// Empty unless the interactor attaches something.
     std::any additionalData;
+    /// As in ResponseErrorDto.
+    bool ranUntold = false;
 
     /// Throws DynamicGameObjectExeption when nothing, or something else, is attached.
     template <class T>

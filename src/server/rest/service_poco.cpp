@@ -161,7 +161,10 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy)
                 error.reset();
                 copy = _firstCopy;
             }
-            if (error) _ranUntold->Fire();
+            if (error) {
+                error->ranUntold = true;
+                _ranUntold->Fire();
+            }
         }
         if (error) return RaiseError(*error);
         if (_service) _manager->ReadAnswer(copy, [&] { _service->OnEnded.Fire(std::move(answer)); });

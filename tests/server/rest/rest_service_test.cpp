@@ -142,7 +142,7 @@ TEST_F(RestServiceTest, ARepeatIsKnownByTheErrorCodeMemberAlone) {
         const char* outcome;
     } cases[] = {
         {R"({"balance": 7, "gifts": [{"senderNick": "SLT-0003"}, {"senderNick": "VBO-0004"}]})", 200, false, "ended 7"},
-        {R"({"errorCode": "SLT-0003"})", 400, true, "error [SLT-0003] 400"},
+        {R"({"errorCode": "SLT-0003"})", 400, true, "error [SLT-0003] 400 untold"},
         {R"({"answer": {"balance": 9}, "errorCode": "VBO-0004"})", 400, true, "ended 9"},
         {R"({"errorCode": "USR-0005", "message": "SLT-0003"})", 400, false, "error [USR-0005] 400"},
         {R"({"errorCode": "SLT-00031"})", 400, false, "error [SLT-00031] 400"},
@@ -184,9 +184,9 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         bool timesOut;
         Texts outcome;
     } cases[] = {
-        {"lost, bare", kBare, false, {"retry", "error [SLT-0003] 400"}},
+        {"lost, bare", kBare, false, {"retry", "error [SLT-0003] 400 untold"}},
         {"lost, telling", kTelling, false, {"retry", "ended 9"}},
-        {"past the time-out, bare", kBare, true, {"retry", "retry", "retry", "error [SLT-0003] 400"}},
+        {"past the time-out, bare", kBare, true, {"retry", "retry", "retry", "error [SLT-0003] 400 untold"}},
         {"past the time-out, telling", kTelling, true, {"retry", "retry", "retry", "ended 9"}},
     };
     for (const auto& each : cases) {
@@ -222,6 +222,10 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         Step();
         AnswerLast(kTelling, 400);
         EXPECT_EQ(TakeLog(), Texts{namesItsRun ? "ended 9" : "error [SLT-0003] 400"});
+        request->Interact(Request());
+        Step();
+        AnswerLast(kBare, 400);
+        EXPECT_EQ(TakeLog(), Texts{namesItsRun ? "error [SLT-0003] 400 untold" : "error [SLT-0003] 400"});
     }
 }
 

@@ -119,7 +119,8 @@ protected:
         interactor->OnEnded.Add(this, [this](Long balance) { log.push_back(fmt::format("ended {}", balance)); });
         interactor->OnAborted.Add(this, [this] { log.push_back("aborted"); });
         interactor->OnError.Add(this, [this](const ResponseErrorVo& error) {
-            log.push_back(fmt::format("error [{}] {}", error.serverErrorCode, error.netErrorCode));
+            log.push_back(fmt::format("error [{}] {}{}", error.serverErrorCode, error.netErrorCode,
+                                      error.ranUntold ? " untold" : ""));
         });
         return interactor;
     }
