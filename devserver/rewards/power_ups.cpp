@@ -60,36 +60,37 @@ Response Inventory(Call& call) {
     return Json::Object{{"powerUps", items}, {"code", 0}};
 }
 
-/// The same power-up was activated a moment ago, as asked now: the request is asked for again, whose answer may have
-/// been lost on the way. A client sends a request again for 20 s at most. One asked for with "force" after a plain one
-/// is the player's answer to the refusal of a second power-up, which replaces the first.
-bool IsARepeat(Call& call, std::int64_t rarity, bool force) {
+/// A copy of the activation that ran last, which the client sent again because its answer may have been lost on the
+/// way: the client names each activation by a run of its own, and each copy of it by the same. An activation that names
+/// no run is never taken for a repeat, as the player's own second one of a power-up is as alike as a copy. A client
+/// sends a request again for 20 s at most.
+bool IsARepeat(Call& call) {
     constexpr Milliseconds kRepeats = 1min;
     const Json& active = call.Caller().State("activePowerUp");
-    const Json& body = call.Body();
-    const Json* const forced = active.Find("force");
-    return forced && *forced == Json(force) && NowOf(call.server) - Count(active, "activatedAt") <= kRepeats.count() &&
-           active.At("type") == body.At("type") && Count(active, "rarity") == rarity;
+    const Json* const run = call.Body().Find("runId");
+    const Json* const ran = active.Find("runId");
+    return run && run->IsString() && !run->AsString().empty() && ran && *ran == *run &&
+           NowOf(call.server) - Count(active, "activatedAt") <= kRepeats.count();
 }
 
 Response Activate(Call& call) {
     const Player player = call.Caller();
     const Json& body = call.Body();
+    if (IsARepeat(call)) throw ApiError("USR-0013", Json::Object{{"powerUp", ActivePowerUp(call.server, player)}});
     const std::int64_t rarity = std::stoi(body.At("rarity").AsString());
     // A client that never replaces a power-up may leave "force" out.
     const Json* const forceMember = body.Find("force");
     const bool force = forceMember && forceMember->AsBool();
-    if (IsARepeat(call, rarity, force))
-        throw ApiError("USR-0013", Json::Object{{"powerUp", ActivePowerUp(call.server, player)}});
     Add(player.State("powerUps"), OwnedKey(player, body), -1);
     if (!ActivePowerUp(call.server, player).IsNull() && !force) throw ApiError("USR-0013");
 
     const std::int64_t now = NowOf(call.server);
+    const Json* const run = body.Find("runId");
     player.State("activePowerUp") = Json::Object{{"type", body.At("type")},
                                                  {"rarity", rarity},
                                                  {"endsAt", now + kDurations[rarity - 1].count()},
                                                  {"activatedAt", now},
-                                                 {"force", force}};
+                                                 {"runId", run ? *run : Json()}};
     return Json::Object{{"powerUp", ActivePowerUp(call.server, player)}};
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/popups/dynamic_game_object.h"
 #include "app/popups/popup_models.h"
+#include "devserver/rewards/power_ups.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/assets.h"
@@ -258,6 +259,108 @@ TEST_F(PowerUps, ASecondOneReplacesTheFirstOnlyIfThePlayerInsistsAndEndsByItself
     Until("NoPowerUp");
     EXPECT_FALSE(IsActive());
 }
+
+/// One activation of a Double XP, its copies answered late, lost or refused.
+struct ActivationRoad {
+    const char* name;
+    /// What runs before: nothing, one that the player activated, or one that the game has not been told of.
+    enum { Nothing, Known, Untold } before;
+    /// For the activation's copies, in turn.
+    std::vector<const char*> faults;
+    /// The player is asked whether to replace what runs, and says no.
+    bool asks;
+};
+
+void PrintTo(const ActivationRoad& road, std::ostream* out) {
+    *out << road.name;
+}
+
+const ActivationRoad kActivationRoads[] = {
+    {"the only one, as it comes", ActivationRoad::Nothing, {}, false},
+    {"the only one, answered after its resend", ActivationRoad::Nothing, {"times 1 delay 8"}, false},
+    {"the only one, its answer lost and its repeat told", ActivationRoad::Nothing, {"times 1 drop handled"}, false},
+    {"the only one, its answer lost and its repeat untold",
+     ActivationRoad::Nothing,
+     {"times 1 drop handled", "omit answer"},
+     false},
+    {"a second one", ActivationRoad::Known, {}, true},
+    {"a second one, refused after its resend", ActivationRoad::Known, {"times 1 delay 8"}, true},
+    {"a second one, its refusal lost", ActivationRoad::Known, {"times 1 drop handled", "omit answer"}, true},
+    {"one over another that the game was not told of, lost and refused untold",
+     ActivationRoad::Untold,
+     {"times 1 drop"},
+     true},
+};
+
+struct ActivationRoads : PowerUps, testing::WithParamInterface<ActivationRoad> {
+    /// The power-up that runs on the server, in its words, or null.
+    Json ServersOwn() {
+        const Json running = devserver::ActivePowerUp(Server(), *Server().CurrentPlayer());
+        return running.IsNull() ? running
+                                : Json::Object{{"type", running.At("type")}, {"rarity", running.At("rarity")}};
+    }
+
+    /// The one that the game shows running, in the same words.
+    Json GamesOwn() {
+        const auto& active = Get<rewards::IPowerUpsModel>().ActivePowerUp();
+        if (!active) return nullptr;
+        constexpr const char* kTypes[] = {"xp", "sales", "free-plays"};
+        return Json::Object{{"type", kTypes[static_cast<int>(active->type)]}, {"rarity", active->rarity}};
+    }
+
+    int Started() {
+        return static_cast<int>(std::ranges::count_if(Analytics().Calls(), [](const Json& call) {
+            return call.Dump().find("PowerUpStart") != std::string::npos;
+        }));
+    }
+};
+
+// Whichever copy the server ran and whichever answer is heard, the game shows what runs on the server, asks whether to
+// replace a power-up only when one ran before, and counts a start only for one that started.
+TEST_P(ActivationRoads, EndAtWhatRunsOnTheServer) {
+    const ActivationRoad& road = GetParam();
+    ReachLobby();
+    if (road.before == ActivationRoad::Known) Activate("xp 1", "Double XP");
+    if (road.before == ActivationRoad::Untold) {
+        Control(R"(state activePowerUp {"type": "sales", "rarity": 1, "endsAt": 4102444800000})");
+    }
+    const Json before = ServersOwn();
+    const int started = Started();
+    bool asked = false;
+    AfterEachFrame([&] { asked = asked || Sees("Heads up!"); });
+
+    Control("power-up xp 1");
+    TapWhenReady("InventoryButton");
+    TapWhenReady("Double XP");
+    UntilReady("USE NOW");
+    for (const char* fault : road.faults) Control(std::string("fail ActivatePowerUp ") + fault);
+    Tap("USE NOW");
+    if (road.asks) {
+        TapWhenReady("No", 40);
+        UntilGone("Heads up!");
+    } else {
+        Until("ACTIVATED!", 40);
+        UntilGone("ACTIVATED!", 10);
+    }
+    Wait(2);
+
+    EXPECT_EQ(asked, road.asks);
+    const Json activated = Json::Object{{"type", "xp"}, {"rarity", 1}};
+    EXPECT_EQ(ServersOwn(), road.asks ? before : activated);
+    EXPECT_EQ(GamesOwn(), ServersOwn());
+    EXPECT_EQ(Started() - started, road.asks ? 0 : 1);
+    EXPECT_EQ(devserver::CountPowerUps(*Server().CurrentPlayer()), road.asks ? 1 : 0);
+    EXPECT_FALSE(Get<ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+    EXPECT_TRUE(CanTap("InventoryButton")) << Tree();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActivationRoads, testing::ValuesIn(kActivationRoads),
+                         [](const testing::TestParamInfo<ActivationRoad>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 // The inventory shows the medal that the level table gives a rarity, and the question before a use that of the rarity.
 TEST_F(PowerUps, TheInventoryShowsTheLevelTablesMedalAndTheQuestionTheRaritysOwn) {

@@ -23,14 +23,22 @@ struct PowerUpsInventoryResponseDto {
 struct ActivatePowerUpRequestDto : RestRequestDto {
     PowerUpItemData item;
     bool force = false;
+    std::string runId;
 
     void Describe(JsonFields& fields) {
         item.Describe(fields);
         fields("force", force);
+        fields("runId", runId);
     }
 };
 
 struct ActivatePowerUpResponseDto {
+    std::optional<PowerUpResponseDto> powerUp;
+
+    void Describe(JsonFields& fields) { fields("powerUp", powerUp); }
+};
+
+struct RunningPowerUpResponseDto {
     std::optional<PowerUpResponseDto> powerUp;
 
     void Describe(JsonFields& fields) { fields("powerUp", powerUp); }
@@ -54,6 +62,8 @@ struct SavePowerUpRequestDto : RestRequestDto {
 
 /// One is active already, or the inventory has none left: an earlier copy of the activation may have done it.
 constexpr std::string_view kTakenOrActive[] = {"USR-0013", "USR-0014"};
+/// With one known to be running, only the inventory's.
+constexpr std::string_view kTaken[] = {"USR-0014"};
 
 }  // namespace
 
@@ -69,10 +79,22 @@ void ActivatePowerUpInteractor::Interact(const ActivatePowerUpRequestVo& request
     SendWithBody<ActivatePowerUpResponseDto>(
         request,
         [](const ActivatePowerUpRequestVo& vo) {
-            return ActivatePowerUpRequestDto{.item = vo.item, .force = vo.force};
+            return ActivatePowerUpRequestDto{.item = vo.item, .force = vo.force, .runId = vo.runId};
         },
         [this](const ActivatePowerUpResponseDto& dto) { return MapPowerUp(Required(dto.powerUp), _clock->RealTime()); },
-        {.alreadyDone = kTakenOrActive});
+        {.alreadyDone =
+             request.anotherIsRunning && !request.force ? std::span<const std::string_view>(kTaken) : kTakenOrActive});
+}
+
+void GetRunningPowerUpInteractor::Interact(const RestRequestVo& request) {
+    Send<RunningPowerUpResponseDto>(request, [this](const RunningPowerUpResponseDto& dto) {
+        RunningPowerUpResponseVo running;
+        if (dto.powerUp && dto.powerUp->type) {
+            running.item = PowerUpItemData{dto.powerUp->scope, *dto.powerUp->type, std::to_string(dto.powerUp->rarity)};
+            running.powerUp = MapPowerUp(*dto.powerUp, _clock->RealTime());
+        }
+        return running;
+    });
 }
 
 // A change of scene does not abort a save, which the player may well have pressed just before leaving; a new login or

@@ -14,6 +14,8 @@
 #include "foundation/exceptions.h"
 #include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
 #include "marketing/marketing_signals.h"
+#include "platform/crypto/entropy.h"
+#include "platform/text/encoding.h"
 #include "rewards/bono4h/bono4h_flows.h"
 #include "rewards/powerups/domain/power_up_interactors.h"
 #include "rewards/powerups/domain/power_ups_model.h"
@@ -24,6 +26,9 @@
 
 namespace plexo::rewards {
 namespace {
+
+/// Enough that no two activations of a player meet.
+constexpr std::size_t kRunIdBytes = 16;
 
 /// The server applies every boost. Only double experience looks different on this side.
 class PowerUpsModel final : public Object, public IPowerUpsModel {
@@ -214,7 +219,9 @@ public:
         _activate.Call(this,
                        {{HttpRequestMethod::Post, _endPoints->Casino().powerUps.activatePowerUp},
                         poco.powerUpItemData,
-                        poco.forceActive},
+                        poco.forceActive,
+                        HexEncode(_entropy->Bytes(kRunIdBytes)),
+                        _model->ActivePowerUp().has_value()},
                        &ActivatePowerUpController::OnActivated, &ActivatePowerUpController::OnRefused,
                        [this] { _ui->EnableUi(); });
     }
@@ -241,10 +248,35 @@ private:
     }
 
     void OnRefused(const ResponseErrorVo& error) {
+        if (error.ranUntold) return AskWhatRuns(error);
+        Refuse(error);
+    }
+
+    void Refuse(const ResponseErrorVo& error) {
         _report->Fire({ReportErrorExceptionTypes::kActivatePowerupError,
                        "Error when user actives a powerup :" + error.ToString()});
         _ui->EnableUi();
         _handleError->Fire({error});
+    }
+
+    /// The server refused a copy sent again, and may have run an earlier one: what runs there tells.
+    void AskWhatRuns(const ResponseErrorVo& refusal) {
+        _whatRuns.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Casino().lobby},
+            [this, refusal](const RunningPowerUpResponseVo& running) {
+                if (running.item && running.item == _model->pendentPowerUpToActive) {
+                    return OnActivated(*running.powerUp);
+                }
+                // It was not this one: the refusal is the player's to see, over what really runs.
+                if (running.powerUp) {
+                    _model->SetActivePowerUp(*running.powerUp);
+                } else {
+                    _model->OnPowerUpEnded();
+                }
+                Refuse(refusal);
+            },
+            // Nothing more is known, and the inventory still offers it.
+            [this] { _ui->EnableUi(); }, [this] { _ui->EnableUi(); });
     }
 
     Inject<PowerUpsModel> _model;
@@ -256,7 +288,9 @@ private:
     Inject<HandleServerErrorAction> _handleError;
     Inject<DoAnErrorReportSignal> _report;
     Inject<marketing::SendDataEventAction> _sendEvent;
+    Inject<IEntropy> _entropy;
     ActivatePowerUpInteractor _activate;
+    GetRunningPowerUpInteractor _whatRuns;
     PowerUpsPackageWait _package;
 };
 
