@@ -442,15 +442,24 @@ TEST(BitmapTest, APictureCostsAboutWhatItsPixelsCost) {
          true},
     };
 
+    // What each costs is weighed against what this thread spends on the pixels of the largest picture, read from a
+    // stored PNG: the least of a few tries, so that a busy machine makes it no smaller than it is. Decoding what it
+    // should have passed over, or pixels that nothing holds, costs as much at the least; the cases take a fiftieth.
+    const std::string largest = Bitmap(4096, 4096).EncodePng();
+    auto pixelsCost = std::chrono::duration<double>::max();
+    for (int time = 0; time < 3; ++time) {
+        const auto start = WorkDone();
+        ASSERT_TRUE(Bitmap::Decode(largest));
+        pixelsCost = std::min(pixelsCost, WorkDone() - start);
+    }
+
     for (const auto& [name, bytes, decodes] : cases) {
         // The peak is measured from here on.
         std::ofstream("/proc/self/clear_refs") << "5";
         const double before = MegabytesIn("VmRSS:");
-        // Decoding what it should have passed over, or pixels that nothing holds, costs a few hundred milliseconds of
-        // work at the least; these take a few dozen.
         const auto start = WorkDone();
         const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-        EXPECT_LT(WorkDone() - start, std::chrono::milliseconds(100)) << name;
+        EXPECT_LT(WorkDone() - start, pixelsCost / 4) << name;
         const double pixels = bitmap ? static_cast<double>(bitmap->pixels.size() * sizeof(Pixel)) / (1 << 20) : 0;
         EXPECT_LT(MegabytesIn("VmHWM:") - before - pixels, 16) << name << ": megabytes";
         EXPECT_EQ(bitmap.has_value(), decodes) << name;
