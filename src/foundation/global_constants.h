@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <string_view>
 
 namespace plexo::foundation {
 namespace GlobalConstants {
@@ -24,7 +25,8 @@ inline constexpr char kAssetBundleDataFileExtension[] = ".json";
 inline constexpr int kLevelToSeeTutorial = 1;
 inline constexpr char kDefaultCurrency[] = "USD";
 
-/// Players' devices hold these keys: none may be respelled.
+/// Players' devices hold these keys: none may be respelled. Every key that the game writes to the preferences is
+/// declared here and listed in kAll, which a damaged preferences file keeps before any other.
 namespace PlayerPrefsKeys {
 inline constexpr char kNotificationsEnabled[] = "NotificationsEnabled";
 inline constexpr char kPrivacyEnabled[] = "PrivacyEnabled";
@@ -44,6 +46,40 @@ inline constexpr char kFirstOpen[] = "FirstOpen";
 inline constexpr char kAndroidDeviceToken[] = "AndroidDeviceToken";
 inline constexpr char kHasPurchasedPreviously[] = "hasPurchasedPreviously";
 inline constexpr char kHasUnlockedGamePreviously[] = "hasUnlockedGamePreviously";
+inline constexpr char kMoffiAddSeen[] = "MoffiAddSeen";
+inline constexpr char kGameChooserTutorialSeen[] = "GameChooserTutorialSeen";
+/// The manufacturer's id of the last registration, unless the device configuration names another key.
+inline constexpr char kManufacturerDeviceId[] = "DeviceId";
+inline constexpr char kFacebookUserId[] = "FacebookUserId";
+inline constexpr char kFacebookRemindPopupShown[] = "FacebookRemindPopupShown";
+inline constexpr char kPrizeForConnect[] = "PrizeForConnect";
+/// Beside these, the saved bets (their keys end in kBetSuffix) and the installed packages' versions.
+inline constexpr std::string_view kAll[] = {
+    kNotificationsEnabled,
+    kPrivacyEnabled,
+    kFxEnabled,
+    kMusicEnabled,
+    kLanguage,
+    kDeviceId,
+    kUserId,
+    kPlayerIp,
+    kCountry,
+    kCountrySentToServer,
+    kSettingsTutorialSeen,
+    kEventsInfoPopupSeen,
+    kBono4hTutorialSeen,
+    kDailyBonusTutorialSeen,
+    kFirstOpen,
+    kAndroidDeviceToken,
+    kHasPurchasedPreviously,
+    kHasUnlockedGamePreviously,
+    kMoffiAddSeen,
+    kGameChooserTutorialSeen,
+    kManufacturerDeviceId,
+    kFacebookUserId,
+    kFacebookRemindPopupShown,
+    kPrizeForConnect,
+};
 }  // namespace PlayerPrefsKeys
 
 namespace Promotions {

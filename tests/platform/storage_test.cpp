@@ -586,6 +586,10 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
     std::string tiny = settings;
     for (int member = 0; tiny.size() + 20 < kMost; ++member) tiny += fmt::format(R"(,"k{}":{})", member, member);
     tiny += "}";
+    // As many others as they hold, beside the game's own, which are counted apart as the file is read.
+    std::string full = settings;
+    for (std::size_t member = 0; member < kMostMembers; ++member) full += fmt::format(R"(,"k{}":1)", member);
+    full += "}";
     std::string lines = settings;
     for (int member = 0; member < 4'000; ++member) lines += fmt::format(R"(,"t{}":1)", member);
     std::size_t texts = 0;
@@ -604,6 +608,7 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
         {"members past the most that they hold", members, kMembersKept - 3, true},
         {"the game's own after members past the most", settingsLast, kMembersKept - 3, true},
         {"a quarter of a million tiny members", tiny, kMembersKept - 3, true},
+        {"the game's own beside as many others as they hold", full, kMembersKept - 3, true},
         // Each member written on a line of its own adds a few bytes, which take the last one past the ceiling; of the
         // texts, those that half the ceiling holds are kept.
         {"more than a start reads once written", filledTo(lines + R"(,"last":")", R"("})"), 0, false},

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "foundation/configuration.h"
+#include "foundation/global_constants.h"
 #include "plexo.h"
 #include "server/storage/local_storage.h"
 
@@ -14,9 +15,9 @@ struct FacebookConfiguration {
 
     // Players' devices hold these keys.
     static constexpr auto& kFacebookTokenPlayerPrefKey = PlayerPrefStorageInteractor::kFacebookTokenKey;
-    static constexpr char kFacebookUserIdPlayerPrefKey[] = "FacebookUserId";
-    static constexpr char kFacebookRemindPopupShown[] = "FacebookRemindPopupShown";
-    static constexpr char kPrizeForConnectPrefKey[] = "PrizeForConnect";
+    static constexpr auto& kFacebookUserIdPlayerPrefKey = GlobalConstants::PlayerPrefsKeys::kFacebookUserId;
+    static constexpr auto& kFacebookRemindPopupShown = GlobalConstants::PlayerPrefsKeys::kFacebookRemindPopupShown;
+    static constexpr auto& kPrizeForConnectPrefKey = GlobalConstants::PlayerPrefsKeys::kPrizeForConnect;
 
     /// A login counts only when every one of them is granted.
     std::vector<std::string> facebookPermissions{"public_profile"};

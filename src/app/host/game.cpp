@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include "account/facebook/facebook_configuration.h"
 #include "foundation/global_constants.h"
 #include "marketing/marketing_tracker_callbacks.h"
 
@@ -12,32 +11,7 @@ namespace {
 /// The keys that the game writes under names it knows before any content is read, which a damaged file keeps first.
 bool IsGameKey(std::string_view key) {
     namespace Keys = GlobalConstants::PlayerPrefsKeys;
-    using account::FacebookConfiguration;
-    static const std::unordered_set<std::string_view> kKeys{
-        Keys::kNotificationsEnabled,
-        Keys::kPrivacyEnabled,
-        Keys::kFxEnabled,
-        Keys::kMusicEnabled,
-        Keys::kLanguage,
-        Keys::kDeviceId,
-        Keys::kUserId,
-        Keys::kPlayerIp,
-        Keys::kCountry,
-        Keys::kCountrySentToServer,
-        Keys::kSettingsTutorialSeen,
-        Keys::kEventsInfoPopupSeen,
-        Keys::kBono4hTutorialSeen,
-        Keys::kDailyBonusTutorialSeen,
-        Keys::kFirstOpen,
-        Keys::kAndroidDeviceToken,
-        Keys::kHasPurchasedPreviously,
-        Keys::kHasUnlockedGamePreviously,
-        // The manufacturer's id, under the device configuration's default key.
-        "DeviceId",
-        FacebookConfiguration::kFacebookUserIdPlayerPrefKey,
-        FacebookConfiguration::kFacebookRemindPopupShown,
-        FacebookConfiguration::kPrizeForConnectPrefKey,
-    };
+    static const std::unordered_set<std::string_view> kKeys(std::begin(Keys::kAll), std::end(Keys::kAll));
     // The saved bets of each kind of room, and the versions of the installed packages.
     return kKeys.contains(key) || key.ends_with(GlobalConstants::kBetSuffix) ||
            key.ends_with(GlobalConstants::AssetBundles::kVersionText);

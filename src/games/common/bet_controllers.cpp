@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "foundation/exceptions.h"
+#include "foundation/global_constants.h"
 #include "foundation/scenes_properties.h"
 #include "games/common/bets_model.h"
 #include "games/common/room_bindings.h"
@@ -19,7 +20,7 @@ protected:
         if (type != SceneType::SlotsGame && type != SceneType::VideobingoGame) {
             throw PresentationLayerException(fmt::format("We can't {} bet outside a game scene", verb));
         }
-        return EnumName(type) + "_Bet";
+        return EnumName(type) + GlobalConstants::kBetSuffix;
     }
 
     Inject<IBetsModel> _bets;

@@ -161,7 +161,7 @@ public:
     }
 
 private:
-    static constexpr char kSeenKey[] = "GameChooserTutorialSeen";
+    static constexpr auto& kSeenKey = GlobalConstants::PlayerPrefsKeys::kGameChooserTutorialSeen;
 
     void Ask() {
         if (_tutorial->IsActive() || _storage->GetBool(kSeenKey)) return;

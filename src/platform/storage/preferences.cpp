@@ -158,7 +158,9 @@ std::optional<std::string> FilePreferences::Read(std::string_view text) {
         bytes += BytesOf(member);
         return false;
     });
-    if (reader.PassedOver() == 0 && bytes <= kMostFileBytes) {
+    // The game's own keys are counted apart as the file is read, so that together they may be more than Set would
+    // ever write: such a file is set aside as well, and what is kept leaves room for the settings written after.
+    if (reader.PassedOver() == 0 && bytes <= kMostFileBytes && members <= kMostMembers) {
         _values = std::move(read);
         _bytes = bytes;
         return std::nullopt;

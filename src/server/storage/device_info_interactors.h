@@ -1,6 +1,7 @@
 // How the installation learns, and records, the ids by which the server knows it. Both answer inside the call.
 #pragma once
 
+#include "foundation/global_constants.h"
 #include "platform/device/device.h"
 #include "server/device/device_info.h"
 #include "server/rest/interactor.h"
@@ -10,7 +11,7 @@ namespace plexo::server {
 
 struct DeviceInfoConfiguration {
     /// The preference that holds the manufacturer's id of the last registration.
-    std::string deviceIdKey = "DeviceId";
+    std::string deviceIdKey = GlobalConstants::PlayerPrefsKeys::kManufacturerDeviceId;
     std::string track;
     std::string agentUser;
 

@@ -9,13 +9,14 @@
 #include "events/presentation/events_configuration.h"
 #include "events/presentation/events_model.h"
 #include "foundation/error_codes.h"
+#include "foundation/global_constants.h"
 #include "server/session/end_points.h"
 #include "server/storage/local_storage.h"
 
 namespace plexo::events {
 namespace {
 
-constexpr char kHasSeenPopupKey[] = "hasEventsInfoBefore";
+constexpr auto& kHasSeenPopupKey = GlobalConstants::PlayerPrefsKeys::kEventsInfoPopupSeen;
 
 class ShowEventInfoPopupController final : public Object {
 public:

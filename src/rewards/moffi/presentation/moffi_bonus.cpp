@@ -8,6 +8,7 @@
 #include "app/startup/steps.h"
 #include "engine/scene/installer.h"
 #include "foundation/error_report.h"
+#include "foundation/global_constants.h"
 #include "games/videobingo/round/presentation/round_models.h"
 #include "lobby/tutorials/tutorial_model.h"
 #include "platform/base/numbers.h"
@@ -22,7 +23,7 @@
 namespace plexo::rewards {
 namespace {
 
-constexpr char kMoffiAddSeen[] = "MoffiAddSeen";
+constexpr auto& kMoffiAddSeen = GlobalConstants::PlayerPrefsKeys::kMoffiAddSeen;
 
 /// Lives in each scene where the mascot may appear.
 class ShowMoffiBonusMessageBrokerController final : public Object, public IInitializable {
