@@ -154,6 +154,38 @@ TEST_F(HostileValues, PreferencesThatTheGameCouldNotWriteBackAreSetAsideAndTheSe
     ExpectTheSettingsWhole(kept);
 }
 
+// A file of a quarter of a million tiny members after the game's own, as large as a start reads, is set aside keeping
+// the game's settings and few enough others to leave room: a push token given afterwards is written and outlasts the
+// relaunch.
+TEST_F(HostileValues, PreferencesOfAQuarterOfAMillionTinyMembersLeaveRoomForAPushToken) {
+    ReachLobby();
+    TurnTheMusicOff();
+    Quit();
+    const fs::path file = DataFolder() / "preferences.json";
+    const Json own = Json::Parse(ReadFile(file));
+    std::string text = own.Dump();
+    text.pop_back();
+    for (int member = 0;; ++member) {
+        const std::string next = fmt::format(R"(,"k{}":{})", member, member);
+        if (text.size() + next.size() + 1 > (4u << 20)) break;
+        text += next;
+    }
+    text += "}";
+    ASSERT_GT(std::ranges::count(text, ':'), 259'000);
+    ReplaceFile(file, text);
+
+    const std::string log = LogOf([&] { ReachLobby(); });
+    EXPECT_THAT(log, testing::HasSubstr("could not be written back")) << log;
+    Get<PushTokens>().Deliver("phone-2");
+    SendToBackground(1);
+    const Json kept = Preferences();
+    EXPECT_EQ(kept.At("AndroidDeviceToken"), "phone-2");
+    for (const Json::Member& setting : own.AsObject()) EXPECT_TRUE(kept.Find(setting.key)) << setting.key;
+    EXPECT_LT(kept.AsObject().size(), std::size_t{1} << 13);
+    fs::remove(DataFolder() / "preferences.json.damaged");
+    ExpectTheSettingsWhole(kept);
+}
+
 // A file that cannot be written for a while, as one made immutable, costs no play: scene loads and pauses go on, the
 // failure is said once, and the settings reach the disk as soon as they can.
 TEST_F(HostileValues, PreferencesThatCannotBeWrittenAreSaidOnceAndKeptWhenTheyCanBe) {
