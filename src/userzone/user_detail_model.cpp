@@ -1,6 +1,7 @@
 #include "userzone/user_detail_model.h"
 
 #include "foundation/conversions.h"
+#include "server/session/user_model.h"
 #include "userzone/user_detail_bindings.h"
 #include "userzone/user_detail_signals.h"
 #include "userzone/user_zone_data.h"
@@ -19,7 +20,7 @@ public:
         _level = info.level;
         SetNextNickChangeTime(info.nextNickChangeTimeAllowed);
         _changeNickPeriod = info.changeNickPeriod;
-        _experienceUpdated->Fire({info.level, info.currentXps, info.xpsToNextLevel});
+        _experienceUpdated->Fire({info.level, info.currentXps.value_or(_user->Xps()), info.xpsToNextLevel});
         SetCurrentAvatar(info.avatarIndexNameId);
         SetCurrentSkin(info.currentSkin);
         SetCurrentFrame(info.currentFrame);
@@ -77,6 +78,7 @@ private:
         SetDaysToChangeNick(DateOperations::GetDaysLeftFromMiliseconds(milliseconds));
     }
 
+    Inject<IUserModel> _user;
     Inject<ToggleUserZoneVisibilityNotification> _toggleVisibility;
     Inject<ChangeUserZoneLoadingAnimationNotification> _dataArrived;
     Inject<UpdatedUserZoneNickNotification> _nickUpdated;

@@ -15,7 +15,8 @@ struct UserZoneInfoPoco {
     /// Milliseconds left; with none, the nick may be changed now.
     Long nextNickChangeTimeAllowed = 0;
     Long level = 0;
-    Long currentXps = 0;
+    /// None where the answer's balance was not whole.
+    std::optional<Long> currentXps;
     Long xpsToNextLevel = 0;
     /// The name ids of what the player wears. The skin is empty for the plain avatar.
     std::string avatarIndexNameId;
@@ -26,7 +27,8 @@ struct UserZoneInfoPoco {
 };
 
 struct UserDetailDataResponseVo {
-    BalanceResponseVo balance;
+    /// None where the answer's balance leaves out any of its counters.
+    std::optional<BalanceResponseVo> balance;
     UserZoneInfoPoco userZoneInfoPoco;
 };
 

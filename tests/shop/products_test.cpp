@@ -68,11 +68,14 @@ TEST(Catalogue, AnUnknownNameIsAnError) {
 
 TEST(ValidatedPurchase, IsReadByItsKind) {
     EXPECT_EQ(std::get<Json>(PurchaseOf(ProductType::PowerUp, "[1]").content), Json::Parse("[1]"));
-    EXPECT_EQ(std::get<BalanceResponseVo>(PurchaseOf(ProductType::Pack, R"({"balance": {"vips": 4}})").content).vips,
-              4);
-    // The server has granted a pack whose answer lacks the balance: it is asked for as the pack is collected.
+    const InAppConsumePurchaseResponseVo pack =
+        PurchaseOf(ProductType::Pack, R"({"balance": {"credits": 1, "tickets": 2, "xps": 3, "vips": 4}})");
+    EXPECT_EQ(std::get<BalanceResponseVo>(pack.content), (BalanceResponseVo{1, 2, 3, 4}));
+    EXPECT_TRUE(pack.balanceTold);
+    // The server has granted a pack whose answer lacks the balance, or any of its counters: it is asked for as the
+    // pack is collected.
     EXPECT_FALSE(PurchaseOf(ProductType::Pack, "{}").balanceTold);
-    EXPECT_TRUE(PurchaseOf(ProductType::Pack, R"({"balance": {}})").balanceTold);
+    EXPECT_FALSE(PurchaseOf(ProductType::Pack, R"({"balance": {"vips": 4}})").balanceTold);
 
     const auto megapack =
         std::get<MegapackPurchaseContentPoco>(PurchaseOf(ProductType::MegaPack, R"({"balance": {}, "items": [

@@ -73,10 +73,12 @@ void OpenAdInteractor::Interact(const OpenAdRequestVo& request) {
 }
 
 void RedeemAdInteractor::Interact(const RestRequestVo& request) {
-    Send<RedeemAdResponseDto>(
-        request,
-        [](const auto& dto) { return RedeemAdResponseVo{dto.prize, Required(dto.balance), dto.millisToSeeNext}; },
-        {.alreadyDone = kUnknownKey, .namesItsRun = true});
+    Send<RedeemAdResponseDto>(request,
+                              [](const auto& dto) {
+                                  return RedeemAdResponseVo{dto.prize, RequiredBalance(dto.balance),
+                                                            dto.millisToSeeNext};
+                              },
+                              {.alreadyDone = kUnknownKey, .namesItsRun = true});
 }
 
 void InitAdMobService::DoSend(const std::string& appId) {

@@ -8,6 +8,7 @@
 #include "push/push_signals.h"
 #include "rewards/levelup/level_up_model.h"
 #include "rewards/powerups/domain/power_ups_model.h"
+#include "server/session/user_signals.h"
 #include "social/gift_zone_signals.h"
 #include "userzone/user_detail_model.h"
 
@@ -56,13 +57,18 @@ void AccountLoader::OnLobby(const lobby::LobbyRestResponseVo& lobby) {
     auto& levelUp = _project->Resolve<rewards::ILevelUpModel>();
 
     _project->Resolve<games::SetBetAction>().Fire(0);
-    user.SetBalance(lobby.balanceResponse);
+    if (lobby.balanceResponse) {
+        user.SetBalance(*lobby.balanceResponse);
+    } else {
+        _project->Resolve<AskUserBalanceAction>().Fire();
+    }
     // One that is still held belongs to the account that has just been left.
     levelUp.ResetData();
     levelUp.SetData(info.levelUp, info.maxBetSlots, info.maxBetVideoBingo);
     user.SetMaxBetSlots(info.maxBetSlots);
     user.SetMaxBetVideoBingo(info.maxBetVideoBingo);
-    user.SetExperienceValues(lobby.balanceResponse.xps, info.xpsToNextLevel, info.currentLevel);
+    user.SetExperienceValues(lobby.balanceResponse ? lobby.balanceResponse->xps : user.Xps(), info.xpsToNextLevel,
+                             info.currentLevel);
     user.RefreshExperienceValues();
     powerUps.RefreshPowerUp();
     _project->Resolve<IUserDetailModel>().RefreshAvatarValuesOnGameBar();

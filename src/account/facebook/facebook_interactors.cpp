@@ -33,17 +33,9 @@ struct FacebookMergeRequestDto : RestRequestDto {
 
 /// The answer is the balance itself. The credits tell one that is missing from one of zeros.
 struct FacebookRewardResponseDto : RestResponseDto {
-    std::optional<Long> credits;
-    Long tickets = 0;
-    Long xps = 0;
-    Long vips = 0;
+    BalanceResponseDto balance;
 
-    void Describe(JsonFields& fields) {
-        fields("credits", credits);
-        fields("tickets", tickets);
-        fields("xps", xps);
-        fields("vips", vips);
-    }
+    void Describe(JsonFields& fields) { balance.Describe(fields); }
 };
 
 FacebookMergeRequestDto ToMergeDto(const FacebookMergeRequestVo& request) {
@@ -115,8 +107,16 @@ void LogOutFacebookInteractor::Interact(const RestRequestVo& request) {
 
 void FacebookRewardInteractor::Interact(const RestRequestVo& request) {
     Send<FacebookRewardResponseDto>(request, [](const FacebookRewardResponseDto& dto) {
-        return BalanceResponseVo{Required(dto.credits), dto.tickets, dto.xps, dto.vips};
+        // A prize that it does not name is none of it.
+        const BalanceResponseDto& reward = dto.balance;
+        return BalanceResponseVo{Required(reward.credits), reward.tickets.value_or(0), reward.xps.value_or(0),
+                                 reward.vips.value_or(0)};
     });
+}
+
+void FacebookRewardRedeemInteractor::Interact(const RestRequestVo& request) {
+    Send<FacebookRewardResponseDto>(request,
+                                    [](const FacebookRewardResponseDto& dto) { return MapBalance(dto.balance); });
 }
 
 }  // namespace plexo::account

@@ -112,8 +112,14 @@ private:
     Inject<PlayerPrefStorageInteractor> _storage;
 };
 
-/// Asks for the reward for connecting, or has it paid, which answers the new balance.
+/// Asks for the reward for connecting: its credits, and whatever else it names.
 class FacebookRewardInteractor final : public RestInteractor<RestRequestVo, BalanceResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override;
+};
+
+/// Has the reward paid, which answers the new balance: none where the answer leaves out any of its counters.
+class FacebookRewardRedeemInteractor final : public RestInteractor<RestRequestVo, std::optional<BalanceResponseVo>> {
 public:
     void Interact(const RestRequestVo& request) override;
 };

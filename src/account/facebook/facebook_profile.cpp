@@ -9,6 +9,7 @@
 #include "lobby/settings/user_settings_model.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 
 namespace plexo::account {
 namespace {
@@ -87,10 +88,15 @@ public:
     }
 
 private:
-    void OnPaid(const BalanceResponseVo& balance) {
-        _user->SetCreditsWithAnimation(balance.credits);
-        if (balance.tickets > _user->Tickets()) _user->SetTicketsWithAnimation(balance.tickets);
-        _user->SetVips(balance.vips);
+    void OnPaid(const std::optional<BalanceResponseVo>& balance) {
+        if (balance) {
+            _user->SetCreditsWithAnimation(balance->credits);
+            if (balance->tickets > _user->Tickets()) _user->SetTicketsWithAnimation(balance->tickets);
+            _user->SetVips(balance->vips);
+        } else {
+            // Paid all the same: the figures shown are kept, and the balance asked for.
+            _askBalance->Fire();
+        }
         _model->SetConnectedFirstTime(false);
     }
 
@@ -106,7 +112,8 @@ private:
     Inject<DoAnErrorReportSignal> _report;
     Inject<ClosePopupFacebookAction> _closePopup;
     Inject<ShowGeneralErrorPopupAction> _showGeneralError;
-    FacebookRewardInteractor _redeem;
+    Inject<AskUserBalanceAction> _askBalance;
+    FacebookRewardRedeemInteractor _redeem;
 };
 
 }  // namespace

@@ -51,7 +51,13 @@ EventResultSkyluneMessageBrokerVo ReadEventResult(const push::MessageBrokerRespo
 
     std::vector<EventPrizeInfoResponseVo> prizes;
     for (const PrizeDataPoco& prize : info.prizes) prizes.push_back({prize.type, prize.prize});
-    return {info.eventName, false, Required(info.balance), std::move(prizes), Required(info.wonPrize)};
+    // Only the credits of its balance are read, and a result cannot be shown without them.
+    const BalanceResponseDto& balance = Required(info.balance);
+    return {info.eventName,
+            false,
+            {Required(balance.credits), balance.tickets.value_or(0), balance.xps.value_or(0), balance.vips.value_or(0)},
+            std::move(prizes),
+            Required(info.wonPrize)};
 }
 
 std::optional<EventInfoResponseVo> ReadEventPrizes(const push::MessageBrokerResponseVo& message, double now) {

@@ -16,6 +16,7 @@ struct EventResultSkyluneMessageBrokerVo {
     std::string eventName;
     /// Nothing was won, and nothing below is set.
     bool exit = false;
+    /// Only its credits are read: the push need not give the rest.
     BalanceResponseVo balance;
     std::vector<EventPrizeInfoResponseVo> prizes;
     PrizeDomainPoco wonPrize;

@@ -17,6 +17,7 @@
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "userzone/unlock_item_popup.h"
 #include "userzone/user_zone_configuration.h"
 
@@ -29,18 +30,23 @@ struct UnlockGameRequestVo {
     std::string roomName;
 };
 
-struct UnlockGameResponseVo {
-    std::optional<BalanceResponseVo> balance;
+struct UnlockGameResponseDto {
+    std::optional<BalanceResponseDto> balance;
 
     void Describe(JsonFields& fields) { fields("balance", balance); }
+};
+
+struct UnlockGameResponseVo {
+    /// None where the answer leaves out the balance or any of its counters.
+    std::optional<BalanceResponseVo> balance;
 };
 
 class UnlockGameInteractor final : public RestInteractor<UnlockGameRequestVo, UnlockGameResponseVo> {
 public:
     void Interact(const UnlockGameRequestVo& request) override {
-        Send<UnlockGameResponseVo>(
+        Send<UnlockGameResponseDto>(
             {HttpRequestMethod::Get, _endPoints->Common().unlockGame, {GetWorld(request.world), request.roomName}},
-            std::identity());
+            [](const UnlockGameResponseDto& dto) { return UnlockGameResponseVo{MapBalance(dto.balance)}; });
     }
 
     std::string GetWorld(const std::string& world) const {
@@ -102,7 +108,12 @@ protected:
         _enableUi->Fire();
         _unlocked->Fire(UnlockEventOf(*_game));
         _chooser->UnlockGame();
-        if (response.balance) _user->SetTickets(response.balance->tickets);
+        if (response.balance) {
+            _user->SetTickets(response.balance->tickets);
+        } else {
+            // The game is the player's; what it cost is asked for.
+            _askBalance->Fire();
+        }
     }
 
     UnlockGameInteractor _unlock;
@@ -118,6 +129,7 @@ private:
 
     Inject<IGameChooserModel> _chooser;
     Inject<IUserModel> _user;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<DisableUiAction> _disableUi;
     Inject<EnableUiAction> _enableUi;
     Inject<DoAnErrorReportSignal> _report;

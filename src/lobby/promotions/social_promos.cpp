@@ -48,7 +48,7 @@ class RedeemSocialPromoInteractor final : public RestInteractor<RestRequestVo, R
 public:
     void Interact(const RestRequestVo& request) override {
         Send<RedeemSocialPromoResonseDto>(request, [](const RedeemSocialPromoResonseDto& dto) {
-            return RedeemSocialPromoResponseVo{Required(dto.balance), dto.prize};
+            return RedeemSocialPromoResponseVo{RequiredBalance(dto.balance), dto.prize};
         });
     }
 };

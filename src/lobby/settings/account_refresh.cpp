@@ -14,7 +14,8 @@ namespace plexo::lobby {
 namespace {
 
 /// Asks for the user detail, and takes the credits from its answer, unless an answer to a request sent after this one
-/// has set them already: that one holds more of what the server did. After a failure they stay as they were.
+/// has set them already: that one holds more of what the server did. After a failure, or an answer whose balance is
+/// not whole, they stay as they were: asking again would be answered alike.
 class RefreshUserCreditsController : public Object {
 public:
     void Execute() { Ask(false); }
@@ -25,7 +26,7 @@ protected:
         _userDetail.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
             [this, wholeBalance](const userzone::UserDetailDataResponseVo& detail) {
-                Take(detail.balance, wholeBalance);
+                if (detail.balance) Take(*detail.balance, wholeBalance);
             },
             kNothingToEnd, kNothingToEnd);
     }
@@ -36,8 +37,11 @@ private:
         const std::optional<Long> copy = _requests->AnswerBeingRead();
         if (answered && copy && *answered > *copy) return;
         if (!wholeBalance) return _user->SetCredits(balance.credits);
-        // What the server granted without telling counts up like any other prize.
-        if (_user->Credits() >= 0 && balance.credits > _user->Credits()) {
+        // What the server granted without telling counts up like any other prize. Credits held already are stored
+        // silently: the bar may be showing them without a win that it has yet to count up.
+        if (balance.credits == _user->Credits()) {
+            _user->SetBalance({balance.credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+        } else if (_user->Credits() >= 0 && balance.credits > _user->Credits()) {
             _user->SetCreditsWithAnimation(balance.credits);
         } else {
             _user->SetCredits(balance.credits);

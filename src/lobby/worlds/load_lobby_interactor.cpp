@@ -21,7 +21,8 @@ struct LobbyRestResponseDto {
 
 void LoadLobbyInteractor::Interact(const RestRequestVo& request) {
     Send<LobbyRestResponseDto>(request, [this](const LobbyRestResponseDto& dto) {
-        LobbyRestResponseVo lobby{Required(dto.balance)};
+        // One without a balance is an error; one whose balance lacks a counter asks for it.
+        LobbyRestResponseVo lobby{MapBalance(Required(dto.balance))};
         if (dto.powerUp && dto.powerUp->type) lobby.powerUpResponse = MapPowerUp(*dto.powerUp, _clock->RealTime());
         if (dto.userInfo && dto.userInfo->gamificationInfo) lobby.userInfoResponse = MapUserInfo(*dto.userInfo);
         return lobby;

@@ -9,7 +9,8 @@
 namespace plexo::lobby {
 
 struct LobbyRestResponseVo {
-    BalanceResponseVo balanceResponse;
+    /// None where the answer's balance leaves out any of its counters: the balance is then asked for.
+    std::optional<BalanceResponseVo> balanceResponse;
     /// The one that is active.
     std::optional<rewards::PowerUpResponseVo> powerUpResponse;
     std::optional<UserInfoResponseVo> userInfoResponse;

@@ -21,6 +21,7 @@
 #include "rewards/levelup/level_up_model.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "shop/shop_signals.h"
 #include "social/friends_zone_model.h"
 #include "userzone/user_detail_model.h"
@@ -57,8 +58,13 @@ public:
 
 private:
     void OnLoaded(const LobbyRestResponseVo& lobby) {
-        _user->SetBalance(lobby.balanceResponse);
-        _user->NotifyBalanceUpdate();
+        // Without the whole balance the bar waits for the one asked for.
+        if (lobby.balanceResponse) {
+            _user->SetBalance(*lobby.balanceResponse);
+            _user->NotifyBalanceUpdate();
+        } else {
+            _askBalance->Fire();
+        }
         if (lobby.userInfoResponse) {
             SetLevel(lobby.userInfoResponse->gamificationInfoResponse);
         } else if (_user->Level() == IUserModel::kValueNotInitialized && _userDetail->Level() > 0) {
@@ -96,6 +102,7 @@ private:
     Inject<rewards::IPowerUpsModel> _powerUps;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<rewards::EnqueueLevelUpPopupOnLobbyAction> _enqueueLevelUpPopup;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<account::SetPrizeForConnectAction> _setPrizeForConnect;
     Inject<marketing::SendGuestRegisterEventAction> _guestRegistered;
     Inject<marketing::SendFirstWorldEnterEventAction> _firstWorldEntered;

@@ -53,7 +53,8 @@ void PlayBono4HInteractor::Interact(const RestRequestVo& request) {
     SendWithBody<PlayBono4HResponseDto>(request, ToNothingDto,
                                         [](const PlayBono4HResponseDto& dto) {
                                             const Bono4HPrizeDto& prize = Required(dto.prize);
-                                            return PlayBono4HResponseVo{{prize.powerUp, prize.credits}, dto.balance};
+                                            return PlayBono4HResponseVo{{prize.powerUp, prize.credits},
+                                                                        MapBalance(dto.balance)};
                                         },
                                         {.alreadyDone = kNotReady});
 }

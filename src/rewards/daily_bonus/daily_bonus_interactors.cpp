@@ -121,7 +121,8 @@ void DailyBonusPlayInteractor::Interact(const RestRequestVo& request) {
 }
 
 void DailyBonusRedeemInteractor::Interact(const RestRequestVo& request) {
-    Send<DailyBonusRedeemResponseDto>(request, [](const DailyBonusRedeemResponseDto& dto) { return dto.balance; });
+    Send<DailyBonusRedeemResponseDto>(request,
+                                      [](const DailyBonusRedeemResponseDto& dto) { return MapBalance(dto.balance); });
 }
 
 }  // namespace plexo::rewards

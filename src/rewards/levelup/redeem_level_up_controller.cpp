@@ -18,7 +18,7 @@ struct RedeemLevelUpResponseDto {
 };
 
 RedeemLevelUpResponseVo ToVo(const RedeemLevelUpResponseDto& dto) {
-    return {dto.level, dto.xpsToNextLevel, Required(dto.balance)};
+    return {dto.level, dto.xpsToNextLevel, RequiredBalance(dto.balance)};
 }
 
 }  // namespace

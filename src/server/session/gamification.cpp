@@ -5,11 +5,22 @@
 
 namespace plexo::server {
 
-void BalanceDomainLayerPoco::Describe(JsonFields& fields) {
+void BalanceDataLayerPoco::Describe(JsonFields& fields) {
     fields("credits", credits);
     fields("tickets", tickets);
     fields("vips", vips);
     fields("xps", xps);
+}
+
+std::optional<BalanceResponseVo> MapBalance(const std::optional<BalanceResponseDto>& dto) {
+    if (!dto || !dto->credits || !dto->tickets || !dto->xps || !dto->vips) return std::nullopt;
+    return BalanceResponseVo{*dto->credits, *dto->tickets, *dto->xps, *dto->vips};
+}
+
+BalanceResponseVo RequiredBalance(const std::optional<BalanceResponseDto>& dto) {
+    const std::optional<BalanceResponseVo> balance = MapBalance(dto);
+    if (!balance) throw DtoToVoMapperException("The balance is missing or lacks a counter");
+    return *balance;
 }
 
 void LevelUpDomainLayerPoco::Grant::Describe(JsonFields& fields) {
@@ -51,7 +62,7 @@ UserInfoResponseVo MapUserInfo(const UserInfoResponseDto& dto) {
 }
 
 GamificationInfoDomainLayerPoco MapGamificationData(const GamificationInfoDataLayerPoco& dto) {
-    return {dto.level, Required(dto.balance), dto.levelUp};
+    return {dto.level, MapBalance(dto.balance), dto.levelUp};
 }
 
 }  // namespace plexo::server

@@ -66,13 +66,13 @@ struct GamificationInfoDataLayerPoco {
 
 struct GamificationInfoDomainLayerPoco {
     Long level = 0;
-    BalanceDomainLayerPoco balance;
+    /// None where the answer leaves out the balance or any of its counters.
+    std::optional<BalanceDomainLayerPoco> balance;
     std::optional<LevelUpDomainLayerPoco> levelUp;
 
     bool operator==(const GamificationInfoDomainLayerPoco&) const = default;
 };
 
-/// Throws when the balance is missing.
 GamificationInfoDomainLayerPoco MapGamificationData(const GamificationInfoDataLayerPoco& dto);
 
 }  // namespace plexo::server

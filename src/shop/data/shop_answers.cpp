@@ -195,8 +195,9 @@ InAppConsumePurchaseResponseVo MapValidatedPurchase(const Json& answer, ProductT
 
     const auto content = FromJson<InAppPurchaseBuyResponseContentPoco>(dto.content);
     // The server has granted it all the same: what is bought is shown, and the balance asked for.
-    purchase.balanceTold = content.balance.has_value();
-    const BalanceResponseVo balance = content.balance.value_or(BalanceResponseVo{});
+    const std::optional<BalanceResponseVo> told = MapBalance(content.balance);
+    purchase.balanceTold = told.has_value();
+    const BalanceResponseVo balance = told.value_or(BalanceResponseVo{});
     if (type == ProductType::Pack) {
         purchase.content = balance;
     } else {

@@ -30,7 +30,7 @@ ResponseErrorVo ShopBonusAvailabilityInteractor::ParseResponseError(const Respon
 }
 
 void ShopBonusRedeemInteractor::Interact(const RestRequestVo& request) {
-    Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return Required(dto.balance); },
+    Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return RequiredBalance(dto.balance); },
                                      {.alreadyDone = kNotReady});
 }
 

@@ -12,7 +12,8 @@ struct UserZoneResponseDto {
 };
 
 UnlockItemUserZoneResponseVo MapUnlock(const UserZoneResponseDto& dto) {
-    return {Required(dto.balance)};
+    // One without a balance is an error.
+    return {MapBalance(Required(dto.balance))};
 }
 
 struct UserZoneNickChangeRequestDto {

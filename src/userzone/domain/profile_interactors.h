@@ -7,7 +7,8 @@
 namespace plexo::userzone {
 
 struct UnlockItemUserZoneResponseVo {
-    BalanceResponseVo balance;
+    /// None where the answer's balance leaves out any of its counters.
+    std::optional<BalanceResponseVo> balance;
 };
 
 /// GET `Common().unlockAvatar` (avatar), `unlockSkin` (avatar, skin) or `unlockFrame` (frame).

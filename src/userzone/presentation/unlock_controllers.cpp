@@ -9,6 +9,7 @@
 #include "platform/base/enum_names.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "userzone/domain/profile_interactors.h"
 #include "userzone/presentation/editor_controller.h"
 #include "userzone/presentation/user_zone_bindings.h"
@@ -71,7 +72,12 @@ private:
     void OnUnlocked(const UnlockItemUserZoneResponseVo& response) {
         _ui->EnableUi();
         UnlockInModel();
-        _user->SetTickets(response.balance.tickets);
+        // The item is the player's all the same; what it cost is asked for.
+        if (response.balance) {
+            _user->SetTickets(response.balance->tickets);
+        } else {
+            _askBalance->Fire();
+        }
         _sendSuccess->Fire();
     }
 
@@ -86,6 +92,7 @@ private:
     UnlockItemInteractor _interactor;
     Inject<IBlockingUiHelper> _ui;
     Inject<IUserModel> _user;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<DoAnErrorReportSignal> _report;
     Inject<HandleServerErrorAction> _handleServerError;
     Inject<marketing::SendSuccessfulUnlockEventAction> _sendSuccess;

@@ -137,7 +137,8 @@ TEST_F(Worlds, AWorldWithoutARoomToShowOpensWithAnEmptyChooser) {
 }
 
 TEST_F(Worlds, UserInfoWithoutALevelCountsAsAbsentAndTheBarShowsTheProfilesLevel) {
-    Control(R"(fail lobby body {"balance": {"credits": 5}, "powerUp": {"scope": "common"}, "userInfo": {}})");
+    Control(
+        R"(fail lobby body {"balance": {"credits": 5, "tickets": 6, "xps": 0, "vips": 0}, "powerUp": {"scope": "common"}, "userInfo": {}})");
     ReachLobby();
     EXPECT_EQ(Get<IUserModel>().Credits(), 5);
     EXPECT_EQ(TextOf("Profile/Level"), Control("level").At("currentLevel").Dump());

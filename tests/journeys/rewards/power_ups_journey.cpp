@@ -171,7 +171,7 @@ TEST_F(PowerUps, AFailedPlayLeavesTheCollectorUsableAndAFailedActivationTheBalan
 TEST_F(PowerUps, OneThatIsUnknownHidesNeitherThePrizesCreditsNorTheRestOfTheInventory) {
     ReachLobby();
     const auto& reports = Reports();
-    Control(R"(fail Bono4HObtain body {"balance": {"credits": 100900},)"
+    Control(R"(fail Bono4HObtain body {"balance": {"credits": 100900, "tickets": 100, "xps": 0, "vips": 0},)"
             R"( "prize": {"credits": 900, "powerUp": {"scope": "common", "type": "xp", "rarity": "9"}}})");
     Control("fail SavePowerUp body {}");
     Tap("DiscoBall");

@@ -2,6 +2,7 @@
 #include "games/videobingo/round/presentation/round_models.h"
 #include "server/rest/rest_service_manager.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "tests/journeys/journey.h"
 
 namespace plexo::test {
@@ -41,6 +42,9 @@ constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
 constexpr Trouble kFirstCopyLost{"FirstCopyLost", "times 1 silence"};
 constexpr Trouble kLostAfterItRan{"LostAfterItRan", "times 1 drop handled"};
 constexpr Trouble kWithoutBalance{"WithoutBalance", "omit "};
+/// A balance without one of its counters, at any depth of the answer.
+constexpr Trouble kWithoutCredits{"WithoutCredits", "omit credits"};
+constexpr Trouble kWithoutTickets{"WithoutTickets", "omit tickets"};
 /// As a server does that keeps only whether it ran a request: the copy sent again is refused with the code alone.
 constexpr Trouble kRefusedWithItsCodeAlone{"RefusedWithItsCodeAlone", "times 1 drop handled", "times 1 omit answer"};
 
@@ -56,6 +60,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 /// The credits on the bar against the server's, whatever befalls a request that sets them.
 struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     static constexpr char kBar[] = "GamificationBar/Credits";
+    static constexpr char kTicketsBar[] = "GamificationBar/Tickets";
 
     // The frames that quitting plays must not read a fixture that has gone.
     ~CreditsJourney() override { AfterEachFrame({}); }
@@ -78,14 +83,15 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Until([&] { return PopupOpen() || condition(); }, what, kPatience);
     }
 
-    std::optional<Long> Shown() {
-        if (!Sees(kBar)) return std::nullopt;
-        std::string shown = TextOf(kBar);
+    std::optional<Long> Shown(const char* counter = kBar) {
+        if (!Sees(counter)) return std::nullopt;
+        std::string shown = TextOf(counter);
         std::erase(shown, ',');
         if (shown.empty()) return std::nullopt;
         return std::stoll(shown);
     }
     Long ServerCredits() { return Server().CurrentPlayer()->Wallet().credits; }
+    Long ServerTickets() { return Server().CurrentPlayer()->Wallet().tickets; }
 
     // A slot room.
     GameStates SlotState() { return Get<ISlotsGameStateModel>().State(); }
@@ -310,6 +316,8 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
     EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
     EXPECT_EQ(Shown(), ServerCredits());
+    EXPECT_EQ(Get<IUserModel>().Tickets(), ServerTickets());
+    EXPECT_EQ(Shown(kTicketsBar), ServerTickets());
     EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
     EXPECT_EQ(watch->lowest, 0) << "below nothing";
 }
@@ -321,6 +329,8 @@ constexpr Row kRows[] = {
     {&kSpin, &kFirstCopyLost},
     {&kSpin, &kLostAfterItRan},
     {&kSpin, &kWithoutBalance},
+    {&kSpin, &kWithoutCredits},
+    {&kSpin, &kWithoutTickets},
     {&kFreeGames, &kHeldPastTheResend},
     {&kFreeGames, &kLostAfterItRan},
     {&kFreeGames, &kWithoutBalance},
@@ -341,9 +351,11 @@ constexpr Row kRows[] = {
     {&kPurchase, &kFirstCopyLost},
     {&kPurchase, &kLostAfterItRan},
     {&kPurchase, &kWithoutBalance},
+    {&kPurchase, &kWithoutCredits},
     {&kDailyBonus, &kHeldPastTheResend},
     {&kDailyBonus, &kLostAfterItRan},
     {&kDailyBonus, &kWithoutBalance},
+    {&kDailyBonus, &kWithoutCredits},
     {&kFourHourBonus, &kHeldPastTheResend},
     {&kFourHourBonus, &kFirstCopyLost},
     {&kFourHourBonus, &kLostAfterItRan},
@@ -378,6 +390,47 @@ constexpr Row kUntoldRows[] = {
     {&kPaying, &kRefusedWithItsCodeAlone},
     {&kShaking, &kRefusedWithItsCodeAlone},
 };
+
+// The answers that the game reads the balance from when it asks for it.
+struct AskedBalanceJourney : Journey {
+    devserver::Balance Wallet() { return Server().CurrentPlayer()->Wallet(); }
+    void ExpectTheServersBalance() {
+        EXPECT_EQ(Get<IUserModel>().Credits(), Wallet().credits);
+        EXPECT_EQ(Get<IUserModel>().Tickets(), Wallet().tickets);
+        EXPECT_EQ(Get<IUserModel>().Vips(), Wallet().vips);
+    }
+};
+
+// A user detail whose balance lacks a counter tells none of it: the figures shown stay, and the game does not ask
+// again, which would be answered alike.
+TEST_F(AskedBalanceJourney, AUserDetailWithoutACounterKeepsTheFiguresShownAndIsAskedOnce) {
+    ReachLobby();
+    const Long credits = Get<IUserModel>().Credits();
+    const Long tickets = Get<IUserModel>().Tickets();
+    Control("balance credits 250000 tickets 300 vips 9");
+    for (const char* counter : {"credits", "tickets", "vips"}) {
+        SCOPED_TRACE(counter);
+        Control("requests clear");
+        Control(fmt::format("fail UserDetail times 1 omit {}", counter));
+        Get<AskUserBalanceAction>().Fire();
+        Wait(5);
+        EXPECT_EQ(Requests("UserDetail").size(), 1);
+        EXPECT_EQ(Get<IUserModel>().Credits(), credits);
+        EXPECT_EQ(Get<IUserModel>().Tickets(), tickets);
+    }
+    Get<AskUserBalanceAction>().Fire();
+    Wait(3);
+    ExpectTheServersBalance();
+}
+
+// The lobby's answer, read as the first scene starts: without the whole balance the game asks for it.
+TEST_F(AskedBalanceJourney, ALobbyWithoutACounterIsFollowedByTheBalanceAskedFor) {
+    Control("fail lobby times 1 omit tickets");
+    ReachLobby();
+    Wait(3);
+    ExpectTheServersBalance();
+    EXPECT_EQ(TextOf("GamificationBar/Tickets"), std::to_string(Wallet().tickets));
+}
 
 INSTANTIATE_TEST_SUITE_P(Roads, UntoldJourney, testing::ValuesIn(kUntoldRows), [](const auto& info) {
     return fmt::format("{}{}", info.param.road->name, info.param.trouble->name);

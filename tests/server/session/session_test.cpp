@@ -21,6 +21,32 @@ EndPointsResponseVo MapList(std::string_view json) {
     return MapEndPoints(FromJsonText<EndPointsResponseDto>(json), "http://host/");
 }
 
+// A counter that an answer leaves out, or sends as null, is no 0: the balance is whole or none. What the game writes of
+// one reads back the same.
+TEST(Balance, IsWholeOrNone) {
+    const struct {
+        const char* answer;
+        std::optional<BalanceResponseVo> balance;
+    } cases[] = {
+        {R"({"credits": 5, "tickets": 6, "xps": 7, "vips": 8})", BalanceResponseVo{5, 6, 7, 8}},
+        {R"({"Credits": "5", "tickets": 0, "xps": 0, "vips": 0, "more": 1})", BalanceResponseVo{5, 0, 0, 0}},
+        {R"({"tickets": 6, "xps": 7, "vips": 8})", std::nullopt},
+        {R"({"credits": 5, "xps": 7, "vips": 8})", std::nullopt},
+        {R"({"credits": 5, "tickets": 6, "vips": 8})", std::nullopt},
+        {R"({"credits": 5, "tickets": 6, "xps": 7})", std::nullopt},
+        {R"({"credits": null, "tickets": 6, "xps": 7, "vips": 8})", std::nullopt},
+        {"{}", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const auto& [answer, balance] : cases) {
+        SCOPED_TRACE(answer);
+        const auto dto = FromJsonText<std::optional<BalanceResponseDto>>(answer);
+        EXPECT_EQ(MapBalance(dto), balance);
+        if (dto) EXPECT_EQ(FromJsonText<BalanceResponseDto>(ToJsonText(*dto)), *dto);
+        if (!balance) EXPECT_THROW(RequiredBalance(dto), MapperException);
+    }
+}
+
 TEST(EndPoints, ThePackedListFillsEveryUrlOfTheCatalogue) {
     const EndPointsResponseDto list = PackedEndPoints();
     const EndPointsResponseVo catalogue = MapEndPoints(list, "");
@@ -249,7 +275,7 @@ TEST_F(SessionTest, ALevelUpIsOfferedUntilItIsRedeemedAndPaysOnce) {
     const auto info = [&] { return FromJson<GamificationInfoResponseVo>(devserver::GamificationInfo(player)); };
 
     const GamificationInfoResponseVo first = info();
-    const BalanceDomainLayerPoco before = play(first.xpsToNextLevel * 10 - 10).balance;
+    const BalanceDomainLayerPoco before = play(first.xpsToNextLevel * 10 - 10).balance.value();
     EXPECT_FALSE(info().levelUp);
     const LevelUpDomainLayerPoco reached = play(30).levelUp.value();
     EXPECT_EQ(reached.level, 2);
@@ -259,13 +285,13 @@ TEST_F(SessionTest, ALevelUpIsOfferedUntilItIsRedeemedAndPaysOnce) {
     for (int copy = 0; copy < 2; ++copy) {
         const Json answer = Json::Parse(
             server.Handle({.path = "/api/RedeemLevelUp", .headers = {{"authorization", token}}}).response.body);
-        EXPECT_EQ(FromJson<BalanceResponseDto>(answer.At("balance")),
+        EXPECT_EQ(MapBalance(FromJson<BalanceResponseDto>(answer.At("balance"))),
                   (BalanceResponseVo{before.credits + reached.credits, before.tickets + reached.tickets, 2,
                                      reached.vipPoints}));
     }
     EXPECT_EQ(info(),
               (GamificationInfoResponseVo{2, reached.xpsToNextLevel, reached.maxBetSlots, reached.maxBetVideoBingo}));
-    EXPECT_THROW(MapGamificationData({.level = 2}), MapperException);
+    EXPECT_FALSE(MapGamificationData({.level = 2}).balance);
 }
 
 }  // namespace

@@ -100,7 +100,12 @@ SlotsSpinResponseVo MapSpin(const SlotsSpinResponseDto& dto, GameResponseVo sess
         spin.expansionSymbol = dto.additionalBonusInfo->expansionSymbol;
         spin.bonus.freeBonusGames = dto.additionalBonusInfo->obtainedFreeSpins;
     }
-    if (dto.gamificationData) spin.gamification = MapGamificationData(*dto.gamificationData);
+    if (dto.gamificationData) {
+        GamificationInfoDataLayerPoco gamification = *dto.gamificationData;
+        // The spin's own balance is the same credits.
+        if (gamification.balance && !gamification.balance->credits) gamification.balance->credits = dto.balance;
+        spin.gamification = MapGamificationData(gamification);
+    }
     return spin;
 }
 

@@ -51,7 +51,8 @@ void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
     if (_mode->GameMode() != GameModes::Auto) _mode->SetGameMode(GameModes::Idle);
 
     UpdateBalance(spin);
-    _user->SetExperienceValues(gamification.balance.xps, _user->XpsToNextLevel(), gamification.level);
+    const Long xps = gamification.balance ? gamification.balance->xps : _user->Xps();
+    _user->SetExperienceValues(xps, _user->XpsToNextLevel(), gamification.level);
     _user->AnimateExperienceBar();
 
     if (spin.bonus.hasBonus) {
@@ -73,9 +74,12 @@ void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
     _trackFunnel->Fire({marketing::FreshInstallFunnelEventValue::kFirstSlotsPlay});
 }
 
-// The model takes the server's balance at once, but the bar shows it without the win until that is counted.
+// The model takes the server's balance at once, but the bar shows it without the win until that is counted. Without
+// the whole balance the spin's own credits are taken, the rest kept as shown, and the balance asked for.
 void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
-    const BalanceDomainLayerPoco& balance = spin.gamification->balance;
+    const std::optional<BalanceDomainLayerPoco>& told = spin.gamification->balance;
+    const BalanceDomainLayerPoco balance =
+        told.value_or(BalanceDomainLayerPoco{spin.credits, _user->Tickets(), _user->Xps(), _user->Vips()});
     BalanceDomainLayerPoco shown = balance;
     if (spin.bonus.hasBonus) {
         _user->UpdateRecountValues(spin.credits, spin.credits);
@@ -87,6 +91,7 @@ void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
     _user->SetBalance(shown);
     _user->NotifyBalanceUpdate();
     _user->SetBalance(balance);
+    if (!told) _askBalance->Fire();
 }
 
 void SlotsSpinController::OnFailed(const ResponseErrorVo& error) {

@@ -10,6 +10,7 @@
 #include "rewards/levelup/level_up_model.h"
 #include "rewards/powerups/free_play.h"
 #include "server/session/end_points.h"
+#include "server/session/user_signals.h"
 
 namespace plexo::games::slots {
 
@@ -38,6 +39,7 @@ private:
     Inject<SlotsFreeSpinsModel> _freePlays;
     Inject<lobby::ITutorialModel> _tutorial;
     Inject<DisableUiAction> _disableUi;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<EnableUiAction> _enableUi;
     Inject<rewards::CollectCreditsTweenStopNotification> _stopCreditsCount;
     Inject<rewards::EnqueueFreePlayPopupAction> _enqueueFreePlayPopup;

@@ -57,11 +57,12 @@ struct FriendDetailResponseDto : FriendProfilePoco {
 };
 
 FriendProfilePoco ToProfile(const FriendDetailResponseDto& dto) {
+    // Another player's figures, shown as the server gives them.
     const BalanceResponseDto& balance = Required(dto.balance);
     FriendProfilePoco profile = dto;
-    profile.credits = balance.credits;
-    profile.tickets = balance.tickets;
-    profile.xps = balance.xps;
+    profile.credits = balance.credits.value_or(0);
+    profile.tickets = balance.tickets.value_or(0);
+    profile.xps = balance.xps.value_or(0);
     profile.isVirtual = ToUserType(dto.type) == UserType::Virtual;
     return profile;
 }

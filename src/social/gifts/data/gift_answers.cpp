@@ -195,13 +195,14 @@ GiftZonePoco GiftAnswers::ReadSlots(const Json& answer) const {
 
 RedeemedSelectedGiftResponseVo GiftAnswers::ReadRedeemed(const Json& answer) const {
     const auto dto = FromJson<OpenedDto>(answer);
-    return {ReadSlots(answer), ParseGiftContent(dto.gift), Required(dto.balance)};
+    return {ReadSlots(answer), ParseGiftContent(dto.gift), MapBalance(Required(dto.balance))};
 }
 
 OpenAllGiftsResponseVo GiftAnswers::ReadOpenedAll(const Json& answer) const {
     const auto dto = FromJson<OpenedDto>(answer);
     const Json::Array& gifts = Required(dto.gifts);
-    return {ReadSlots(answer), static_cast<Int>(gifts.size()), ParseGiftsArray(gifts), Required(dto.balance)};
+    return {ReadSlots(answer), static_cast<Int>(gifts.size()), ParseGiftsArray(gifts),
+            MapBalance(Required(dto.balance))};
 }
 
 }  // namespace plexo::social

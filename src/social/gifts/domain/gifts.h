@@ -70,14 +70,16 @@ struct AccumulatedGiftContentsViewValue {
 struct RedeemedSelectedGiftResponseVo {
     GiftZonePoco zone;
     GiftContents contents;
-    BalanceDomainLayerPoco balance;
+    /// None where the answer's balance leaves out any of its counters.
+    std::optional<BalanceDomainLayerPoco> balance;
 };
 
 struct OpenAllGiftsResponseVo {
     GiftZonePoco zone;
     Int openedGifts = 0;
     AccumulatedGiftContentsViewValue contents;
-    BalanceDomainLayerPoco balance;
+    /// None where the answer's balance leaves out any of its counters.
+    std::optional<BalanceDomainLayerPoco> balance;
 };
 
 }  // namespace plexo::social

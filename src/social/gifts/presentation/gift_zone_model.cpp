@@ -35,8 +35,15 @@ void GiftZoneModel::UpdateGiftZoneView() {
     _zoneChanged->Fire(_zone.value());
 }
 
-void GiftZoneModel::UpdateBalance(const BalanceDomainLayerPoco& balance, Long userCredits, Long userTickets) {
-    if (userCredits < balance.credits || userTickets < balance.tickets) _balance = balance;
+void GiftZoneModel::UpdateBalance(const std::optional<BalanceDomainLayerPoco>& balance, Long userCredits,
+                                  Long userTickets) {
+    if (!balance) {
+        _balance.reset();
+        _balanceUntold = true;
+    } else if (userCredits < balance->credits || userTickets < balance->tickets) {
+        _balance = balance;
+        _balanceUntold = false;
+    }
 }
 
 void GiftZoneModel::RedeemGift(GiftContents contents) {

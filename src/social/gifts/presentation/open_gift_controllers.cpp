@@ -4,6 +4,7 @@
 #include "rewards/daily_bonus/daily_bonus_model.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "shop/presentation/outside_purchase.h"
 #include "shop/presentation/purchase_signals.h"
 #include "social/gifts/domain/gift_interactors.h"
@@ -37,7 +38,8 @@ private:
 /// The base of those who learn what gifts held.
 class GiftReceiver : public Object {
 protected:
-    void Receive(const GiftZonePoco& zone, const GiftContents& contents, const BalanceDomainLayerPoco& balance) {
+    void Receive(const GiftZonePoco& zone, const GiftContents& contents,
+                 const std::optional<BalanceDomainLayerPoco>& balance) {
         if (const Long plays = contents.AmountOf(ContentType::pinora); plays > 0) {
             _dailyBonus->AddAccumulatedPlays(static_cast<Int>(std::min<Long>(plays, std::numeric_limits<Int>::max())));
             _setPinoraSeen->Fire(false);
@@ -91,7 +93,7 @@ private:
     }
 
     GiftContents Adopt(const userzone::UserZoneDataResponseVo& data, GiftContents contents) {
-        _user->SetBalance(data.detail.balance);
+        if (data.detail.balance) _user->SetBalance(*data.detail.balance);
         _user->NotifyBalanceUpdate();
         const std::vector<userzone::AvatarPoco>& avatars = data.catalogue.avatars;
         for (ContentPoco& content : contents) {
@@ -165,7 +167,9 @@ class AcceptGiftController final : public Object {
 public:
     void Execute() {
         _model->UpdateGiftZoneView();
-        if (const std::optional<BalanceDomainLayerPoco> balance = _model->TakeBalance()) {
+        if (_model->TakeBalanceUntold()) {
+            _askBalance->Fire();
+        } else if (const std::optional<BalanceDomainLayerPoco> balance = _model->TakeBalance()) {
             _user->SetCreditsWithAnimation(balance->credits);
             if (_user->Tickets() < balance->tickets) _user->SetTicketsWithAnimation(balance->tickets);
         }
@@ -175,6 +179,7 @@ public:
 private:
     Inject<GiftZoneModel> _model;
     Inject<IUserModel> _user;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<IApplicationDynamicObjectsModel> _popups;
 };
 

@@ -6,7 +6,9 @@
 namespace plexo::games::videobingo {
 
 void RoundController::ShowExperience(const GamificationInfoDomainLayerPoco& gamification) {
-    _user->SetExperienceValues(gamification.balance.xps, _user->XpsToNextLevel(), gamification.level);
+    // The credits come with the answer's own balance; an experience left out is kept as shown.
+    const Long xps = gamification.balance ? gamification.balance->xps : _user->Xps();
+    _user->SetExperienceValues(xps, _user->XpsToNextLevel(), gamification.level);
     _user->AnimateExperienceBar();
 }
 
