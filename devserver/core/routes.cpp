@@ -90,6 +90,17 @@ void Routes::Control(std::string usage, Command::Handler handler) {
     }
 }
 
+void Routes::Pending(std::string type, PendingReading reading) {
+    if (!_pendingReadings.try_emplace(type, std::move(reading)).second) {
+        throw std::logic_error(fmt::format("Two readings of pending {} pushes", type));
+    }
+}
+
+const PendingReading* Routes::PendingReadingOf(std::string_view type) const {
+    const auto found = _pendingReadings.find(type);
+    return found == _pendingReadings.end() ? nullptr : &found->second;
+}
+
 Routes::Match Routes::Find(HttpMethod method, std::string_view path) const {
     Match match;
     while (path.starts_with('/')) {

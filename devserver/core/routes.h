@@ -11,6 +11,7 @@
 #include "devserver/core/accounts.h"
 #include "devserver/core/arguments.h"
 #include "devserver/core/messages.h"
+#include "platform/text/date_time.h"
 
 namespace plexo::devserver {
 
@@ -61,6 +62,11 @@ struct Route {
     bool isConfidential = false;
 };
 
+/// What a push that is still pending says when a client fetches it, from what it said when it was published and when
+/// that was; none withdraws it.
+using PendingReading =
+    std::function<std::optional<Json>(Server&, Player, const Json& info, platform::DateTime publishedAt)>;
+
 struct Command {
     /// Returns what to show; null for nothing.
     using Handler = std::function<Json(Server&, Arguments&)>;
@@ -89,6 +95,8 @@ public:
     void Control(std::string usage, Command::Handler handler);
     /// For what happens with no request, such as an event ending. Runs about once a second of the server's clock.
     void EverySecond(std::function<void(Server&)> task) { _tasks.push_back(std::move(task)); }
+    /// Without one, a pending push of the type says what it said when it was published. A second for a type throws.
+    void Pending(std::string type, PendingReading reading);
 
     Match Find(HttpMethod method, std::string_view path) const;
     bool Has(std::string_view name) const;
@@ -96,6 +104,8 @@ public:
     std::vector<std::string> Names(HttpMethod method) const;
     const std::map<std::string, Command>& Commands() const { return _commands; }
     const std::vector<std::function<void(Server&)>>& Tasks() const { return _tasks; }
+    /// Null for a type without one.
+    const PendingReading* PendingReadingOf(std::string_view type) const;
 
 private:
     Route& Add(Route route);
@@ -103,6 +113,7 @@ private:
     std::map<std::string, std::list<Route>, std::less<>> _byPath;
     std::map<std::string, Command> _commands;
     std::vector<std::function<void(Server&)>> _tasks;
+    std::map<std::string, PendingReading, std::less<>> _pendingReadings;
 };
 
 /// A constant of this type in any source file adds its routes to every server:

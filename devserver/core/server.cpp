@@ -100,7 +100,7 @@ std::optional<Json> Server::TakeOutcome(const std::string& queue) {
 }
 
 void Server::Publish(Player player, std::string type, Json info) {
-    _outbox.push_back({player.Id(), std::move(type), std::move(info)});
+    _outbox.push_back({player.Id(), std::move(type), std::move(info), Now()});
 }
 
 Response Server::Serve(const Request& request, Routes::Match match, LoggedRequest& entry) {

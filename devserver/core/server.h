@@ -50,6 +50,7 @@ struct Push {
     std::int64_t playerId = 0;
     std::string type;
     Json info;
+    DateTime publishedAt;
 };
 
 /// The stand-in game and resource server, apart from any transport. It serves one caller at a time.

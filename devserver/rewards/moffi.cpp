@@ -44,6 +44,19 @@ Json Redeemed(const Balance& balance) {
     return Json::Object{{"balance", balance.ToJson()}, {"messageType", "moffi"}};
 }
 
+/// A later fetch of the offer tells the time still left to catch it. Once the redeem would be refused, because the time
+/// is up or the prize has been taken, the offer is withdrawn, as is one that a later offer has replaced.
+std::optional<Json> StillOffered(Server& server, Player player, const Json& info, DateTime publishedAt) {
+    const Json& state = player.State("moffi");
+    const std::int64_t offeredAt = Number(state, "offeredAt");
+    if (Number(state, "prize") <= 0 || platform::ToUnixMilliseconds(publishedAt) < offeredAt) return std::nullopt;
+    const std::int64_t left = kMillisToCatch - (platform::ToUnixMilliseconds(server.Now()) - offeredAt);
+    if (left <= 0) return std::nullopt;
+    Json reading = info;
+    reading.Set("playerRestingMillisToRedeem", left);
+    return reading;
+}
+
 /// An acknowledgement does not withdraw the offer, so it may overtake this request. A repeat of the redeem of a moment
 /// ago is told what that answered, with the wallet as it is now.
 Response Redeem(Call& call) {
@@ -69,6 +82,7 @@ Json OfferNow(Server& server, Arguments& arguments) {
 const Feature kMoffi([](Routes& routes) {
     routes.Get("MoffiBonusRedeem", Redeem);
     routes.EverySecond(OfferWhenDue);
+    routes.Pending("moffi", StillOffered);
     routes.Control("moffi PRIZE", OfferNow);
 });
 

@@ -59,9 +59,19 @@ TEST_F(CatchBonus, ACatchPaysInEveryKindOfSceneButNotWhenTheServerRefuses) {
     EXPECT_EQ(Credits(), 100'700);
     EXPECT_EQ(Acknowledged(), 1);
 
+    // A refusal is reported and nothing more is said: the prize is not counted in, and no popup comes.
+    const std::vector<ReportErrorVO>& reports = RecordReports();
     Control("fail MoffiBonusRedeem times 1 code ERR-0003");
     Catch("50");
     EXPECT_EQ(Credits(), 100'700);
+    std::vector<std::string> refusals;
+    for (const ReportErrorVO& report : reports)
+        if (report.exceptionType == ReportErrorExceptionTypes::kMoffiError) refusals.push_back(report.message);
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_THAT(refusals[0], testing::StartsWith("Error on redeem moffi "));
+    EXPECT_THAT(refusals[0], testing::HasSubstr("ERR-0003"));
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen());
+    EXPECT_FALSE(Get<IApplicationDynamicObjectsModel>().IsAnyDynamicObjectShowed());
 
     EnterTitle(SceneName::Quelmora);
     Catch("20");
@@ -255,6 +265,65 @@ TEST_F(CatchBonus, APrizeLeftInFlightIsNotCountedForTheNextCatch) {
     EXPECT_EQ(Credits(), before + 40);
     EXPECT_EQ(shown, std::to_string(before + 40));
     EXPECT_GE(lowest, before) << "the bar counted from below what the player had";
+}
+
+// An offer that has not been acknowledged is fetched again after a relaunch and in the video bingo world (there
+// answered after the change of scene, which drops what was pending, has ended). Within its time the mascot shows for
+// what is left of it and pays; after it, when the server would refuse the redeem, none shows.
+TEST_F(CatchBonus, AnOfferFetchedAgainShowsForWhatIsLeftOfItsTimeAndNotAfter) {
+    struct Row {
+        const char* name;
+        bool isRelaunch;
+        int secondsLater;
+    };
+    ReachLobby();
+    for (const auto& [name, isRelaunch, secondsLater] : {
+             Row{"a relaunch within the time", true, 20},
+             Row{"a relaunch after it", true, 143},
+             Row{"the other world within the time", false, 20},
+             Row{"the other world after it", false, 143},
+         }) {
+        SCOPED_TRACE(name);
+        Control("moffi 500");
+        Until([&] { return Get<rewards::MoffiBonusModel>().HasPendingNotification(); }, "the offer");
+        Control("clock advance " + std::to_string(secondsLater));
+        Control("requests clear");
+        const Long before = Control("balance").At("credits").AsInteger();
+        // From when the mascot of the scene left can be shown no more.
+        bool isSeen = false;
+        const auto watch = [&] { AfterEachFrame([&] { isSeen = isSeen || Sees(kMascot); }); };
+        if (isRelaunch) {
+            Quit();
+            watch();
+            ReachLobby();
+        } else {
+            Control("fail PendingMessages times 1 delay 3");
+            ReachLobby(SceneName::VideoBingoWorld);
+            watch();
+        }
+
+        if (secondsLater < 60) {
+            Until(kMascot);
+            const Long seconds = Get<rewards::MoffiBonusModel>().data.value().durationInSeconds;
+            EXPECT_LT(seconds, 60 - secondsLater) << "for what is left";
+            EXPECT_GT(seconds, 60 - secondsLater - 15);
+            Wait(1.5);
+            TapWhenReady(kMascot);
+            Until("You caught Moffi!");
+            UntilGone("MoffiPrize");
+            EXPECT_EQ(Control("balance").At("credits").AsInteger(), before + 500);
+        } else {
+            Wait(15);
+            EXPECT_FALSE(isSeen);
+            EXPECT_FALSE(Get<rewards::MoffiBonusModel>().HasPendingNotification());
+            EXPECT_TRUE(Requests("MoffiBonusRedeem").empty());
+            EXPECT_EQ(Control("balance").At("credits").AsInteger(), before);
+        }
+        AfterEachFrame({});
+        Wait(3);
+        EXPECT_EQ(Credits(), Control("balance").At("credits").AsInteger());
+        ReachLobby();
+    }
 }
 
 TEST_F(CatchBonus, ATapBlocksInputUntilThePrizeShowsAndCatchesOnce) {
