@@ -326,6 +326,28 @@ TEST_F(CatchBonus, AnOfferFetchedAgainShowsForWhatIsLeftOfItsTimeAndNotAfter) {
     }
 }
 
+// An offer with no time left to catch it, or that does not say how long it has, is over at once: it is acknowledged,
+// and no mascot shows.
+TEST_F(CatchBonus, AnOfferWithNoTimeLeftShowsNothingAndIsAcknowledged) {
+    ReachLobby();
+    for (const char* info :
+         {R"({"prizeForUser": 500, "playerRestingMillisToRedeem": 0})",
+          R"({"prizeForUser": 500, "playerRestingMillisToRedeem": -4000})", R"({"prizeForUser": 500})"}) {
+        SCOPED_TRACE(info);
+        Control("requests clear");
+        Control(std::string("push moffi ") + info);
+        bool isSeen = false;
+        AfterEachFrame([&] { isSeen = isSeen || Sees(kMascot); });
+        Wait(15);
+        AfterEachFrame({});
+        EXPECT_FALSE(isSeen);
+        EXPECT_EQ(Acknowledged(), 1);
+        EXPECT_FALSE(Get<rewards::MoffiBonusModel>().HasPendingNotification());
+    }
+    EXPECT_TRUE(Requests("MoffiBonusRedeem").empty());
+    EXPECT_EQ(Credits(), 100'000);
+}
+
 TEST_F(CatchBonus, ATapBlocksInputUntilThePrizeShowsAndCatchesOnce) {
     ReachLobby();
     const Object listener;
