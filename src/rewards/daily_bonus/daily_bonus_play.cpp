@@ -87,8 +87,9 @@ public:
     void Execute() {
         const auto failed = [this](const ResponseErrorVo& error) {
             Report("Daily Bonus Redeem Error :", error);
-            // The server may have paid a copy whose answer is lost, or one that came without the balance.
-            _askBalance->Fire();
+            // A refusal of the one copy sent leaves the prize waiting for the next tap; but the server may have paid a
+            // copy whose answer is lost and refused the one sent after it.
+            if (error.mayHaveRun) _askBalance->Fire();
         };
         _redeem.Call(
             this, Get(&DailyBonusEndPointsPoco::redeemDailyBonus),

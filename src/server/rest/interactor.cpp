@@ -20,7 +20,8 @@ ResponseErrorVo InteractorBase::ParseResponseError(const ResponseErrorDto& error
             .netErrorCode = error.netErrorCode,
             .message = error.message,
             .url = error.url,
-            .ranUntold = error.ranUntold};
+            .ranUntold = error.ranUntold,
+            .mayHaveRun = error.mayHaveRun};
 }
 
 // Each outcome takes its callers before anyone runs, because a handler may well make the next call.

@@ -36,6 +36,9 @@ struct ResponseErrorDto {
     /// A copy was sent again, and the server refused one as the repeat of a copy that it ran, without telling what
     /// that answered: the request may well have gone through.
     bool ranUntold = false;
+    /// The server may have run the request all the same, as after ranUntold: a copy of it went out again, so that one
+    /// whose answer was lost may have been run, or no answer was heard in time, or its answer could not be read.
+    bool mayHaveRun = false;
 
     /// For the exception being handled.
     static ResponseErrorDto FromCurrentException(std::string url = {});
@@ -52,6 +55,8 @@ struct ResponseErrorVo {
     std::any additionalData;
     /// As in ResponseErrorDto.
     bool ranUntold = false;
+    /// As in ResponseErrorDto: where it is false, the server has not run what the player asked.
+    bool mayHaveRun = false;
 
     /// Throws DynamicGameObjectExeption when nothing, or something else, is attached.
     template <class T>

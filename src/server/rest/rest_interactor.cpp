@@ -53,12 +53,13 @@ bool RestLink::IsBusy() const {
     return _state->service.IsBusy();
 }
 
-bool RestLink::TryMap(FunctionRef<void()> map) {
+bool RestLink::TryMap(FunctionRef<void()> map, bool ofAnAnswer) {
     try {
         map();
         return true;
     } catch (...) {
-        const auto error = ResponseErrorDto::FromCurrentException(_state->url);
+        auto error = ResponseErrorDto::FromCurrentException(_state->url);
+        error.mayHaveRun = ofAnAnswer;
         _state->report->Fire({ReportErrorExceptionTypes::kRestRequestError,
                               fmt::format("Request url: {}\nException: {}", error.url, error.message)});
         _state->interactor.ErrorHandler(error);

@@ -18,8 +18,9 @@ public:
     void Send(const RestRequestVo& request, RestFlags flags, const WriteBody& write, ReadAnswer read);
     void Abort();
     bool IsBusy() const;
-    /// Runs a mapping. If it throws, reports it, raises the interactor's OnError and returns false.
-    bool TryMap(FunctionRef<void()> map);
+    /// Runs a mapping. If it throws, reports it, raises the interactor's OnError and returns false. `ofAnAnswer` says
+    /// that the server answered, so that it may have run the request whose answer cannot be mapped.
+    bool TryMap(FunctionRef<void()> map, bool ofAnAnswer = false);
 
     static Json WithEnvelope(Json body);
 
@@ -70,7 +71,7 @@ private:
                 ReadJson(answer.json, dto);
                 response.emplace(toVo(dto));
             };
-            if (_link.TryMap(map)) this->EndedHandler(*response);
+            if (_link.TryMap(map, true)) this->EndedHandler(*response);
         };
     }
 

@@ -90,7 +90,9 @@ void ServicePoco::ForceRetry(std::string_view why) {
 void ServicePoco::OnTimeout() {
     // The server has run the request, and only the copy that it ran was too slow to tell.
     if (_inFlight && _alreadyDone) return OnAlreadyDone();
-    const ResponseErrorDto error = ConnectionError(_request);
+    ResponseErrorDto error = ConnectionError(_request);
+    // Silent is not refused: the server may have run a copy without a word.
+    error.mayHaveRun = true;
     _loop->Guard([&] { _timedOut->Fire(error); });
     Log::Warning("RestService timed out:\n{}", _request.url);
     if (!_inFlight) return;
@@ -163,6 +165,7 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy)
             }
             if (error) {
                 error->ranUntold = true;
+                error->mayHaveRun = true;
                 _ranUntold->Fire();
             }
         }
@@ -198,15 +201,18 @@ std::optional<ResponseErrorDto> ServicePoco::ReadAnswer(const HttpResponse& resp
         try {
             answer.json = Json::Parse(text);
         } catch (const JsonError&) {
-            const auto error = ResponseErrorDto::FromCurrentException(_request.url);
+            auto error = ResponseErrorDto::FromCurrentException(_request.url);
             Report(fmt::format("Request url: {}\nException: {}", _request.url, error.message));
+            // An answer that cannot be read may be that of a run.
+            error.mayHaveRun = true;
             return error;
         }
     } else if (text.starts_with('{') || response.status >= 400) {
         // Taken for a success, it would be a zero balance or an empty token.
         const std::string problem = text.starts_with('{') ? "The answer is cut off" : "The answer is an error page";
         Report(fmt::format("Request url: {}\nException: {}", _request.url, problem));
-        return ResponseErrorDto{.netErrorCode = response.status, .message = problem, .url = _request.url};
+        return ResponseErrorDto{
+            .netErrorCode = response.status, .message = problem, .url = _request.url, .mayHaveRun = true};
     }
 
     // An object is judged by this member alone, whatever the status.
@@ -220,7 +226,9 @@ std::optional<ResponseErrorDto> ServicePoco::ReadAnswer(const HttpResponse& resp
     return error;
 }
 
-void ServicePoco::RaiseError(const ResponseErrorDto& error) {
+void ServicePoco::RaiseError(ResponseErrorDto error) {
+    // The server may have run the copy sent first, whose answer was lost, and refused only the one sent again.
+    if (_sentAgain) error.mayHaveRun = true;
     CheckForServerErrors(error);
     if (_service) _service->OnError.Fire(error);
 }

@@ -48,7 +48,7 @@ private:
 
     /// The failure that an answer stands for, if any.
     std::optional<ResponseErrorDto> ReadAnswer(const HttpResponse& response, RestAnswer& answer);
-    void RaiseError(const ResponseErrorDto& error);
+    void RaiseError(ResponseErrorDto error);
     void CheckForServerErrors(const ResponseErrorDto& error);
     void Report(std::string message);
 

@@ -77,6 +77,43 @@ TEST_F(DailyBonus, AFreeShotOpensTheGameAtTheStartAndThenCountsDown) {
     EXPECT_TRUE(Requests("DailyBonusAccumPlay").empty());
 }
 
+// A refused collect is reported, and its prize waits for the next tap: the server paid nothing, and is asked nothing.
+// Only where it may have paid a copy whose answer was lost, and refused the one sent after, is it asked its balance.
+TEST_F(DailyBonus, ARefusedCollectAsksTheBalanceOnlyWhereACopyWasSentAgain) {
+    Open(R"({"nextPlayAt": 0})", "FreeShot");
+    Shoot("E", "FreeShot");
+    EXPECT_EQ(Total(), "5,000");
+    const auto& reports = RecordReports();
+    Server().ClearRequests();
+
+    Control("fail DailyBonusRedeem times 1 code GAM-0099");
+    Tap("DailyBonusResult/Collect");
+    Wait(3);
+    EXPECT_EQ(Requests("DailyBonusRedeem").size(), 1u);
+    EXPECT_TRUE(Requests("UserDetail").empty());
+    const auto told = std::ranges::count_if(reports, [](const ReportErrorVO& report) {
+        return report.exceptionType == ReportErrorExceptionTypes::kDailyBonusError;
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Credits(), 100'000);
+    EXPECT_TRUE(CanTap("DailyBonusResult/Collect"));
+
+    Control("fail DailyBonusRedeem times 1 drop handled");
+    Control("fail DailyBonusRedeem times 1 code GAM-0099");
+    Tap("DailyBonusResult/Collect");
+    Until([&] { return !Requests("UserDetail").empty(); }, "the balance", 5);
+    Wait(2);
+    EXPECT_EQ(Requests("DailyBonusRedeem").size(), 3u);
+    EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, 105'000);
+    EXPECT_EQ(Credits(), 105'000);
+
+    // The prize is paid, and a collect that comes too late pays nothing more.
+    TapWhenReady("DailyBonusResult/Collect");
+    UntilGone("DailyBonus", 5);
+    EXPECT_EQ(Credits(), 105'000);
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen());
+}
+
 TEST_F(DailyBonus, AGameWhosePackageIsStillOnItsWayHoldsNoPopupBack) {
     Control("fail /resources/OnDemand/DailyBonus silence");
     ReachLobby();

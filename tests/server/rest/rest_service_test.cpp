@@ -173,6 +173,47 @@ TEST_F(RestServiceTest, ARepeatIsKnownByTheErrorCodeMemberAlone) {
     }
 }
 
+// Whether the server may have run a request that failed: only the refusal of the one copy sent says that it did not.
+TEST_F(RestServiceTest, AFailureTellsWhetherTheServerMayHaveRunTheRequest) {
+    constexpr char kRefusal[] = R"({"errorCode": "GAM-0099"})";
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        bool mayHaveRun;
+    } cases[] = {
+        {"refused", [&] { AnswerLast(kRefusal, 400); }, false},
+        {"refused once sent again",
+         [&] {
+             Run(5.5);
+             AnswerLast(kRefusal, 400);
+         },
+         true},
+        {"refused after a copy failed",
+         [&] {
+             DropLast();
+             Run(0.6);
+             AnswerLast(kRefusal, 400);
+         },
+         true},
+        {"timed out", [&] { Run(21); }, true},
+        {"cut off", [&] { AnswerLast(R"({"balance": 1)"); }, true},
+        {"an error page", [&] { AnswerLast("<html>Bad Gateway</html>", 502); }, true},
+        {"not to be mapped", [&] { AnswerLast(R"({"balance": "much"})"); }, true},
+    };
+    for (const auto& [name, fail, mayHaveRun] : cases) {
+        SCOPED_TRACE(name);
+        const auto request = NewInteractor();
+        std::optional<bool> heard;
+        request->OnError.Add(this, [&](const ResponseErrorVo& error) { heard = error.mayHaveRun; });
+        request->Interact(Request());
+        Step();
+        fail();
+        EXPECT_EQ(heard, mayHaveRun);
+        TakeLog();
+        reports.clear();
+    }
+}
+
 // The copy that the server ran may never be heard of: its answer is lost, or comes after the time-out. The refusal of a
 // later copy then stands for it, and carries what the server answered, if it tells.
 TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeatDecides) {
