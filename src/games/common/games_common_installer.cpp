@@ -5,6 +5,7 @@
 #include "games/common/new_game_available_configuration.h"
 #include "games/common/room_bindings.h"
 #include "managers/scenes/pause_manager.h"
+#include "platform/base/numbers.h"
 #include "push/push_signals.h"
 #include "rewards/levelup/redeem_level_up_controller.h"
 #include "shop/presentation/shop_bindings.h"
@@ -27,7 +28,14 @@ class InGameRedeemLevelUpController final : public rewards::RedeemLevelUpControl
         const bool isSlots = CurrentSceneType() == SceneType::SlotsGame;
         _bets->UpdateMaxBet(isSlots ? _levelUp->MaxBetSlots() : _levelUp->MaxBetVideoBingo(),
                             _events->ActiveEvent() ? _eventInfo->PrizesInfo() : events::EventSizes());
-        _inGame->AnnounceNewGames(response.balance.tickets, this, [this, response] { Apply(response); });
+        _inGame->AnnounceNewGames(TicketsAfter(response), this, [this, response] { Apply(response); });
+    }
+
+    /// Those that the answer tells, or those that the level-up granted.
+    Long TicketsAfter(const rewards::RedeemLevelUpResponseVo& response) const {
+        if (response.balance) return response.balance->tickets;
+        const std::optional<rewards::LevelUpPopupPresentationPoco>& granted = _levelUp->Data();
+        return granted ? CheckedAdd(_user->Tickets(), granted->tickets) : _user->Tickets();
     }
 
     Inject<IBetsModel> _bets;

@@ -1,13 +1,14 @@
 #include "rewards/levelup/redeem_level_up_controller.h"
 
+#include "platform/base/numbers.h"
 #include "platform/json/json_mapping.h"
 
 namespace plexo::rewards {
 namespace {
 
 struct RedeemLevelUpResponseDto {
-    Long level = 0;
-    Long xpsToNextLevel = 0;
+    std::optional<Long> level;
+    std::optional<Long> xpsToNextLevel;
     std::optional<BalanceResponseDto> balance;
 
     void Describe(JsonFields& fields) {
@@ -18,7 +19,8 @@ struct RedeemLevelUpResponseDto {
 };
 
 RedeemLevelUpResponseVo ToVo(const RedeemLevelUpResponseDto& dto) {
-    return {dto.level, dto.xpsToNextLevel, RequiredBalance(dto.balance)};
+    return {Required(dto.level), Required(dto.xpsToNextLevel),
+            dto.balance ? std::optional(RequiredBalance(dto.balance)) : std::nullopt};
 }
 
 }  // namespace
@@ -44,10 +46,19 @@ void RedeemLevelUpController::Apply(const RedeemLevelUpResponseVo& response) {
     _userDetail->SetLevel(response.level);
     _user->SetMaxBetSlots(_levelUp->MaxBetSlots());
     _user->SetMaxBetVideoBingo(_levelUp->MaxBetVideoBingo());
-    _user->SetCreditsWithAnimation(response.balance.credits);
-    _user->SetTicketsWithAnimation(response.balance.tickets);
-    _user->SetBalance(response.balance);
-    _user->SetExperienceValues(response.balance.xps, response.xpsNeededToNextLevel, response.level);
+    if (response.balance) {
+        _user->SetCreditsWithAnimation(response.balance->credits);
+        _user->SetTicketsWithAnimation(response.balance->tickets);
+        _user->SetBalance(*response.balance);
+        _user->SetExperienceValues(response.balance->xps, response.xpsNeededToNextLevel, response.level);
+    } else {
+        // The server has granted what the popup listed without telling what it holds now, which is asked for. The
+        // experience past the old level's mark goes on into the new level until an answer tells it.
+        const Long carried = std::clamp<Long>(CheckedSubtract(_user->Xps(), _user->XpsToNextLevel()), 0,
+                                              std::max<Long>(response.xpsNeededToNextLevel - 1, 0));
+        _user->SetExperienceValues(carried, response.xpsNeededToNextLevel, response.level);
+        _askBalance->Fire();
+    }
     _user->NotifyAnimateLevelUpExperienceBlink();
     _levelUp->ResetData();
 

@@ -15,6 +15,7 @@
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "userzone/user_detail_model.h"
 
 namespace plexo::rewards {
@@ -22,7 +23,8 @@ namespace plexo::rewards {
 struct RedeemLevelUpResponseVo {
     Long level = 0;
     Long xpsNeededToNextLevel = 0;
-    BalanceResponseVo balance;
+    /// Empty when the answer did not tell it: it is then asked for.
+    std::optional<BalanceResponseVo> balance;
 };
 
 class RedeemLevelUpInteractor final : public RestInteractor<RestRequestVo, RedeemLevelUpResponseVo> {
@@ -40,6 +42,7 @@ protected:
     SceneType CurrentSceneType() const;
 
     Inject<ILevelUpModel> _levelUp;
+    Inject<IUserModel> _user;
     Inject<events::IEventsModel> _events;
     Inject<events::IEventInfoModel> _eventInfo;
 
@@ -51,13 +54,13 @@ private:
 
     RedeemLevelUpInteractor _redeem;
     Inject<IEndPointsModel> _endPoints;
-    Inject<IUserModel> _user;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<IScenesManager> _scenes;
     Inject<ScenesPropertiesConfiguration> _sceneProperties;
     Inject<account::IAdMobModel> _ads;
     Inject<EnableUiAction> _enableUi;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<DoAnErrorReportSignal> _report;
     Inject<events::RefreshEventInfoAction> _refreshEventInfo;
     Inject<account::RequestAdAction> _requestAd;

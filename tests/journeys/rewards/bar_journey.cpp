@@ -243,6 +243,20 @@ TEST_F(LevelUpJourney, OkRedeemsAsItIsPressed) {
     EXPECT_EQ(Requests("RedeemLevelUp").size(), 1);
 }
 
+// The server granted what the popup lists: the popup closes as on any redeem, and the bar comes to the server's.
+TEST_F(LevelUpJourney, ARedeemAnsweredWithoutItsBalanceClosesAndAsksForIt) {
+    Control("fail RedeemLevelUp omit balance");
+    Tap("Collect");
+    UntilGone("LevelUpPopup");
+    Wait(2);
+    EXPECT_EQ(Credits(), "105,000");
+    EXPECT_EQ(Tickets(), "120");
+    EXPECT_EQ(TextOf("Medal"), "2");
+    EXPECT_EQ(Get<IUserModel>().Xps(), Server().CurrentPlayer()->Wallet().xps);
+    EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData());
+    EXPECT_TRUE(CanTap("SettingsButton"));
+}
+
 TEST_F(LevelUpJourney, AFailedRedeemChangesNothingAndCanBeTriedAgain) {
     for (const char* fault : {"code USR-0099", "body {\"level\": 2}"}) {
         Control(std::string("fail RedeemLevelUp times 1 ") + fault);

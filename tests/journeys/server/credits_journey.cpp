@@ -103,6 +103,19 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Troubled([&] { TapWhenReady("PlayButton"); });
     }
 
+    /// The popup of the level that a spin reached, collected.
+    void RedeemALevelUp() {
+        EnterTitle(SceneName::Quelmora);
+        Control("level almost");
+        Control("next slots lose");
+        TapWhenReady("PlayButton");
+        UntilReady("LevelUpPopup/Collect", kPatience);
+        Wait(1.5);
+        Troubled([&] { Tap("LevelUpPopup/Collect"); });
+        UntilEither([&] { return !Sees("LevelUpPopup"); }, "the level-up popup to close");
+    }
+    bool SlotRestsWithoutALevelUp() { return SlotRests() && !Sees("LevelUpPopup"); }
+
     void PlayFreeGames() {
         EnterTitle(SceneName::Quelmora);
         Control("next slots bonus");
@@ -275,10 +288,13 @@ constexpr Road kFourHourBonus{"FourHourBonus", "Bono4HObtain", "balance", &Credi
                               &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromo{"SocialPromo", "SocialPromoRedeem", "balance", &CreditsJourney::RedeemASocialPromo,
                             &CreditsJourney::LobbyRests};
+constexpr Road kLevelUp{"LevelUp", "RedeemLevelUp", "balance", &CreditsJourney::RedeemALevelUp,
+                        &CreditsJourney::SlotRestsWithoutALevelUp};
 constexpr Road kGift{"Gift", "RedeemGift", "balance", &CreditsJourney::OpenAGift, &CreditsJourney::LobbyRests};
 
 // Once the answers have settled, and any popup that came has led the player back to a screen that takes input, the bar
-// shows the server's balance; and on no frame did it show more than the server had ever held, or less than nothing.
+// shows the server's balance, tickets too; and on no frame did it show more credits than the server had ever held, or
+// less than nothing.
 TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     const Row& row = GetParam();
     struct Watch {
@@ -361,6 +377,9 @@ constexpr Row kRows[] = {
     {&kFourHourBonus, &kLostAfterItRan},
     {&kFourHourBonus, &kWithoutBalance},
     {&kSocialPromo, &kLostAfterItRan},
+    {&kLevelUp, &kHeldPastTheResend},
+    {&kLevelUp, &kLostAfterItRan},
+    {&kLevelUp, &kWithoutBalance},
     {&kGift, &kHeldPastTheResend},
     {&kGift, &kLostAfterItRan},
     {&kGift, &kWithoutBalance},
