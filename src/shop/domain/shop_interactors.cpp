@@ -30,8 +30,10 @@ ResponseErrorVo ShopBonusAvailabilityInteractor::ParseResponseError(const Respon
 }
 
 void ShopBonusRedeemInteractor::Interact(const RestRequestVo& request) {
-    Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return RequiredBalance(dto.balance); },
-                                     {.alreadyDone = kNotReady});
+    Send<ShopBonusRedeemResponseDto>(
+        request,
+        [](const auto& dto) { return dto.balance ? std::optional(RequiredBalance(dto.balance)) : std::nullopt; },
+        {.alreadyDone = kNotReady});
 }
 
 }  // namespace plexo::shop

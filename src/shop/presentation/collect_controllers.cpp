@@ -65,20 +65,36 @@ private:
 class ShopBonusRedeemController final : public CollectController {
 public:
     void Execute() {
-        const auto failed = [](const ResponseErrorVo& error) {
-            Log::Error("Error on hopBonusRedeemInteractor: {}", error.message);
-        };
         _interactor.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().shopBonusRedeem},
-            [this](const BalanceResponseVo& balance) {
-                AfterNewGames(balance.tickets, [this, balance] { Collect(balance.tickets); });
+            &ShopBonusRedeemController::OnRedeemed,
+            [this](const ResponseErrorVo& error) {
+                // The server gave the tickets to a copy whose answer was lost, and refused the next without telling.
+                if (error.ranUntold) return OnRedeemed(std::nullopt);
+                Log::Error("Error on hopBonusRedeemInteractor: {}", error.message);
             },
-            failed, failed);
+            [](const ResponseErrorVo& error) { Log::Error("Error on hopBonusRedeemInteractor: {}", error.message); });
     }
 
 private:
-    void Collect(Long tickets) {
-        _user->SetTickets(tickets);
+    void OnRedeemed(const std::optional<BalanceResponseVo>& balance) {
+        AfterNewGames(TicketsAfter(balance), [this, balance] { Collect(balance); });
+    }
+
+    /// Those that the answer tells, or those that the shop offered.
+    Long TicketsAfter(const std::optional<BalanceResponseVo>& balance) const {
+        if (balance) return balance->tickets;
+        const std::optional<ShopBonusAvailabilityResponseVo>& offered = _shop->ShopBonus();
+        return offered ? CheckedAdd(_user->Tickets(), offered->tickets) : _user->Tickets();
+    }
+
+    void Collect(const std::optional<BalanceResponseVo>& balance) {
+        if (balance) {
+            _user->SetTickets(balance->tickets);
+        } else {
+            // The server has granted the tickets without telling what it holds now, which is asked for.
+            _askBalance->Fire();
+        }
         _shop->ShowTicketsCollectAnimation();
         _sendEvents->Fire(
             {marketing::EventsTokens::StoreBonoTicketsUsed, marketing::EventsNames::StoreBonoTicketsUsed});
@@ -87,6 +103,7 @@ private:
     ShopBonusRedeemInteractor _interactor;
     Inject<IEndPointsModel> _endPoints;
     Inject<IShopModel> _shop;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<marketing::SendDataAndMarketingDefaultEventsAction> _sendEvents;
 };
 

@@ -50,7 +50,12 @@ public:
     void SetLoadingVisible(bool visible) override { _loadingVisible->Fire(visible); }
     void SetBackgroundImage(Asset<Sprite> picture, Int id) override { _background->Fire(std::move(picture), id); }
     void SetDefaultBackgroundImage(Int id) override { _defaultBackground->Fire(id); }
-    void UpdateShopBonus(const ShopBonusAvailabilityResponseVo& bonus) override { _bonusAvailability->Fire(bonus); }
+    void UpdateShopBonus(const ShopBonusAvailabilityResponseVo& bonus) override {
+        _bonus = bonus;
+        _bonusAvailability->Fire(bonus);
+    }
+
+    const std::optional<ShopBonusAvailabilityResponseVo>& ShopBonus() const override { return _bonus; }
 
     void ShowTicketsCollectAnimation() override {
         _playCollectSound->Fire();
@@ -88,6 +93,7 @@ private:
     Inject<DoAnErrorReportSignal> _report;
 
     std::optional<AvailableProductsResponseVo> _products;
+    std::optional<ShopBonusAvailabilityResponseVo> _bonus;
     ShopPositionPreset _initialShopPosition = ShopPositionPreset::Credits;
     bool _initializing = false;
 };

@@ -30,6 +30,8 @@ public:
     virtual void SetBackgroundImage(Asset<Sprite> picture, Int id) = 0;
     virtual void SetDefaultBackgroundImage(Int id) = 0;
     virtual void UpdateShopBonus(const ShopBonusAvailabilityResponseVo& bonus) = 0;
+    /// The latest offer of free tickets; nothing before the first has come.
+    virtual const std::optional<ShopBonusAvailabilityResponseVo>& ShopBonus() const = 0;
     virtual void ShowTicketsCollectAnimation() = 0;
     virtual void ShowCreditsCollectAnimation() = 0;
 

@@ -239,6 +239,23 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Troubled([&] { Tap("Bono4hShaker/Collect"); });
     }
 
+    /// The shop's free tickets, taken; their collect plays, and the shop is closed.
+    void TakeTheFreeTickets() {
+        ReachLobby();
+        TapWhenReady(kBar);
+        UntilReady("CreditsTab");
+        UntilGone("ShopWindow/Spinner");
+        Wait(0.7);
+        Drag("Offer2/Picture", {0, -250}, 1);
+        UntilReady("Bonus");
+        Troubled([&] { Tap("Bonus"); });
+        UntilEither([&] { return Sees("TicketsCollect"); }, "the tickets' collect");
+        if (PopupOpen()) return;
+        UntilGone("TicketsCollect", 5);
+        TapWhenReady("MegapackBar/Close");
+        UntilGone("ShopWindow");
+    }
+
     void RedeemASocialPromo() {
         ReachLobby();
         Control(R"(shared promotions {"keys": {"START": 1000}})");
@@ -290,6 +307,8 @@ constexpr Road kSocialPromo{"SocialPromo", "SocialPromoRedeem", "balance", &Cred
                             &CreditsJourney::LobbyRests};
 constexpr Road kLevelUp{"LevelUp", "RedeemLevelUp", "balance", &CreditsJourney::RedeemALevelUp,
                         &CreditsJourney::SlotRestsWithoutALevelUp};
+constexpr Road kShopBonus{"ShopBonus", "ShopBonusRedeem", "balance", &CreditsJourney::TakeTheFreeTickets,
+                          &CreditsJourney::LobbyRests};
 constexpr Road kGift{"Gift", "RedeemGift", "balance", &CreditsJourney::OpenAGift, &CreditsJourney::LobbyRests};
 
 // Once the answers have settled, and any popup that came has led the player back to a screen that takes input, the bar
@@ -380,6 +399,10 @@ constexpr Row kRows[] = {
     {&kLevelUp, &kHeldPastTheResend},
     {&kLevelUp, &kLostAfterItRan},
     {&kLevelUp, &kWithoutBalance},
+    {&kShopBonus, &kHeldPastTheResend},
+    {&kShopBonus, &kLostAfterItRan},
+    {&kShopBonus, &kWithoutBalance},
+    {&kShopBonus, &kRefusedWithItsCodeAlone},
     {&kGift, &kHeldPastTheResend},
     {&kGift, &kLostAfterItRan},
     {&kGift, &kWithoutBalance},
