@@ -80,6 +80,12 @@ Response PopupInfo(Call& call) {
     return Popup(call, *promotion);
 }
 
+Json Redeemed(const Balance& balance, const Json& prize) {
+    return Json::Object{{"balance", balance.ToJson()}, {"prize", prize}};
+}
+
+/// A key pays each player once. Its repeat is refused with what the redeem answered, with the wallet as it is now: the
+/// client shows it where it sent a copy again, and otherwise tells the player that the gift was collected before.
 Response RedeemSocialPromo(Call& call) {
     const std::string& key = call.Param(0);
     const Json* const set = call.server.Players().SharedState(kFeature).Find("keys");
@@ -88,9 +94,12 @@ Response RedeemSocialPromo(Call& call) {
     if (!prize) throw ApiError("MKT-0010");
 
     Json& redeemed = call.Caller().State("socialPromos");
-    if (redeemed.Find(key)) throw ApiError("MKT-0012");
-    redeemed.Set(key, true);
-    return Json::Object{{"balance", call.Caller().Earn({.credits = prize->AsInteger()}).ToJson()}, {"prize", *prize}};
+    if (const Json* const paid = redeemed.Find(key)) {
+        // Keys redeemed before the answer was kept paid what the keys give now.
+        throw ApiError("MKT-0013", Redeemed(call.Caller().Wallet(), paid->IsInteger() ? *paid : *prize));
+    }
+    redeemed.Set(key, *prize);
+    return Redeemed(call.Caller().Earn({.credits = prize->AsInteger()}), *prize);
 }
 
 const Feature kPromotionRoutes([](Routes& routes) {

@@ -21,7 +21,8 @@
 namespace plexo::lobby {
 namespace {
 
-struct CollectSocialPromoAction : Signal<BalanceResponseVo> {};
+/// With the balance after the gift, or with none when the server did not tell it.
+struct CollectSocialPromoAction : Signal<std::optional<BalanceResponseVo>> {};
 
 struct SocialPromosModel {
     std::string socialPromoKey;
@@ -30,13 +31,14 @@ struct SocialPromosModel {
 };
 
 struct RedeemSocialPromoResponseVo {
-    BalanceResponseVo balance;
+    /// Empty when the answer did not tell it: it is then asked for.
+    std::optional<BalanceResponseVo> balance;
     Long prize = 0;
 };
 
 struct RedeemSocialPromoResonseDto {
     std::optional<BalanceResponseDto> balance;
-    Long prize = 0;
+    std::optional<Long> prize;
 
     void Describe(JsonFields& fields) {
         fields("balance", balance);
@@ -44,12 +46,20 @@ struct RedeemSocialPromoResonseDto {
     }
 };
 
+/// The server refuses with it a key that this player has redeemed already, and tells what it answered then.
+constexpr char kRedeemedBefore[] = "MKT-0013";
+constexpr std::string_view kAlreadyDone[] = {kRedeemedBefore};
+
 class RedeemSocialPromoInteractor final : public RestInteractor<RestRequestVo, RedeemSocialPromoResponseVo> {
 public:
     void Interact(const RestRequestVo& request) override {
-        Send<RedeemSocialPromoResonseDto>(request, [](const RedeemSocialPromoResonseDto& dto) {
-            return RedeemSocialPromoResponseVo{RequiredBalance(dto.balance), dto.prize};
-        });
+        Send<RedeemSocialPromoResonseDto>(
+            request,
+            [](const RedeemSocialPromoResonseDto& dto) {
+                return RedeemSocialPromoResponseVo{
+                    dto.balance ? std::optional(RequiredBalance(dto.balance)) : std::nullopt, Required(dto.prize)};
+            },
+            {.alreadyDone = kAlreadyDone});
     }
 };
 
@@ -58,7 +68,8 @@ const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const Respon
         Log::Error("{} Social promo doesn't exist.", error.message);
         return texts.socialPromoRedeemExpiredId;
     }
-    if (error.serverErrorCode == "MKT-0012") {
+    // Unless a copy was sent again, the refusal of a repeat is the player's own second use of the key.
+    if (error.serverErrorCode == "MKT-0012" || error.serverErrorCode == kRedeemedBefore) {
         Log::Error("{} Social promo already redeemed", error.message);
         return texts.socialPromoRedeemAlreadyRedeemedId;
     }
@@ -84,6 +95,8 @@ public:
             [this](const ResponseErrorVo& error) {
                 // A refusal may answer a copy sent again after the server had paid the first.
                 _askBalance->Fire();
+                // Then the gift is the player's, and the balance asked for counts it in.
+                if (error.ranUntold) return Answered();
                 Show(_popUps->socialPromoRedeemErrorPopup, TextIdOfRefusal(*_popUps, error));
             },
             [this] { OnAnswered.Fire(); });
@@ -91,13 +104,17 @@ public:
 
 private:
     void Show(std::string popup, Poco payload) {
-        _model->redeemPending = false;
         _popups->OpenDynamicObject({.prefabUrl = std::move(popup),
                                     .moduleType = ModuleType::CommonApplication,
                                     .dynamicType = _popups->PriorizedUnlessBlocked(),
                                     .options = DynamicObjectsConfiguration::kRedeemSocialPromo,
                                     .poco = std::move(payload),
                                     .sortingLayer = _popUps->popupSortingLayer});
+        Answered();
+    }
+
+    void Answered() {
+        _model->redeemPending = false;
         OnAnswered.Fire();
     }
 
@@ -168,10 +185,14 @@ class RedeemSocialPromoOnFirstSceneController final : public SequentialControlle
 
 class CollectSocialPromoController final : public Object {
 public:
-    void Execute(const BalanceResponseVo& balance) { _user->SetCreditsWithAnimation(balance.credits); }
+    void Execute(const std::optional<BalanceResponseVo>& balance) {
+        if (!balance) return _askBalance->Fire();
+        _user->SetCreditsWithAnimation(balance->credits);
+    }
 
 private:
     Inject<IUserModel> _user;
+    Inject<AskUserBalanceAction> _askBalance;
 };
 
 class RedeemSocialPromoPopup final : public DynamicPopup {

@@ -256,16 +256,29 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilGone("ShopWindow");
     }
 
-    void RedeemASocialPromo() {
+    void OpenTheLinkOfAPromo() {
         ReachLobby();
         Control(R"(shared promotions {"keys": {"START": 1000}})");
         Troubled([&] { OpenLink("plexo://gift?promoKey=START"); });
-        UntilEither([&] { return CanTap("SocialPromoRedeem/Collect") || CanTap("SocialPromoError/Ok"); }, "the promo");
+    }
+
+    /// The server paid it, and its prize is shown and collected.
+    void RedeemASocialPromo() {
+        OpenTheLinkOfAPromo();
+        UntilEither([&] { return CanTap("SocialPromoRedeem/Collect") || Sees("SocialPromoError"); }, "the prize");
         if (PopupOpen()) return;
+        ASSERT_FALSE(Sees("SocialPromoError")) << Tree();
         Wait(0.7);
-        Tap(CanTap("SocialPromoRedeem/Collect") ? "SocialPromoRedeem/Collect" : "SocialPromoError/Ok");
+        Tap("SocialPromoRedeem/Collect");
         UntilGone("SocialPromoRedeem");
-        UntilGone("SocialPromoError");
+    }
+
+    /// The server paid it and did not tell the prize: the balance is asked, and nothing says that it failed.
+    void RedeemASocialPromoUntold() {
+        OpenTheLinkOfAPromo();
+        Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the redeem's last copy", kPatience);
+        Wait(2);
+        EXPECT_FALSE(Sees("SocialPromoError"));
     }
 
     void OpenAGift() {
@@ -305,6 +318,8 @@ constexpr Road kFourHourBonus{"FourHourBonus", "Bono4HObtain", "balance", &Credi
                               &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromo{"SocialPromo", "SocialPromoRedeem", "balance", &CreditsJourney::RedeemASocialPromo,
                             &CreditsJourney::LobbyRests};
+constexpr Road kSocialPromoUntold{"SocialPromoUntold", "SocialPromoRedeem", "balance",
+                                  &CreditsJourney::RedeemASocialPromoUntold, &CreditsJourney::LobbyRests};
 constexpr Road kLevelUp{"LevelUp", "RedeemLevelUp", "balance", &CreditsJourney::RedeemALevelUp,
                         &CreditsJourney::SlotRestsWithoutALevelUp};
 constexpr Road kShopBonus{"ShopBonus", "ShopBonusRedeem", "balance", &CreditsJourney::TakeTheFreeTickets,
@@ -395,7 +410,10 @@ constexpr Row kRows[] = {
     {&kFourHourBonus, &kFirstCopyLost},
     {&kFourHourBonus, &kLostAfterItRan},
     {&kFourHourBonus, &kWithoutBalance},
+    {&kSocialPromo, &kHeldPastTheResend},
     {&kSocialPromo, &kLostAfterItRan},
+    {&kSocialPromo, &kWithoutBalance},
+    {&kSocialPromoUntold, &kRefusedWithItsCodeAlone},
     {&kLevelUp, &kHeldPastTheResend},
     {&kLevelUp, &kLostAfterItRan},
     {&kLevelUp, &kWithoutBalance},
