@@ -1,10 +1,14 @@
 #include "rewards/levelup/redeem_level_up_controller.h"
 
+#include "foundation/error_codes.h"
 #include "platform/base/numbers.h"
 #include "platform/json/json_mapping.h"
 
 namespace plexo::rewards {
 namespace {
+
+/// What the player is told when the reward cannot be collected now.
+constexpr char kNotCollectedKey[] = "LEVEL_UP_NOT_COLLECTED";
 
 struct RedeemLevelUpResponseDto {
     std::optional<Long> level;
@@ -37,6 +41,7 @@ void RedeemLevelUpController::Execute() {
 }
 
 void RedeemLevelUpController::Apply(const RedeemLevelUpResponseVo& response) {
+    _failures = 0;
     _popups->ClosePopupDelay();
 
     const bool newMaxBet =
@@ -72,7 +77,20 @@ SceneType RedeemLevelUpController::CurrentSceneType() const {
 
 void RedeemLevelUpController::OnFailed(const ResponseErrorVo& error) {
     _report->Fire({ReportErrorExceptionTypes::kServerAPIError, "Error redeeming the level-up: " + error.ToString()});
+    // A copy that the server ran may have lost its answer: the bar takes what the server holds.
+    if (error.mayHaveRun) _askBalance->Fire();
+    // A refusal stands, and so does a connection that failed twice: waiting behind the popup would not change it.
+    const bool refused = !error.serverErrorCode.empty();
+    if (refused || ++_failures > 1) return GiveUp();
     _enableUi->Fire();
+}
+
+void RedeemLevelUpController::GiveUp() {
+    _failures = 0;
+    _popups->ClosePopupDelay();
+    _tellPlayer->Fire({.titleKey = ErrorLanguageKeys::General::kGeneralErrorTitle,
+                       .descriptionKey = kNotCollectedKey,
+                       .okKey = ErrorLanguageKeys::General::kButtonOk});
 }
 
 void RedeemLevelUpController::RequestAd(Long level) {

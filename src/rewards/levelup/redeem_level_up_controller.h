@@ -2,6 +2,7 @@
 
 #include "account/ads/ad_mob_model.h"
 #include "account/ads/ad_signals.h"
+#include "app/popups/generic_popups.h"
 #include "app/popups/popup_models.h"
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "events/presentation/event_info_model.h"
@@ -32,7 +33,9 @@ public:
     void Interact(const RestRequestVo& request) override;
 };
 
-/// Runs with the popup open and input blocked. After a failure the level-up is still held and the popup works again.
+/// Runs with the popup open and input blocked. The popup stays for a retry after a first failure of the connection; a
+/// refusal, or a second failure, closes it with a word to the player. The level-up is still held either way, so that it
+/// comes back after the next play or at the next visit.
 class RedeemLevelUpController : public Object {
 public:
     void Execute();
@@ -50,9 +53,12 @@ private:
     /// An override has something to do first, and ends in Apply.
     virtual void OnRedeemed(const RedeemLevelUpResponseVo& response) { Apply(response); }
     void OnFailed(const ResponseErrorVo& error);
+    void GiveUp();
     void RequestAd(Long level);
 
     RedeemLevelUpInteractor _redeem;
+    /// Failures in a row of the popup shown.
+    int _failures = 0;
     Inject<IEndPointsModel> _endPoints;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<IApplicationDynamicObjectsModel> _popups;
@@ -62,6 +68,7 @@ private:
     Inject<EnableUiAction> _enableUi;
     Inject<AskUserBalanceAction> _askBalance;
     Inject<DoAnErrorReportSignal> _report;
+    Inject<app::OpenOneButtonGenericPopupAction> _tellPlayer;
     Inject<events::RefreshEventInfoAction> _refreshEventInfo;
     Inject<account::RequestAdAction> _requestAd;
     Inject<marketing::TrackFreshInstallEventAction> _trackFunnel;

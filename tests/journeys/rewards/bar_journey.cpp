@@ -257,16 +257,52 @@ TEST_F(LevelUpJourney, ARedeemAnsweredWithoutItsBalanceClosesAndAsksForIt) {
     EXPECT_TRUE(CanTap("SettingsButton"));
 }
 
-TEST_F(LevelUpJourney, AFailedRedeemChangesNothingAndCanBeTriedAgain) {
-    for (const char* fault : {"code USR-0099", "body {\"level\": 2}"}) {
-        Control(std::string("fail RedeemLevelUp times 1 ") + fault);
+// A first failure leaves the popup for a retry; a second in a row closes it with a word, as a refusal does at once. The
+// level-up is still held, and comes back at the next visit; the bar stays at the server's.
+TEST_F(LevelUpJourney, AFailedRedeemCanBeTriedAgainAndARefusalLetsThePlayerGo) {
+    const auto closesWithAWord = [&](const std::string& fault) {
+        UntilGone("LevelUpPopup", 3);
+        EXPECT_TRUE(
+            Sees("We couldn't collect your level-up reward just now. It's kept for you, and will come back soon."))
+            << fault << Tree();
+        TapWhenReady("OK");
+        UntilGone("OK", 3);
+        EXPECT_TRUE(CanTap("SettingsButton")) << fault;
+        EXPECT_EQ(Credits(), "100,000") << fault;
+        EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, 100'000) << fault;
+        EXPECT_TRUE(Get<ILevelUpModel>().HasLevelUpData()) << fault;
+        // The server still holds it: the next visit offers it again.
+        Quit();
+        UntilReady("LevelUpPopup/Collect");
+        Wait(1.5);
+    };
+
+    Control(R"(fail RedeemLevelUp times 2 body {"level": 2})");
+    Tap("Collect");
+    UntilReady("Collect", 2);
+    EXPECT_EQ(Get<IUserModel>().Credits(), 100'000);
+    EXPECT_FALSE(Sees("OK"));
+    Tap("Collect");
+    closesWithAWord("an answer that cannot be read, twice");
+
+    Control("fail RedeemLevelUp times 1 code USR-0099");
+    Tap("Collect");
+    closesWithAWord("a refusal");
+
+    // A server that refuses every redeem lets the player go each time.
+    Control("fail RedeemLevelUp code GAM-0099");
+    for (int time = 0; time < 2; ++time) {
         Tap("Collect");
-        UntilReady("Collect", 2);
-        EXPECT_EQ(Get<IUserModel>().Credits(), 100'000) << fault;
+        closesWithAWord("every redeem refused");
     }
+
+    Control("heal RedeemLevelUp");
     Tap("Collect");
     UntilGone("LevelUpPopup");
-    EXPECT_EQ(Get<IUserModel>().Credits(), 105'000);
+    Wait(2);
+    EXPECT_EQ(Credits(), "105,000");
+    EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData());
+    EXPECT_EQ(Requests("RedeemLevelUp").size(), 6);
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ constexpr Trouble kWithoutBalance{"WithoutBalance", "omit "};
 constexpr Trouble kWithoutCredits{"WithoutCredits", "omit credits"};
 constexpr Trouble kWithoutTickets{"WithoutTickets", "omit tickets"};
 /// As a server does that keeps only whether it ran a request: the copy sent again is refused with the code alone.
+/// A server that never answers, so that the request gives up.
+constexpr Trouble kSilent{"Silent", "silence"};
+/// A refusal that stands, every time the request is sent.
+constexpr Trouble kRefusedEveryTime{"RefusedEveryTime", "code GAM-0099"};
 constexpr Trouble kRefusedWithItsCodeAlone{"RefusedWithItsCodeAlone", "times 1 drop handled", "times 1 omit answer"};
 
 struct Row {
@@ -354,10 +358,13 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     (this->*row.road->play)();
     Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the request's last copy", kPatience);
     UntilEither([&] { return (this->*row.road->rests)(); }, "rest");
-    if (PopupOpen()) {
-        // Each leads to a restart.
+    if (PopupOpen() && Sees("Restart")) {
         TapWhenReady("Restart");
         ReachLobby();
+    } else if (PopupOpen()) {
+        // A word to the player, which leads back to the game.
+        TapWhenReady("OK");
+        UntilEither([&] { return (this->*row.road->rests)(); }, "rest");
     }
     Wait(3);
     AfterEachFrame({});
@@ -417,6 +424,8 @@ constexpr Row kRows[] = {
     {&kLevelUp, &kHeldPastTheResend},
     {&kLevelUp, &kLostAfterItRan},
     {&kLevelUp, &kWithoutBalance},
+    {&kLevelUp, &kRefusedEveryTime},
+    {&kLevelUp, &kSilent},
     {&kShopBonus, &kHeldPastTheResend},
     {&kShopBonus, &kLostAfterItRan},
     {&kShopBonus, &kWithoutBalance},
