@@ -102,7 +102,8 @@ struct ShowPromoPopupMessageBrokerInfo {
 };
 
 struct ShowMoffiBonusMessageBrokerInfo {
-    Long prizeForUser = 0;
+    /// None when the offer does not say it: such an offer has nothing to pay.
+    std::optional<Long> prizeForUser;
     Long playerRestingMillisToRedeem = 0;
 
     void Describe(JsonFields& fields);

@@ -326,13 +326,17 @@ TEST_F(CatchBonus, AnOfferFetchedAgainShowsForWhatIsLeftOfItsTimeAndNotAfter) {
     }
 }
 
-// An offer with no time left to catch it, or that does not say how long it has, is over at once: it is acknowledged,
-// and no mascot shows.
-TEST_F(CatchBonus, AnOfferWithNoTimeLeftShowsNothingAndIsAcknowledged) {
+// An offer with no time left to catch it, or that does not say how long it has, is over at once; one that does not say
+// its prize has nothing to pay, however long it has. Each is acknowledged, and no mascot shows.
+TEST_F(CatchBonus, AnOfferWithNoTimeLeftOrNoPrizeShowsNothingAndIsAcknowledged) {
     ReachLobby();
-    for (const char* info :
-         {R"({"prizeForUser": 500, "playerRestingMillisToRedeem": 0})",
-          R"({"prizeForUser": 500, "playerRestingMillisToRedeem": -4000})", R"({"prizeForUser": 500})"}) {
+    for (const char* info : {
+             R"({"prizeForUser": 500, "playerRestingMillisToRedeem": 0})",
+             R"({"prizeForUser": 500, "playerRestingMillisToRedeem": -4000})",
+             R"({"prizeForUser": 500})",
+             R"({"playerRestingMillisToRedeem": 60000})",
+             R"({"prizeForUser": null, "playerRestingMillisToRedeem": 60000})",
+         }) {
         SCOPED_TRACE(info);
         Control("requests clear");
         Control(std::string("push moffi ") + info);

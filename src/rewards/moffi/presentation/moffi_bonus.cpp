@@ -32,11 +32,13 @@ public:
         if (IsInABingoBonus()) return;
         if (_tutorial->IsActive() || message.info.IsNull()) return _acknowledge->Fire(FastToString(message.type));
 
+        // An offer that does not say its prize is dropped as one without its data: a missing prize is not one of 0.
         const auto info = message.GetData<push::ShowMoffiBonusMessageBrokerInfo>();
+        if (!info.prizeForUser) return _acknowledge->Fire(FastToString(message.type));
         const auto left =
             std::chrono::milliseconds(std::clamp(info.playerRestingMillisToRedeem, Long{0}, kLongestWait));
         _model->data = {
-            .prize = info.prizeForUser, .expiration = _clock->Now() + left, .durationInSeconds = left.count() / 1000};
+            .prize = *info.prizeForUser, .expiration = _clock->Now() + left, .durationInSeconds = left.count() / 1000};
         if (!_model->HasPendingNotification()) ShowIfTheWayIsClear();
         _model->SetHasPendingNotification(true);
     }
