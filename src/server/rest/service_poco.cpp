@@ -132,12 +132,12 @@ bool ServicePoco::IsAlreadyDone(const HttpResponse* response) const {
     }
 }
 
-// By the member alone and exactly, as the features read a refusal's code: an answer may carry the code in a text that a
-// player chose, a nick for instance.
+// By the member alone, as the features read a refusal's code: an answer may carry the code in a text that a player
+// chose, a nick for instance. The code is read without the white space about it, as the answer's own is.
 bool ServicePoco::IsAlreadyDone(const Json& answer) const {
     const Json* const code = answer.Find(kErrorCodeKey);
     if (!code || !code->IsString()) return false;
-    return std::ranges::find(_request.flags.alreadyDone, code->AsString()) != _request.flags.alreadyDone.end();
+    return std::ranges::find(_request.flags.alreadyDone, Trim(code->AsString())) != _request.flags.alreadyDone.end();
 }
 
 void ServicePoco::OnAlreadyDone() {

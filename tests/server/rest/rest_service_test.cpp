@@ -144,6 +144,8 @@ TEST_F(RestServiceTest, ARepeatIsKnownByTheErrorCodeMemberAlone) {
         {R"({"balance": 7, "gifts": [{"senderNick": "SLT-0003"}, {"senderNick": "VBO-0004"}]})", 200, false, "ended 7"},
         {R"({"errorCode": "SLT-0003"})", 400, true, "error [SLT-0003] 400 untold"},
         {R"({"answer": {"balance": 9}, "errorCode": "VBO-0004"})", 400, true, "ended 9"},
+        {R"({"errorCode": " SLT-0003\n"})", 400, true, "error [ SLT-0003\n] 400 untold"},
+        {R"({"answer": {"balance": 8}, "errorCode": "\tVBO-0004 "})", 400, true, "ended 8"},
         {R"({"errorCode": "USR-0005", "message": "SLT-0003"})", 400, false, "error [USR-0005] 400"},
         {R"({"errorCode": "SLT-00031"})", 400, false, "error [SLT-00031] 400"},
         {R"({"errorCode": 3, "note": "SLT-0003"})", 400, false, "error [3] 400"},
