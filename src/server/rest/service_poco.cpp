@@ -122,7 +122,10 @@ void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
 }
 
 bool ServicePoco::IsAlreadyDone(const HttpResponse* response) const {
-    if (!response || _request.flags.alreadyDone.empty()) return false;
+    if (!response) return false;
+    // Most answers hold none of the codes anywhere, and are read only once, by the road that takes them.
+    const auto mentioned = [&](std::string_view code) { return Contains(response->body, code); };
+    if (std::ranges::none_of(_request.flags.alreadyDone, mentioned)) return false;
     const std::string_view text = Trim(response->body);
     if (!text.starts_with('{') || !text.ends_with('}')) return false;
     try {
