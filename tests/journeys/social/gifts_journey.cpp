@@ -75,7 +75,9 @@ TEST_F(GiftsJourney, TheButtonCountsTheGiftsAndTheWindowKeepsItsSlotsUpToDate) {
     Until([this] { return TextOf("GiftsBadge") == "5"; }, "the pushed gift", 5);
 
     OpenGiftZone();
+    // The button's place says that it is in use, rather than leave a hole in the bar.
     EXPECT_FALSE(Sees("GiftsButton"));
+    EXPECT_TRUE(Sees("GiftsInUse"));
     EXPECT_EQ(TextOf("Slot1/Common"), "Bao");
     EXPECT_EQ(TextOf("Slot2/Plus"), "Rex");
     EXPECT_THAT(TextOf("Slot4/Locked"), HasSubstr("00:09:5"));
@@ -94,6 +96,7 @@ TEST_F(GiftsJourney, TheButtonCountsTheGiftsAndTheWindowKeepsItsSlotsUpToDate) {
     Tap("Close");
     Until("GiftsBadge");
     EXPECT_EQ(TextOf("GiftsBadge"), "5");
+    EXPECT_FALSE(Sees("GiftsInUse"));
 }
 
 // The event popup clears the lobby's badges as it opens; the gifts that still wait come back when it closes, by its

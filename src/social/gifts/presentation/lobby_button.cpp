@@ -21,6 +21,7 @@ public:
         fields.Required("button", _giftIconPrefab);
         fields.Required("sortingLayer", _giftIconSortingLayer);
         fields.Required("placeholder", _placeholder);
+        fields.Optional("standIn", _standIn);
     }
 
     void Expose(Methods& methods) override {
@@ -29,6 +30,7 @@ public:
 
 private:
     void Start() override {
+        if (_standIn) _standIn->SetActive(false);
         if (_downloads->AreDependenciesDownloaded(ModuleType::GiftZone)) return CreateButton();
         // A hidden animator keeps the trigger until it is shown.
         _downloaded->Add(this, [this] { _placeholder->SetTrigger("Downloaded"); });
@@ -37,9 +39,14 @@ private:
     void CreateButton() {
         _downloaded->RemoveAll(this);
         _placeholder->GetNode().SetActive(false);
-        _creator->Create(
+        _button = _creator->Create(
             {.prefabUrl = _giftIconPrefab, .moduleType = ModuleType::GiftZone, .sortingLayer = _giftIconSortingLayer},
             Handle(GetNode()));
+    }
+
+    // The button is hidden while its window is open: its place shows that it is in use, not a hole in the bar.
+    void Update() override {
+        if (_standIn) _standIn->SetActive(_button && !_button->GetNode().IsActiveSelf());
     }
 
     Inject<IAbDownloadManager> _downloads;
@@ -48,6 +55,8 @@ private:
     TemplateName _giftIconPrefab;
     SortingLayer _giftIconSortingLayer = SortingLayer::Default;
     Handle<Animator> _placeholder;
+    Handle<Node> _standIn;
+    Handle<DynamicGameObject> _button;
 };
 PLEXO_COMPONENT(GiftIconInstantiator);
 
