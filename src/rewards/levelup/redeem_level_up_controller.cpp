@@ -80,7 +80,7 @@ void RedeemLevelUpController::OnFailed(const ResponseErrorVo& error) {
     // A copy that the server ran may have lost its answer: the bar takes what the server holds.
     if (error.mayHaveRun) _askBalance->Fire();
     // A refusal stands, and so does a connection that failed twice: waiting behind the popup would not change it.
-    const bool refused = !error.serverErrorCode.empty();
+    const bool refused = !error.serverErrorCode.empty() && error.serverErrorCode != kNoConnectionErrorCode;
     if (refused || ++_failures > 1) return GiveUp();
     _enableUi->Fire();
 }
@@ -88,6 +88,8 @@ void RedeemLevelUpController::OnFailed(const ResponseErrorVo& error) {
 void RedeemLevelUpController::GiveUp() {
     _failures = 0;
     _popups->ClosePopupDelay();
+    // A connection given up on offers the restart already, which leads on from here as well.
+    if (_systemPopups->RestartPopupOpen() || _requests->ShowingRestartPopup()) return;
     _tellPlayer->Fire({.titleKey = ErrorLanguageKeys::General::kGeneralErrorTitle,
                        .descriptionKey = kNotCollectedKey,
                        .okKey = ErrorLanguageKeys::General::kButtonOk});

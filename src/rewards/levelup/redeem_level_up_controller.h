@@ -14,6 +14,7 @@
 #include "marketing/marketing_signals.h"
 #include "rewards/levelup/level_up_model.h"
 #include "server/rest/rest_interactor.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
 #include "server/session/user_signals.h"
@@ -62,6 +63,8 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<IApplicationDynamicObjectsModel> _popups;
+    Inject<ISystemPopupModel> _systemPopups;
+    Inject<IRestServiceManager> _requests;
     Inject<IScenesManager> _scenes;
     Inject<ScenesPropertiesConfiguration> _sceneProperties;
     Inject<account::IAdMobModel> _ads;

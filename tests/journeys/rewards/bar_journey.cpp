@@ -303,6 +303,27 @@ TEST_F(LevelUpJourney, AFailedRedeemCanBeTriedAgainAndARefusalLetsThePlayerGo) {
     EXPECT_EQ(Credits(), "105,000");
     EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData());
     EXPECT_EQ(Requests("RedeemLevelUp").size(), 6);
+
+    // A server too slow to answer in time has granted it all the same: the bar asks for what it holds, and the
+    // restart that the lost connection offers leads to a lobby with nothing left to collect.
+    Control("level up");
+    Quit();
+    UntilReady("LevelUpPopup/Collect");
+    Wait(1.5);
+    Control("fail RedeemLevelUp delay 30");
+    Tap("Collect");
+    UntilReady("Restart", 30);
+    Control("heal RedeemLevelUp");
+    const Long held = Server().CurrentPlayer()->Wallet().credits;
+    EXPECT_EQ(held, 112'500);
+    Until([&] { return Get<IUserModel>().Credits() == held; }, "the server's balance", 5);
+    Tap("Restart");
+    ReachLobby();
+    Wait(2);
+    EXPECT_FALSE(Sees("LevelUpPopup"));
+    EXPECT_EQ(TextOf("Medal"), "3");
+    EXPECT_EQ(Credits(), "112,500");
+    EXPECT_TRUE(CanTap("SettingsButton"));
 }
 
 }  // namespace
