@@ -19,6 +19,8 @@ public:
     void SetText(Long credits);
     /// The amount shown, whole, however the text shortens it.
     Long Shown() const { return _shown; }
+    /// Whether a count-up runs, on its way to an amount that it has not shown yet.
+    bool IsCounting() const { return static_cast<bool>(_tween); }
 
 private:
     void Awake() override;

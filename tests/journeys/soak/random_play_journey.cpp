@@ -7,6 +7,7 @@
 #include "app/popups/popup_configuration.h"
 #include "app/texts/text_manager.h"
 #include "engine/core/random.h"
+#include "foundation/zur_parser.h"
 #include "rewards/bar/credits_game_bar_view.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
@@ -254,24 +255,44 @@ protected:
         int showing = 0;
         for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame);) {
             server = Control("balance").At("credits").AsInteger();
-            const Long shown = CreditsShown();
-            if (shown == server || shown == server - PrizesKeptForTheLobby()) return waited();
+            const std::optional<Long> shown = CreditsAtRest();
+            if (shown && (*shown == server || *shown == server - PrizesKeptForTheLobby())) return waited();
             if (!ReadyForTheNextGame()) TakeTheWayBack();
             Step(3);
             (Sees("PrizeTitle") && showing < static_cast<int>(kLongestShow / kFrame) ? showing : frame) += 3;
         }
         waited();
-        ADD_FAILURE() << fmt::format("After game {} the screen shows {} credits, as \"{}\", and the server has {}",
-                                     ended, CreditsShown(), TextOf(kCredits), server);
+        const rewards::CreditsGameBarView* const bar = CreditsBar();
+        ADD_FAILURE() << fmt::format("After game {} the screen shows {}, and the server has {}", ended,
+                                     bar ? fmt::format("{} credits, as \"{}\"{}", bar->Shown(), TextOf(kCredits),
+                                                       bar->IsCounting() ? ", counting" : "")
+                                         : "no credits",
+                                     server);
     }
 
-    /// The whole amount that the bar shows, which its text may shorten: above a million it shows only "3.12 M".
-    Long CreditsShown() { return Find(kCredits).GetComponent<rewards::CreditsGameBarView>()->Shown(); }
+    /// The bar's credits on the screen, if they are there.
+    const rewards::CreditsGameBarView* CreditsBar() {
+        if (!Sees(kCredits)) return nullptr;
+        return Find(kCredits).GetComponent<rewards::CreditsGameBarView>().Get();
+    }
 
-    /// Out of a popup or a window over the room, if it can be closed.
+    /// The whole amount that the bar shows, which its text may shorten (above a million it shows only "3.12 M"), once
+    /// its count-up has ended and its text tells that amount; none while it counts or is not on the screen.
+    std::optional<Long> CreditsAtRest() {
+        const rewards::CreditsGameBarView* const bar = CreditsBar();
+        if (!bar || bar->IsCounting()) return std::nullopt;
+        const ZurParser& format = Get<ZurParser>();
+        if (TextOf(kCredits) != format.GetFormattedText(bar->Shown(), format.Types().common.gamificationBar.credits))
+            return std::nullopt;
+        return bar->Shown();
+    }
+
+    /// Out of a popup, a window or the settings menu over the room, if it can be closed.
     void TakeTheWayBack() {
         const auto controls = Controls();
-        const auto back = std::ranges::find_if(controls, [](const auto& each) { return LeadsBack(each.path); });
+        auto back = std::ranges::find_if(controls, [](const auto& each) { return LeadsBack(each.path); });
+        if (back == controls.end())
+            back = std::ranges::find_if(controls, [](const auto& each) { return ClosesTheMenu(each.path); });
         if (back == controls.end()) return;
         ++_presses[back->path];
         Note(back->path);
