@@ -53,13 +53,12 @@ constexpr std::string_view kAlreadyDone[] = {kRedeemedBefore};
 class RedeemSocialPromoInteractor final : public RestInteractor<RestRequestVo, RedeemSocialPromoResponseVo> {
 public:
     void Interact(const RestRequestVo& request) override {
-        Send<RedeemSocialPromoResonseDto>(
-            request,
-            [](const RedeemSocialPromoResonseDto& dto) {
-                return RedeemSocialPromoResponseVo{
-                    dto.balance ? std::optional(RequiredBalance(dto.balance)) : std::nullopt, Required(dto.prize)};
-            },
-            {.alreadyDone = kAlreadyDone});
+        Send<RedeemSocialPromoResonseDto>(request,
+                                          [](const RedeemSocialPromoResonseDto& dto) {
+                                              return RedeemSocialPromoResponseVo{MapBalance(dto.balance),
+                                                                                 Required(dto.prize)};
+                                          },
+                                          {.alreadyDone = kAlreadyDone});
     }
 };
 

@@ -23,8 +23,7 @@ struct RedeemLevelUpResponseDto {
 };
 
 RedeemLevelUpResponseVo ToVo(const RedeemLevelUpResponseDto& dto) {
-    return {Required(dto.level), Required(dto.xpsToNextLevel),
-            dto.balance ? std::optional(RequiredBalance(dto.balance)) : std::nullopt};
+    return {Required(dto.level), Required(dto.xpsToNextLevel), MapBalance(dto.balance)};
 }
 
 }  // namespace

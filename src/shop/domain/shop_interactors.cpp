@@ -30,10 +30,8 @@ ResponseErrorVo ShopBonusAvailabilityInteractor::ParseResponseError(const Respon
 }
 
 void ShopBonusRedeemInteractor::Interact(const RestRequestVo& request) {
-    Send<ShopBonusRedeemResponseDto>(
-        request,
-        [](const auto& dto) { return dto.balance ? std::optional(RequiredBalance(dto.balance)) : std::nullopt; },
-        {.alreadyDone = kNotReady});
+    Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return MapBalance(dto.balance); },
+                                     {.alreadyDone = kNotReady});
 }
 
 }  // namespace plexo::shop
