@@ -14,6 +14,7 @@
 #include "foundation/main_thread_dispatcher.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 
 namespace plexo::account {
 namespace {
@@ -206,15 +207,26 @@ class RedeemAdController final : public AdStep {
     void Execute() override {
         _redeem.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().redeemAd, {_model->adKey}},
-            &RedeemAdController::OnRedeemed, [this](const ResponseErrorVo& error) { ErrorHandler(error); },
+            &RedeemAdController::OnRedeemed,
+            [this](const ResponseErrorVo& error) {
+                // The server paid a copy whose answer was lost, and refused the copy sent again without telling what
+                // it paid, which is the prize on offer. The road asks for the balance, and the next ad for its wait.
+                if (error.ranUntold) return ShowPrize({.prize = _model->adReward});
+                ErrorHandler(error);
+            },
             &RedeemAdController::FailAsAborted);
     }
 
     void OnRedeemed(const RedeemAdResponseVo& answer) {
-        constexpr bool kInShop = kEntry == AdEntry::Shop;
-        // In the lobby the credits count up when the popup closes.
-        if (kInShop) _user->SetCredits(answer.balance.credits);
         _model->SetWait(answer.millisToSeeNext);
+        // In the lobby the credits count up when the popup closes.
+        if (kInShop && answer.balance) _user->SetCredits(answer.balance->credits);
+        // The server paid without telling what it holds now.
+        if (kInShop && !answer.balance) _askBalance->Fire();
+        ShowPrize(answer);
+    }
+
+    void ShowPrize(const RedeemAdResponseVo& answer) {
         _openPopup->Fire(
             {.prefabUrl = kInShop ? _configuration->adMobPrizeShopPopupPrefab : _configuration->adMobPrizePopupPrefab,
              .moduleType = ModuleType::AdMob,
@@ -225,7 +237,10 @@ class RedeemAdController final : public AdStep {
         EndedHandler();
     }
 
+    static constexpr bool kInShop = kEntry == AdEntry::Shop;
+
     Inject<IUserModel> _user;
+    Inject<AskUserBalanceAction> _askBalance;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<app::PopUpConfiguration> _popUps;
     RedeemAdInteractor _redeem;

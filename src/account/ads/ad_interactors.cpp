@@ -38,7 +38,7 @@ struct OpenAdResponseDto : RestResponseDto {
 };
 
 struct RedeemAdResponseDto : RestResponseDto {
-    Long prize = 0;
+    std::optional<Long> prize;
     std::optional<BalanceResponseDto> balance;
     Long millisToSeeNext = 0;
 
@@ -75,7 +75,7 @@ void OpenAdInteractor::Interact(const OpenAdRequestVo& request) {
 void RedeemAdInteractor::Interact(const RestRequestVo& request) {
     Send<RedeemAdResponseDto>(request,
                               [](const auto& dto) {
-                                  return RedeemAdResponseVo{dto.prize, RequiredBalance(dto.balance),
+                                  return RedeemAdResponseVo{Required(dto.prize), MapBalance(dto.balance),
                                                             dto.millisToSeeNext};
                               },
                               {.alreadyDone = kUnknownKey, .namesItsRun = true});

@@ -39,7 +39,8 @@ public:
 
 struct RedeemAdResponseVo {
     Long prize = 0;
-    BalanceResponseVo balance;
+    /// Empty when the server did not tell it.
+    std::optional<BalanceResponseVo> balance;
     Long millisToSeeNext = 0;
 };
 

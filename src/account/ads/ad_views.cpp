@@ -14,6 +14,7 @@
 #include "managers/sound/sound.h"
 #include "rewards/bar/bar_signals.h"
 #include "rewards/bono4h/bono4h_signals.h"
+#include "server/session/user_signals.h"
 #include "shop/shop_signals.h"
 
 namespace plexo::account {
@@ -131,7 +132,11 @@ public:
     void Expose(Methods& methods) override { methods.Add("ClosePopUp", this, &AdMobPrizePopUpView::ClosePopup); }
 
 private:
-    virtual void UpdateCreditsWithAnimation() { _countUp->Fire(GetPoco<RedeemAdResponseVo>().balance.credits); }
+    virtual void UpdateCreditsWithAnimation() {
+        const std::optional<BalanceResponseVo>& balance = GetPoco<RedeemAdResponseVo>().balance;
+        // The server paid without telling what it holds now, and is asked.
+        balance ? _countUp->Fire(balance->credits) : _askBalance->Fire();
+    }
 
     void OnConstructed() override {
         _zur->SetFormattedText(*_wonText, GetPoco<RedeemAdResponseVo>().prize, TextType::Medium);
@@ -149,6 +154,7 @@ private:
     Inject<ISoundManagerForViews> _sounds;
     Inject<AdMobConfiguration> _configuration;
     Inject<rewards::SetUserCreditsWithAnimationAction> _countUp;
+    Inject<AskUserBalanceAction> _askBalance;
     Handle<Animator> _animator;
     Handle<BaseButtonMonobehaviour> _popUpCloseButton;
     Handle<Text> _wonText;

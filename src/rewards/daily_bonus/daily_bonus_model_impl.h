@@ -24,6 +24,8 @@ public:
 
     /// Takes the shot from the stock or the timer, chooses its path, and has the window show it.
     void PlayDailyBonus(DailyBonusPlayPoco shot, ShotType type);
+    /// Chooses the path of a shot that the stored login has already paid for, and has the window show it.
+    void ShowShot(DailyBonusPlayPoco shot);
     /// Has the window start over from the stored login.
     void PlayAgain() { _playAgain->Fire(_login.value()); }
     void UpdatePaytableState(PinoraState state) { _paytableStateChanged->Fire(state); }

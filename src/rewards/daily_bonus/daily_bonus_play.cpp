@@ -23,6 +23,10 @@ void DailyBonusModel::PlayDailyBonus(DailyBonusPlayPoco shot, ShotType type) {
     if (type == ShotType::Free) {
         _login.value().millisecondsToNextPlay = CheckedAdd(RealMilliseconds(*_clock), shot.millisecondsToNextPlay);
     }
+    ShowShot(shot);
+}
+
+void DailyBonusModel::ShowShot(DailyBonusPlayPoco shot) {
     Random paths(static_cast<std::uint64_t>(_clock->RealTime()));
     const int path = paths.Range(_configuration->minPathNumber, _configuration->maxPathNumber + 1);
     shot.randomPath = _configuration->PathNumber(shot.letter, path);
@@ -73,13 +77,33 @@ public:
                 _model->PlayDailyBonus(shot, type);
                 _setFriends->Fire(shot.numFriends);
             },
-            [this](const ResponseErrorVo& error) { Fail("Error on daily bonus play ", error); },
+            [this](const ResponseErrorVo& error) {
+                if (error.ranUntold) return AskForTheShotThatRan();
+                Fail("Error on daily bonus play ", error);
+            },
             [this] { _model->PlayAgain(); });
     }
 
 private:
+    /// The server took the shot for a copy whose answer was lost, and keeps it unredeemed with the board as it left
+    /// it: the window goes on with that. Without one the shot never ran, and the board starts over as it stands.
+    void AskForTheShotThatRan() {
+        _login.Call(
+            this, Get(&DailyBonusEndPointsPoco::loginDailyBonus),
+            [this](DailyBonusLoginPoco login) {
+                const std::optional<DailyBonusPlayPoco> shot = std::exchange(login.unreedemedPlay, std::nullopt);
+                _model->SetDailyBonusPoco(login);
+                if (!shot) return _model->PlayAgain();
+                _model->ShowShot(*shot);
+                _setFriends->Fire(shot->numFriends);
+            },
+            [this](const ResponseErrorVo& error) { Fail("Error on daily bonus play ", error); },
+            [this] { _model->PlayAgain(); });
+    }
+
     Inject<marketing::SetUserNumberOfFriendsDataAction> _setFriends;
     DailyBonusPlayInteractor _play;
+    DailyBonusLoginInteractor _login;
 };
 
 class DailyBonusRedeemController final : public DailyBonusRequestController {

@@ -167,7 +167,9 @@ void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy)
                 copy = _firstCopy;
             }
             if (error) {
-                error->ranUntold = true;
+                // Only a copy sent again is surely refused for a copy of its own that ran: the only copy of a
+                // request that names its run may be refused for a run of before, or for one that never happened.
+                error->ranUntold = _sentAgain;
                 error->mayHaveRun = true;
                 _ranUntold->Fire();
             }

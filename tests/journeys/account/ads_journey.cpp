@@ -86,10 +86,15 @@ TEST_F(AdsJourney, AnAdThatIsNotWatchedPaysNothingAndIsOfferedAgain) {
     UntilReady("WatchAd");
     EXPECT_THAT(Requests("RedeemAd"), IsEmpty());
 
-    Control("fail RedeemAd times 1 body {}");
-    Watch("WatchAd", "FinishVideo");
-    EXPECT_TRUE(CanTap("WatchAd"));
-    EXPECT_EQ(User().Credits(), kStartCredits);
+    // Refused on its only copy, the key was never redeemed.
+    for (const char* refusal : {"body {}", "code ADS-0002"}) {
+        SCOPED_TRACE(refusal);
+        Control(fmt::format("fail RedeemAd times 1 {}", refusal));
+        Watch("WatchAd", "FinishVideo");
+        EXPECT_TRUE(CanTap("WatchAd"));
+        EXPECT_FALSE(Sees("AdMobPrizePopup"));
+        EXPECT_EQ(User().Credits(), kStartCredits);
+    }
 }
 
 TEST_F(AdsJourney, TheOfferAndThePrizeTakeTheirTemplatesLayerAndSoundsFromTheConfiguration) {
@@ -175,6 +180,15 @@ TEST_F(AdsJourney, InTheShopTheCreditsChangeAtOnce) {
     TapWhenReady("AdMobPrizeShopPopup/Collect");
     Until("CreditsCollect", 1);
     EXPECT_FALSE(Sees("WatchShopAd"));
+
+    // An answer without the balance has it asked for at once.
+    Control(R"(state ads {"nextAt": 0})");
+    Control("fail RedeemAd times 1 omit balance");
+    Get<RequestAdShopAction>().Fire();
+    Watch("WatchShopAd", "FinishVideo");
+    UntilReady("AdMobPrizeShopPopup/Collect");
+    EXPECT_EQ(TextOf("AdMobPrizeShopPopup/Amount"), "2,500");
+    EXPECT_EQ(User().Credits(), kStartCredits + 2 * kPrize);
 }
 
 TEST_F(AdsJourney, StartUpStopsWhenTheServiceOrItsConfigurationFails) {

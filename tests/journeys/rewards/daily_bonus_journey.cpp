@@ -145,6 +145,49 @@ TEST_F(DailyBonus, StockedShotsDoubleALitLetterAndEarnTheStar) {
     EXPECT_EQ(Credits(), 113'500);
 }
 
+// The server took the shot from a copy whose answer was lost, and refuses the copy sent again with its code alone: the
+// game plays the shot that the server keeps unredeemed, on the board as the server left it.
+TEST_F(DailyBonus, AShotWhoseRepeatIsRefusedWithItsCodeAloneIsPlayedAsTheServerTookIt) {
+    const struct {
+        const char* endpoint;
+        const char* button;
+        const char* board;
+        const char* stockLeft;
+    } shots[] = {
+        {"DailyBonusPlay", "FreeShot", R"({"nextPlayAt": 0, "accumulatedPlays": 0, "lit": 0})", nullptr},
+        {"DailyBonusAccumPlay", "StockShot", R"({"nextPlayAt": 4102444800000, "accumulatedPlays": 2, "lit": 0})", "1"},
+    };
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.endpoint);
+        Open(shot.board, shot.button);
+        Control(fmt::format("fail {} times 1 drop handled", shot.endpoint));
+        Control(fmt::format("fail {} times 1 omit answer", shot.endpoint));
+        Control("next pinora L");
+        // Untouched, the ball goes by itself.
+        TapWhenReady(shot.button);
+        EXPECT_EQ(Total(), "2,000");
+        EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+        EXPECT_EQ(Requests(shot.endpoint).size(), 2);
+
+        Tap("PlayAgain");
+        UntilReady("DailyBonus/Close");
+        EXPECT_EQ(Credits(), Server().CurrentPlayer()->Wallet().credits);
+        EXPECT_EQ(Sees("StockShot/Stock"), shot.stockLeft != nullptr);
+        if (shot.stockLeft) EXPECT_EQ(TextOf("StockShot/Stock"), shot.stockLeft);
+        EXPECT_FALSE(CanTap("FreeShot")) << "the free shot waits for its time";
+        Tap("DailyBonus/Close");
+        UntilGone("DailyBonus");
+    }
+
+    // Refused with its code alone on its only copy, the shot is the player's own, which the server refused.
+    Open(R"({"accumulatedPlays": 1})");
+    const std::size_t logins = Requests("DailyBonusLogin").size();
+    Control("fail DailyBonusAccumPlay times 1 code ERR-0003");
+    TapWhenReady("StockShot");
+    Until([&] { return Get<app::ISystemPopupModel>().SystemPopupOpen(); }, "the error");
+    EXPECT_EQ(Requests("DailyBonusLogin").size(), logins);
+}
+
 TEST_F(DailyBonus, TheResultsPlaqueLiesOverTheWindowsOwn) {
     Open(R"({"accumulatedPlays": 1})");
     Shoot("X", "StockShot");

@@ -36,6 +36,8 @@ struct Trouble {
     const char* fault;
     /// A fault for the next request, if any.
     const char* then = nullptr;
+    /// The server runs the request, so that no failure may be shown for it.
+    bool runs = false;
 };
 
 constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
@@ -45,12 +47,13 @@ constexpr Trouble kWithoutBalance{"WithoutBalance", "omit "};
 /// A balance without one of its counters, at any depth of the answer.
 constexpr Trouble kWithoutCredits{"WithoutCredits", "omit credits"};
 constexpr Trouble kWithoutTickets{"WithoutTickets", "omit tickets"};
-/// As a server does that keeps only whether it ran a request: the copy sent again is refused with the code alone.
 /// A server that never answers, so that the request gives up.
 constexpr Trouble kSilent{"Silent", "silence"};
 /// A refusal that stands, every time the request is sent.
 constexpr Trouble kRefusedEveryTime{"RefusedEveryTime", "code GAM-0099"};
-constexpr Trouble kRefusedWithItsCodeAlone{"RefusedWithItsCodeAlone", "times 1 drop handled", "times 1 omit answer"};
+/// As a server does that keeps only whether it ran a request: the copy sent again is refused with the code alone.
+constexpr Trouble kRefusedWithItsCodeAlone{"RefusedWithItsCodeAlone", "times 1 drop handled", "times 1 omit answer",
+                                           true};
 
 struct Row {
     const Road* road;
@@ -226,6 +229,38 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilGone("DailyBonus", 30);
     }
 
+    /// The shot goes by itself, and its prize is collected.
+    void ShootFromTheStock() {
+        ReachLobby();
+        Control(R"(state dailyBonus {"nextPlayAt": 4102444800000, "accumulatedPlays": 2})");
+        Tap("SettingsButton");
+        TapWhenReady("DailyBonus");
+        Control("next pinora E");
+        Troubled([&] { TapWhenReady("StockShot"); });
+        UntilEither([&] { return CanTap("DailyBonusResult/Collect"); }, "the prize");
+        if (PopupOpen()) return;
+        Wait(1.5);
+        Tap("DailyBonusResult/Collect");
+        UntilGone("DailyBonus", 30);
+    }
+
+    /// At the level of the ads, with the four-hour bonus to wait for, so that the lobby offers one.
+    void WatchAnAd() {
+        ReachLobby();
+        Control("level 2");
+        Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})",
+                            ToUnixMilliseconds(Server().Now() + std::chrono::hours(1))));
+        Quit();
+        ReachLobby();
+        TapWhenReady("WatchAd");
+        Troubled([&] { TapWhenReady("FinishVideo"); });
+        UntilEither([&] { return CanTap("AdMobPrizePopup/Collect"); }, "the prize");
+        if (PopupOpen()) return;
+        Wait(0.7);
+        Tap("AdMobPrizePopup/Collect");
+        UntilGone("AdMobPrizePopup");
+    }
+
     void CollectTheFourHourBonus() {
         ShakeTheFourHourBonus();
         UntilEither([&] { return CanTap("Prize/Save"); }, "the prize");
@@ -292,11 +327,15 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Wait(0.5);
         Control(R"(next gift {"credits": 2000})");
         Troubled([&] { Tap("Slot3"); });
-        UntilEither([&] { return CanTap("Accept"); }, "the gift");
+        // A gift opened without a word of what it held leaves the zone without its popup.
+        const auto left = [&] { return !Get<IUiBlockerModel>().IsEnabled() && !Sees("GiftContentPopup"); };
+        UntilEither([&] { return CanTap("Accept") || left(); }, "the gift");
         if (PopupOpen()) return;
-        Wait(0.7);
-        Tap("Accept");
-        UntilGone("GiftContentPopup");
+        if (!left()) {
+            Wait(0.7);
+            Tap("Accept");
+            UntilGone("GiftContentPopup");
+        }
         TapWhenReady("Close");
     }
 };
@@ -318,6 +357,9 @@ constexpr Road kPurchase{"Purchase", "AndroidPurchaseRequest", "balance", &Credi
                          &CreditsJourney::LobbyRests};
 constexpr Road kDailyBonus{"DailyBonus", "DailyBonusRedeem", "balance", &CreditsJourney::ShootTheDailyBonus,
                            &CreditsJourney::LobbyRests};
+constexpr Road kStockedShot{"StockedShot", "DailyBonusAccumPlay", "balance", &CreditsJourney::ShootFromTheStock,
+                            &CreditsJourney::LobbyRests};
+constexpr Road kAd{"Ad", "RedeemAd", "balance", &CreditsJourney::WatchAnAd, &CreditsJourney::LobbyRests};
 constexpr Road kFourHourBonus{"FourHourBonus", "Bono4HObtain", "balance", &CreditsJourney::CollectTheFourHourBonus,
                               &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromo{"SocialPromo", "SocialPromoRedeem", "balance", &CreditsJourney::RedeemASocialPromo,
@@ -341,10 +383,12 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
         Long lowest = 0;
         int frame = 0;
         int worstFrame = 0;
+        int failureFrame = 0;
     };
     const auto watch = std::make_shared<Watch>();
     AfterEachFrame([this, watch] {
         ++watch->frame;
+        if (watch->failureFrame == 0 && PopupOpen()) watch->failureFrame = watch->frame;
         if (!Server().CurrentPlayer()) return;
         watch->highest = std::max(watch->highest, ServerCredits());
         const std::optional<Long> shown = Shown();
@@ -377,6 +421,7 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     EXPECT_EQ(Shown(kTicketsBar), ServerTickets());
     EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
     EXPECT_EQ(watch->lowest, 0) << "below nothing";
+    if (row.trouble->runs) EXPECT_EQ(watch->failureFrame, 0) << "a failure shown for what the server ran";
 }
 
 // One row a request and trouble whose road differs from the others'.
@@ -443,6 +488,11 @@ constexpr Row kRows[] = {
     {&kGift, &kWithoutBalance},
     {&kGift, &kWithoutTickets},
     {&kGift, &kRefusedWithItsCodeAlone},
+    {&kStockedShot, &kRefusedWithItsCodeAlone},
+    {&kAd, &kLostAfterItRan},
+    {&kAd, &kWithoutBalance},
+    {&kAd, &kRefusedWithItsCodeAlone},
+    {&kRedeem, &kRefusedWithItsCodeAlone},
 };
 // clang-format on
 

@@ -268,7 +268,8 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         request->Interact(Request());
         Step();
         AnswerLast(kBare, 400);
-        EXPECT_EQ(TakeLog(), Texts{namesItsRun ? "error [SLT-0003] 400 untold" : "error [SLT-0003] 400"});
+        // Bare, it may as well refuse a run that never was: only a copy sent again is surely a repeat.
+        EXPECT_EQ(TakeLog(), Texts{"error [SLT-0003] 400"});
     }
 }
 

@@ -67,6 +67,9 @@ public:
             this, {HttpRequestMethod::Post, _endPoints->Casino().gifts.redeemGift, {giftId}},
             &RedeemSelectedGiftController::OnRedeemed,
             [this](const ResponseErrorVo& error) {
+                // The server opened it for a copy whose answer was lost, and did not tell what it held: the zone
+                // shows it gone, and the road has asked for the balance.
+                if (error.ranUntold) return GiveUp();
                 _report->Fire({ReportErrorExceptionTypes::kGiftsError, "Error redeeming gift " + error.ToString()});
                 GiveUp();
                 _showError->Fire();
