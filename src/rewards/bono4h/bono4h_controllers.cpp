@@ -190,6 +190,12 @@ public:
                 _check->Fire();
             },
             [this](const ResponseErrorVo& error) {
+                // The server paid a copy whose answer was lost, and refused the one sent again without telling the
+                // prize: the window, whose bonus is gone, closes on the next wait, and the road asks for the balance.
+                if (error.ranUntold) {
+                    _check->Fire();
+                    return _closeWindow->Fire();
+                }
                 _report->Fire({ReportErrorExceptionTypes::kBono4HError, "Error playing bono4h: " + error.ToString()});
                 // The server may have paid a copy whose answer is lost, or one that came without the balance.
                 _askBalance->Fire();
@@ -204,6 +210,7 @@ private:
     Inject<PlayBono4HFailedNotification> _failed;
     Inject<AskUserBalanceAction> _askBalance;
     Inject<CheckIfAvaiableBono4HAction> _check;
+    Inject<CloseWindowAction> _closeWindow;
     Inject<DoAnErrorReportSignal> _report;
     PlayBono4HInteractor _play;
 };

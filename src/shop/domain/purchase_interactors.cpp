@@ -88,7 +88,8 @@ void ValidateAndConsumePurchaseInteractor::OnFailed(const ResponseErrorVo& error
     if (std::ranges::count(kConfirmingErrorCodes, error.serverErrorCode) != 0) {
         _loop->Guard([&] { _service->ConsumePurchase(turn.request.purchase.productId); });
     }
-    _sendFailed->Fire({error.serverErrorCode, error.message});
+    // A copy whose answer was lost has been validated.
+    error.ranUntold ? _sendSuccessful->Fire() : _sendFailed->Fire({error.serverErrorCode, error.message});
     // The server may have credited a copy whose answer is lost, or one that came without the balance.
     _askBalance->Fire();
     if (!turn.owner.IsFreed()) turn.onError(error);

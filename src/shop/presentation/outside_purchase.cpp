@@ -22,7 +22,12 @@ void OutsidePurchase::Buy(const ShopProductResponseVo& product) {
         _waiting = _routines->StartCoroutine(this, BuyOnceTheStoreIsReady(product));
         return;
     }
-    const auto failed = [this](const ResponseErrorVo& error) {
+    const auto failed = [this, id = product.id](const ResponseErrorVo& error) {
+        if (error.ranUntold) {
+            // Validated for a copy whose answer was lost: bought, though the server did not tell what it granted.
+            _enableUi->Fire();
+            return OnBought.Fire({.product = id, .balanceTold = false});
+        }
         _report->Fire({ReportErrorExceptionTypes::kPurchaseError, _failureReport + error.ToString()});
         OnFailed.Fire();
         _enableUi->Fire();

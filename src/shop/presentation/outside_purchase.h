@@ -34,6 +34,8 @@ public:
     /// A failure is reported as `failureReport` followed by the error.
     explicit OutsidePurchase(std::string failureReport) : _failureReport(std::move(failureReport)) {}
 
+    /// Without the balance told, and for a kind other than a pack or a megapack without its content, when the server
+    /// validated a copy whose answer was lost.
     Event<InAppConsumePurchaseResponseVo> OnBought;
     Event<> OnFailed;
 

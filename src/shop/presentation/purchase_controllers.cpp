@@ -23,10 +23,22 @@ public:
             [this, product](const InAppConsumePurchaseResponseVo& result) {
                 ShowPurchaseConfirmedPopup(product, result);
             },
-            &AbstractPurchaseProductController::OnErrorHandler, &AbstractPurchaseProductController::OnAborted);
+            [this, product](const ResponseErrorVo& error) {
+                // The server validated a copy whose answer was lost, and refused the one sent again without telling
+                // what it granted: what was bought is shown from the catalogue, and the balance asked for.
+                if (error.ranUntold && ShowsWhatTheCatalogueSays()) {
+                    return ShowPurchaseConfirmedPopup(
+                        product, {.product = product.id, .content = BalanceResponseVo{}, .balanceTold = false});
+                }
+                OnErrorHandler(error);
+            },
+            &AbstractPurchaseProductController::OnAborted);
     }
 
 protected:
+    /// Whether the catalogue's entry tells all that the popup shows.
+    virtual bool ShowsWhatTheCatalogueSays() const { return true; }
+
     /// Must also give the input back.
     virtual void ShowPurchaseConfirmedPopup(const ShopProductResponseVo& product,
                                             const InAppConsumePurchaseResponseVo& result) = 0;
@@ -82,6 +94,9 @@ class PurchasePowerUpsProductController final : public AbstractPurchaseProductCo
 };
 
 class MegaPackPurchaseController final : public AbstractPurchaseProductController {
+    /// Its gifts are told by the answer alone.
+    bool ShowsWhatTheCatalogueSays() const override { return false; }
+
     void ShowPurchaseConfirmedPopup(const ShopProductResponseVo&,
                                     const InAppConsumePurchaseResponseVo& result) override {
         _delivery.Deliver(std::get<MegapackPurchaseContentPoco>(result.content),

@@ -188,6 +188,19 @@ TEST_F(DailyBonus, AShotWhoseRepeatIsRefusedWithItsCodeAloneIsPlayedAsTheServerT
     EXPECT_EQ(Requests("DailyBonusLogin").size(), logins);
 }
 
+// The server validated the fire for a copy whose answer was lost, and refuses the copy sent again with its code alone.
+TEST_F(DailyBonus, AFireThatTheServerValidatedUntoldIsArmedAndNotSoldAgain) {
+    Open("{}");
+    Control("fail AndroidPurchaseRequest times 1 drop handled");
+    Control("fail AndroidPurchaseRequest times 1 omit answer");
+    Tap("FireShot");
+    TapWhenReady("Pay");
+    Control("next pinora P");
+    EXPECT_EQ(Total(), "25,000");
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    EXPECT_EQ(Requests("AndroidPurchaseRequest").size(), 2);
+}
+
 TEST_F(DailyBonus, TheResultsPlaqueLiesOverTheWindowsOwn) {
     Open(R"({"accumulatedPlays": 1})");
     Shoot("X", "StockShot");

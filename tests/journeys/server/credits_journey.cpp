@@ -263,8 +263,9 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
 
     void CollectTheFourHourBonus() {
         ShakeTheFourHourBonus();
-        UntilEither([&] { return CanTap("Prize/Save"); }, "the prize");
-        if (PopupOpen()) return;
+        // A prize that the server did not tell closes the window.
+        UntilEither([&] { return CanTap("Prize/Save") || !Sees("Bono4h"); }, "the prize");
+        if (PopupOpen() || !Sees("Bono4h")) return;
         Wait(1);
         Tap("Prize/Save");
         UntilGone("Bono4h");
@@ -493,6 +494,8 @@ constexpr Row kRows[] = {
     {&kAd, &kWithoutBalance},
     {&kAd, &kRefusedWithItsCodeAlone},
     {&kRedeem, &kRefusedWithItsCodeAlone},
+    {&kPurchase, &kRefusedWithItsCodeAlone},
+    {&kFourHourBonus, &kRefusedWithItsCodeAlone},
 };
 // clang-format on
 
@@ -513,7 +516,7 @@ constexpr Road kPaying{"Paying", "AndroidPurchaseRequest", "balance", &CreditsJo
                        &CreditsJourney::LobbyRests};
 constexpr Road kShaking{"Shaking", "Bono4HObtain", "balance", &CreditsJourney::ShakeTheFourHourBonus,
                         &CreditsJourney::LobbyRests};
-// The screens that these leave are not yet brought to an end of their own.
+// The bar comes to the balance while the screen still shows what the server did not tell.
 constexpr Row kUntoldRows[] = {
     {&kPaying, &kRefusedWithItsCodeAlone},
     {&kShaking, &kRefusedWithItsCodeAlone},

@@ -203,6 +203,13 @@ TEST_F(ShopWindowJourney, TheFreeTicketsAreCollectedOnceAndMayReachAnotherGame) 
     Control("fail lobbyWorld code GAM-0001");
     collect();
     EXPECT_EQ(User().Tickets(), tickets + 40);
+
+    // Given for a copy whose answer was lost, and refused to the copy sent again with the code alone.
+    Control("clock advance 30000");
+    Control("fail ShopBonusRedeem times 1 drop handled");
+    Control("fail ShopBonusRedeem times 1 omit answer");
+    collect();
+    Until([&] { return User().Tickets() == tickets + 60; }, "the balance");
 }
 
 }  // namespace

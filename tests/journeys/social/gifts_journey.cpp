@@ -349,6 +349,22 @@ TEST_F(GiftsJourney, AStartThatRanOutOfTimeAndIsRestartedCountsTheGiftsOnlyOnceS
     for (const devserver::LoggedRequest& request : Server().Requests()) EXPECT_NE(request.error, "AUT-0001");
 }
 
+// Validated for a copy whose answer was lost, and refused to the copy sent again with its code alone.
+TEST_F(GiftsJourney, AnOpenAllThatTheServerRanUntoldEmptiesTheZoneAndTakesTheBalance) {
+    OpenGiftZone();
+    Control(R"(next gift {"credits": 1000})");
+    Control("fail AndroidPurchaseRequest times 1 drop handled");
+    Control("fail AndroidPurchaseRequest times 1 omit answer");
+    Tap("OpenAll");
+    TapWhenReady("Pay");
+    Until([&] { return TextOf("OpenAll/Count") == "0/5"; }, "the zone emptied");
+    Wait(2);
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    EXPECT_EQ(User().Credits(), Server().CurrentPlayer()->Wallet().credits);
+    EXPECT_EQ(User().Tickets(), Server().CurrentPlayer()->Wallet().tickets);
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+}
+
 TEST_F(GiftsJourney, ARefusedOpenAllIsReportedAsSuchAndOffersARestart) {
     std::vector<std::string> reports;
     Get<DoAnErrorReportSignal>().Add(

@@ -128,6 +128,8 @@ private:
 class OpenAllGiftsReceiver : public GiftReceiver {
 protected:
     void ReceiveAll(const shop::InAppConsumePurchaseResponseVo& purchase) {
+        // The server opened them without telling what they held: the zone shows them gone, and the balance is asked.
+        if (!purchase.balanceTold) return _getGifts->Fire();
         OpenAllGiftsResponseVo result;
         try {
             result = _answers.ReadOpenedAll(std::get<Json>(purchase.content));
@@ -146,6 +148,7 @@ protected:
 private:
     GiftAnswers _answers;
     Inject<OpenGiftContentPopupAction> _openPopup;
+    Inject<GetGiftsAction> _getGifts;
 };
 
 class GiftZonePurchaseOpenAllGiftsController final : public OpenAllGiftsReceiver {
