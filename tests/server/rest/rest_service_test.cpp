@@ -265,11 +265,15 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         Step();
         AnswerLast(kTelling, 400);
         EXPECT_EQ(TakeLog(), Texts{namesItsRun ? "ended 9" : "error [SLT-0003] 400"});
+        std::optional<bool> mayHaveRun;
+        request->OnError.Add(this, [&](const ResponseErrorVo& error) { mayHaveRun = error.mayHaveRun; });
         request->Interact(Request());
         Step();
         AnswerLast(kBare, 400);
-        // Bare, it may as well refuse a run that never was: only a copy sent again is surely a repeat.
+        // Bare, it may as well refuse a run that never was: only a copy sent again is surely a repeat. The run that it
+        // names may still be one of before, whose balance the game has not heard.
         EXPECT_EQ(TakeLog(), Texts{"error [SLT-0003] 400"});
+        EXPECT_EQ(mayHaveRun, namesItsRun);
     }
 }
 
