@@ -84,8 +84,22 @@ Json Redeemed(const Balance& balance, const Json& prize) {
     return Json::Object{{"balance", balance.ToJson()}, {"prize", prize}};
 }
 
-/// A key pays each player once. Its repeat is refused with what the redeem answered, with the wallet as it is now: the
-/// client shows it where it sent a copy again, and otherwise tells the player that the gift was collected before.
+/// The client names each redeem by a run of its own, and every copy of it by the same, so that a copy sent again
+/// because the answer to the one that paid may have been lost is told from the player's own second use of the key. A
+/// redeem that names no run, from a client that names none, is taken for such a copy only within a minute of one that
+/// paid and named none either: a client sends a request again for 20 s at most.
+bool IsARepeat(const Call& call, const Json& paid) {
+    constexpr std::int64_t kRepeatsMillis = 60'000;
+    if (!paid.IsObject()) return false;
+    const std::string run = call.Query("runId").value_or("");
+    const Json* const ran = paid.Find("runId");
+    if (!run.empty() || (ran && !ran->IsNull())) return ran && ran->IsString() && ran->AsString() == run;
+    const Json* const at = paid.Find("redeemedAt");
+    return at && at->IsInteger() && platform::ToUnixMilliseconds(call.server.Now()) - at->AsInteger() <= kRepeatsMillis;
+}
+
+/// A key pays each player once. A copy of the redeem that paid it is refused with what that answered, with the wallet
+/// as it is now, which the client shows where it sent a copy again; any other use is refused as redeemed already.
 Response RedeemSocialPromo(Call& call) {
     const std::string& key = call.Param(0);
     const Json* const set = call.server.Players().SharedState(kFeature).Find("keys");
@@ -95,10 +109,14 @@ Response RedeemSocialPromo(Call& call) {
 
     Json& redeemed = call.Caller().State("socialPromos");
     if (const Json* const paid = redeemed.Find(key)) {
-        // Keys redeemed before the answer was kept paid what the keys give now.
-        throw ApiError("MKT-0013", Redeemed(call.Caller().Wallet(), paid->IsInteger() ? *paid : *prize));
+        if (!IsARepeat(call, *paid)) throw ApiError("MKT-0012");
+        const Json* const paidPrize = paid->Find("prize");
+        throw ApiError("MKT-0013", Redeemed(call.Caller().Wallet(), paidPrize ? *paidPrize : *prize));
     }
-    redeemed.Set(key, *prize);
+    const std::string run = call.Query("runId").value_or("");
+    redeemed.Set(key, Json::Object{{"prize", *prize},
+                                   {"runId", run.empty() ? Json() : Json(run)},
+                                   {"redeemedAt", platform::ToUnixMilliseconds(call.server.Now())}});
     return Redeemed(call.Caller().Earn({.credits = prize->AsInteger()}), *prize);
 }
 

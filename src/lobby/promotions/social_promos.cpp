@@ -12,6 +12,8 @@
 #include "managers/scenes/scenes_manager.h"
 #include "marketing/marketing_signals.h"
 #include "marketing/marketing_tracker_callbacks.h"
+#include "platform/crypto/entropy.h"
+#include "platform/text/encoding.h"
 #include "server/rest/rest_interactor.h"
 #include "server/session/balance.h"
 #include "server/session/end_points.h"
@@ -33,7 +35,8 @@ struct SocialPromosModel {
 struct RedeemSocialPromoResponseVo {
     /// Empty when the answer did not tell it: it is then asked for.
     std::optional<BalanceResponseVo> balance;
-    Long prize = 0;
+    /// Empty when the answer did not tell it: the gift is paid all the same, and its popup shows no figure.
+    std::optional<Long> prize;
 };
 
 struct RedeemSocialPromoResonseDto {
@@ -46,17 +49,18 @@ struct RedeemSocialPromoResonseDto {
     }
 };
 
-/// The server refuses with it a key that this player has redeemed already, and tells what it answered then.
+/// The server refuses with it a copy of the redeem that paid, and tells what it answered then.
 constexpr char kRedeemedBefore[] = "MKT-0013";
 constexpr std::string_view kAlreadyDone[] = {kRedeemedBefore};
+/// Enough that no two redeems of a player meet.
+constexpr std::size_t kRunIdBytes = 16;
 
 class RedeemSocialPromoInteractor final : public RestInteractor<RestRequestVo, RedeemSocialPromoResponseVo> {
 public:
     void Interact(const RestRequestVo& request) override {
         Send<RedeemSocialPromoResonseDto>(request,
                                           [](const RedeemSocialPromoResonseDto& dto) {
-                                              return RedeemSocialPromoResponseVo{MapBalance(dto.balance),
-                                                                                 Required(dto.prize)};
+                                              return RedeemSocialPromoResponseVo{MapBalance(dto.balance), dto.prize};
                                           },
                                           {.alreadyDone = kAlreadyDone});
     }
@@ -67,7 +71,8 @@ const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const Respon
         Log::Error("{} Social promo doesn't exist.", error.message);
         return texts.socialPromoRedeemExpiredId;
     }
-    // Unless a copy was sent again, the refusal of a repeat is the player's own second use of the key.
+    // The player's own second use of the key. A server that knows no runs refuses it as a repeat, whose answer is read
+    // only from a copy sent again.
     if (error.serverErrorCode == "MKT-0012" || error.serverErrorCode == kRedeemedBefore) {
         Log::Error("{} Social promo already redeemed", error.message);
         return texts.socialPromoRedeemAlreadyRedeemedId;
@@ -85,10 +90,15 @@ public:
         // What follows a "#" is the link's fragment, never a part of the key that the server knows.
         const std::string key = _model->socialPromoKey.substr(0, _model->socialPromoKey.find('#'));
         if (key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
+        // The same for every copy, and new for each redeem: a server that knows it tells a copy sent again of this one
+        // from the player's next use of the key. One that does not ignores it.
+        const std::string& url = _endPoints->Common().socialPromoRedeem;
+        const std::string withRun = url + (url.find('?') == std::string::npos ? "?" : "&") + "runId={PARAM}";
         _redeem.Call(
-            this, {HttpRequestMethod::Get, _endPoints->Common().socialPromoRedeem, {key}},
+            this, {HttpRequestMethod::Get, withRun, {key, HexEncode(_entropy->Bytes(kRunIdBytes))}},
             [this](const RedeemSocialPromoResponseVo& gift) {
-                Log::Info("Show Social Promo redeem popup prize {}", gift.prize);
+                Log::Info("Show Social Promo redeem popup prize {}",
+                          gift.prize ? std::to_string(*gift.prize) : std::string("untold"));
                 Show(_popUps->socialPromoRedeemPopup, gift);
             },
             [this](const ResponseErrorVo& error) {
@@ -122,6 +132,7 @@ private:
     Inject<IApplicationDynamicObjectsModel> _popups;
     Inject<app::PopUpConfiguration> _popUps;
     Inject<AskUserBalanceAction> _askBalance;
+    Inject<platform::IEntropy> _entropy;
     RedeemSocialPromoInteractor _redeem;
 };
 
@@ -199,13 +210,19 @@ public:
     void Describe(Fields& fields) override {
         DynamicPopup::Describe(fields);
         fields.Required("creditsWon", _creditsWonText);
+        fields.Required("prize", _prize);
+        fields.Required("untold", _untold);
     }
 
 private:
     const RedeemSocialPromoResponseVo& Gift() const { return GetPoco<RedeemSocialPromoResponseVo>(); }
 
     void OnConstructed() override {
-        _zur->SetFormattedText(*_creditsWonText, Gift().prize, _zur->Types().common.socialPromo.prize);
+        // A figure that the server did not tell is not shown as 0: the gift is there, and the balance tells.
+        _prize->SetActive(Gift().prize.has_value());
+        _untold->SetActive(!Gift().prize);
+        if (Gift().prize)
+            _zur->SetFormattedText(*_creditsWonText, *Gift().prize, _zur->Types().common.socialPromo.prize);
     }
 
     void OnClosePopup() override {
@@ -216,6 +233,9 @@ private:
     Inject<ZurParser> _zur;
     Inject<CollectSocialPromoAction> _collect;
     Handle<Text> _creditsWonText;
+    /// The figure's frame, and what stands in its place when the server did not tell it.
+    Handle<Node> _prize;
+    Handle<Node> _untold;
 };
 PLEXO_COMPONENT(RedeemSocialPromoPopup);
 

@@ -241,6 +241,33 @@ TEST_F(PromotionsJourney, AGiftLinkPaysOnceWhereverItIsOpened) {
     EXPECT_EQ(Requests("login").size(), 2) << "the link restarted the game";
 }
 
+// A gift paid without a word of its prize shows no figure, and its collect takes the bar to the server's balance, also
+// where the answer told none.
+TEST_F(PromotionsJourney, AGiftPaidWithoutItsPrizeShowsNoFigureAndCollectsTheServersBalance) {
+    Control(R"(shared promotions {"keys": {"START": 1000, "BINGO": 200}})");
+    ReachLobby();
+    struct Case {
+        const char* key;
+        const char* fault;
+        const char* bar;
+    };
+    for (const Case& gift :
+         {Case{"START", "times 1 omit prize", "101,000"}, {"BINGO", "times 1 handled body {}", "101,200"}}) {
+        SCOPED_TRACE(gift.fault);
+        Control(std::string("fail SocialPromoRedeem ") + gift.fault);
+        OpenLink(std::string("plexo://gift?promoKey=") + gift.key);
+        UntilReady("SocialPromoRedeem/Collect");
+        EXPECT_TRUE(Sees("Collect it to add it to your credits."));
+        EXPECT_FALSE(Sees("SocialPromoRedeem/Amount"));
+        Wait(0.7);
+        Tap("SocialPromoRedeem/Collect");
+        Wait(3);
+        EXPECT_FALSE(Sees("SocialPromoError"));
+        EXPECT_EQ(Get<IUserModel>().Credits(), Server().CurrentPlayer()->Wallet().credits);
+        EXPECT_EQ(TextOf("GamificationBar/Credits"), gift.bar);
+    }
+}
+
 // The popup is drawn on the layer of the user zone's popup that buys an avatar; without that entry a banner opens
 // nothing, and the world stays free.
 TEST_F(PromotionsJourney, ThePopupTakesTheLayerOfTheUserZonesUnlockPopup) {

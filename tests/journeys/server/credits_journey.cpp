@@ -47,6 +47,12 @@ constexpr Trouble kWithoutBalance{"WithoutBalance", "omit "};
 /// A balance without one of its counters, at any depth of the answer.
 constexpr Trouble kWithoutCredits{"WithoutCredits", "omit credits"};
 constexpr Trouble kWithoutTickets{"WithoutTickets", "omit tickets"};
+/// A redeem paid without a word of what it gave.
+constexpr Trouble kWithoutPrize{"WithoutPrize", "omit prize", nullptr, true};
+/// The first copy is lost before the server sees it.
+constexpr Trouble kFirstCopyDropped{"FirstCopyDropped", "times 1 drop"};
+/// As kHeldPastTheResend, on a server that tells no refusal what it answered before.
+constexpr Trouble kHeldPastTheResendToldNothing{"HeldPastTheResendToldNothing", "times 1 delay 8", "omit answer"};
 /// A server that never answers, so that the request gives up.
 constexpr Trouble kSilent{"Silent", "silence"};
 /// A refusal that stands, every time the request is sent.
@@ -308,9 +314,30 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilEither([&] { return CanTap("SocialPromoRedeem/Collect") || Sees("SocialPromoError"); }, "the prize");
         if (PopupOpen()) return;
         ASSERT_FALSE(Sees("SocialPromoError")) << Tree();
+        // The prize that the server told, and no figure where it told none.
+        const bool told = GetParam().trouble != &kWithoutPrize;
+        EXPECT_EQ(Sees("SocialPromoRedeem/Amount"), told);
+        if (told) EXPECT_EQ(TextOf("SocialPromoRedeem/Amount"), "1,000");
         Wait(0.7);
         Tap("SocialPromoRedeem/Collect");
         UntilGone("SocialPromoRedeem");
+    }
+
+    /// The link used again a day after its gift was collected: whatever befalls the redeem, the player is told so.
+    void UseASocialPromoAgain() {
+        ReachLobby();
+        Control(R"(shared promotions {"keys": {"START": 1000}})");
+        OpenLink("plexo://gift?promoKey=START");
+        TapWhenReady("SocialPromoRedeem/Collect");
+        UntilGone("SocialPromoRedeem");
+        Wait(3);
+        Control("clock advance 86400");
+        Troubled([&] { OpenLink("plexo://gift?promoKey=START"); });
+        UntilEither([&] { return Sees("SocialPromoRedeem") || Sees("SocialPromoError"); }, "the answer");
+        if (PopupOpen()) return;
+        ASSERT_TRUE(Sees("You have already collected this gift.")) << Tree();
+        TapWhenReady("SocialPromoError/Ok");
+        UntilGone("SocialPromoError");
     }
 
     /// The server paid it and did not tell the prize: the balance is asked, and nothing says that it failed.
@@ -365,6 +392,8 @@ constexpr Road kFourHourBonus{"FourHourBonus", "Bono4HObtain", "balance", &Credi
                               &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromo{"SocialPromo", "SocialPromoRedeem", "balance", &CreditsJourney::RedeemASocialPromo,
                             &CreditsJourney::LobbyRests};
+constexpr Road kSocialPromoAgain{"SocialPromoAgain", "SocialPromoRedeem", "balance",
+                                 &CreditsJourney::UseASocialPromoAgain, &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromoUntold{"SocialPromoUntold", "SocialPromoRedeem", "balance",
                                   &CreditsJourney::RedeemASocialPromoUntold, &CreditsJourney::LobbyRests};
 constexpr Road kLevelUp{"LevelUp", "RedeemLevelUp", "balance", &CreditsJourney::RedeemALevelUp,
@@ -472,6 +501,11 @@ constexpr Row kRows[] = {
     {&kSocialPromo, &kLostAfterItRan},
     {&kSocialPromo, &kWithoutBalance},
     {&kSocialPromo, &kWithoutCredits},
+    {&kSocialPromo, &kWithoutPrize},
+    {&kSocialPromoAgain, &kHeldPastTheResend},
+    {&kSocialPromoAgain, &kFirstCopyDropped},
+    {&kSocialPromoAgain, &kHeldPastTheResendToldNothing},
+    {&kSocialPromoAgain, &kLostAfterItRan},
     {&kSocialPromoUntold, &kRefusedWithItsCodeAlone},
     {&kLevelUp, &kHeldPastTheResend},
     {&kLevelUp, &kLostAfterItRan},
