@@ -34,6 +34,8 @@ void RedeemLevelUpInteractor::Interact(const RestRequestVo& request) {
 
 void RedeemLevelUpController::Execute() {
     _trackFunnel->Fire({marketing::FreshInstallFunnelEventValue::kFirstLevelupRedeem});
+    _levelBefore = _user->Level();
+    _balanceAsked = false;
     _redeem.Call(this, {HttpRequestMethod::Get, _endPoints->Common().redeemLevelUp},
                  &RedeemLevelUpController::OnRedeemed, &RedeemLevelUpController::OnFailed,
                  [this] { _enableUi->Fire(); });
@@ -41,6 +43,7 @@ void RedeemLevelUpController::Execute() {
 
 void RedeemLevelUpController::Apply(const RedeemLevelUpResponseVo& response) {
     _failures = 0;
+    const bool balanceAsked = std::exchange(_balanceAsked, false);
     _popups->ClosePopupDelay();
 
     const bool newMaxBet =
@@ -61,7 +64,7 @@ void RedeemLevelUpController::Apply(const RedeemLevelUpResponseVo& response) {
         const Long carried = std::clamp<Long>(CheckedSubtract(_user->Xps(), _user->XpsToNextLevel()), 0,
                                               std::max<Long>(response.xpsNeededToNextLevel - 1, 0));
         _user->SetExperienceValues(carried, response.xpsNeededToNextLevel, response.level);
-        _askBalance->Fire();
+        if (!balanceAsked) _askBalance->Fire();
     }
     _user->NotifyAnimateLevelUpExperienceBlink();
     _levelUp->ResetData();
@@ -75,9 +78,29 @@ SceneType RedeemLevelUpController::CurrentSceneType() const {
 }
 
 void RedeemLevelUpController::OnFailed(const ResponseErrorVo& error) {
+    if (!error.mayHaveRun) return NotCollected(error);
+    // A copy that the server ran may have lost its answer. The player's level rises only with a redeem, so the profile
+    // that the server tells says whether one ran.
+    _askDetail.Call(
+        this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
+        [this, error](const userzone::UserDetailDataResponseVo& detail) { OnAsked(detail, error); },
+        [this, error] { NotCollected(error); }, [this] { _enableUi->Fire(); });
+}
+
+void RedeemLevelUpController::OnAsked(const userzone::UserDetailDataResponseVo& detail, const ResponseErrorVo& error) {
+    const userzone::UserZoneInfoPoco& profile = detail.userZoneInfoPoco;
+    if (profile.level <= _levelBefore) return NotCollected(error);
+    // The level-up has been collected, and the profile tells what the redeem's answer would have. Credits that an
+    // answer to a request sent after this question has set hold the reward already.
+    const std::optional<Long> answered = _user->CreditsAnswered();
+    const std::optional<Long> copy = _requests->AnswerBeingRead();
+    const bool outdated = answered && copy && *answered > *copy;
+    _balanceAsked = true;
+    OnRedeemed({profile.level, profile.xpsToNextLevel, outdated ? std::nullopt : detail.balance});
+}
+
+void RedeemLevelUpController::NotCollected(const ResponseErrorVo& error) {
     _report->Fire({ReportErrorExceptionTypes::kServerAPIError, "Error redeeming the level-up: " + error.ToString()});
-    // A copy that the server ran may have lost its answer: the bar takes what the server holds.
-    if (error.mayHaveRun) _askBalance->Fire();
     // A refusal stands, and so does a connection that failed twice: waiting behind the popup would not change it.
     const bool refused = !error.serverErrorCode.empty() && error.serverErrorCode != kNoConnectionErrorCode;
     if (refused || ++_failures > 1) return GiveUp();

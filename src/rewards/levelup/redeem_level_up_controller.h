@@ -19,6 +19,7 @@
 #include "server/session/user_model.h"
 #include "server/session/user_signals.h"
 #include "userzone/user_detail_model.h"
+#include "userzone/user_zone_interactors.h"
 
 namespace plexo::rewards {
 
@@ -36,7 +37,8 @@ public:
 
 /// Runs with the popup open and input blocked. The popup stays for a retry after a first failure of the connection; a
 /// refusal, or a second failure, closes it with a word to the player. The level-up is still held either way, so that it
-/// comes back after the next play or at the next visit.
+/// comes back after the next play or at the next visit. Where the server may have run the redeem all the same, the
+/// player's level that it tells decides: one that rose is the level-up collected.
 class RedeemLevelUpController : public Object {
 public:
     void Execute();
@@ -54,12 +56,20 @@ private:
     /// An override has something to do first, and ends in Apply.
     virtual void OnRedeemed(const RedeemLevelUpResponseVo& response) { Apply(response); }
     void OnFailed(const ResponseErrorVo& error);
+    void OnAsked(const userzone::UserDetailDataResponseVo& detail, const ResponseErrorVo& error);
+    /// The level-up is still held.
+    void NotCollected(const ResponseErrorVo& error);
     void GiveUp();
     void RequestAd(Long level);
 
     RedeemLevelUpInteractor _redeem;
+    userzone::GetUserDetailDataInteractor _askDetail;
     /// Failures in a row of the popup shown.
     int _failures = 0;
+    /// The player's level as the redeem was sent.
+    Long _levelBefore = 0;
+    /// The balance has been asked for already: an answer that does not tell it is not asked again.
+    bool _balanceAsked = false;
     Inject<IEndPointsModel> _endPoints;
     Inject<userzone::IUserDetailModel> _userDetail;
     Inject<IApplicationDynamicObjectsModel> _popups;

@@ -257,11 +257,35 @@ TEST_F(LevelUpJourney, ARedeemAnsweredWithoutItsBalanceClosesAndAsksForIt) {
     EXPECT_TRUE(CanTap("SettingsButton"));
 }
 
+// The server ran the copy whose answer was lost, and refused the one sent again for a reason of its own: the level that
+// it tells when asked shows the level-up collected, with no word of a failure.
+TEST_F(LevelUpJourney, ARedeemRunBeforeARefusedCopyIsCollectedAsTheServersLevelTells) {
+    Control("fail RedeemLevelUp times 1 drop handled");
+    Control("fail RedeemLevelUp times 1 code GAM-0099");
+    const std::size_t details = Requests("UserDetail").size();
+    Tap("Collect");
+    UntilGone("LevelUpPopup");
+    Wait(2);
+    EXPECT_FALSE(Sees("OK")) << Tree();
+    EXPECT_EQ(Requests("RedeemLevelUp").size(), 2);
+    EXPECT_EQ(Requests("UserDetail").size(), details + 1);
+    EXPECT_EQ(Credits(), "105,000");
+    EXPECT_EQ(Tickets(), "120");
+    EXPECT_EQ(TextOf("Medal"), "2");
+    EXPECT_EQ(Get<IUserModel>().Xps(), Server().CurrentPlayer()->Wallet().xps);
+    EXPECT_EQ(Get<IUserModel>().MaxBetSlots(), 50);
+    EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData());
+    EXPECT_TRUE(CanTap("SettingsButton"));
+}
+
 // A first failure leaves the popup for a retry; a second in a row closes it with a word, as a refusal does at once. The
-// level-up is still held, and comes back at the next visit; the bar stays at the server's.
+// level-up is still held, and comes back at the next visit; the bar stays at the server's. The game asks what the
+// server holds only where it may have run the redeem.
 TEST_F(LevelUpJourney, AFailedRedeemCanBeTriedAgainAndARefusalLetsThePlayerGo) {
-    const auto closesWithAWord = [&](const std::string& fault) {
+    std::size_t details = Requests("UserDetail").size();
+    const auto closesWithAWord = [&](const std::string& fault, std::size_t asked) {
         UntilGone("LevelUpPopup", 3);
+        EXPECT_EQ(Requests("UserDetail").size(), details + asked) << fault;
         EXPECT_TRUE(
             Sees("We couldn't collect your level-up reward just now. It's kept for you, and will come back soon."))
             << fault << Tree();
@@ -275,6 +299,7 @@ TEST_F(LevelUpJourney, AFailedRedeemCanBeTriedAgainAndARefusalLetsThePlayerGo) {
         Quit();
         UntilReady("LevelUpPopup/Collect");
         Wait(1.5);
+        details = Requests("UserDetail").size();
     };
 
     Control(R"(fail RedeemLevelUp times 2 body {"level": 2})");
@@ -283,17 +308,29 @@ TEST_F(LevelUpJourney, AFailedRedeemCanBeTriedAgainAndARefusalLetsThePlayerGo) {
     EXPECT_EQ(Get<IUserModel>().Credits(), 100'000);
     EXPECT_FALSE(Sees("OK"));
     Tap("Collect");
-    closesWithAWord("an answer that cannot be read, twice");
+    closesWithAWord("an answer that cannot be read, twice", 2);
 
     Control("fail RedeemLevelUp times 1 code USR-0099");
     Tap("Collect");
-    closesWithAWord("a refusal");
+    closesWithAWord("a refusal", 0);
+
+    // The copy sent again is refused, and the first never reached the server, whose level says so; or the server
+    // cannot be asked.
+    Control("fail RedeemLevelUp times 1 drop");
+    Control("fail RedeemLevelUp times 1 code GAM-0099");
+    Tap("Collect");
+    closesWithAWord("a copy refused after one that was lost", 1);
+    Control("fail RedeemLevelUp times 1 drop");
+    Control("fail RedeemLevelUp times 1 code GAM-0099");
+    Control("fail UserDetail times 1 code USR-0099");
+    Tap("Collect");
+    closesWithAWord("a copy refused, and the server's level not told", 1);
 
     // A server that refuses every redeem lets the player go each time.
     Control("fail RedeemLevelUp code GAM-0099");
     for (int time = 0; time < 2; ++time) {
         Tap("Collect");
-        closesWithAWord("every redeem refused");
+        closesWithAWord("every redeem refused", 0);
     }
 
     Control("heal RedeemLevelUp");
@@ -302,7 +339,7 @@ TEST_F(LevelUpJourney, AFailedRedeemCanBeTriedAgainAndARefusalLetsThePlayerGo) {
     Wait(2);
     EXPECT_EQ(Credits(), "105,000");
     EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData());
-    EXPECT_EQ(Requests("RedeemLevelUp").size(), 6);
+    EXPECT_EQ(Requests("RedeemLevelUp").size(), 10);
 
     // A server too slow to answer in time has granted it all the same: the bar asks for what it holds, and the
     // restart that the lost connection offers leads to a lobby with nothing left to collect.

@@ -1,5 +1,6 @@
 #include "games/slots/presentation/slots_models.h"
 #include "games/videobingo/round/presentation/round_models.h"
+#include "rewards/levelup/level_up_model.h"
 #include "server/rest/rest_service_manager.h"
 #include "server/session/user_model.h"
 #include "server/session/user_signals.h"
@@ -27,6 +28,8 @@ struct Road {
     void (CreditsJourney::*play)();
     /// Back at rest: the game and its windows wait for the player.
     bool (CreditsJourney::*rests)();
+    /// What the request grants besides the balance, once shown, against the server's.
+    void (CreditsJourney::*granted)() = nullptr;
 };
 
 /// The troubles that the development server makes for a request.
@@ -60,6 +63,8 @@ constexpr Trouble kRefusedEveryTime{"RefusedEveryTime", "code GAM-0099"};
 /// As a server does that keeps only whether it ran a request: the copy sent again is refused with the code alone.
 constexpr Trouble kRefusedWithItsCodeAlone{"RefusedWithItsCodeAlone", "times 1 drop handled", "times 1 omit answer",
                                            true};
+/// The copy sent again is refused for a reason of its own, after the server ran the first and lost its answer.
+constexpr Trouble kRefusedAfterItRan{"RefusedAfterItRan", "times 1 drop handled", "times 1 code GAM-0099", true};
 
 struct Row {
     const Road* road;
@@ -128,6 +133,12 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilEither([&] { return !Sees("LevelUpPopup"); }, "the level-up popup to close");
     }
     bool SlotRestsWithoutALevelUp() { return SlotRests() && !Sees("LevelUpPopup"); }
+    /// The bar shows the server's level, and the level-up is held while the server has it pending.
+    void ExpectTheServersLevel() {
+        const Json level = Control("level");
+        EXPECT_EQ(TextOf("GamificationBar/Medal"), std::to_string(level.At("currentLevel").AsInteger()));
+        EXPECT_EQ(Get<rewards::ILevelUpModel>().HasLevelUpData(), !level.At("levelUp").IsNull());
+    }
 
     void PlayFreeGames() {
         EnterTitle(SceneName::Quelmora);
@@ -396,8 +407,12 @@ constexpr Road kSocialPromoAgain{"SocialPromoAgain", "SocialPromoRedeem", "balan
                                  &CreditsJourney::UseASocialPromoAgain, &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromoUntold{"SocialPromoUntold", "SocialPromoRedeem", "balance",
                                   &CreditsJourney::RedeemASocialPromoUntold, &CreditsJourney::LobbyRests};
-constexpr Road kLevelUp{"LevelUp", "RedeemLevelUp", "balance", &CreditsJourney::RedeemALevelUp,
-                        &CreditsJourney::SlotRestsWithoutALevelUp};
+constexpr Road kLevelUp{"LevelUp",
+                        "RedeemLevelUp",
+                        "balance",
+                        &CreditsJourney::RedeemALevelUp,
+                        &CreditsJourney::SlotRestsWithoutALevelUp,
+                        &CreditsJourney::ExpectTheServersLevel};
 constexpr Road kShopBonus{"ShopBonus", "ShopBonusRedeem", "balance", &CreditsJourney::TakeTheFreeTickets,
                           &CreditsJourney::LobbyRests};
 constexpr Road kGift{"Gift", "RedeemGift", "balance", &CreditsJourney::OpenAGift, &CreditsJourney::LobbyRests};
@@ -452,6 +467,7 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
     EXPECT_EQ(watch->lowest, 0) << "below nothing";
     if (row.trouble->runs) EXPECT_EQ(watch->failureFrame, 0) << "a failure shown for what the server ran";
+    if (row.road->granted) (this->*row.road->granted)();
 }
 
 // One row a request and trouble whose road differs from the others'.
@@ -513,6 +529,7 @@ constexpr Row kRows[] = {
     {&kLevelUp, &kRefusedEveryTime},
     {&kLevelUp, &kSilent},
     {&kLevelUp, &kWithoutCredits},
+    {&kLevelUp, &kRefusedAfterItRan},
     {&kShopBonus, &kHeldPastTheResend},
     {&kShopBonus, &kLostAfterItRan},
     {&kShopBonus, &kWithoutBalance},
