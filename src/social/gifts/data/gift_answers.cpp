@@ -195,14 +195,15 @@ GiftZonePoco GiftAnswers::ReadSlots(const Json& answer) const {
 
 RedeemedSelectedGiftResponseVo GiftAnswers::ReadRedeemed(const Json& answer) const {
     const auto dto = FromJson<OpenedDto>(answer);
-    return {ReadSlots(answer), ParseGiftContent(dto.gift), MapBalance(Required(dto.balance))};
+    // What the gift held is the answer; a balance left out is asked for.
+    if (!dto.gift.IsObject()) throw DtoToVoMapperException("The answer does not say what the gift held");
+    return {ReadSlots(answer), ParseGiftContent(dto.gift), MapBalance(dto.balance)};
 }
 
 OpenAllGiftsResponseVo GiftAnswers::ReadOpenedAll(const Json& answer) const {
     const auto dto = FromJson<OpenedDto>(answer);
     const Json::Array& gifts = Required(dto.gifts);
-    return {ReadSlots(answer), static_cast<Int>(gifts.size()), ParseGiftsArray(gifts),
-            MapBalance(Required(dto.balance))};
+    return {ReadSlots(answer), static_cast<Int>(gifts.size()), ParseGiftsArray(gifts), MapBalance(dto.balance)};
 }
 
 }  // namespace plexo::social
