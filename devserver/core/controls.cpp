@@ -165,7 +165,7 @@ const Feature kControls([](Routes& routes) {
     routes.Control("pushes", ListPushes);
     routes.Control(
         "fail TARGET [skip N] [times N] [delay SECONDS] [rate BYTES] [silence | drop | stall BYTES | cut BYTES] "
-        "[handled] [badcrc] [retype] [halve] [omit NAME] [huge BYTES] [status N] [code CODE | body TEXT]",
+        "[handled] [badcrc] [retype] [halve] [omit NAME]... [huge BYTES] [status N] [code CODE | body TEXT]",
         Fail);
     routes.Control("heal [TARGET]", Heal);
     routes.Control("requests [TARGET | clear]", ListRequests);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace plexo::devserver {
@@ -73,17 +74,17 @@ Json Retyped(const Json& value) {
     return value;
 }
 
-Json Without(const Json& value, const std::string& name) {
+Json Without(const Json& value, const std::vector<std::string>& names) {
     if (value.IsArray()) {
         Json copy = Json::Array();
-        for (const Json& item : value.AsArray()) copy.Push(Without(item, name));
+        for (const Json& item : value.AsArray()) copy.Push(Without(item, names));
         return copy;
     }
     if (!value.IsObject()) return value;
     Json copy = Json::Object();
     platform::JsonMemberIndex members(copy);
     for (const auto& [key, member] : value.AsObject()) {
-        if (key != name) members.Set(key, Without(member, name));
+        if (std::ranges::find(names, key) == names.end()) members.Set(key, Without(member, names));
     }
     return copy;
 }
@@ -133,7 +134,7 @@ Fault Fault::Parse(Arguments& arguments) {
         } else if (arguments.Take("halve")) {
             fault.halve = true;
         } else if (arguments.Take("omit")) {
-            fault.omit = arguments.Word();
+            fault.omit.push_back(arguments.Word());
         } else if (arguments.Take("huge")) {
             fault.growth = static_cast<std::size_t>(arguments.Count());
         } else if (!ParseDelivery(arguments, fault.delivery)) {
@@ -155,7 +156,7 @@ Reply Fault::Spoil(Response response) const {
     }
     if (badCrc) SpoilCrcs(response.body);
     if (retype) ChangeJson(response.body, Retyped);
-    if (omit) ChangeJson(response.body, [&](const Json& value) { return Without(value, *omit); });
+    if (!omit.empty()) ChangeJson(response.body, [&](const Json& value) { return Without(value, omit); });
     if (growth > 0) Grow(response.body, growth);
     if (halve) response.body.resize(response.body.size() / 2);
     return {std::move(response), delivery};

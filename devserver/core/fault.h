@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/core/arguments.h"
 #include "devserver/core/messages.h"
@@ -27,8 +28,8 @@ struct Fault {
     bool retype = false;
     /// Only the first half of the answer's body is sent, as though it were the whole.
     bool halve = false;
-    /// Every member of this name, at any depth, is left out of the JSON answer.
-    std::optional<std::string> omit;
+    /// Every member of these names, at any depth, is left out of the JSON answer.
+    std::vector<std::string> omit;
     /// The body grows by so many bytes: a JSON object by a member, anything else by blanks at its end.
     std::size_t growth = 0;
     Delivery delivery;

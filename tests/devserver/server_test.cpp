@@ -205,12 +205,13 @@ TEST_F(DevServer, AnAnswerCanLoseItsTypesOrItsSecondHalfWhileTheRouteRuns) {
 TEST_F(DevServer, AnAnswerCanLoseAMemberOrGrowHuge) {
     SignIn();
     server->Control("balance credits 100");
-    server->Control("next coin false");
-    server->Control("next coin false");
+    for (int toss = 0; toss < 3; ++toss) server->Control("next coin false");
     server->Control("fail CoinToss times 1 omit tickets");
     EXPECT_EQ(Get("/api/CoinToss/10").body, R"({"credits":90,"xps":1,"vips":0})");
+    server->Control("fail CoinToss times 1 omit tickets omit vips");
+    EXPECT_EQ(Get("/api/CoinToss/10").body, R"({"credits":80,"xps":2})");
     server->Control("fail CoinToss times 1 huge 5");
-    EXPECT_EQ(Get("/api/CoinToss/10").body, R"({"credits":80,"tickets":100,"xps":2,"vips":0,"padding":"xxxxx"})");
+    EXPECT_EQ(Get("/api/CoinToss/10").body, R"({"credits":70,"tickets":100,"xps":3,"vips":0,"padding":"xxxxx"})");
 
     platform::ReplaceFile(folder / "public" / "plain.txt", "text");
     server->Control("fail /resources/ times 1 huge 3");

@@ -89,6 +89,33 @@ TEST_F(BingoLogin, AnUnfinishedGameIsPutBack) {
     EXPECT_EQ(shown->credits, ServerCredits());
 }
 
+TEST_F(BingoLogin, WithoutItsBalanceTheCreditsShownStayUntilTheServerTellsItsOwn) {
+    Enter();
+    ASSERT_EQ(Play(R"({"win": "Line", "near": "Pyramid"})"), ExtraBallIdle);
+    const Long credits = Get<IUserModel>().Credits();
+    Control("fail VBLoginRequest times 1 omit balance");
+    Enter(ExtraBallIdle);
+    EXPECT_EQ(Get<IUserModel>().Credits(), credits);
+    EXPECT_THAT(Requests("UserDetail"), SizeIs(1));
+
+    EXPECT_EQ(Close(), Idle);
+
+    // A game that only waited for its end is paid at the login, which tells nothing of it here.
+    const Long before = ServerCredits();
+    Control(std::string("fail ") + kEndOfBet + " times 1 code VBO-0001");
+    Start("Pyramid");
+    RunUntil([&] { return Sees(kErrorPopup); });
+    Get<CloseSystemPopupAction>().Fire();
+    Control("fail VBLoginRequest times 1 omit balance");
+    Enter();
+    Wait(3);
+    EXPECT_EQ(ServerCredits(), before + 76 * Bet());
+    EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
+    std::string bar = TextOf("GamificationBar/Credits");
+    std::erase(bar, ',');
+    EXPECT_EQ(bar, std::to_string(ServerCredits()));
+}
+
 TEST_F(BingoLogin, ADrawLeftHalfWayIsPaid) {
     Enter();
     const Long before = ServerCredits();

@@ -133,6 +133,26 @@ TEST_F(BingoPlay, ABallIsPaidOutOfTheWinOnlyAfterAsking) {
     EXPECT_THAT(spent, ElementsAre(price));
 }
 
+// The stake, the price of a ball on sale and the win are known to the room; the server is asked for the rest.
+TEST_F(BingoPlay, AnswersWithoutTheirBalanceTakeWhatWasPaidAndAskForTheRest) {
+    for (const char* request : {kPlay, kExtraBall, kEndOfBet}) Control(fmt::format("fail {} omit balance", request));
+    Control("next offer sale");
+    ASSERT_EQ(Play("near"), ExtraBallIdle);
+    EXPECT_EQ(shown->credits, before - 4 * Bet());
+    const Long salePrice = shown->offer.extraBallDiscount;
+    ASSERT_GT(salePrice, 0);
+    Buy("miss");
+    EXPECT_EQ(shown->credits, before - 4 * Bet() - salePrice);
+
+    Control("next offer none");
+    EXPECT_EQ(Buy("hit"), Idle);
+    EXPECT_GT(shown->won.to, 0);
+    EXPECT_EQ(shown->credits, ServerCredits());
+    EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
+    EXPECT_THAT(Requests("UserDetail"), SizeIs(4)) << "one for each answer";
+    EXPECT_FALSE(Sees(kErrorPopup));
+}
+
 TEST_F(BingoPlay, TheWildBallGoesWhereTheMagnifierStands) {
     Play("near");
     ASSERT_EQ(Buy("wild", 4), Kwikball);

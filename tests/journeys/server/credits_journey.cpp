@@ -46,10 +46,12 @@ struct Trouble {
 constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
 constexpr Trouble kFirstCopyLost{"FirstCopyLost", "times 1 silence"};
 constexpr Trouble kLostAfterItRan{"LostAfterItRan", "times 1 drop handled"};
-constexpr Trouble kWithoutBalance{"WithoutBalance", "omit "};
+constexpr Trouble kWithoutBalance{"WithoutBalance", "omit ", nullptr, true};
 /// A balance without one of its counters, at any depth of the answer.
-constexpr Trouble kWithoutCredits{"WithoutCredits", "omit credits"};
-constexpr Trouble kWithoutTickets{"WithoutTickets", "omit tickets"};
+constexpr Trouble kWithoutCredits{"WithoutCredits", "omit credits", nullptr, true};
+constexpr Trouble kWithoutTickets{"WithoutTickets", "omit tickets", nullptr, true};
+/// The slot spin's own balance and the one that its gamification gives, which tell each other.
+constexpr Trouble kWithoutEitherBalance{"WithoutEitherBalance", "omit balance omit Balance", nullptr, true};
 /// A redeem paid without a word of what it gave.
 constexpr Trouble kWithoutPrize{"WithoutPrize", "omit prize", nullptr, true};
 /// The first copy is lost before the server sees it.
@@ -115,6 +117,10 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     GameStates SlotState() { return Get<ISlotsGameStateModel>().State(); }
     bool SlotRests() { return SlotState() == GameStates::Idle && CanTap("PlayButton"); }
 
+    void EnterASlotRoom() {
+        Troubled([&] { EnterTitle(SceneName::Quelmora); });
+    }
+
     void Spin() {
         EnterTitle(SceneName::Quelmora);
         Control("next slots win");
@@ -151,6 +157,24 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     // A bingo room.
     RoundState Round() { return Get<IVideoBingoGameModel>().State(); }
     bool BingoRests() { return Round() == RoundState::Idle && CanTap("MainButton"); }
+
+    /// And a game played at once.
+    void EnterABingoRoom() {
+        Control("next offer none");
+        Control("next bingo lose");
+        Troubled([&] { EnterTitle(SceneName::Quorrin); });
+        TapWhenReady("MainButton");
+    }
+
+    /// Up to the first offer, which is declined.
+    void PlayIntoTheOffer() {
+        EnterTitle(SceneName::Quorrin);
+        Control("next offer priced");
+        Control("next bingo near");
+        Troubled([&] { TapWhenReady("MainButton"); });
+        UntilEither([&] { return CanTap("END"); }, "the offer");
+        if (!PopupOpen()) Tap("END");
+    }
 
     void PlayBingo() {
         EnterTitle(SceneName::Quorrin);
@@ -379,11 +403,19 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     }
 };
 
+constexpr Road kSlotLogin{"SlotLogin", "SlotLoginRequest", "balance", &CreditsJourney::EnterASlotRoom,
+                          &CreditsJourney::SlotRests};
 constexpr Road kSpin{"Spin", "SpinRequest", "Balance", &CreditsJourney::Spin, &CreditsJourney::SlotRests};
 constexpr Road kFreeGames{"FreeGames", "BonusRequest", "balance", &CreditsJourney::PlayFreeGames,
                           &CreditsJourney::SlotRests};
+constexpr Road kBingoLogin{"BingoLogin", "VBLoginRequest", "balance", &CreditsJourney::EnterABingoRoom,
+                           &CreditsJourney::BingoRests};
 constexpr Road kBingo{"Bingo", "vb/game/PlayRequest", "balance", &CreditsJourney::PlayBingo,
                       &CreditsJourney::BingoRests};
+constexpr Road kBingoIntoTheOffer{"BingoIntoTheOffer", "vb/game/PlayRequest", "balance",
+                                  &CreditsJourney::PlayIntoTheOffer, &CreditsJourney::BingoRests};
+constexpr Road kEndOfBet{"EndOfBet", "vb/game/EndOfBetMessage", "balance", &CreditsJourney::PlayBingo,
+                         &CreditsJourney::BingoRests};
 constexpr Road kExtraBall{"ExtraBall", "vb/game/ExtraBallRequest", "balance", &CreditsJourney::BuyABall,
                           &CreditsJourney::BingoRests};
 constexpr Road kBingoBonus{"BingoBonus", "vb/game/BonusRequest", "balance", &CreditsJourney::PickInTheBonus,
@@ -419,13 +451,13 @@ constexpr Road kGift{"Gift", "RedeemGift", "balance", &CreditsJourney::OpenAGift
 
 // Once the answers have settled, and any popup that came has led the player back to a screen that takes input, the bar
 // shows the server's balance, tickets too; and on no frame did it show more credits than the server had ever held, or
-// less than nothing.
+// nothing at all: the server's balance never comes near 0 here.
 TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     const Row& row = GetParam();
     struct Watch {
         Long highest = 0;
         Long worst = 0;
-        Long lowest = 0;
+        Long lowest = std::numeric_limits<Long>::max();
         int frame = 0;
         int worstFrame = 0;
         int failureFrame = 0;
@@ -465,7 +497,7 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     EXPECT_EQ(Get<IUserModel>().Tickets(), ServerTickets());
     EXPECT_EQ(Shown(kTicketsBar), ServerTickets());
     EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
-    EXPECT_EQ(watch->lowest, 0) << "below nothing";
+    EXPECT_GT(watch->lowest, 0) << "an amount read as 0";
     if (row.trouble->runs) EXPECT_EQ(watch->failureFrame, 0) << "a failure shown for what the server ran";
     if (row.road->granted) (this->*row.road->granted)();
 }
@@ -473,18 +505,23 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
 // One row a request and trouble whose road differs from the others'.
 // clang-format off
 constexpr Row kRows[] = {
+    {&kSlotLogin, &kWithoutBalance},
     {&kSpin, &kHeldPastTheResend},
     {&kSpin, &kFirstCopyLost},
     {&kSpin, &kLostAfterItRan},
     {&kSpin, &kWithoutBalance},
     {&kSpin, &kWithoutCredits},
     {&kSpin, &kWithoutTickets},
+    {&kSpin, &kWithoutEitherBalance},
     {&kFreeGames, &kHeldPastTheResend},
     {&kFreeGames, &kLostAfterItRan},
     {&kFreeGames, &kWithoutBalance},
     {&kBingo, &kHeldPastTheResend},
     {&kBingo, &kLostAfterItRan},
     {&kBingo, &kWithoutBalance},
+    {&kBingoLogin, &kWithoutBalance},
+    {&kBingoIntoTheOffer, &kWithoutBalance},
+    {&kEndOfBet, &kWithoutBalance},
     {&kExtraBall, &kHeldPastTheResend},
     {&kExtraBall, &kLostAfterItRan},
     {&kExtraBall, &kWithoutBalance},

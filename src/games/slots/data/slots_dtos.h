@@ -201,7 +201,8 @@ struct SlotsGameInfoDataLayerPoco : SpinResultDto {
 
 struct SlotsLoginResponseDto : SlotMachineResponseDto {
     std::vector<Long> bets;
-    Long balance = 0;
+    /// Absent is no balance of 0.
+    std::optional<Long> balance;
     std::optional<SlotsGameInfoDataLayerPoco> gameInfo;
 
     void Describe(JsonFields& fields) {

@@ -93,7 +93,7 @@ SlotsSpinResponseVo MapSpin(const SlotsSpinResponseDto& dto, GameResponseVo sess
     Required(dto.scatterPrizes);
 
     // Nothing reads a free spin's own.
-    SlotsSpinResponseVo spin{std::move(session), MapSpinResult(dto, game), dto.balance.value_or(0), dto.nextBonus};
+    SlotsSpinResponseVo spin{std::move(session), MapSpinResult(dto, game), dto.balance, dto.nextBonus};
     spin.freePowerupSpins = dto.freeSpins;
     spin.bonus = {dto.hasBonus, dto.hasRespin, dto.freeSpins};
     if (dto.additionalBonusInfo) {
@@ -102,8 +102,11 @@ SlotsSpinResponseVo MapSpin(const SlotsSpinResponseDto& dto, GameResponseVo sess
     }
     if (dto.gamificationData) {
         GamificationInfoDataLayerPoco gamification = *dto.gamificationData;
-        // The spin's own balance is the same credits.
-        if (gamification.balance && !gamification.balance->credits) gamification.balance->credits = dto.balance;
+        // The spin's own balance is the same credits: either tells what the other leaves out.
+        if (gamification.balance) {
+            if (!gamification.balance->credits) gamification.balance->credits = dto.balance;
+            if (!spin.credits) spin.credits = gamification.balance->credits;
+        }
         spin.gamification = MapGamificationData(gamification);
     }
     return spin;
@@ -111,8 +114,6 @@ SlotsSpinResponseVo MapSpin(const SlotsSpinResponseDto& dto, GameResponseVo sess
 
 SlotsSpinResponseVo MapBaseSpin(const SlotsSpinResponseDto& dto, const Configuration& game) {
     Required(dto.gamificationData);
-    // The credits that the bar shows until the win has been counted are taken from it.
-    Required(dto.balance);
     return MapSpin(dto, dto.GameHeaders(), game);
 }
 

@@ -98,8 +98,8 @@ struct InitializeSlotsBonusPoco {
 };
 
 struct SlotsSpinResponseVo : GameResponseVo, SpinResultPoco {
-    /// With the win, unless the spin starts a bonus.
-    Long credits = 0;
+    /// With the win, unless the spin starts a bonus. None where the answer tells no credits.
+    std::optional<Long> credits;
     std::string nextBonus;
     std::string expansionSymbol;
     Int freePowerupSpins = 0;
@@ -137,7 +137,8 @@ struct RoomLoginResponseVo : GameResponseVo, SlotMachinePoco {
     std::optional<SlotsGameInfoDomainLayerPoco> gameInfo;
     /// Never empty.
     std::vector<Long> bets;
-    Long credits = 0;
+    /// None where the answer leaves out the balance.
+    std::optional<Long> credits;
 };
 
 }  // namespace plexo::games::slots

@@ -12,6 +12,7 @@
 #include "marketing/marketing_signals.h"
 #include "rewards/powerups/free_play.h"
 #include "server/session/end_points.h"
+#include "server/session/user_signals.h"
 
 namespace plexo::games::slots {
 namespace {
@@ -47,6 +48,7 @@ private:
     Inject<lobby::PauseTutorialAction> _pauseTutorial;
     Inject<lobby::ActivateTutorialIfNotSeenAction> _activateTutorial;
     Inject<marketing::SendGameEnterEventAction> _sendGameEnter;
+    Inject<AskUserBalanceAction> _askBalance;
     /// Free games are played at the bet that won them.
     bool _keepsRestoredBet = false;
 };
@@ -63,8 +65,11 @@ void SlotsRoomLoginController::Execute() {
 
 void SlotsRoomLoginController::OnLoggedIn(const RoomLoginResponseVo& answer) {
     KeepSession(answer);
-    _user->UpdateRecountValues(answer.credits, answer.credits);
-    _user->SetCredits(answer.credits);
+    // Without them the room keeps the credits shown, and asks the server for its balance.
+    const Long credits = answer.credits.value_or(_user->Credits());
+    _user->UpdateRecountValues(credits, credits);
+    _user->SetCredits(credits);
+    if (!answer.credits) _askBalance->Fire();
     _recount->UpdateWonValues(0, 0);
     _reels->SetReelWindowLinesPositions(answer.window.reelWindowLines);
     _prizeTable->current = answer.prizeTable;

@@ -75,18 +75,21 @@ void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
 }
 
 // The model takes the server's balance at once, but the bar shows it without the win until that is counted. Without
-// the whole balance the spin's own credits are taken, the rest kept as shown, and the balance asked for.
+// the whole balance the spin's own credits are taken, the rest kept as shown, and the balance asked for. An answer that
+// tells no credits at all has those shown pay the stake and take the win.
 void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
     const std::optional<BalanceDomainLayerPoco>& told = spin.gamification->balance;
+    const Long credits = spin.credits.value_or(CheckedAdd(
+        std::max<Long>(CheckedSubtract(_user->Credits(), _bets->Stake()), 0), spin.bonus.hasBonus ? 0 : spin.won));
     const BalanceDomainLayerPoco balance =
-        told.value_or(BalanceDomainLayerPoco{spin.credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+        told.value_or(BalanceDomainLayerPoco{credits, _user->Tickets(), _user->Xps(), _user->Vips()});
     BalanceDomainLayerPoco shown = balance;
     if (spin.bonus.hasBonus) {
-        _user->UpdateRecountValues(spin.credits, spin.credits);
+        _user->UpdateRecountValues(credits, credits);
     } else {
-        shown.credits = CheckedSubtract(spin.credits, spin.won);
+        shown.credits = CheckedSubtract(credits, spin.won);
         _user->SetCredits(shown.credits);
-        _user->UpdateRecountValues(shown.credits, spin.credits);
+        _user->UpdateRecountValues(shown.credits, credits);
     }
     _user->SetBalance(shown);
     _user->NotifyBalanceUpdate();

@@ -75,6 +75,7 @@ TEST_F(SlotsProtocol, ALoginBringsTheMachineWithItsLinesAsRows) {
     EXPECT_THAT(room.bets, ElementsAre(10, 20));
     EXPECT_EQ(room.credits, 12345);
     EXPECT_FALSE(room.gameInfo);
+    EXPECT_FALSE(Login(With(kLogin, "balance", "null")).value().credits) << "no balance is none, not 0";
 }
 
 TEST_F(SlotsProtocol, ARestoredGameNeedsLittleButItsBonus) {
@@ -105,6 +106,11 @@ TEST_F(SlotsProtocol, ASpinBringsItsPrizesAndWhereTheScattersLie) {
 
     const auto bonus = Spin(With(kSpin, "AdditionalBonusInfo", R"({"ObtainedFreeSpins": 10})"));
     EXPECT_EQ(bonus.value().bonus.freeBonusGames, 10);
+
+    // Its own balance and its gamification's are the same credits.
+    const std::string unbalanced = With(kSpin, "Balance", "null");
+    EXPECT_EQ(Spin(unbalanced).value().credits, 1);
+    EXPECT_FALSE(Spin(With(unbalanced, "gamificationData", R"({"balance": {"tickets": 3}})")).value().credits);
 }
 
 TEST_F(SlotsProtocol, ADemoSpinSendsExactlyFivePositions) {

@@ -94,6 +94,21 @@ TEST_F(BingoProtocol, TheLoginPairsExtraBallsWithTheirSlots) {
         EXPECT_FALSE(Login(key, value)) << key;
 }
 
+TEST_F(BingoProtocol, AnAnswerWithoutItsBalanceTellsNoCredits) {
+    Json play = Json::Parse(kPlay);
+    EXPECT_EQ(Play(play).value().credits, 70);
+    play.Set("balance", Json());
+    EXPECT_FALSE(Play(play).value().credits);
+    EXPECT_FALSE(Login("bet", "1").value().credits);
+    EXPECT_FALSE(ExtraBall(R"({"num": 9, "prix": {"prizes": []}})").value().credits);
+    EXPECT_EQ(ExtraBall(R"({"num": 9, "prix": {"prizes": []}, "balance": 0})").value().credits, 0);
+    const auto endBet = [&](std::string_view answer) {
+        return Exchange<DoEndOfBetInteractor, EndOfBetResponseVo>(RestRequestVo(Post()), Json::Parse(answer));
+    };
+    EXPECT_FALSE(endBet(R"({"pBalls": []})").value().credits);
+    EXPECT_EQ(endBet(R"({"pBalls": [], "balance": 5})").value().credits, 5);
+}
+
 TEST_F(BingoProtocol, OnlyTheWildBallComesWithoutAPicture) {
     EXPECT_EQ(ExtraBall(R"({"kwikBall": true, "bestBall": 9})").value().bestBallNumber, 9);
     EXPECT_FALSE(ExtraBall(R"({"num": 9})"));

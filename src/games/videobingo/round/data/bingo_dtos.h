@@ -183,7 +183,8 @@ struct JackpotProportionalDataLayerPoco {
 };
 
 struct RoomLoginResponseDto : RestResponseDto {
-    Long balance = 0;
+    /// Absent is no balance of 0, here and in the answers of play.
+    std::optional<Long> balance;
     RequiredList<Long> bets;
     Double defaultDen = 0;
     RequiredList<PrizeDefinitionDataLayerPoco> prizeDefinitions;
@@ -210,7 +211,7 @@ struct CardResponseDto : RestResponseDto {
 
 struct PlayResponseDto : RestResponseDto, FirstOfferDataLayerPoco {
     RequiredList<Int> balls;
-    Long balance = 0;
+    std::optional<Long> balance;
     RequiredList<GamePrizesDataLayerPoco> gameStatus;
     std::optional<GamificationInfoDataLayerPoco> gamificationData;
 
@@ -246,7 +247,7 @@ struct WildBallResponseDto : RestResponseDto {
 };
 
 struct ExtraBallResponseDto : WildBallResponseDto {
-    Long balance = 0;
+    std::optional<Long> balance;
     Int bestBall = 0;
     std::optional<GamificationInfoDataLayerPoco> gamificationData;
 
@@ -260,7 +261,7 @@ struct ExtraBallResponseDto : WildBallResponseDto {
 
 struct EndOfBetResponseDto : RestResponseDto {
     bool isBonus = false;
-    Long balance = 0;
+    std::optional<Long> balance;
     RequiredList<Int> pBalls;
     std::string nextBonus;
     Json additionalBonusInfo;

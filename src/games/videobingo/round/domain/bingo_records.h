@@ -107,8 +107,10 @@ struct JackpotsInRoomResponseVo {
     std::vector<std::string> jackpotsIds;
 };
 
+// Each answer's credits are none where it leaves out the balance.
+
 struct RoomLoginResponseVo : GameResponseVo {
-    Long credits = 0;
+    std::optional<Long> credits;
     /// Per card.
     std::vector<Long> bets;
     Double denomination = 0;
@@ -127,7 +129,7 @@ struct CardResponseVo : GameResponseVo {
 struct PlayResponseVo : GameResponseVo {
     bool inExtraBallAfterExtraction = false;
     bool isKwikBallAfterExtraction = false;
-    Long credits = 0;
+    std::optional<Long> credits;
     std::vector<Int> balls;
     ExtraBallOffer offer;
     /// The last picture is that of the last ball; the first balls may have none.
@@ -153,13 +155,14 @@ struct ExtraBallResponseVo : BoughtBallResponseVo {
     /// Suggested for the wild ball.
     Int bestBallNumber = 0;
     /// With the win, once no more balls can be bought.
-    Long credits = 0;
+    std::optional<Long> credits;
     std::optional<GamificationInfoDomainLayerPoco> gamificationData;
 };
 
 struct EndOfBetResponseVo : GameResponseVo {
     bool isBonus = false;
-    Long credits = 0;
+    /// With the win.
+    std::optional<Long> credits;
     /// What the slots that were not bought would have held.
     std::vector<Int> phantomBalls;
     std::string nextBonus;

@@ -2,6 +2,7 @@
 #include "games/videobingo/round/presentation/round_controller.h"
 #include "lobby/rating/rating_signals.h"
 #include "lobby/tutorials/tutorial_model.h"
+#include "platform/base/numbers.h"
 
 namespace plexo::games::videobingo {
 namespace {
@@ -21,16 +22,19 @@ private:
         const bool isBonus = answer.isBonus && _bonusManager;
         KeepSession(answer);
         if (_round->Won() > 0 && !isBonus) _goToTutorialPage->Fire(kTutorialWinPage);
-        // Silently: the recount takes the counter there.
-        _user->UpdateRecountValues(_user->Credits(), answer.credits);
-        _user->SetBalance({answer.credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+        // Silently: the recount takes the counter there. Without them, those shown take the game's win, and the server
+        // is asked for its balance.
+        const Long credits = answer.credits.value_or(CheckedAdd(_user->Credits(), _round->Won()));
+        _user->UpdateRecountValues(_user->Credits(), credits);
+        _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+        if (!answer.credits) _askBalance->Fire();
 
         _extras->phantomBalls = answer.phantomBalls;
         if (_round->PreviousState() == RoundState::EndOfBet) _round->ShowFinalExtraBalls();
 
         _round->flags.isBonus = isBonus;
         if (isBonus) {
-            _bonusManager->SetCredits(answer.credits);
+            _bonusManager->SetCredits(credits);
             _bonusManager->SetNextBonus(answer.nextBonus, false, _cards->BonusMultiplier(), std::nullopt,
                                         answer.additionalBonusInfo);
         }

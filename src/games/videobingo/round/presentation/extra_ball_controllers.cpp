@@ -93,9 +93,9 @@ private:
     void OnBought(const ExtraBallResponseVo& answer) {
         UnblockTouches();
         KeepSession(answer);
-        const ExtraBallOffer& paid = _extras->offer;
+        const ExtraBallOffer paid = _extras->offer;
         _sendPurchaseEvent->Fire(paid.priceDiscount != ExtraBallOffer::kNoDiscount ? paid.priceDiscount : paid.price);
-        ShowCredits(answer);
+        ShowCredits(answer, paid);
         _round->SetWon(answer.won);
 
         if (answer.nextExtraBallIsKwikBall) {
@@ -114,13 +114,20 @@ private:
         _round->NextState();
     }
 
-    void ShowCredits(const ExtraBallResponseVo& answer) {
+    void ShowCredits(const ExtraBallResponseVo& answer, const ExtraBallOffer& paid) {
+        if (answer.isInExtraBall) _stopCollect->Fire();
+        if (!answer.credits) {
+            // The ball's price comes off those shown, as the affordability test counts it, and the server is asked
+            // for its balance.
+            const Long price = paid.priceDiscount > 0 ? paid.priceDiscount : paid.price;
+            _user->SetCredits(std::max<Long>(CheckedSubtract(_user->Credits(), price), 0));
+            return _askBalance->Fire();
+        }
         if (answer.isInExtraBall) {
-            _stopCollect->Fire();
-            _user->SetCredits(answer.credits);
+            _user->SetCredits(*answer.credits);
         } else {
             // The last ball's balance has the win in it, which the recount is still to add.
-            _user->SetCredits(std::max<Long>(CheckedSubtract(answer.credits, answer.won), 0));
+            _user->SetCredits(std::max<Long>(CheckedSubtract(*answer.credits, answer.won), 0));
         }
     }
 

@@ -115,10 +115,13 @@ void GameInitializationController::OnFailed(const ResponseErrorVo& error) {
 
 void GameInitializationController::Load(const RoomLoginResponseVo& answer) {
     const GameInfoDomainLayerPoco& game = answer.gameInfo;
-    _user->UpdateRecountValues(answer.credits, answer.credits);
+    // Without them the room keeps the credits shown, and asks the server for its balance.
+    const Long credits = answer.credits.value_or(_user->Credits());
+    _user->UpdateRecountValues(credits, credits);
     KeepSession(answer);
-    _user->SetCredits(answer.credits);
-    _showCredits->Fire(answer.credits);
+    _user->SetCredits(credits);
+    _showCredits->Fire(credits);
+    if (!answer.credits) _askBalance->Fire();
 
     _bets->Initialize(answer.bets, game.currentBetValue, _user->MaxBetVideoBingo(), _general->cards);
     _jackpots->SetJackpotsData(answer.jackpotsData, answer.jackpotProportional, _bets->Stake());

@@ -36,9 +36,11 @@ protected:
 
     void StartDraw(const PlayResponseVo& answer) {
         KeepSession(answer);
-        // The win reaches the credits with the end of the bet.
-        _user->SetCredits(answer.inExtraBallAfterExtraction ? answer.credits
-                                                            : CheckedSubtract(_user->Credits(), _bets->Stake()));
+        // The win reaches the credits with the end of the bet. An offer without them has those shown pay the stake,
+        // and the server asked for its balance.
+        const Long staked = std::max<Long>(CheckedSubtract(_user->Credits(), _bets->Stake()), 0);
+        _user->SetCredits(answer.inExtraBallAfterExtraction ? answer.credits.value_or(staked) : staked);
+        if (answer.inExtraBallAfterExtraction && !answer.credits) _askBalance->Fire();
         _extras->isExtraBall = answer.inExtraBallAfterExtraction;
         _extras->OfferKwikBall(answer.isKwikBallAfterExtraction);
         _extras->offer = answer.offer;

@@ -6,6 +6,7 @@
 #include "games/videobingo/round/presentation/game_model.h"
 #include "games/videobingo/round/presentation/jackpot_model.h"
 #include "server/session/end_points.h"
+#include "server/session/user_signals.h"
 
 namespace plexo::games::videobingo {
 
@@ -38,6 +39,8 @@ protected:
     Inject<events::IEventsModel> _events;
     Inject<events::IEventInfoModel> _eventInfo;
     Inject<SaveCurrentBetAction> _saveBet;
+    /// For an answer that leaves out the balance.
+    Inject<AskUserBalanceAction> _askBalance;
 
 private:
     Inject<PaytableModel> _paytable;
