@@ -590,6 +590,10 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
     std::string full = settings;
     for (std::size_t member = 0; member < kMostMembers; ++member) full += fmt::format(R"(,"k{}":1)", member);
     full += "}";
+    // As many members as they hold, the game's own among them, as a file set aside by an older build kept.
+    std::string ceiling = settings;
+    for (std::size_t member = 3; member < kMostMembers; ++member) ceiling += fmt::format(R"(,"k{}":1)", member);
+    ceiling += "}";
     std::string lines = settings;
     for (int member = 0; member < 4'000; ++member) lines += fmt::format(R"(,"t{}":1)", member);
     std::size_t texts = 0;
@@ -609,6 +613,7 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
         {"the game's own after members past the most", settingsLast, kMembersKept - 3, true},
         {"a quarter of a million tiny members", tiny, kMembersKept - 3, true},
         {"the game's own beside as many others as they hold", full, kMembersKept - 3, true},
+        {"as many members as they hold, the game's own among them", ceiling, kMembersKept - 3, true},
         // Each member written on a line of its own adds a few bytes, which take the last one past the ceiling; of the
         // texts, those that half the ceiling holds are kept.
         {"more than a start reads once written", filledTo(lines + R"(,"last":")", R"("})"), 0, false},
@@ -656,6 +661,63 @@ TEST(Preferences, AFileThatTheyCouldNotWriteBackIsSetAsideAndWhatTheyCanKeepIsKe
         EXPECT_EQ(again.GetInt("later999"), 999);
         EXPECT_EQ(ReadFile(folder / "p.json.damaged"), text) << "set aside again";
     }
+}
+
+/// Keys that are not the game's own leave a quarter of both ceilings to the game's: past that, a new one, or a value
+/// that grows, is refused as it is set, while the game's keys still go in; such a file is read back whole, and one
+/// whose other keys take more is set aside keeping the game's, with room for the push token.
+TEST(Preferences, OtherKeysLeaveTheGamesOwnRoom) {
+    constexpr std::size_t kMostMembers = 1 << 14;
+    constexpr std::size_t kMostOthers = kMostMembers - kMostMembers / 4;
+    const TemporaryFolder folder;
+    const fs::path file = folder / "p.json";
+    {
+        FilePreferences preferences(file, &IsSetting);
+        preferences.SetInt("MusicEnabled", 0);
+        for (std::size_t key = 0; key < kMostOthers; ++key) preferences.SetInt(fmt::format("k{}", key), 1);
+        EXPECT_THROW(preferences.SetInt("one more", 1), PreferencesError);
+        preferences.SetInt("k0", 2);
+        preferences.SetString("Language", "es_ES");
+        preferences.DeleteKey("k1");
+        preferences.SetInt("one more", 1);
+        EXPECT_THROW(preferences.SetInt("another", 1), PreferencesError);
+    }
+    {
+        FilePreferences again(file, &IsSetting);
+        EXPECT_FALSE(fs::exists(folder / "p.json.damaged"));
+        EXPECT_EQ(again.GetInt("one more"), 1);
+        EXPECT_EQ(again.GetString("Language"), "es_ES");
+        again.SetString("Volume", "loud");
+    }
+    // Bytes likewise: three megabytes for the others, the last one for the game's.
+    const fs::path large = folder / "large.json";
+    {
+        FilePreferences preferences(large, &IsSetting);
+        for (const char* key : {"a", "b"}) preferences.SetString(key, std::string(1 << 20, 'x'));
+        preferences.SetString("c", std::string((1 << 20) - 100, 'x'));
+        EXPECT_THROW(preferences.SetString("d", std::string(200, 'x')), PreferencesError);
+        EXPECT_THROW(preferences.SetString("c", std::string((1 << 20) - 20, 'x')), PreferencesError);
+        preferences.SetString("c", std::string(10, 'x'));
+        preferences.SetString("Language", std::string((1 << 20) - 20, 'l'));
+        preferences.SetString("c", std::string((1 << 20) - 100, 'x'));
+    }
+    EXPECT_GT(fs::file_size(large), std::uintmax_t{4'000'000});
+    EXPECT_EQ(FilePreferences(large, &IsSetting).GetString("c").size(), (1u << 20) - 100);
+    EXPECT_FALSE(fs::exists(folder / "large.json.damaged"));
+
+    // Written by a build that let the others take it all: the game's own come first, and a new one has room.
+    const fs::path older = folder / "older.json";
+    Json full = Json::Object{{"MusicEnabled", 0}};
+    for (std::size_t key = 0; key <= kMostOthers; ++key) full.Set(fmt::format("k{}", key), 1);
+    ReplaceFile(older, full.Dump());
+    {
+        FilePreferences preferences(older, &IsSetting);
+        EXPECT_TRUE(fs::exists(folder / "older.json.damaged"));
+        EXPECT_EQ(preferences.GetInt("MusicEnabled", 1), 0);
+        EXPECT_EQ(preferences.Values().AsObject().size(), kMostMembers / 4);
+        preferences.SetString("AndroidDeviceToken", "phone-1");
+    }
+    EXPECT_EQ(FilePreferences(older, &IsSetting).GetString("AndroidDeviceToken"), "phone-1");
 }
 
 /// A file of plain values, whoever wrote it, is read as the game's JSON reads it, down to the kind of each number, and

@@ -22,10 +22,15 @@ constexpr std::uint64_t kMostFileBytes = 4 << 20;
 constexpr std::size_t kMostMembers = 1 << 14;
 /// The file of no values: "{}" and its line's end.
 constexpr std::uint64_t kEmptyFileBytes = 3;
+// Keys that are not the game's own leave this much of both ceilings to the game's, far more than all of them take, so
+// that whatever else a file holds, the game's next setting, a push token, still has room.
+constexpr std::size_t kMostOtherMembers = kMostMembers - kMostMembers / 4;
+constexpr std::uint64_t kMostOtherBytes = kMostFileBytes - kMostFileBytes / 4;
 // Of a file that is set aside, what is kept leaves room under both ceilings for the settings that the game writes
 // after it: three quarters of the members and half of the bytes stay free.
 constexpr std::size_t kMostMembersKept = kMostMembers / 4;
 constexpr std::uint64_t kMostBytesKept = kMostFileBytes / 2;
+static_assert(kMostMembersKept <= kMostOtherMembers && kMostBytesKept <= kMostOtherBytes);
 
 void RequireStorable(std::string_view text) {
     if (text.size() > kLongestText) throw PreferencesError("The text is too long for the preferences");
@@ -131,6 +136,8 @@ FilePreferences::FilePreferences(std::filesystem::path file, KeyFilter isOwnKey)
     } catch (const std::runtime_error& error) {
         _values = Json::Object();
         _bytes = kEmptyFileBytes;
+        _otherMembers = 0;
+        _otherBytes = 0;
         damage = error.what();
     }
     if (!damage) return;
@@ -142,37 +149,53 @@ FilePreferences::FilePreferences(std::filesystem::path file, KeyFilter isOwnKey)
     if (_changed) Save();
 }
 
-// What a start takes in, it can write back: members that the preferences cannot hold, or that would take the file
-// that Save writes past what a start reads, are left out, and the file is damaged. Of a damaged file the game's own
-// keys are kept first and the others in their order after them, as long as they leave the game room for more.
+// What a start takes in, it can write back and add the game's own settings to: members that the preferences cannot
+// hold, that would take the file that Save writes past what a start reads, or that leave the game's own keys no room,
+// are left out, and the file is damaged. Of a damaged file the game's own keys are kept first and the others in their
+// order after them, as long as they leave the game room for more.
 std::optional<std::string> FilePreferences::Read(std::string_view text) {
     Json read = Json::Object();
     MemberReader reader(read, _isOwnKey);
     if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader)) throw PreferencesError("Malformed JSON");
     std::size_t members = reader.PassedOver();
     std::uint64_t bytes = kEmptyFileBytes;
+    std::size_t otherMembers = 0;
+    std::uint64_t otherBytes = 0;
     // A member whose last value was passed over is counted among those already.
     std::erase_if(read.AsObject(), [&](const Json::Member& member) {
         if (reader.EndedPassedOver(member.key)) return true;
         ++members;
-        bytes += BytesOf(member);
+        const std::uint64_t added = BytesOf(member);
+        bytes += added;
+        if (!IsOwnKey(member.key)) {
+            ++otherMembers;
+            otherBytes += added;
+        }
         return false;
     });
     // The game's own keys are counted apart as the file is read, so that together they may be more than Set would
-    // ever write: such a file is set aside as well, and what is kept leaves room for the settings written after.
-    if (reader.PassedOver() == 0 && bytes <= kMostFileBytes && members <= kMostMembers) {
+    // ever write: such a file is set aside as well, and so is one whose other keys leave the game's no room, as the
+    // file that a set-aside once left behind, with every member that a start reads.
+    if (reader.PassedOver() == 0 && bytes <= kMostFileBytes && members <= kMostMembers &&
+        otherMembers <= kMostOtherMembers && otherBytes <= kMostOtherBytes) {
         _values = std::move(read);
         _bytes = bytes;
+        _otherMembers = otherMembers;
+        _otherBytes = otherBytes;
         return std::nullopt;
     }
     // Stable, so that each part keeps the order of the file.
     std::stable_partition(read.AsObject().begin(), read.AsObject().end(),
-                          [&](const Json::Member& member) { return _isOwnKey && _isOwnKey(member.key); });
+                          [&](const Json::Member& member) { return IsOwnKey(member.key); });
     for (Json::Member& member : read.AsObject()) {
         if (_values.AsObject().size() == kMostMembersKept) break;
         const std::uint64_t added = BytesOf(member);
         if (_bytes + added > kMostBytesKept) continue;
         _bytes += added;
+        if (!IsOwnKey(member.key)) {
+            ++_otherMembers;
+            _otherBytes += added;
+        }
         _values.AsObject().push_back(std::move(member));
     }
     return fmt::format(
@@ -226,7 +249,12 @@ void FilePreferences::SetString(std::string_view key, std::string_view value) {
 void FilePreferences::DeleteKey(std::string_view key) {
     _changed |= std::erase_if(_values.AsObject(), [&](const Json::Member& member) {
                     if (member.key != key) return false;
-                    _bytes -= BytesOf(member);
+                    const std::uint64_t bytes = BytesOf(member);
+                    _bytes -= bytes;
+                    if (!IsOwnKey(key)) {
+                        --_otherMembers;
+                        _otherBytes -= bytes;
+                    }
                     return true;
                 }) > 0;
 }
@@ -234,6 +262,8 @@ void FilePreferences::DeleteKey(std::string_view key) {
 void FilePreferences::DeleteAll() {
     _values = Json::Object();
     _bytes = kEmptyFileBytes;
+    _otherMembers = 0;
+    _otherBytes = 0;
     _changed = true;
 }
 
@@ -280,24 +310,43 @@ std::optional<std::string> FilePreferences::TakeFailure() {
     return std::exchange(_failure, std::nullopt);
 }
 
+bool FilePreferences::IsOwnKey(std::string_view key) const {
+    return !_isOwnKey || _isOwnKey(key);
+}
+
 void FilePreferences::Set(std::string_view key, Json value) {
     RequireStorable(key);
     const Json* old = _values.Find(key);
     if (old && *old == value) return;
     Json::Member member{std::string(key), std::move(value)};
+    const bool own = IsOwnKey(key);
     if (!old && _values.AsObject().size() >= kMostMembers) {
         throw PreferencesError(
             fmt::format("The preferences hold at most {} values, and {} would be one more", kMostMembers, key));
     }
+    if (!old && !own && _otherMembers >= kMostOtherMembers) {
+        throw PreferencesError(
+            fmt::format("The preferences hold at most {} values beside the game's own, and {} would be one more",
+                        kMostOtherMembers, key));
+    }
     const std::uint64_t oldBytes = old ? BytesOf(Json::Member{member.key, *old}) : 0;
-    // What the next start would refuse to read is refused now, and the file keeps what it held.
-    const std::uint64_t bytes = _bytes - oldBytes + BytesOf(member);
+    const std::uint64_t newBytes = BytesOf(member);
+    // What the next start would refuse to read whole is refused now, and the file keeps what it held.
+    const std::uint64_t bytes = _bytes - oldBytes + newBytes;
     if (bytes > kMostFileBytes && bytes > _bytes) {
         throw PreferencesError(fmt::format(
             "The value of {} would take the preferences past the {} bytes that a start reads", key, kMostFileBytes));
     }
+    const std::uint64_t otherBytes = own ? _otherBytes : _otherBytes - oldBytes + newBytes;
+    if (otherBytes > kMostOtherBytes && otherBytes > _otherBytes) {
+        throw PreferencesError(
+            fmt::format("The value of {} would take the values beside the game's own past the {} bytes left to them",
+                        key, kMostOtherBytes));
+    }
     _values.Set(key, std::move(member.value));
     _bytes = bytes;
+    _otherMembers += !old && !own ? 1 : 0;
+    _otherBytes = otherBytes;
     _changed = true;
 }
 

@@ -29,7 +29,8 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
 
     // A value that cannot be stored (not finite, not UTF-8, over a megabyte, one that would take the file past what a
-    // start reads, or a new key past the most that they hold) throws PreferencesError, and the value held before stays.
+    // start reads, a new key past the most that they hold, or a key not the game's own past the room that those leave
+    // to the game's) throws PreferencesError, and the value held before stays.
     virtual void SetInt(std::string_view key, std::int64_t value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
@@ -45,13 +46,14 @@ public:
 /// goes, which waits for the writes.
 class FilePreferences final : public IPreferences {
 public:
-    /// Tells the keys that the game writes from any others.
+    /// Tells the keys that the game writes from any others. Without one, every key is the game's own.
     using KeyFilter = std::function<bool(std::string_view key)>;
 
     /// A file that cannot be understood is set aside and the preferences start empty. One that holds what they could
-    /// not write back, such as an array or more than a start reads once written, is set aside too, and of the rest the
-    /// members under the game's own keys are kept first, then the others, as long as what is kept leaves room below
-    /// the ceilings for the game's later settings; it is written again at once.
+    /// not write back, such as an array or more than a start reads once written, or whose other keys leave the game's
+    /// own no room, is set aside too, and of the rest the members under the game's own keys are kept first, then the
+    /// others, as long as what is kept leaves room below the ceilings for the game's later settings; it is written
+    /// again at once.
     explicit FilePreferences(std::filesystem::path file, KeyFilter isOwnKey = {});
     FilePreferences(const FilePreferences&) = delete;
     FilePreferences& operator=(const FilePreferences&) = delete;
@@ -80,6 +82,7 @@ private:
     /// Says why the file is damaged, if it is.
     std::optional<std::string> Read(std::string_view text);
     void Set(std::string_view key, Json value);
+    bool IsOwnKey(std::string_view key) const;
     std::optional<std::string> TakeFailure();
 
     std::filesystem::path _file;
@@ -87,6 +90,9 @@ private:
     Json _values = Json::Object();
     /// Of the file that Save would write now.
     std::uint64_t _bytes;
+    /// Of the members under keys that are not the game's own, which leave room to the game's.
+    std::size_t _otherMembers = 0;
+    std::uint64_t _otherBytes = 0;
     bool _changed = false;
     std::mutex _mutex;
     /// Why the last write failed, until Save or Flush reports it.

@@ -186,6 +186,35 @@ TEST_F(HostileValues, PreferencesOfAQuarterOfAMillionTinyMembersLeaveRoomForAPus
     ExpectTheSettingsWhole(kept);
 }
 
+// A file of as many members as a start reads, the game's own among them, as a build that set a file aside left
+// behind, leaves no room for the game's later keys: it is set aside as well, and a push token given afterwards is
+// written and read back at the next start.
+TEST_F(HostileValues, PreferencesOfAsManyMembersAsAStartReadsLeaveRoomForAPushToken) {
+    ReachLobby();
+    TurnTheMusicOff();
+    Quit();
+    const fs::path file = DataFolder() / "preferences.json";
+    Json full = Json::Parse(ReadFile(file));
+    const Json own = full;
+    ASSERT_FALSE(own.Find("AndroidDeviceToken"));
+    for (int member = 0; full.AsObject().size() < (std::size_t{1} << 14); ++member)
+        full.Set(fmt::format("k{}", member), 1);
+    ReplaceFile(file, full.Dump(true) + '\n');
+
+    const std::string log = LogOf([&] { ReachLobby(); });
+    EXPECT_THAT(log, testing::HasSubstr("would leave no room for more")) << log;
+    Get<PushTokens>().Deliver("phone-2");
+    SendToBackground(1);
+    Quit();
+    ReachLobby();
+    EXPECT_EQ(Get<IPreferences>().GetString("AndroidDeviceToken"), "phone-2");
+    const Json kept = Preferences();
+    for (const Json::Member& setting : own.AsObject()) EXPECT_TRUE(kept.Find(setting.key)) << setting.key;
+    EXPECT_LT(kept.AsObject().size(), std::size_t{1} << 13);
+    fs::remove(DataFolder() / "preferences.json.damaged");
+    ExpectTheSettingsWhole(kept);
+}
+
 // A file that cannot be written for a while, as one made immutable, costs no play: scene loads and pauses go on, the
 // failure is said once, and the settings reach the disk as soon as they can.
 TEST_F(HostileValues, PreferencesThatCannotBeWrittenAreSaidOnceAndKeptWhenTheyCanBe) {
