@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/graphics/image.h"
+#include "engine/scene/methods.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "foundation/show_remaining_time.h"
@@ -189,6 +190,16 @@ public:
         fields.Required("useButton", _use);
     }
 
+    void Expose(Methods& methods) override { methods.Add("OnPrizeShown", this, &Bono4HPopupView::OnPrizeShown); }
+
+    /// As the shaker shows. The buttons take no tap while the prize flies in, which would slip from under the finger,
+    /// and look as they will once it is in place.
+    void Initialize() {
+        _save->OnClick.Add(this, &Bono4HPopupView::Save);
+        _use->OnClick.Add(this, &Bono4HPopupView::Use);
+        SetButtonsEnabled(false);
+    }
+
     void Fill(const Bono4HPopupPresentationPoco& prize) {
         if (const auto& popup = prize.powerUpPopupConfiguration) {
             const PowerUpPopupHeaderTextConfiguration& header = popup->powerUpPopupHeaderTextConfiguration;
@@ -203,27 +214,36 @@ public:
             _item->Clear();
         }
         _zur->SetFormattedText(*_credits, prize.credits, _zur->Types().common.powerUps.credits);
-        _save->OnClick.Add(this, [this, item = prize.powerUp] { Save(item); });
-        _use->OnClick.Add(this, [this, item = prize.powerUp] { Use(item); });
+        _powerUp = prize.powerUp;
     }
 
 private:
     static constexpr double kSaveDelay = 0.25;
 
-    void Save(const PowerUpItemData& item) {
+    /// The prize has come to rest in front.
+    void OnPrizeShown() { SetButtonsEnabled(_powerUp.has_value()); }
+
+    void Save() {
+        if (!_powerUp) return;
         DisableButtons();
         _tasks->EnqueueTask(SignalContainer(_closeWindow), _clock->Time() + kSaveDelay);
-        _savePowerUp->Fire(item);
+        _savePowerUp->Fire(*_powerUp);
         _applyBalance->Fire();
         _sendEvent->Fire(marketing::EventsNames::PowerUpSave);
     }
 
-    void Use(const PowerUpItemData& item) {
+    void Use() {
+        if (!_powerUp) return;
         DisableButtons();
         _applyBalance->Fire();
-        _activate->Fire({item});
+        _activate->Fire({*_powerUp});
         _acknowledge->Fire(FastToString(push::MessageBrokerType::Inventory));
         _sendEvent->Fire(marketing::EventsNames::PowerUpUse);
+    }
+
+    void SetButtonsEnabled(bool enabled) {
+        _save->SetEnabled(enabled);
+        _use->SetEnabled(enabled);
     }
 
     void DisableButtons() {
@@ -246,6 +266,7 @@ private:
     Handle<Text> _credits;
     Handle<Button> _save;
     Handle<Button> _use;
+    std::optional<PowerUpItemData> _powerUp;
 };
 PLEXO_COMPONENT(Bono4HPopupView);
 
@@ -261,6 +282,7 @@ public:
 private:
     void OnInstanciated() override {
         for (const Handle<Button>& button : _collectButtons) button->OnClick.Add(this, &Bono4HShakerView::Collect);
+        _prizePopup->Initialize();
         _won->Add(this, [this](const Bono4HPopupPresentationPoco& prize) {
             _sounds->PlayOnce(_configuration->GetVelmaroAudio());
             _animator->SetTrigger("OpenShaker");

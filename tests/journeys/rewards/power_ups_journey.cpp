@@ -119,6 +119,29 @@ TEST_F(PowerUps, ASaveOutlastsAChangeOfWorld) {
         << saves.size() << " sent, none answered";
 }
 
+// The prize flies in over the shaker, and its buttons, which look as they will, take no tap until it is in place: the
+// first tap that either takes does what it says, as a finger would, pressed and let go a moment later on that spot.
+TEST_F(PowerUps, ThePrizeIsSavedOrUsedByTheFirstTapThatItsButtonsTake) {
+    ReachLobby();
+    for (const char* button : {"Prize/Save", "Prize/Use"}) {
+        SCOPED_TRACE(button);
+        TapWhenReady("DiscoBall");
+        Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
+        TapWhenReady("Bono4hShaker/Collect");
+        Until(button);
+        EXPECT_FALSE(CanTap(button)) << "as it flies in";
+        UntilReady(button);
+        Tap(button);
+        UntilGone("Bono4h");
+        EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
+        Control("clock advance 14400");
+        SendToBackground(1);
+    }
+    EXPECT_EQ(Requests("SavePowerUp").size(), 1);
+    EXPECT_EQ(Requests("ActivatePowerUp").size(), 1);
+    EXPECT_TRUE(IsActive());
+}
+
 TEST_F(PowerUps, TheCollectorsPopupsAndSoundsAreThoseOfTheConfiguration) {
     Options().configurations["PowerUpsConfiguration"] =
         Json::Parse(R"({"introWindowPrefabUrl": "Help4h", "velmaroAudio": "Ads/Prize"})");
