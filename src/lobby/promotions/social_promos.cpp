@@ -6,6 +6,7 @@
 #include "app/startup/steps.h"
 #include "app/system_actions.h"
 #include "engine/ui/button.h"
+#include "foundation/error_codes.h"
 #include "foundation/zur_parser.h"
 #include "lobby/promotions/promotions.h"
 #include "managers/routines/coroutine_manager.h"
@@ -14,6 +15,7 @@
 #include "marketing/marketing_tracker_callbacks.h"
 #include "platform/crypto/entropy.h"
 #include "platform/text/encoding.h"
+#include "platform/text/strings.h"
 #include "server/rest/rest_interactor.h"
 #include "server/session/balance.h"
 #include "server/session/end_points.h"
@@ -51,29 +53,52 @@ struct RedeemSocialPromoResonseDto {
 
 /// The server refuses with it a copy of the redeem that paid, and tells what it answered then.
 constexpr char kRedeemedBefore[] = "MKT-0013";
+constexpr char kRedeemedAlready[] = "MKT-0012";
+constexpr char kUnknownPromo[] = "MKT-0010";
 constexpr std::string_view kAlreadyDone[] = {kRedeemedBefore};
 /// Enough that no two redeems of a player meet.
 constexpr std::size_t kRunIdBytes = 16;
 
-class RedeemSocialPromoInteractor final : public RestInteractor<RestRequestVo, RedeemSocialPromoResponseVo> {
+struct RedeemSocialPromoRequestVo : RestRequestVo {
+    /// It asks again about a run sent before, whose answer may have been lost after the server paid it: a refusal of
+    /// it as a repeat is then that run's.
+    bool again = false;
+};
+
+class RedeemSocialPromoInteractor final
+    : public RestInteractor<RedeemSocialPromoRequestVo, RedeemSocialPromoResponseVo> {
 public:
-    void Interact(const RestRequestVo& request) override {
+    void Interact(const RedeemSocialPromoRequestVo& request) override {
         Send<RedeemSocialPromoResonseDto>(request,
                                           [](const RedeemSocialPromoResonseDto& dto) {
                                               return RedeemSocialPromoResponseVo{MapBalance(dto.balance), dto.prize};
                                           },
-                                          {.alreadyDone = kAlreadyDone});
+                                          {.alreadyDone = kAlreadyDone, .namesItsRun = request.again});
     }
 };
 
+/// A failure after which the gift may have been paid all the same, as when the copy that the server ran lost its
+/// answer and another was refused for a reason of its own, or the answer could not be read: only the server can tell.
+/// The key's own refusals settle it, and so do a silent server, for which the restart is offered, and the codes that
+/// the whole application answers.
+bool MayHavePaid(const ResponseErrorVo& error) {
+    using namespace foundation::ErrorCodes::ServerError;
+    const std::string& code = error.serverErrorCode;
+    if (!error.mayHaveRun || code == kUnknownPromo || code == kRedeemedAlready || code == kNoConnectionErrorCode) {
+        return false;
+    }
+    return code != kInternalServerError && code != kServiceNotAvailable && code != kTokenExpiredError &&
+           !Contains(code, "MNT");
+}
+
 const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const ResponseErrorVo& error) {
-    if (error.serverErrorCode == "MKT-0010") {
+    if (error.serverErrorCode == kUnknownPromo) {
         Log::Error("{} Social promo doesn't exist.", error.message);
         return texts.socialPromoRedeemExpiredId;
     }
     // The player's own second use of the key. A server that knows no runs refuses it as a repeat, whose answer is read
     // only from a copy sent again.
-    if (error.serverErrorCode == "MKT-0012" || error.serverErrorCode == kRedeemedBefore) {
+    if (error.serverErrorCode == kRedeemedAlready || error.serverErrorCode == kRedeemedBefore) {
         Log::Error("{} Social promo already redeemed", error.message);
         return texts.socialPromoRedeemAlreadyRedeemedId;
     }
@@ -90,28 +115,41 @@ public:
         // What follows a "#" is the link's fragment, never a part of the key that the server knows.
         const std::string key = _model->socialPromoKey.substr(0, _model->socialPromoKey.find('#'));
         if (key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
+        _key = key;
         // The same for every copy, and new for each redeem: a server that knows it tells a copy sent again of this one
         // from the player's next use of the key. One that does not ignores it.
+        _run = HexEncode(_entropy->Bytes(kRunIdBytes));
+        Redeem(false);
+    }
+
+private:
+    void Redeem(bool again) {
         const std::string& url = _endPoints->Common().socialPromoRedeem;
         const std::string withRun = url + (url.find('?') == std::string::npos ? "?" : "&") + "runId={PARAM}";
         _redeem.Call(
-            this, {HttpRequestMethod::Get, withRun, {key, HexEncode(_entropy->Bytes(kRunIdBytes))}},
+            this, {{HttpRequestMethod::Get, withRun, {_key, _run}}, again},
             [this](const RedeemSocialPromoResponseVo& gift) {
                 Log::Info("Show Social Promo redeem popup prize {}",
                           gift.prize ? std::to_string(*gift.prize) : std::string("untold"));
                 Show(_popUps->socialPromoRedeemPopup, gift);
             },
-            [this](const ResponseErrorVo& error) {
-                // A refusal may answer a copy sent again after the server had paid the first.
-                _askBalance->Fire();
-                // Then the gift is the player's, and the balance asked for counts it in.
-                if (error.ranUntold) return Answered();
-                Show(_popUps->socialPromoRedeemErrorPopup, TextIdOfRefusal(*_popUps, error));
-            },
-            [this] { OnAnswered.Fire(); });
+            [this, again](const ResponseErrorVo& error) { OnFailed(error, again); }, [this] { OnAnswered.Fire(); });
     }
 
-private:
+    void OnFailed(const ResponseErrorVo& error, bool again) {
+        // The server paid this run and did not tell what it answered: the gift is the player's, and the balance asked
+        // for counts it in.
+        if (error.ranUntold || (again && error.serverErrorCode == kRedeemedBefore)) {
+            _askBalance->Fire();
+            return Answered();
+        }
+        // Asked about the same run, the server pays it now, tells what it paid, or refuses it for what it is.
+        if (!again && MayHavePaid(error)) return Redeem(true);
+        // A refusal may answer a copy sent again after the server had paid the first.
+        _askBalance->Fire();
+        Show(_popUps->socialPromoRedeemErrorPopup, TextIdOfRefusal(*_popUps, error));
+    }
+
     void Show(std::string popup, Poco payload) {
         _popups->OpenDynamicObject({.prefabUrl = std::move(popup),
                                     .moduleType = ModuleType::CommonApplication,
@@ -134,6 +172,9 @@ private:
     Inject<AskUserBalanceAction> _askBalance;
     Inject<platform::IEntropy> _entropy;
     RedeemSocialPromoInteractor _redeem;
+    /// Of the redeem under way.
+    std::string _key;
+    std::string _run;
 };
 
 class SocialPromoCallbackController final : public Object, public IInitializable {

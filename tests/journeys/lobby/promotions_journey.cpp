@@ -1,6 +1,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/ui/button.h"
 #include "lobby/promotions/promotions.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/user_model.h"
 #include "shop/shop_signals.h"
 #include "tests/journeys/journey.h"
@@ -265,6 +266,71 @@ TEST_F(PromotionsJourney, AGiftPaidWithoutItsPrizeShowsNoFigureAndCollectsTheSer
         EXPECT_FALSE(Sees("SocialPromoError"));
         EXPECT_EQ(Get<IUserModel>().Credits(), Server().CurrentPlayer()->Wallet().credits);
         EXPECT_EQ(TextOf("GamificationBar/Credits"), gift.bar);
+    }
+}
+
+// A redeem that the server may have paid though it failed, as when the copy that it ran lost its answer and the one
+// sent again was refused for a reason of its own, or when its answer could not be read, is asked again for the same
+// run: the server tells what that run paid, or refuses it for what it is. The refusal of the only copy is not asked
+// again.
+TEST_F(PromotionsJourney, AGiftThatMayHaveBeenPaidThoughItFailedIsAskedAgainForItsRun) {
+    Control(R"(shared promotions {"keys": {"A": 1000, "B": 1000, "C": 1000, "D": 1000, "E": 1000}})");
+    ReachLobby();
+    constexpr char kCouldNot[] = "We couldn't open this gift. Please try again later.";
+    struct Case {
+        const char* key;
+        std::vector<const char*> faults;
+        /// The prize shown, the word of a refusal, or nothing at all.
+        const char* prize;
+        const char* refusal;
+        Long paid;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"A", {"times 1 drop handled", "times 1 code GAM-0099"}, "1,000", nullptr, 1000, 3},
+        {"B", {"times 1 halve"}, "1,000", nullptr, 1000, 2},
+        // Asked again, the server says only that the run paid: the balance tells the rest.
+        {"C", {"times 1 drop handled", "times 1 code GAM-0099", "omit answer"}, nullptr, nullptr, 1000, 3},
+        // The copy lost went unheard, and the server refuses the run whenever it is asked.
+        {"D", {"times 1 drop", "code GAM-0099"}, nullptr, kCouldNot, 0, 3},
+        {"E", {"code GAM-0099"}, nullptr, kCouldNot, 0, 1},
+    };
+    for (const Case& redeem : cases) {
+        SCOPED_TRACE(redeem.key);
+        Server().ClearRequests();
+        const Long before = Server().CurrentPlayer()->Wallet().credits;
+        for (const char* fault : redeem.faults) Control(std::string("fail SocialPromoRedeem ") + fault);
+        OpenLink(std::string("plexo://gift?promoKey=") + redeem.key);
+        Until([&] { return !Requests("SocialPromoRedeem").empty(); }, "the redeem");
+        Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the redeem's end", 30);
+        Wait(1);
+        Control("heal");
+
+        if (redeem.prize) {
+            UntilReady("SocialPromoRedeem/Collect");
+            EXPECT_EQ(TextOf("SocialPromoRedeem/Amount"), redeem.prize);
+            Wait(0.7);
+            Tap("SocialPromoRedeem/Collect");
+        } else {
+            EXPECT_FALSE(Sees("SocialPromoRedeem"));
+        }
+        EXPECT_EQ(Sees("SocialPromoError"), redeem.refusal != nullptr);
+        if (redeem.refusal) {
+            EXPECT_TRUE(Sees(redeem.refusal));
+            TapWhenReady("SocialPromoError/Ok");
+        }
+        Wait(3);
+        const std::vector<devserver::LoggedRequest> sent = Requests("SocialPromoRedeem");
+        EXPECT_EQ(sent.size(), redeem.requests);
+        for (const devserver::LoggedRequest& copy : sent) EXPECT_EQ(copy.request.query, sent.front().request.query);
+        EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, before + redeem.paid);
+        EXPECT_EQ(Get<IUserModel>().Credits(), Server().CurrentPlayer()->Wallet().credits);
+        std::string bar = TextOf("GamificationBar/Credits");
+        std::erase(bar, ',');
+        EXPECT_EQ(bar, std::to_string(before + redeem.paid));
+        EXPECT_FALSE(Sees("SocialPromoRedeem"));
+        EXPECT_FALSE(Sees("SocialPromoError"));
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
     }
 }
 
