@@ -177,17 +177,25 @@ private:
     std::string _run;
 };
 
-class SocialPromoCallbackController final : public Object, public IInitializable {
+class SocialPromoCallbackController final : public Object, public IInitializable, public IDisposable {
     void Initialize() override {
+        Log::Info("Initialize");
         _promoReceived->OnEnded.Add(
             this, [this](const marketing::SocialPromoKeyResponseVo& promo) { OnSocialPromoReceived(promo.promoKey); });
         _promoReceived->OnError.Add(
-            this, [](const ResponseErrorVo& error) { Log::Error("Social promo link: {}", error.message); });
+            this, [](const ResponseErrorVo& error) { Log::Error("OnSocialPromoError {}", error.message); });
         if (const std::string key = _callbacks->pendingPromoKeyToBeRedeemed; !key.empty()) OnSocialPromoReceived(key);
+    }
+
+    void Dispose() override {
+        Log::Info("Dispose");
+        _promoReceived->OnEnded.RemoveAll(this);
+        _promoReceived->OnError.RemoveAll(this);
     }
 
     void OnSocialPromoReceived(const std::string& key) {
         using enum SceneName;
+        Log::Info("OnSocialPromoReceived {}", key);
         if (key.empty()) return Log::Error("Empty socialpromoKey");
 
         const SceneName scene = _scenes->GetCurrentScene();
