@@ -1,6 +1,8 @@
 #include "engine/graphics/canvas.h"
 #include "engine/ui/button.h"
 #include "lobby/promotions/promotions.h"
+#include "platform/files/files.h"
+#include "platform/files/folders.h"
 #include "server/rest/rest_service_manager.h"
 #include "server/session/user_model.h"
 #include "shop/shop_signals.h"
@@ -267,6 +269,34 @@ TEST_F(PromotionsJourney, AGiftPaidWithoutItsPrizeShowsNoFigureAndCollectsTheSer
         EXPECT_EQ(Get<IUserModel>().Credits(), Server().CurrentPlayer()->Wallet().credits);
         EXPECT_EQ(TextOf("GamificationBar/Credits"), gift.bar);
     }
+}
+
+// An endpoint list whose redeem has a query of its own keeps it, and the run follows it: the server tells the player's
+// second use from a copy of the first.
+TEST_F(PromotionsJourney, ARedeemWhoseEndpointHasAQueryNamesItsRunAfterIt) {
+    const Json packed = Json::Parse(ReadFile(ProgramFolder() / "../content/server/EndPoints.json"));
+    Json::Array endPoints = packed.At("endpoints").AsArray();
+    for (Json& endPoint : endPoints) {
+        if (endPoint.At("key").AsString() == "SocialPromoRedeem") {
+            endPoint.Set("url", "api/SocialPromoRedeem/{PARAM}?from=link");
+        }
+    }
+    Json list = Json::Object{};
+    list.Set("endpoints", std::move(endPoints));
+    Control("fail /resources/EndPoints.json body " + list.Dump());
+    Control(R"(shared promotions {"keys": {"START": 1000}})");
+    ReachLobby();
+    for (const char* shown : {"1,000", "You have already collected this gift."}) {
+        OpenLink("plexo://gift?promoKey=START");
+        Until(shown);
+        TapWhenReady(Sees("SocialPromoError") ? "SocialPromoError/Ok" : "SocialPromoRedeem/Collect");
+        Wait(3);
+    }
+    EXPECT_EQ(Get<IUserModel>().Credits(), 101'000);
+    const std::vector<devserver::LoggedRequest> sent = Requests("SocialPromoRedeem");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_THAT(sent.front().request.query, testing::MatchesRegex("from=link&runId=[0-9a-f]{32}"));
+    EXPECT_NE(sent.front().request.query, sent.back().request.query);
 }
 
 // A redeem that the server may have paid though it failed, as when the copy that it ran lost its answer and the one
