@@ -238,7 +238,7 @@ TEST_F(GiftsJourney, ALookIsShownEvenIfTheUserZoneDoesNotAnswer) {
 
 TEST_F(GiftsJourney, AFailedRedeemLeavesNothingBlocked) {
     OpenGiftZone();
-    for (const char* fault : {"code SOC-0005", R"(body {"giftContainers": []})"}) {
+    for (const char* fault : {"code SOC-0005", "status 500 body Internal Server Error"}) {
         Server().ClearRequests();
         Control(fmt::format("fail RedeemGift times 1 {}", fault));
         TapWhenReady("Slot1");
@@ -250,6 +250,38 @@ TEST_F(GiftsJourney, AFailedRedeemLeavesNothingBlocked) {
         UntilReady("Slot1", 2);
     }
     ExpectBalance(kStartCredits, 100);
+}
+
+// The server opened the gift and its answer does not say what it held: the box opens on nothing but the collect, which
+// counts the bar up to the balance told, or to the one asked for where that is left out too. No failure is shown.
+TEST_F(GiftsJourney, AGiftPaidWithoutAWordOfWhatItHeldIsCollectedEmpty) {
+    OpenGiftZone();
+    const struct {
+        const char *slot, *fault;
+        Long credits;
+    } cases[] = {{"Slot1", "omit gift", 2000}, {"Slot3", "omit gift omit balance", 500}};
+    Long credits = kStartCredits;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fault);
+        Control(fmt::format("fail RedeemGift times 1 {}", each.fault));
+        OpenGift(each.slot, fmt::format(R"({{"credits": {}}})", each.credits));
+        Until([this] { return CanTap("Accept") || Get<ISystemPopupModel>().SystemPopupOpen(); }, "the collect", 10);
+        EXPECT_FALSE(Get<ISystemPopupModel>().SystemPopupOpen()) << Tree();
+        EXPECT_FALSE(Sees("Anchor/GiftContent"));
+        EXPECT_EQ(User().Credits(), credits);
+        Collect("Accept");
+        credits += each.credits;
+        Until(
+            [&] {
+                std::string shown = TextOf("GamificationBar/Credits");
+                std::erase(shown, ',');
+                return shown == std::to_string(credits);
+            },
+            "the count-up", 5);
+        ExpectBalance(credits, 100);
+        EXPECT_FALSE(Get<ISystemPopupModel>().SystemPopupOpen());
+    }
+    EXPECT_TRUE(CanTap("Slot2"));
 }
 
 // The players choose their nicks, which may read like one of the server's codes. A collect's answer lists the gifts
@@ -329,6 +361,26 @@ TEST_F(GiftsJourney, OpeningAllIsAPurchaseThatEmptiesTheZone) {
     Tap("Close");
     Wait(1);
     EXPECT_FALSE(Sees("GiftsBadge"));
+}
+
+// The purchase's answer does not list the gifts opened: they are the player's all the same, with no failure shown. The
+// zone shows them gone and the bar comes to the balance asked for.
+TEST_F(GiftsJourney, AllGiftsOpenedWithoutAWordOfWhatTheyHeldLeaveTheZoneEmpty) {
+    OpenGiftZone();
+    Control(R"(next gift {"credits": 700, "tickets": 2})");
+    Control("fail AndroidPurchaseRequest times 1 omit gifts");
+    Tap("OpenAll");
+    TapWhenReady("Pay");
+    Until([this] { return TextOf("OpenAll/Count") == "0/5" || Get<ISystemPopupModel>().SystemPopupOpen(); },
+          "the zone emptied", 10);
+    Wait(2);
+    EXPECT_FALSE(Get<ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    EXPECT_FALSE(Sees("GiftContentPopup"));
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+    EXPECT_EQ(User().Credits(), Server().CurrentPlayer()->Wallet().credits);
+    EXPECT_EQ(User().Tickets(), Server().CurrentPlayer()->Wallet().tickets);
+    EXPECT_GT(User().Credits(), kStartCredits);
+    EXPECT_TRUE(CanTap("Close"));
 }
 
 // A start whose sign-in runs out of time offers a restart, which lets the lobby that the start was making open for a

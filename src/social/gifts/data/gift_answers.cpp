@@ -195,15 +195,18 @@ GiftZonePoco GiftAnswers::ReadSlots(const Json& answer) const {
 
 RedeemedSelectedGiftResponseVo GiftAnswers::ReadRedeemed(const Json& answer) const {
     const auto dto = FromJson<OpenedDto>(answer);
-    // What the gift held is the answer; a balance left out is asked for.
-    if (!dto.gift.IsObject()) throw DtoToVoMapperException("The answer does not say what the gift held");
-    return {ReadSlots(answer), ParseGiftContent(dto.gift), MapBalance(dto.balance)};
+    // The server opened the gift even where the answer does not say what it held: the popup then has only its collect
+    // to show, which takes the balance told, or asks for one left out.
+    return {ReadSlots(answer), dto.gift.IsNull() ? GiftContents() : ParseGiftContent(dto.gift),
+            MapBalance(dto.balance)};
 }
 
-OpenAllGiftsResponseVo GiftAnswers::ReadOpenedAll(const Json& answer) const {
+std::optional<OpenAllGiftsResponseVo> GiftAnswers::ReadOpenedAll(const Json& answer) const {
     const auto dto = FromJson<OpenedDto>(answer);
-    const Json::Array& gifts = Required(dto.gifts);
-    return {ReadSlots(answer), static_cast<Int>(gifts.size()), ParseGiftsArray(gifts), MapBalance(dto.balance)};
+    if (!dto.gifts) return std::nullopt;
+    const Json::Array& gifts = *dto.gifts;
+    return OpenAllGiftsResponseVo{ReadSlots(answer), static_cast<Int>(gifts.size()), ParseGiftsArray(gifts),
+                                  MapBalance(dto.balance)};
 }
 
 }  // namespace plexo::social

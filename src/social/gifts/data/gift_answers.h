@@ -12,7 +12,8 @@ class GiftAnswers final {
 public:
     GiftZonePoco ReadSlots(const Json& answer) const;
     RedeemedSelectedGiftResponseVo ReadRedeemed(const Json& answer) const;
-    OpenAllGiftsResponseVo ReadOpenedAll(const Json& answer) const;
+    /// None where the answer does not list the gifts that were opened.
+    std::optional<OpenAllGiftsResponseVo> ReadOpenedAll(const Json& answer) const;
 
 private:
     Inject<Clock> _clock;

@@ -130,15 +130,21 @@ protected:
     void ReceiveAll(const shop::InAppConsumePurchaseResponseVo& purchase) {
         // The server opened them without telling what they held: the zone shows them gone, and the balance is asked.
         if (!purchase.balanceTold) return _getGifts->Fire();
-        OpenAllGiftsResponseVo result;
+        std::optional<OpenAllGiftsResponseVo> read;
         try {
-            result = _answers.ReadOpenedAll(std::get<Json>(purchase.content));
+            read = _answers.ReadOpenedAll(std::get<Json>(purchase.content));
         } catch (const std::exception& error) {
             // They have been credited, so the restart shows the right balance.
             _report->Fire({ReportErrorExceptionTypes::kPurchaseError,
                            fmt::format("Purchase Open All Gifts Error: {}", error.what())});
             return _showError->Fire();
         }
+        if (!read) {
+            // Opened without a word of what they held: the same, and the balance is asked for.
+            _getGifts->Fire();
+            return _askBalance->Fire();
+        }
+        OpenAllGiftsResponseVo& result = *read;
         _openPopup->Fire(GiftType::all);
         Receive(result.zone, result.contents.accumulatedGiftsContents, result.balance);
         _model->UpdateGiftZoneView();
@@ -149,6 +155,7 @@ private:
     GiftAnswers _answers;
     Inject<OpenGiftContentPopupAction> _openPopup;
     Inject<GetGiftsAction> _getGifts;
+    Inject<AskUserBalanceAction> _askBalance;
 };
 
 class GiftZonePurchaseOpenAllGiftsController final : public OpenAllGiftsReceiver {
