@@ -106,37 +106,55 @@ const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const Respon
     return texts.socialPromoRedeemErrorId;
 }
 
-/// Redeems the model's key and shows what came of it.
+/// Redeems the model's key and shows what came of it. A key that comes while another is being redeemed waits its turn.
 class RedeemSocialPromoController final : public Object {
 public:
+    /// After each key's redeem.
     Event<> OnAnswered;
 
     void Execute() {
         // What follows a "#" is the link's fragment, never a part of the key that the server knows.
         const std::string key = _model->socialPromoKey.substr(0, _model->socialPromoKey.find('#'));
-        if (key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
-        _key = key;
-        // The same for every copy, and new for each redeem: a server that knows it tells a copy sent again of this one
-        // from the player's next use of the key. One that does not ignores it.
-        _run = HexEncode(_entropy->Bytes(kRunIdBytes));
-        Redeem(false);
+        if (!_underWay) return Redeem(key);
+        if (_waiting.size() >= kMostWaiting || std::ranges::count(_waiting, key) != 0) {
+            return Log::Warning("A social promo's key is not held: {} wait already, or it is one of them",
+                                _waiting.size());
+        }
+        _waiting.push_back(key);
     }
 
 private:
-    void Redeem(bool again) {
+    /// Links are outside input: so many keys, each once, are held.
+    static constexpr std::size_t kMostWaiting = 4;
+
+    void Redeem(const std::string& key) {
+        _underWay = true;
+        if (key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
+        // The same for every copy, and new for each redeem: a server that knows it tells a copy sent again of this one
+        // from the player's next use of the key. One that does not ignores it.
+        Send(key, HexEncode(_entropy->Bytes(kRunIdBytes)), false);
+    }
+
+    void Send(const std::string& key, const std::string& run, bool again) {
         const std::string& url = _endPoints->Common().socialPromoRedeem;
         const std::string withRun = url + (url.find('?') == std::string::npos ? "?" : "&") + "runId={PARAM}";
         _redeem.Call(
-            this, {{HttpRequestMethod::Get, withRun, {_key, _run}}, again},
+            this, {{HttpRequestMethod::Get, withRun, {key, run}}, again},
             [this](const RedeemSocialPromoResponseVo& gift) {
                 Log::Info("Show Social Promo redeem popup prize {}",
                           gift.prize ? std::to_string(*gift.prize) : std::string("untold"));
                 Show(_popUps->socialPromoRedeemPopup, gift);
             },
-            [this, again](const ResponseErrorVo& error) { OnFailed(error, again); }, [this] { OnAnswered.Fire(); });
+            [this, key, run, again](const ResponseErrorVo& error) { OnFailed(error, key, run, again); },
+            [this] {
+                // Whatever waited goes with the screen that is left, or with the request stopped.
+                _waiting.clear();
+                _underWay = false;
+                OnAnswered.Fire();
+            });
     }
 
-    void OnFailed(const ResponseErrorVo& error, bool again) {
+    void OnFailed(const ResponseErrorVo& error, const std::string& key, const std::string& run, bool again) {
         // The server paid this run and did not tell what it answered: the gift is the player's, and the balance asked
         // for counts it in.
         if (error.ranUntold || (again && error.serverErrorCode == kRedeemedBefore)) {
@@ -144,7 +162,7 @@ private:
             return Answered();
         }
         // Asked about the same run, the server pays it now, tells what it paid, or refuses it for what it is.
-        if (!again && MayHavePaid(error)) return Redeem(true);
+        if (!again && MayHavePaid(error)) return Send(key, run, true);
         // A refusal may answer a copy sent again after the server had paid the first.
         _askBalance->Fire();
         Show(_popUps->socialPromoRedeemErrorPopup, TextIdOfRefusal(*_popUps, error));
@@ -162,7 +180,12 @@ private:
 
     void Answered() {
         _model->redeemPending = false;
+        _underWay = false;
         OnAnswered.Fire();
+        if (_underWay || _waiting.empty()) return;
+        const std::string next = _waiting.front();
+        _waiting.pop_front();
+        Redeem(next);
     }
 
     Inject<SocialPromosModel> _model;
@@ -172,9 +195,9 @@ private:
     Inject<AskUserBalanceAction> _askBalance;
     Inject<platform::IEntropy> _entropy;
     RedeemSocialPromoInteractor _redeem;
-    /// Of the redeem under way.
-    std::string _key;
-    std::string _run;
+    bool _underWay = false;
+    /// The keys that came while one was being redeemed, in the order in which they came.
+    std::deque<std::string> _waiting;
 };
 
 class SocialPromoCallbackController final : public Object, public IInitializable, public IDisposable {

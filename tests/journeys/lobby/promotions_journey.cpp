@@ -271,6 +271,31 @@ TEST_F(PromotionsJourney, AGiftPaidWithoutItsPrizeShowsNoFigureAndCollectsTheSer
     }
 }
 
+// Gift links opened while one is being redeemed each get their turn, in the order in which they came, and each once.
+TEST_F(PromotionsJourney, GiftLinksOpenedWhileOneIsRedeemedEachGetTheirTurn) {
+    Control(R"(shared promotions {"keys": {"START": 1000, "BINGO": 200, "SPRING": 50}})");
+    ReachLobby();
+    Control("fail SocialPromoRedeem times 1 delay 2");
+    for (const char* key : {"START", "BINGO", "SPRING", "BINGO"}) {
+        OpenLink(std::string("plexo://gift?promoKey=") + key);
+        Wait(0.2);
+    }
+    for (const char* prize : {"1,000", "200", "50"}) {
+        // Each popup follows the one before as it closes.
+        Until([&] { return CanTap("SocialPromoRedeem/Collect") && TextOf("SocialPromoRedeem/Amount") == prize; },
+              prize);
+        Wait(0.7);
+        Tap("SocialPromoRedeem/Collect");
+    }
+    UntilGone("SocialPromoRedeem");
+    Wait(3);
+    EXPECT_FALSE(Sees("SocialPromoRedeem"));
+    EXPECT_FALSE(Sees("SocialPromoError"));
+    EXPECT_EQ(Requests("SocialPromoRedeem").size(), 3);
+    EXPECT_EQ(Get<IUserModel>().Credits(), 101'250);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "101,250");
+}
+
 // An endpoint list whose redeem has a query of its own keeps it, and the run follows it: the server tells the player's
 // second use from a copy of the first.
 TEST_F(PromotionsJourney, ARedeemWhoseEndpointHasAQueryNamesItsRunAfterIt) {
