@@ -27,7 +27,7 @@ private:
         _userDetail->SetCurrentFrame(info.currentFrame);
         _userDetail->SetUserId(info.id);
         _userDetail->SetNick(info.nick);
-        _userDetail->SetLevel(info.level);
+        if (info.level) _userDetail->SetLevel(*info.level);
         _userDetail->RefreshAvatarValuesOnGameBar();
 
         _identify->Fire(std::to_string(info.id));

@@ -17,10 +17,12 @@ public:
 
         _userId = info.id;
         SetNick(info.nick);
-        _level = info.level;
+        if (info.level) _level = *info.level;
         SetNextNickChangeTime(info.nextNickChangeTimeAllowed);
         _changeNickPeriod = info.changeNickPeriod;
-        _experienceUpdated->Fire({info.level, info.currentXps.value_or(_user->Xps()), info.xpsToNextLevel});
+        // What the answer leaves out is shown as the bar shows it.
+        _experienceUpdated->Fire({info.level.value_or(_user->Level()), info.currentXps.value_or(_user->Xps()),
+                                  info.xpsToNextLevel.value_or(_user->XpsToNextLevel())});
         SetCurrentAvatar(info.avatarIndexNameId);
         SetCurrentSkin(info.currentSkin);
         SetCurrentFrame(info.currentFrame);

@@ -14,10 +14,12 @@ struct UserZoneInfoPoco {
     std::string nick;
     /// Milliseconds left; with none, the nick may be changed now.
     Long nextNickChangeTimeAllowed = 0;
-    Long level = 0;
+    /// None where the answer does not tell it: a level is never 0.
+    std::optional<Long> level;
     /// None where the answer's balance was not whole.
     std::optional<Long> currentXps;
-    Long xpsToNextLevel = 0;
+    /// None where the answer does not tell it.
+    std::optional<Long> xpsToNextLevel;
     /// The name ids of what the player wears. The skin is empty for the plain avatar.
     std::string avatarIndexNameId;
     std::string currentSkin;

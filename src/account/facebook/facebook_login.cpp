@@ -80,7 +80,8 @@ public:
 
         if (_storage->GetLong(GlobalConstants::PlayerPrefsKeys::kUserId, -1) == profile.id) return;
         if (_facebook->ConnectedFirstTime()) return StartOver();
-        if (profile.level < kLevelOfAPractisedPlayer) return;
+        // A level that the profile does not tell decides nothing.
+        if (!profile.level || *profile.level < kLevelOfAPractisedPlayer) return;
         for (const auto& tutorial : _tutorials->tutorialsConfig) _storage->SetInt(tutorial.tutorialSeenKey, 1);
     }
 

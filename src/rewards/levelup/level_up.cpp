@@ -16,7 +16,7 @@ public:
     void SetData(const std::optional<LevelUpDomainLayerPoco>& data, Long maxBetSlots, Long maxBetVideoBingo) override {
         if (!data) return;
         const bool newMaxBet = data->maxBetSlots != maxBetSlots || data->maxBetVideoBingo != maxBetVideoBingo;
-        _data = {data->level, data->credits, data->tickets, data->vipPoints, newMaxBet};
+        _data = {data->level, data->credits, data->tickets, data->vipPoints, newMaxBet, data->xpsToNextLevel};
         _maxBetSlots = data->maxBetSlots;
         _maxBetVideoBingo = data->maxBetVideoBingo;
     }

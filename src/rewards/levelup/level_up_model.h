@@ -13,6 +13,8 @@ struct LevelUpPopupPresentationPoco {
     Long vipPoints = 0;
     /// The level changes a highest bet, and with it the bonuses that can be won.
     bool maxBet = false;
+    /// The experience that the next level after this one needs.
+    Long xpsToNextLevel = 0;
 };
 
 /// A room fires it after every answer of play, with that answer's level-up or with none.

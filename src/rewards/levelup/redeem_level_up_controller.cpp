@@ -84,19 +84,56 @@ void RedeemLevelUpController::OnFailed(const ResponseErrorVo& error) {
     _askDetail.Call(
         this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
         [this, error](const userzone::UserDetailDataResponseVo& detail) { OnAsked(detail, error); },
-        [this, error] { NotCollected(error); }, [this] { _enableUi->Fire(); });
+        [this, error] { OnNotAsked(error); }, [this] { _enableUi->Fire(); });
 }
 
 void RedeemLevelUpController::OnAsked(const userzone::UserDetailDataResponseVo& detail, const ResponseErrorVo& error) {
     const userzone::UserZoneInfoPoco& profile = detail.userZoneInfoPoco;
-    if (profile.level <= _levelBefore) return NotCollected(error);
-    // The level-up has been collected, and the profile tells what the redeem's answer would have. Credits that an
-    // answer to a request sent after this question has set hold the reward already.
+    // Credits that an answer to a request sent after this question has set hold the reward already, if it was paid.
     const std::optional<Long> answered = _user->CreditsAnswered();
     const std::optional<Long> copy = _requests->AnswerBeingRead();
     const bool outdated = answered && copy && *answered > *copy;
+    const std::optional<BalanceResponseVo> balance = outdated ? std::nullopt : detail.balance;
+    if (!profile.level) return Untold(balance);
+    if (*profile.level <= _levelBefore) return NotCollected(error);
+    // The level-up has been collected, and the profile tells what the redeem's answer would have.
+    const std::optional<LevelUpPopupPresentationPoco>& held = _levelUp->Data();
+    const Long xpsToNextLevel = profile.xpsToNextLevel.value_or(held ? held->xpsToNextLevel : _user->XpsToNextLevel());
     _balanceAsked = true;
-    OnRedeemed({profile.level, profile.xpsToNextLevel, outdated ? std::nullopt : detail.balance});
+    OnRedeemed({*profile.level, xpsToNextLevel, balance});
+}
+
+void RedeemLevelUpController::OnNotAsked(const ResponseErrorVo& error) {
+    // A retry asks the server again, and it answers what it holds.
+    const bool refused = !error.serverErrorCode.empty() && error.serverErrorCode != kNoConnectionErrorCode;
+    if (!refused && _failures == 0) return NotCollected(error);
+    _report->Fire({ReportErrorExceptionTypes::kServerAPIError, "Error redeeming the level-up: " + error.ToString()});
+    _askBalance->Fire();
+    Untold(std::nullopt);
+}
+
+void RedeemLevelUpController::Untold(const std::optional<BalanceResponseVo>& balance) {
+    _failures = 0;
+    _balanceAsked = false;
+    _popups->ClosePopupDelay();
+    _levelUp->ResetData();
+    if (!balance) return;
+    // As any balance told without its grant: credits that rose count up, and the experience stays as shown until an
+    // answer tells the level that it belongs to.
+    const Long credits = _user->Credits();
+    if (balance->credits == credits) {
+        _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+    } else if (credits >= 0 && balance->credits > credits) {
+        _user->SetCreditsWithAnimation(balance->credits);
+    } else {
+        _user->SetCredits(balance->credits);
+    }
+    if (balance->tickets > _user->Tickets() && _user->Tickets() >= 0) {
+        _user->SetTicketsWithAnimation(balance->tickets);
+    } else {
+        _user->SetTickets(balance->tickets);
+    }
+    _user->SetVips(balance->vips);
 }
 
 void RedeemLevelUpController::NotCollected(const ResponseErrorVo& error) {

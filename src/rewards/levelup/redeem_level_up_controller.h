@@ -38,7 +38,9 @@ public:
 /// Runs with the popup open and input blocked. The popup stays for a retry after a first failure of the connection; a
 /// refusal, or a second failure, closes it with a word to the player. The level-up is still held either way, so that it
 /// comes back after the next play or at the next visit. Where the server may have run the redeem all the same, the
-/// player's level that it tells decides: one that rose is the level-up collected.
+/// player's level that it tells decides: one that rose is the level-up collected. Where it does not tell the level, the
+/// popup goes without a word of failure, and the level-up is let go: the server's answers offer it again while it is
+/// still pending there.
 class RedeemLevelUpController : public Object {
 public:
     void Execute();
@@ -57,8 +59,12 @@ private:
     virtual void OnRedeemed(const RedeemLevelUpResponseVo& response) { Apply(response); }
     void OnFailed(const ResponseErrorVo& error);
     void OnAsked(const userzone::UserDetailDataResponseVo& detail, const ResponseErrorVo& error);
+    /// The server may have run the redeem, and could not be asked.
+    void OnNotAsked(const ResponseErrorVo& error);
     /// The level-up is still held.
     void NotCollected(const ResponseErrorVo& error);
+    /// The server may have run the redeem, and does not tell whether it did. A balance that it tells is taken.
+    void Untold(const std::optional<BalanceResponseVo>& balance);
     void GiveUp();
     void RequestAd(Long level);
 

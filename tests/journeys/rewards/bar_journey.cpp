@@ -258,24 +258,85 @@ TEST_F(LevelUpJourney, ARedeemAnsweredWithoutItsBalanceClosesAndAsksForIt) {
 }
 
 // The server ran the copy whose answer was lost, and refused the one sent again for a reason of its own: the level that
-// it tells when asked shows the level-up collected, with no word of a failure.
+// it tells when asked shows the level-up collected, with no word of a failure. A profile that leaves out the experience
+// that the next level needs leaves it as the level-up told it.
 TEST_F(LevelUpJourney, ARedeemRunBeforeARefusedCopyIsCollectedAsTheServersLevelTells) {
-    Control("fail RedeemLevelUp times 1 drop handled");
-    Control("fail RedeemLevelUp times 1 code GAM-0099");
-    const std::size_t details = Requests("UserDetail").size();
-    Tap("Collect");
-    UntilGone("LevelUpPopup");
-    Wait(2);
-    EXPECT_FALSE(Sees("OK")) << Tree();
-    EXPECT_EQ(Requests("RedeemLevelUp").size(), 2);
-    EXPECT_EQ(Requests("UserDetail").size(), details + 1);
-    EXPECT_EQ(Credits(), "105,000");
-    EXPECT_EQ(Tickets(), "120");
-    EXPECT_EQ(TextOf("Medal"), "2");
-    EXPECT_EQ(Get<IUserModel>().Xps(), Server().CurrentPlayer()->Wallet().xps);
-    EXPECT_EQ(Get<IUserModel>().MaxBetSlots(), 50);
-    EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData());
-    EXPECT_TRUE(CanTap("SettingsButton"));
+    for (const std::string profile : {"", "omit nextLevelXps"}) {
+        if (!profile.empty()) {
+            Control("level up");
+            Quit();
+            UntilReady("LevelUpPopup/Collect");
+            Wait(1.5);
+            Control("fail UserDetail times 1 " + profile);
+        }
+        const Json level = Control("level");
+        const Long reached = level.At("levelUp").At("level").AsInteger();
+        Control("fail RedeemLevelUp times 1 drop handled");
+        Control("fail RedeemLevelUp times 1 code GAM-0099");
+        const std::size_t redeems = Requests("RedeemLevelUp").size();
+        const std::size_t details = Requests("UserDetail").size();
+        Tap("Collect");
+        UntilGone("LevelUpPopup");
+        Wait(2);
+        EXPECT_FALSE(Sees("OK")) << profile << Tree();
+        EXPECT_EQ(Requests("RedeemLevelUp").size(), redeems + 2) << profile;
+        EXPECT_EQ(Requests("UserDetail").size(), details + 1) << profile;
+        const auto wallet = Server().CurrentPlayer()->Wallet();
+        EXPECT_EQ(Get<IUserModel>().Credits(), wallet.credits) << profile;
+        EXPECT_EQ(Get<IUserModel>().Tickets(), wallet.tickets) << profile;
+        EXPECT_EQ(Get<IUserModel>().Xps(), wallet.xps) << profile;
+        EXPECT_EQ(Get<IUserModel>().XpsToNextLevel(), level.At("levelUp").At("xpsToNextLevel").AsInteger()) << profile;
+        EXPECT_EQ(TextOf("Medal"), std::to_string(reached)) << profile;
+        EXPECT_EQ(Get<IUserModel>().MaxBetSlots(), level.At("levelUp").At("maxBetSlots").AsInteger()) << profile;
+        EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData()) << profile;
+        EXPECT_TRUE(CanTap("SettingsButton")) << profile;
+    }
+    EXPECT_EQ(Credits(), "112,500");
+}
+
+// Where the server may have run the redeem but its profile does not tell the level, or cannot be had, the popup goes
+// with no word of a failure and the bar takes the server's balance. The level-up is let go: one that the server still
+// holds comes back at the next visit, and one that it paid does not.
+TEST_F(LevelUpJourney, ARedeemThatMayHaveRunUntoldIsNeitherAFailureNorOfferedAgainOncePaid) {
+    struct Case {
+        const char* name;
+        const char* firstCopy;
+        const char* profile;
+        bool ran;
+    };
+    for (const Case& road : {
+             Case{"paid, the level left out", "drop handled", "omit level", true},
+             Case{"not paid, the level left out", "drop", "omit level", false},
+             Case{"paid, the profile refused", "drop handled", "code USR-0099", true},
+             Case{"not paid, the profile refused", "drop", "code USR-0099", false},
+         }) {
+        const Long before = Server().CurrentPlayer()->Wallet().credits;
+        Control(std::string("fail RedeemLevelUp times 1 ") + road.firstCopy);
+        Control("fail RedeemLevelUp times 1 code GAM-0099");
+        Control(std::string("fail UserDetail times 1 ") + road.profile);
+        Tap("Collect");
+        UntilGone("LevelUpPopup");
+        Wait(2);
+        EXPECT_FALSE(Sees("OK")) << road.name << Tree();
+        EXPECT_TRUE(CanTap("SettingsButton")) << road.name;
+        const Long held = Server().CurrentPlayer()->Wallet().credits;
+        EXPECT_EQ(held > before, road.ran) << road.name;
+        EXPECT_EQ(Get<IUserModel>().Credits(), held) << road.name;
+        EXPECT_EQ(Get<IUserModel>().Tickets(), Server().CurrentPlayer()->Wallet().tickets) << road.name;
+        EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData()) << road.name;
+
+        Quit();
+        ReachLobby();
+        Wait(2);
+        EXPECT_EQ(Sees("LevelUpPopup"), !road.ran) << road.name;
+        EXPECT_EQ(TextOf("Medal"), std::to_string(Control("level").At("currentLevel").AsInteger())) << road.name;
+        if (road.ran) {
+            Control("level up");
+            Quit();
+        }
+        UntilReady("LevelUpPopup/Collect");
+        Wait(1.5);
+    }
 }
 
 // A first failure leaves the popup for a retry; a second in a row closes it with a word, as a refusal does at once. The
@@ -314,17 +375,11 @@ TEST_F(LevelUpJourney, AFailedRedeemCanBeTriedAgainAndARefusalLetsThePlayerGo) {
     Tap("Collect");
     closesWithAWord("a refusal", 0);
 
-    // The copy sent again is refused, and the first never reached the server, whose level says so; or the server
-    // cannot be asked.
+    // The copy sent again is refused, and the first never reached the server, whose level says so.
     Control("fail RedeemLevelUp times 1 drop");
     Control("fail RedeemLevelUp times 1 code GAM-0099");
     Tap("Collect");
     closesWithAWord("a copy refused after one that was lost", 1);
-    Control("fail RedeemLevelUp times 1 drop");
-    Control("fail RedeemLevelUp times 1 code GAM-0099");
-    Control("fail UserDetail times 1 code USR-0099");
-    Tap("Collect");
-    closesWithAWord("a copy refused, and the server's level not told", 1);
 
     // A server that refuses every redeem lets the player go each time.
     Control("fail RedeemLevelUp code GAM-0099");
@@ -339,7 +394,7 @@ TEST_F(LevelUpJourney, AFailedRedeemCanBeTriedAgainAndARefusalLetsThePlayerGo) {
     Wait(2);
     EXPECT_EQ(Credits(), "105,000");
     EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData());
-    EXPECT_EQ(Requests("RedeemLevelUp").size(), 10);
+    EXPECT_EQ(Requests("RedeemLevelUp").size(), 8);
 
     // A server too slow to answer in time has granted it all the same: the bar asks for what it holds, and the
     // restart that the lost connection offers leads to a lobby with nothing left to collect.

@@ -10,6 +10,7 @@
 #include "games/common/bets_model.h"
 #include "games/common/full_screen_prize.h"
 #include "games/common/help_model.h"
+#include "server/session/user_model.h"
 #include "tests/journeys/journey.h"
 
 namespace plexo::games {
@@ -165,6 +166,35 @@ TEST_F(RoomJourney, ALevelUpIsAppliedEvenIfTheRoomListFails) {
     EXPECT_EQ(TextOf("GamificationBar/Credits"), "104,750");
     Tap("MaxBet");
     EXPECT_EQ(Stake(), "2,500");
+}
+
+// A redeem that the server may have run, whose level its profile does not tell: the popup goes with no word, and the
+// next play's answer tells whether the level-up is still there to collect.
+TEST_F(RoomJourney, ALevelUpThatMayHaveRunUntoldComesBackAfterThePlayOnlyWhileTheServerHoldsIt) {
+    for (const auto& [firstCopy, ran] : {std::pair{"drop handled", true}, {"drop", false}}) {
+        SpinToTheNextLevel();
+        UntilReady("LevelUpPopup/Collect");
+        Wait(1.5);
+        Control(std::string("fail RedeemLevelUp times 1 ") + firstCopy);
+        Control("fail RedeemLevelUp times 1 code GAM-0099");
+        Control("fail UserDetail times 1 omit level");
+        Tap("LevelUpPopup/Collect");
+        UntilGone("LevelUpPopup");
+        Wait(2);
+        EXPECT_FALSE(Sees("OK")) << firstCopy << Tree();
+        EXPECT_EQ(Get<server::IUserModel>().Credits(), Server().CurrentPlayer()->Wallet().credits) << firstCopy;
+
+        Control("next slots lose");
+        TapWhenReady("PlayButton");
+        Wait(8);
+        EXPECT_EQ(Sees("LevelUpPopup"), !ran) << firstCopy;
+        EXPECT_EQ(TextOf("Medal"), std::to_string(Control("level").At("currentLevel").AsInteger())) << firstCopy;
+        if (ran) continue;
+        TapWhenReady("LevelUpPopup/Collect");
+        UntilGone("LevelUpPopup");
+        Wait(2);
+        EXPECT_EQ(Get<server::IUserModel>().Credits(), Server().CurrentPlayer()->Wallet().credits);
+    }
 }
 
 // The bet bar of either kind of room: its buttons while a game is played, and its selector.

@@ -66,6 +66,21 @@ TEST_F(WindowJourney, ExperienceStaysBetweenEmptyAndFull) {
     }
 }
 
+// A profile that does not tell the level, or the experience that the next one needs, shows those of the bar, and the
+// level that the start-up's profile told stays.
+TEST_F(WindowJourney, AProfileWithoutItsLevelShowsTheBarsLevel) {
+    ReachLobby();
+    Control("level 3");
+    Control("balance xps 1500");
+    Quit();
+    ReachLobby();
+    Control("fail UserDetail omit level omit nextLevelXps");
+    OpenZone();
+    EXPECT_EQ(TextOf("LevelNumber"), "3");
+    EXPECT_EQ(TextOf("Stats/Experience"), "50/100");
+    EXPECT_EQ(Get<IUserDetailModel>().Level(), 3);
+}
+
 TEST_F(WindowJourney, AFailedOpeningLeavesNothingBehind) {
     ReachLobby();
     Control("fail UserView times 1 code USR-0099");
