@@ -16,7 +16,7 @@ struct UserZoneInfoPoco {
     Long nextNickChangeTimeAllowed = 0;
     /// None where the answer does not tell it: a level is never 0.
     std::optional<Long> level;
-    /// None where the answer's balance was not whole.
+    /// None where the answer's balance did not tell it.
     std::optional<Long> currentXps;
     /// None where the answer does not tell it.
     std::optional<Long> xpsToNextLevel;
@@ -29,8 +29,8 @@ struct UserZoneInfoPoco {
 };
 
 struct UserDetailDataResponseVo {
-    /// None where the answer's balance leaves out any of its counters.
-    std::optional<BalanceResponseVo> balance;
+    /// The counters that the answer told.
+    ToldBalance balance;
     UserZoneInfoPoco userZoneInfoPoco;
 };
 

@@ -24,9 +24,9 @@ struct UserDetailDataResponseDto {
 };
 
 UserDetailDataResponseVo MapUserDetail(const UserDetailDataResponseDto& dto) {
-    // One without a balance is no user detail; one whose balance lacks a counter tells the rest of the profile.
+    // One without a balance is no user detail; one whose balance lacks a counter tells the others, and the profile.
     UserDetailDataResponseVo detail{MapBalance(Required(dto.balance)), dto.info};
-    if (detail.balance) detail.userZoneInfoPoco.currentXps = detail.balance->xps;
+    detail.userZoneInfoPoco.currentXps = detail.balance.xps;
     return detail;
 }
 

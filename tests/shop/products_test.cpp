@@ -70,12 +70,14 @@ TEST(ValidatedPurchase, IsReadByItsKind) {
     EXPECT_EQ(std::get<Json>(PurchaseOf(ProductType::PowerUp, "[1]").content), Json::Parse("[1]"));
     const InAppConsumePurchaseResponseVo pack =
         PurchaseOf(ProductType::Pack, R"({"balance": {"credits": 1, "tickets": 2, "xps": 3, "vips": 4}})");
-    EXPECT_EQ(std::get<BalanceResponseVo>(pack.content), (BalanceResponseVo{1, 2, 3, 4}));
+    EXPECT_EQ(std::get<ToldBalance>(pack.content), (ToldBalance{1, 2, 3, 4}));
     EXPECT_TRUE(pack.balanceTold);
-    // The server has granted a pack whose answer lacks the balance, or any of its counters: it is asked for as the
-    // pack is collected.
+    // The server has granted a pack whose answer lacks the balance, or any of its counters: what it tells is taken,
+    // and the rest asked for as the pack is collected.
     EXPECT_FALSE(PurchaseOf(ProductType::Pack, "{}").balanceTold);
-    EXPECT_FALSE(PurchaseOf(ProductType::Pack, R"({"balance": {"vips": 4}})").balanceTold);
+    const InAppConsumePurchaseResponseVo vips = PurchaseOf(ProductType::Pack, R"({"balance": {"vips": 4}})");
+    EXPECT_FALSE(vips.balanceTold);
+    EXPECT_EQ(std::get<ToldBalance>(vips.content), (ToldBalance{.vips = 4}));
 
     const auto megapack =
         std::get<MegapackPurchaseContentPoco>(PurchaseOf(ProductType::MegaPack, R"({"balance": {}, "items": [

@@ -12,6 +12,7 @@
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/scene/installer.h"
 #include "foundation/main_thread_dispatcher.h"
+#include "rewards/bar/bar_signals.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
 #include "server/session/user_signals.h"
@@ -211,7 +212,7 @@ class RedeemAdController final : public AdStep {
             [this](const ResponseErrorVo& error) {
                 // The server paid a copy whose answer was lost, and refused the copy sent again without telling what
                 // it paid, which is the prize on offer. The road asks for the balance, and the next ad for its wait.
-                if (error.ranUntold) return ShowPrize({.prize = _model->adReward});
+                if (error.ranUntold) return ShowPrize({});
                 ErrorHandler(error);
             },
             &RedeemAdController::FailAsAborted);
@@ -219,14 +220,21 @@ class RedeemAdController final : public AdStep {
 
     void OnRedeemed(const RedeemAdResponseVo& answer) {
         _model->SetWait(answer.millisToSeeNext);
-        // In the lobby the credits count up when the popup closes.
-        if (kInShop && answer.balance) _user->SetCredits(answer.balance->credits);
-        // The server paid without telling what it holds now.
-        if (kInShop && !answer.balance) _askBalance->Fire();
+        // In the lobby the credits count up when the popup closes. What the server did not tell is asked for.
+        if (kInShop && answer.balance.credits) _user->SetCredits(*answer.balance.credits);
+        if (kInShop && !answer.balance.IsWhole()) _askBalance->Fire();
         ShowPrize(answer);
     }
 
-    void ShowPrize(const RedeemAdResponseVo& answer) {
+    /// An answer that does not tell the prize paid the one on offer. Where the game knows neither, no popup shows a
+    /// figure: the bar takes what the server holds.
+    void ShowPrize(RedeemAdResponseVo answer) {
+        if (!answer.prize) answer.prize = _model->adReward;
+        if (!answer.prize) {
+            if (!kInShop && answer.balance.credits) _countUp->Fire(*answer.balance.credits);
+            if (!kInShop && !answer.balance.IsWhole()) _askBalance->Fire();
+            return EndedHandler();
+        }
         _openPopup->Fire(
             {.prefabUrl = kInShop ? _configuration->adMobPrizeShopPopupPrefab : _configuration->adMobPrizePopupPrefab,
              .moduleType = ModuleType::AdMob,
@@ -241,6 +249,7 @@ class RedeemAdController final : public AdStep {
 
     Inject<IUserModel> _user;
     Inject<AskUserBalanceAction> _askBalance;
+    Inject<rewards::SetUserCreditsWithAnimationAction> _countUp;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<app::PopUpConfiguration> _popUps;
     RedeemAdInteractor _redeem;

@@ -38,16 +38,24 @@ struct OpenAdResponseDto : RestResponseDto {
 };
 
 struct RedeemAdResponseDto : RestResponseDto {
+    std::optional<std::string> key;
     std::optional<Long> prize;
     std::optional<BalanceResponseDto> balance;
     Long millisToSeeNext = 0;
 
     void Describe(JsonFields& fields) {
+        fields("key", key);
         fields("prize", prize);
         fields("balance", balance);
         fields("millisToSeeNext", millisToSeeNext);
     }
 };
+
+/// A redeem is paid once the answer tells any of what it did; one that tells none of it is no answer.
+RedeemAdResponseVo MapRedeem(const RedeemAdResponseDto& dto) {
+    if (!dto.key && !dto.prize && !dto.balance) throw DtoToVoMapperException("The redeem's answer tells nothing");
+    return {dto.prize, MapBalance(dto.balance), dto.millisToSeeNext};
+}
 
 /// The key is not the one on show: an earlier copy of the redeem may have used it.
 constexpr std::string_view kUnknownKey[] = {"ADS-0002"};
@@ -73,12 +81,7 @@ void OpenAdInteractor::Interact(const OpenAdRequestVo& request) {
 }
 
 void RedeemAdInteractor::Interact(const RestRequestVo& request) {
-    Send<RedeemAdResponseDto>(request,
-                              [](const auto& dto) {
-                                  return RedeemAdResponseVo{Required(dto.prize), MapBalance(dto.balance),
-                                                            dto.millisToSeeNext};
-                              },
-                              {.alreadyDone = kUnknownKey, .namesItsRun = true});
+    Send<RedeemAdResponseDto>(request, MapRedeem, {.alreadyDone = kUnknownKey, .namesItsRun = true});
 }
 
 void InitAdMobService::DoSend(const std::string& appId) {

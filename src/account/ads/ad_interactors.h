@@ -38,9 +38,10 @@ public:
 };
 
 struct RedeemAdResponseVo {
-    Long prize = 0;
-    /// Empty when the server did not tell it.
-    std::optional<BalanceResponseVo> balance;
+    /// None when the server did not tell it: it paid the prize on offer.
+    std::optional<Long> prize;
+    /// The counters that the server told.
+    ToldBalance balance;
     Long millisToSeeNext = 0;
 };
 

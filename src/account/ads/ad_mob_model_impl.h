@@ -16,8 +16,8 @@ public:
     Int requiredLevel = 0;
     /// The ads service holds a video.
     bool isAdLoaded = false;
-    /// In credits.
-    Long adReward = 0;
+    /// In credits: what the server offers for the next ad, once it has told.
+    std::optional<Long> adReward;
     /// Of the ad that is being shown.
     std::string adKey;
 
@@ -26,16 +26,16 @@ public:
 
     /// The end of the wait is noticed only here: no timer runs.
     void NotifyIfAdIsAvailable(AdEntry entry) {
-        if (!isAdLoaded || _nextAdTime > _clock->RealTime()) return;
+        if (!isAdLoaded || !adReward || _nextAdTime > _clock->RealTime()) return;
         Log::Info("[AdMob] Ad is available!");
-        entry == AdEntry::Shop ? _shopAvailable->Fire(adReward) : _available->Fire(adReward);
+        entry == AdEntry::Shop ? _shopAvailable->Fire(*adReward) : _available->Fire(*adReward);
     }
     void NotifyAdClosed(AdEntry entry) { entry == AdEntry::Shop ? _shopClosed->Fire() : _closed->Fire(); }
     void DestroyAdAnimation() { _destroyAnimation->Fire(); }
 
     void ResetModel() {
         isAdLoaded = false;
-        adReward = 0;
+        adReward.reset();
         adKey.clear();
     }
 

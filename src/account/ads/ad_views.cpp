@@ -133,13 +133,15 @@ public:
 
 private:
     virtual void UpdateCreditsWithAnimation() {
-        const std::optional<BalanceResponseVo>& balance = GetPoco<RedeemAdResponseVo>().balance;
-        // The server paid without telling what it holds now, and is asked.
-        balance ? _countUp->Fire(balance->credits) : _askBalance->Fire();
+        const ToldBalance& balance = GetPoco<RedeemAdResponseVo>().balance;
+        if (balance.credits) _countUp->Fire(*balance.credits);
+        // The server paid without telling all that it holds now, and is asked.
+        if (!balance.IsWhole()) _askBalance->Fire();
     }
 
     void OnConstructed() override {
-        _zur->SetFormattedText(*_wonText, GetPoco<RedeemAdResponseVo>().prize, TextType::Medium);
+        // Only a prize that is known is shown.
+        _zur->SetFormattedText(*_wonText, GetPoco<RedeemAdResponseVo>().prize.value(), TextType::Medium);
         _sounds->PlayOnce(_configuration->admobPopup);
     }
 

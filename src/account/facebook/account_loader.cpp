@@ -57,18 +57,14 @@ void AccountLoader::OnLobby(const lobby::LobbyRestResponseVo& lobby) {
     auto& levelUp = _project->Resolve<rewards::ILevelUpModel>();
 
     _project->Resolve<games::SetBetAction>().Fire(0);
-    if (lobby.balanceResponse) {
-        user.SetBalance(*lobby.balanceResponse);
-    } else {
-        _project->Resolve<AskUserBalanceAction>().Fire();
-    }
+    user.TakeBalance(lobby.balanceResponse);
+    if (!lobby.balanceResponse.IsWhole()) _project->Resolve<AskUserBalanceAction>().Fire();
     // One that is still held belongs to the account that has just been left.
     levelUp.ResetData();
     levelUp.SetData(info.levelUp, info.maxBetSlots, info.maxBetVideoBingo);
     user.SetMaxBetSlots(info.maxBetSlots);
     user.SetMaxBetVideoBingo(info.maxBetVideoBingo);
-    user.SetExperienceValues(lobby.balanceResponse ? lobby.balanceResponse->xps : user.Xps(), info.xpsToNextLevel,
-                             info.currentLevel);
+    user.SetExperienceValues(lobby.balanceResponse.xps.value_or(user.Xps()), info.xpsToNextLevel, info.currentLevel);
     user.RefreshExperienceValues();
     powerUps.RefreshPowerUp();
     _project->Resolve<IUserDetailModel>().RefreshAvatarValuesOnGameBar();

@@ -118,8 +118,8 @@ public:
     void Interact(const RestRequestVo& request) override;
 };
 
-/// Has the reward paid, which answers the new balance: none where the answer leaves out any of its counters.
-class FacebookRewardRedeemInteractor final : public RestInteractor<RestRequestVo, std::optional<BalanceResponseVo>> {
+/// Has the reward paid, which answers the counters of the new balance that the server told.
+class FacebookRewardRedeemInteractor final : public RestInteractor<RestRequestVo, ToldBalance> {
 public:
     void Interact(const RestRequestVo& request) override;
 };

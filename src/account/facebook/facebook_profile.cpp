@@ -88,15 +88,12 @@ public:
     }
 
 private:
-    void OnPaid(const std::optional<BalanceResponseVo>& balance) {
-        if (balance) {
-            _user->SetCreditsWithAnimation(balance->credits);
-            if (balance->tickets > _user->Tickets()) _user->SetTicketsWithAnimation(balance->tickets);
-            _user->SetVips(balance->vips);
-        } else {
-            // Paid all the same: the figures shown are kept, and the balance asked for.
-            _askBalance->Fire();
-        }
+    void OnPaid(const ToldBalance& balance) {
+        if (balance.credits) _user->SetCreditsWithAnimation(*balance.credits);
+        if (balance.tickets && *balance.tickets > _user->Tickets()) _user->SetTicketsWithAnimation(*balance.tickets);
+        if (balance.vips) _user->SetVips(*balance.vips);
+        // Paid all the same: the figures that the answer does not tell are kept, and the balance asked for.
+        if (!balance.IsWhole()) _askBalance->Fire();
         _model->SetConnectedFirstTime(false);
     }
 

@@ -33,7 +33,7 @@ class InGameRedeemLevelUpController final : public rewards::RedeemLevelUpControl
 
     /// Those that the answer tells, or those that the level-up granted.
     Long TicketsAfter(const rewards::RedeemLevelUpResponseVo& response) const {
-        if (response.balance) return response.balance->tickets;
+        if (response.balance.tickets) return *response.balance.tickets;
         const std::optional<rewards::LevelUpPopupPresentationPoco>& granted = _levelUp->Data();
         return granted ? CheckedAdd(_user->Tickets(), granted->tickets) : _user->Tickets();
     }

@@ -37,8 +37,8 @@ struct UnlockGameResponseDto {
 };
 
 struct UnlockGameResponseVo {
-    /// None where the answer leaves out the balance or any of its counters.
-    std::optional<BalanceResponseVo> balance;
+    /// The counters that the answer told.
+    ToldBalance balance;
 };
 
 class UnlockGameInteractor final : public RestInteractor<UnlockGameRequestVo, UnlockGameResponseVo> {
@@ -108,12 +108,9 @@ protected:
         _enableUi->Fire();
         _unlocked->Fire(UnlockEventOf(*_game));
         _chooser->UnlockGame();
-        if (response.balance) {
-            _user->SetTickets(response.balance->tickets);
-        } else {
-            // The game is the player's; what it cost is asked for.
-            _askBalance->Fire();
-        }
+        // The game is the player's; a balance that the answer does not tell whole is asked for.
+        if (response.balance.tickets) _user->SetTickets(*response.balance.tickets);
+        if (!response.balance.IsWhole()) _askBalance->Fire();
     }
 
     UnlockGameInteractor _unlock;

@@ -25,8 +25,8 @@
 namespace plexo::lobby {
 namespace {
 
-/// With the balance after the gift, or with none when the server did not tell it.
-struct CollectSocialPromoAction : Signal<std::optional<BalanceResponseVo>> {};
+/// With what the server told of the balance after the gift.
+struct CollectSocialPromoAction : Signal<ToldBalance> {};
 
 struct SocialPromosModel {
     std::string socialPromoKey;
@@ -35,8 +35,8 @@ struct SocialPromosModel {
 };
 
 struct RedeemSocialPromoResponseVo {
-    /// Empty when the answer did not tell it: it is then asked for.
-    std::optional<BalanceResponseVo> balance;
+    /// The counters that the answer told. The balance is asked for where it is not whole.
+    ToldBalance balance;
     /// Empty when the answer did not tell it: the gift is paid all the same, and its popup shows no figure.
     std::optional<Long> prize;
 };
@@ -267,9 +267,9 @@ class RedeemSocialPromoOnFirstSceneController final : public SequentialControlle
 
 class CollectSocialPromoController final : public Object {
 public:
-    void Execute(const std::optional<BalanceResponseVo>& balance) {
-        if (!balance) return _askBalance->Fire();
-        _user->SetCreditsWithAnimation(balance->credits);
+    void Execute(const ToldBalance& balance) {
+        if (balance.credits) _user->SetCreditsWithAnimation(*balance.credits);
+        if (!balance.IsWhole()) _askBalance->Fire();
     }
 
 private:

@@ -14,8 +14,8 @@ namespace plexo::lobby {
 namespace {
 
 /// Asks for the user detail, and takes the credits from its answer, unless an answer to a request sent after this one
-/// has set them already: that one holds more of what the server did. After a failure, or an answer whose balance is
-/// not whole, they stay as they were: asking again would be answered alike.
+/// has set them already: that one holds more of what the server did. After a failure they stay as they were, and so
+/// does each counter that the answer leaves out: asking again would be answered alike.
 class RefreshUserCreditsController : public Object {
 public:
     void Execute() { Ask(false); }
@@ -26,28 +26,35 @@ protected:
         _userDetail.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
             [this, wholeBalance](const userzone::UserDetailDataResponseVo& detail) {
-                if (detail.balance) Take(*detail.balance, wholeBalance);
+                Take(detail.balance, wholeBalance);
             },
             kNothingToEnd, kNothingToEnd);
     }
 
 private:
-    void Take(const BalanceResponseVo& balance, bool wholeBalance) {
+    void Take(const ToldBalance& balance, bool wholeBalance) {
         const std::optional<Long> answered = _user->CreditsAnswered();
         const std::optional<Long> copy = _requests->AnswerBeingRead();
         if (answered && copy && *answered > *copy) return;
-        if (!wholeBalance) return _user->SetCredits(balance.credits);
-        // What the server granted without telling counts up like any other prize. Credits held already are stored
-        // silently: the bar may be showing them without a win that it has yet to count up.
-        if (balance.credits == _user->Credits()) {
-            _user->SetBalance({balance.credits, _user->Tickets(), _user->Xps(), _user->Vips()});
-        } else if (_user->Credits() >= 0 && balance.credits > _user->Credits()) {
-            _user->SetCreditsWithAnimation(balance.credits);
-        } else {
-            _user->SetCredits(balance.credits);
+        if (!wholeBalance) {
+            if (balance.credits) _user->SetCredits(*balance.credits);
+            return;
         }
-        _user->SetTickets(balance.tickets);
-        _user->SetVips(balance.vips);
+        if (balance.credits) TakeCredits(*balance.credits);
+        if (balance.tickets) _user->SetTickets(*balance.tickets);
+        if (balance.vips) _user->SetVips(*balance.vips);
+    }
+
+    // What the server granted without telling counts up like any other prize. Credits held already are stored
+    // silently: the bar may be showing them without a win that it has yet to count up.
+    void TakeCredits(Long credits) {
+        if (credits == _user->Credits()) {
+            _user->TakeBalance({.credits = credits});
+        } else if (_user->Credits() >= 0 && credits > _user->Credits()) {
+            _user->SetCreditsWithAnimation(credits);
+        } else {
+            _user->SetCredits(credits);
+        }
     }
 
     Inject<IUserModel> _user;

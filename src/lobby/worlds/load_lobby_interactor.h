@@ -9,8 +9,8 @@
 namespace plexo::lobby {
 
 struct LobbyRestResponseVo {
-    /// None where the answer's balance leaves out any of its counters: the balance is then asked for.
-    std::optional<BalanceResponseVo> balanceResponse;
+    /// The counters that the answer told. The balance is asked for where it is not whole.
+    ToldBalance balanceResponse;
     /// The one that is active.
     std::optional<rewards::PowerUpResponseVo> powerUpResponse;
     std::optional<UserInfoResponseVo> userInfoResponse;

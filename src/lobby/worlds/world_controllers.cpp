@@ -58,13 +58,10 @@ public:
 
 private:
     void OnLoaded(const LobbyRestResponseVo& lobby) {
-        // Without the whole balance the bar waits for the one asked for.
-        if (lobby.balanceResponse) {
-            _user->SetBalance(*lobby.balanceResponse);
-            _user->NotifyBalanceUpdate();
-        } else {
-            _askBalance->Fire();
-        }
+        // A counter that the answer leaves out waits for the balance asked for.
+        _user->TakeBalance(lobby.balanceResponse);
+        _user->NotifyBalanceUpdate();
+        if (!lobby.balanceResponse.IsWhole()) _askBalance->Fire();
         if (lobby.userInfoResponse) {
             SetLevel(lobby.userInfoResponse->gamificationInfoResponse);
         } else if (_user->Level() == IUserModel::kValueNotInitialized && _userDetail->Level() > 0) {

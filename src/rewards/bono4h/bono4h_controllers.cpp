@@ -44,10 +44,8 @@ public:
         _won->Fire(popup);
     }
 
-    /// Held back until the prize has been saved or used.
-    std::optional<BalanceDomainLayerPoco> balanceAfterShake;
-    /// The server paid a prize without telling the balance after it, which is asked for then instead.
-    bool balanceUntold = false;
+    /// Held back until the prize has been saved or used. What it does not tell is asked for then.
+    std::optional<ToldBalance> balanceAfterShake;
 
 private:
     static constexpr Float kCanCollectBonusTime = 0.1f;
@@ -185,7 +183,6 @@ public:
             this, {HttpRequestMethod::Post, _endPoints->Casino().powerUps.bono4HPlay},
             [this](const PlayBono4HResponseVo& play) {
                 _model->balanceAfterShake = play.balance;
-                _model->balanceUntold = !play.balance;
                 _model->SetReceivedPrize(play.obtainedPrize);
                 _check->Fire();
             },
@@ -218,11 +215,11 @@ private:
 class CheckBalanceUpdateAfterBono4HController final : public Object {
 public:
     void Execute() {
-        if (std::exchange(_model->balanceUntold, false)) return _askBalance->Fire();
-        const std::optional<BalanceDomainLayerPoco> balance = std::exchange(_model->balanceAfterShake, std::nullopt);
+        const std::optional<ToldBalance> balance = std::exchange(_model->balanceAfterShake, std::nullopt);
         if (!balance) return;
-        _user->SetCreditsWithAnimation(balance->credits);
-        _user->SetBalance(*balance);
+        if (balance->credits) _user->SetCreditsWithAnimation(*balance->credits);
+        _user->TakeBalance(*balance);
+        if (!balance->IsWhole()) _askBalance->Fire();
     }
 
 private:

@@ -23,8 +23,8 @@ public:
 
 struct PlayBono4HResponseVo {
     Bono4HPrizePresentationPoco obtainedPrize;
-    /// Empty when the answer did not tell it: it is then asked for.
-    std::optional<BalanceDomainLayerPoco> balance;
+    /// The counters that the answer told. The balance is asked for where it is not whole.
+    ToldBalance balance;
 };
 
 class PlayBono4HInteractor final : public RestInteractor<RestRequestVo, PlayBono4HResponseVo> {

@@ -25,8 +25,8 @@ public:
     void Interact(const RestRequestVo& request) override;
 };
 
-/// The balance is empty when the answer did not tell it.
-class DailyBonusRedeemInteractor final : public RestInteractor<RestRequestVo, std::optional<BalanceResponseVo>> {
+/// Answers the counters of the balance that the server told.
+class DailyBonusRedeemInteractor final : public RestInteractor<RestRequestVo, ToldBalance> {
 public:
     void Interact(const RestRequestVo& request) override;
 };

@@ -117,11 +117,11 @@ public:
         };
         _redeem.Call(
             this, Get(&DailyBonusEndPointsPoco::redeemDailyBonus),
-            [this](const std::optional<BalanceResponseVo>& balance) {
+            [this](const ToldBalance& balance) {
                 _redeemed->Fire();
-                // The server has paid the prize shown, and is asked what it holds now.
-                if (!balance) return _askBalance->Fire();
-                _user->SetCreditsWithAnimation(balance->credits);
+                if (balance.credits) _user->SetCreditsWithAnimation(*balance.credits);
+                // The server has paid the prize shown, and is asked what it holds now where it did not tell.
+                if (!balance.IsWhole()) _askBalance->Fire();
             },
             failed, failed);
     }

@@ -53,19 +53,17 @@ void RedeemLevelUpController::Apply(const RedeemLevelUpResponseVo& response) {
     _userDetail->SetLevel(response.level);
     _user->SetMaxBetSlots(_levelUp->MaxBetSlots());
     _user->SetMaxBetVideoBingo(_levelUp->MaxBetVideoBingo());
-    if (response.balance) {
-        _user->SetCreditsWithAnimation(response.balance->credits);
-        _user->SetTicketsWithAnimation(response.balance->tickets);
-        _user->SetBalance(*response.balance);
-        _user->SetExperienceValues(response.balance->xps, response.xpsNeededToNextLevel, response.level);
-    } else {
-        // The server has granted what the popup listed without telling what it holds now, which is asked for. The
-        // experience past the old level's mark goes on into the new level until an answer tells it.
-        const Long carried = std::clamp<Long>(CheckedSubtract(_user->Xps(), _user->XpsToNextLevel()), 0,
-                                              std::max<Long>(response.xpsNeededToNextLevel - 1, 0));
-        _user->SetExperienceValues(carried, response.xpsNeededToNextLevel, response.level);
-        if (!balanceAsked) _askBalance->Fire();
-    }
+    // The server has granted what the popup listed. What it holds now and did not tell is asked for, unless that was
+    // the question, and the experience past the old level's mark goes on into the new level until an answer tells it.
+    const ToldBalance& balance = response.balance;
+    if (balance.credits) _user->SetCreditsWithAnimation(*balance.credits);
+    if (balance.tickets) _user->SetTicketsWithAnimation(*balance.tickets);
+    const Long xps = balance.xps ? *balance.xps
+                                 : std::clamp<Long>(CheckedSubtract(_user->Xps(), _user->XpsToNextLevel()), 0,
+                                                    std::max<Long>(response.xpsNeededToNextLevel - 1, 0));
+    _user->TakeBalance(balance);
+    _user->SetExperienceValues(xps, response.xpsNeededToNextLevel, response.level);
+    if (!balance.IsWhole() && !balanceAsked) _askBalance->Fire();
     _user->NotifyAnimateLevelUpExperienceBlink();
     _levelUp->ResetData();
 
@@ -93,7 +91,7 @@ void RedeemLevelUpController::OnAsked(const userzone::UserDetailDataResponseVo& 
     const std::optional<Long> answered = _user->CreditsAnswered();
     const std::optional<Long> copy = _requests->AnswerBeingRead();
     const bool outdated = answered && copy && *answered > *copy;
-    const std::optional<BalanceResponseVo> balance = outdated ? std::nullopt : detail.balance;
+    const ToldBalance balance = outdated ? ToldBalance{} : detail.balance;
     if (!profile.level) return Untold(balance);
     if (*profile.level <= _levelBefore) return NotCollected(error);
     // The level-up has been collected, and the profile tells what the redeem's answer would have.
@@ -109,31 +107,34 @@ void RedeemLevelUpController::OnNotAsked(const ResponseErrorVo& error) {
     if (!refused && _failures == 0) return NotCollected(error);
     _report->Fire({ReportErrorExceptionTypes::kServerAPIError, "Error redeeming the level-up: " + error.ToString()});
     _askBalance->Fire();
-    Untold(std::nullopt);
+    Untold({});
 }
 
-void RedeemLevelUpController::Untold(const std::optional<BalanceResponseVo>& balance) {
+void RedeemLevelUpController::Untold(const ToldBalance& balance) {
     _failures = 0;
     _balanceAsked = false;
     _popups->ClosePopupDelay();
     _levelUp->ResetData();
-    if (!balance) return;
     // As any balance told without its grant: credits that rose count up, and the experience stays as shown until an
-    // answer tells the level that it belongs to.
-    const Long credits = _user->Credits();
-    if (balance->credits == credits) {
-        _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
-    } else if (credits >= 0 && balance->credits > credits) {
-        _user->SetCreditsWithAnimation(balance->credits);
-    } else {
-        _user->SetCredits(balance->credits);
+    // answer tells the level that it belongs to. A counter that is not told keeps the figure shown.
+    if (balance.credits) {
+        const Long credits = _user->Credits();
+        if (*balance.credits == credits) {
+            _user->TakeBalance({.credits = credits});
+        } else if (credits >= 0 && *balance.credits > credits) {
+            _user->SetCreditsWithAnimation(*balance.credits);
+        } else {
+            _user->SetCredits(*balance.credits);
+        }
     }
-    if (balance->tickets > _user->Tickets() && _user->Tickets() >= 0) {
-        _user->SetTicketsWithAnimation(balance->tickets);
-    } else {
-        _user->SetTickets(balance->tickets);
+    if (balance.tickets) {
+        if (*balance.tickets > _user->Tickets() && _user->Tickets() >= 0) {
+            _user->SetTicketsWithAnimation(*balance.tickets);
+        } else {
+            _user->SetTickets(*balance.tickets);
+        }
     }
-    _user->SetVips(balance->vips);
+    if (balance.vips) _user->SetVips(*balance.vips);
 }
 
 void RedeemLevelUpController::NotCollected(const ResponseErrorVo& error) {

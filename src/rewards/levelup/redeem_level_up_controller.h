@@ -26,8 +26,8 @@ namespace plexo::rewards {
 struct RedeemLevelUpResponseVo {
     Long level = 0;
     Long xpsNeededToNextLevel = 0;
-    /// Empty when the answer did not tell it: it is then asked for.
-    std::optional<BalanceResponseVo> balance;
+    /// The counters that the answer told. The balance is asked for where it is not whole.
+    ToldBalance balance;
 };
 
 class RedeemLevelUpInteractor final : public RestInteractor<RestRequestVo, RedeemLevelUpResponseVo> {
@@ -64,7 +64,7 @@ private:
     /// The level-up is still held.
     void NotCollected(const ResponseErrorVo& error);
     /// The server may have run the redeem, and does not tell whether it did. A balance that it tells is taken.
-    void Untold(const std::optional<BalanceResponseVo>& balance);
+    void Untold(const ToldBalance& balance);
     void GiveUp();
     void RequestAd(Long level);
 

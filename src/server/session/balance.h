@@ -30,15 +30,27 @@ struct BalanceDataLayerPoco {
 
     void Describe(JsonFields& fields);
     bool operator==(const BalanceDataLayerPoco&) const = default;
+
+    /// It tells all four counters.
+    bool IsWhole() const { return credits && tickets && xps && vips; }
+    /// Each counter that it tells, and for the others those given.
+    BalanceDomainLayerPoco Over(const BalanceDomainLayerPoco& kept) const {
+        return {credits.value_or(kept.credits), tickets.value_or(kept.tickets), xps.value_or(kept.xps),
+                vips.value_or(kept.vips)};
+    }
 };
 
 using BalanceResponseDto = BalanceDataLayerPoco;
 using BalanceResponseVo = BalanceDomainLayerPoco;
+/// The counters of a balance that an answer told, each on its own. The game takes each that it tells and keeps the
+/// figure it shows for each that it leaves out, and asks the server for the balance where it is not whole: no figure
+/// passes as 0, and none that came is dropped for want of another.
+using ToldBalance = BalanceDataLayerPoco;
 
-/// The whole balance, or none when the answer has none or leaves out any of its counters. No figure passes as 0:
-/// where none comes, the game keeps what it shows and asks the server, as for an answer without its balance.
-std::optional<BalanceResponseVo> MapBalance(const std::optional<BalanceResponseDto>& dto);
-/// The same where the answer cannot be read without it: throws DtoToVoMapperException when it gives none.
+/// What an answer tells of its balance: nothing where it has none.
+ToldBalance MapBalance(const std::optional<BalanceResponseDto>& dto);
+/// The whole balance, where the answer cannot be read without it: throws DtoToVoMapperException when it leaves out
+/// any counter.
 BalanceResponseVo RequiredBalance(const std::optional<BalanceResponseDto>& dto);
 
 }  // namespace plexo::server

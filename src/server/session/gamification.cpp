@@ -12,15 +12,13 @@ void BalanceDataLayerPoco::Describe(JsonFields& fields) {
     fields("xps", xps);
 }
 
-std::optional<BalanceResponseVo> MapBalance(const std::optional<BalanceResponseDto>& dto) {
-    if (!dto || !dto->credits || !dto->tickets || !dto->xps || !dto->vips) return std::nullopt;
-    return BalanceResponseVo{*dto->credits, *dto->tickets, *dto->xps, *dto->vips};
+ToldBalance MapBalance(const std::optional<BalanceResponseDto>& dto) {
+    return dto.value_or(ToldBalance{});
 }
 
 BalanceResponseVo RequiredBalance(const std::optional<BalanceResponseDto>& dto) {
-    const std::optional<BalanceResponseVo> balance = MapBalance(dto);
-    if (!balance) throw DtoToVoMapperException("The balance is missing or lacks a counter");
-    return *balance;
+    if (!dto || !dto->IsWhole()) throw DtoToVoMapperException("The balance is missing or lacks a counter");
+    return dto->Over({});
 }
 
 void LevelUpDomainLayerPoco::Grant::Describe(JsonFields& fields) {

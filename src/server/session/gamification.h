@@ -66,8 +66,8 @@ struct GamificationInfoDataLayerPoco {
 
 struct GamificationInfoDomainLayerPoco {
     Long level = 0;
-    /// None where the answer leaves out the balance or any of its counters.
-    std::optional<BalanceDomainLayerPoco> balance;
+    /// The counters that the answer told.
+    ToldBalance balance;
     std::optional<LevelUpDomainLayerPoco> levelUp;
 
     bool operator==(const GamificationInfoDomainLayerPoco&) const = default;

@@ -24,6 +24,7 @@ public:
     Long Xps() const override { return _balance.xps; }
     Long Level() const override { return _level; }
     Long XpsToNextLevel() const override { return _xpsToNextLevel; }
+    BalanceDomainLayerPoco Balance() const override { return _balance; }
     std::optional<Long> CreditsAnswered() const override { return _creditsAnswered; }
 
     void SetCredits(Long credits) override {
@@ -61,6 +62,11 @@ public:
         _creditsStored->Fire();
     }
 
+    void TakeBalance(const ToldBalance& balance) override {
+        if (balance.credits) StoreCredits(*balance.credits);
+        _balance = balance.Over(_balance);
+    }
+
     void SetLevel(Long level) override { _level = level; }
 
     void SetExperienceValues(Long xps, Long xpsNeededToNextLevel, Long level) override {
@@ -69,10 +75,11 @@ public:
         _level = level;
     }
 
+    // A counter that no answer has told yet is shown as nothing rather than as -1.
     void NotifyBalanceUpdate() override {
-        _updateCredits->Fire(Credits());
-        _updateTickets->Fire(Tickets());
-        _updateVips->Fire(Vips());
+        if (Credits() != kValueNotInitialized) _updateCredits->Fire(Credits());
+        if (Tickets() != kValueNotInitialized) _updateTickets->Fire(Tickets());
+        if (Vips() != kValueNotInitialized) _updateVips->Fire(Vips());
     }
 
     void StopCollectAnimation() override {

@@ -24,6 +24,8 @@ public:
     virtual Long Xps() const = 0;
     virtual Long Level() const = 0;
     virtual Long XpsToNextLevel() const = 0;
+    /// The four counters together.
+    virtual BalanceDomainLayerPoco Balance() const = 0;
     /// The number of the latest copy of a request from whose answer the credits were set, if any: they hold what the
     /// server granted before it ran that copy.
     virtual std::optional<Long> CreditsAnswered() const = 0;
@@ -40,6 +42,8 @@ public:
 
     // These only store.
     virtual void SetBalance(const BalanceDomainLayerPoco& balance) = 0;
+    /// Each counter that an answer told; the others keep what they hold.
+    virtual void TakeBalance(const ToldBalance& balance) = 0;
     virtual void SetExperienceValues(Long xps, Long xpsNeededToNextLevel, Long level) = 0;
     virtual void SetLevel(Long level) = 0;
 

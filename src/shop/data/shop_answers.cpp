@@ -195,16 +195,13 @@ InAppConsumePurchaseResponseVo MapValidatedPurchase(const Json& answer, ProductT
 
     const auto content = FromJson<InAppPurchaseBuyResponseContentPoco>(dto.content);
     // The server has granted it all the same: what is bought is shown, and the balance asked for.
-    const std::optional<BalanceResponseVo> told = MapBalance(content.balance);
-    purchase.balanceTold = told.has_value();
-    const BalanceResponseVo balance = told.value_or(BalanceResponseVo{});
+    const ToldBalance told = MapBalance(content.balance);
+    purchase.balanceTold = told.IsWhole();
     if (type == ProductType::Pack) {
-        purchase.content = balance;
+        purchase.content = told;
     } else {
-        MegapackPurchaseContentPoco megapack{content.qualifier, content.description, balance,
-                                             MapEach(content.items, ToItem)};
-        megapack.balanceTold = purchase.balanceTold;
-        purchase.content = std::move(megapack);
+        purchase.content =
+            MegapackPurchaseContentPoco{content.qualifier, content.description, told, MapEach(content.items, ToItem)};
     }
     return purchase;
 }

@@ -94,12 +94,11 @@ struct AvailableProductsResponseVo {
 struct MegapackPurchaseContentPoco {
     std::string qualifier;
     std::string description;
-    BalanceResponseVo balance;
+    /// What the answer told of the balance after it. What it did not tell is asked for as the pack is collected.
+    ToldBalance balance;
     std::vector<ItemsPoco> items;
     /// The number of the copy whose answer gave the balance.
     Long answeredRequest = 0;
-    /// False when the answer lacked the balance, which is then asked for as the pack is collected.
-    bool balanceTold = true;
 
     bool Has(MegapackContentType type) const;
     bool HasAvatarSkinsOrFrames() const;
@@ -112,11 +111,13 @@ struct MegapackPurchaseContentPoco {
 struct InAppConsumePurchaseResponseVo {
     std::string product;
     std::string paymentId;
-    /// The new balance for a pack, the gifts for a megapack, and for any other kind what the server wrote.
-    std::variant<Json, BalanceResponseVo, MegapackPurchaseContentPoco> content;
+    /// What a pack's answer told of the new balance, the gifts for a megapack, and for any other kind what the server
+    /// wrote.
+    std::variant<Json, ToldBalance, MegapackPurchaseContentPoco> content;
     /// The number of the validation's answered copy, by which a later balance is known to hold what was bought.
     Long answeredRequest = 0;
-    /// False when a pack's or a megapack's answer lacked the balance after it.
+    /// False when the answer did not tell what it granted, or a pack's or a megapack's did not tell the whole balance
+    /// after it.
     bool balanceTold = true;
 };
 

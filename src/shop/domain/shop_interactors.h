@@ -19,8 +19,8 @@ private:
     ResponseErrorVo ParseResponseError(const ResponseErrorDto& error) override;
 };
 
-/// Ends with the balance after the bonus, or with none when the answer did not tell it.
-class ShopBonusRedeemInteractor final : public RestInteractor<RestRequestVo, std::optional<BalanceResponseVo>> {
+/// Ends with the counters of the balance after the bonus that the answer told.
+class ShopBonusRedeemInteractor final : public RestInteractor<RestRequestVo, ToldBalance> {
 public:
     void Interact(const RestRequestVo& request) override;
 };

@@ -36,13 +36,12 @@ public:
         _sounds->PlayOnce(_configuration->collect);
         const Long newTickets = CheckedAdd(_user->Tickets(), purchase.pack.tickets);
         AfterNewGames(newTickets, [this, purchase, popup = _popups->CurrentPopup()] {
-            if (purchase.balanceTold) {
-                _user->SetCreditsWithAnimation(CreditsAfter(purchase));
-                if (purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(purchase.balance.tickets);
-                _user->SetVips(purchase.balance.vips);
-            } else {
-                _askBalance->Fire();
-            }
+            const ToldBalance& balance = purchase.balance;
+            if (balance.credits) _user->SetCreditsWithAnimation(CreditsAfter(*balance.credits, purchase));
+            if (balance.tickets && purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(*balance.tickets);
+            if (balance.vips) _user->SetVips(*balance.vips);
+            // What the answer did not tell is asked for.
+            if (!balance.IsWhole()) _askBalance->Fire();
             if (purchase.closesPopup && popup == _popups->CurrentPopup()) _popups->ClosePopupDelay();
         });
     }
@@ -50,10 +49,10 @@ public:
 private:
     /// Credits that the server gave in answer to a copy sent after the validation's hold the purchase already, and
     /// bets may since have taken them below its balance. Otherwise the counter never runs down.
-    Long CreditsAfter(const ShopPopupCreditsPurchasePoco& purchase) const {
+    Long CreditsAfter(Long told, const ShopPopupCreditsPurchasePoco& purchase) const {
         const std::optional<Long> answered = _user->CreditsAnswered();
         const bool held = purchase.answeredRequest != 0 && answered && *answered > purchase.answeredRequest;
-        return held ? _user->Credits() : std::max(_user->Credits(), purchase.balance.credits);
+        return held ? _user->Credits() : std::max(_user->Credits(), told);
     }
 
     Inject<IApplicationDynamicObjectsModel> _popups;
@@ -70,31 +69,28 @@ public:
             &ShopBonusRedeemController::OnRedeemed,
             [this](const ResponseErrorVo& error) {
                 // The server gave the tickets to a copy whose answer was lost, and refused the next without telling.
-                if (error.ranUntold) return OnRedeemed(std::nullopt);
+                if (error.ranUntold) return OnRedeemed({});
                 Log::Error("Error on hopBonusRedeemInteractor: {}", error.message);
             },
             [](const ResponseErrorVo& error) { Log::Error("Error on hopBonusRedeemInteractor: {}", error.message); });
     }
 
 private:
-    void OnRedeemed(const std::optional<BalanceResponseVo>& balance) {
+    void OnRedeemed(const ToldBalance& balance) {
         AfterNewGames(TicketsAfter(balance), [this, balance] { Collect(balance); });
     }
 
     /// Those that the answer tells, or those that the shop offered.
-    Long TicketsAfter(const std::optional<BalanceResponseVo>& balance) const {
-        if (balance) return balance->tickets;
+    Long TicketsAfter(const ToldBalance& balance) const {
+        if (balance.tickets) return *balance.tickets;
         const std::optional<ShopBonusAvailabilityResponseVo>& offered = _shop->ShopBonus();
         return offered ? CheckedAdd(_user->Tickets(), offered->tickets) : _user->Tickets();
     }
 
-    void Collect(const std::optional<BalanceResponseVo>& balance) {
-        if (balance) {
-            _user->SetTickets(balance->tickets);
-        } else {
-            // The server has granted the tickets without telling what it holds now, which is asked for.
-            _askBalance->Fire();
-        }
+    void Collect(const ToldBalance& balance) {
+        if (balance.tickets) _user->SetTickets(*balance.tickets);
+        // The server has granted the tickets; what it holds now and did not tell is asked for.
+        if (!balance.IsWhole()) _askBalance->Fire();
         _shop->ShowTicketsCollectAnimation();
         _sendEvents->Fire(
             {marketing::EventsTokens::StoreBonoTicketsUsed, marketing::EventsNames::StoreBonoTicketsUsed});

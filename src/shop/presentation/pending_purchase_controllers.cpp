@@ -60,8 +60,8 @@ private:
         const ShopProductResponseVo& product = settled.product;
         switch (product.productType) {
             case ProductType::Pack:
-                return _confirmCredits->Fire({product.Pack(), std::get<BalanceResponseVo>(settled.purchase.content),
-                                              false, settled.purchase.answeredRequest, settled.purchase.balanceTold});
+                return _confirmCredits->Fire({product.Pack(), std::get<ToldBalance>(settled.purchase.content), false,
+                                              settled.purchase.answeredRequest});
             case ProductType::PowerUp: return _confirmPowerUp->Fire(product.PowerUp());
             case ProductType::MegaPack: return _consumeMegaPack->Fire(settled);
             case ProductType::OpenAllGifts: return WaitFor(ModuleType::GiftZone, {settled});

@@ -28,7 +28,7 @@ public:
                 // what it granted: what was bought is shown from the catalogue, and the balance asked for.
                 if (error.ranUntold && ShowsWhatTheCatalogueSays()) {
                     return ShowPurchaseConfirmedPopup(
-                        product, {.product = product.id, .content = BalanceResponseVo{}, .balanceTold = false});
+                        product, {.product = product.id, .content = ToldBalance{}, .balanceTold = false});
                 }
                 OnErrorHandler(error);
             },
@@ -69,8 +69,7 @@ class PurchaseCreditsProductController final : public AbstractPurchaseProductCon
                                     const InAppConsumePurchaseResponseVo& result) override {
         // A room stays paused until the popup, too, closes the shop.
         _popups->CloseWindow();
-        _openConfirmation->Fire({product.Pack(), std::get<BalanceResponseVo>(result.content), false,
-                                 result.answeredRequest, result.balanceTold});
+        _openConfirmation->Fire({product.Pack(), std::get<ToldBalance>(result.content), false, result.answeredRequest});
         _enableUi->Fire();
     }
 

@@ -17,21 +17,18 @@ struct MegaPackPurchaseAction : Signal<ShopProductResponseVo> {};
 struct ShopPopupCreditsPurchasePoco {
     /// What was bought.
     PackProductContentPoco pack;
-    /// The whole balance after it.
-    BalanceResponseVo balance;
+    /// What the answer told of the balance after it. The collect asks for the balance where it is not whole.
+    ToldBalance balance;
     /// The popup that is shown is this purchase's, and closes once it has been collected.
     bool closesPopup = false;
     /// The number of the copy whose answer gave the balance; 0 when it is not known.
     Long answeredRequest = 0;
-    /// False when the answer lacked the balance, which the collect then asks for.
-    bool balanceTold = true;
 
     static ShopPopupCreditsPurchasePoco Of(const MegapackPurchaseContentPoco& megapack) {
         return {{megapack.AmountOf(MegapackContentType::Credits), megapack.AmountOf(MegapackContentType::Tickets)},
                 megapack.balance,
                 false,
-                megapack.answeredRequest,
-                megapack.balanceTold};
+                megapack.answeredRequest};
     }
 };
 

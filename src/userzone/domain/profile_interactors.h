@@ -7,8 +7,8 @@
 namespace plexo::userzone {
 
 struct UnlockItemUserZoneResponseVo {
-    /// None where the answer's balance leaves out any of its counters.
-    std::optional<BalanceResponseVo> balance;
+    /// The counters that the answer told.
+    ToldBalance balance;
 };
 
 /// GET `Common().unlockAvatar` (avatar), `unlockSkin` (avatar, skin) or `unlockFrame` (frame).

@@ -110,8 +110,8 @@ private:
         _avatars->SetCurrentAvatarName(info.avatarIndexNameId);
         _frames->SetSelectedFrameId(info.currentFrame);
 
-        // A balance that the answer does not give whole is kept as shown.
-        if (data.detail.balance && !IsBingoRoundUnderWay()) _user->SetBalance(*data.detail.balance);
+        // A counter that the answer does not tell is kept as shown.
+        if (!IsBingoRoundUnderWay()) _user->TakeBalance(data.detail.balance);
         _user->NotifyBalanceUpdate();
         _powerUps->RefreshPowerUp();
 

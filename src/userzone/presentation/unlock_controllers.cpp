@@ -72,12 +72,9 @@ private:
     void OnUnlocked(const UnlockItemUserZoneResponseVo& response) {
         _ui->EnableUi();
         UnlockInModel();
-        // The item is the player's all the same; what it cost is asked for.
-        if (response.balance) {
-            _user->SetTickets(response.balance->tickets);
-        } else {
-            _askBalance->Fire();
-        }
+        // The item is the player's all the same; a balance that the answer does not tell whole is asked for.
+        if (response.balance.tickets) _user->SetTickets(*response.balance.tickets);
+        if (!response.balance.IsWhole()) _askBalance->Fire();
         _sendSuccess->Fire();
     }
 

@@ -1,4 +1,5 @@
 #include "account/ads/ad_mob_configuration.h"
+#include "account/ads/ad_mob_model_impl.h"
 #include "account/ads/ad_signals.h"
 #include "engine/graphics/canvas.h"
 #include "rewards/bono4h/bono4h_signals.h"
@@ -75,6 +76,30 @@ TEST_F(AdsJourney, AWatchedAdPaysWhenItsPopupClosesAndTheNextOneWaits) {
     EXPECT_THAT(Requests("MillisToNextAdMob"), SizeIs(asked));
     Request();
     EXPECT_TRUE(CanTap("WatchAd"));
+}
+
+// A redeem whose answer does not tell the prize paid the one on offer, which is shown. Where the game knows none, no
+// figure is: the bar takes what the server holds, and nothing says that it failed.
+TEST_F(AdsJourney, ARedeemThatDoesNotTellThePrizePaidTheOneOnOffer) {
+    Arrive();
+    Control("fail RedeemAd omit prize");
+    Watch("WatchAd", "FinishVideo");
+    UntilReady("AdMobPrizePopup/Collect");
+    EXPECT_EQ(TextOf("AdMobPrizePopup/Amount"), "2,500");
+    TapWhenReady("AdMobPrizePopup/Collect");
+    Wait(3);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "102,500");
+
+    Control(R"(state ads {"nextAt": 0})");
+    Request();
+    TapWhenReady("WatchAd");
+    Get<AdMobModel>().adReward.reset();
+    TapWhenReady("FinishVideo");
+    Wait(3);
+    EXPECT_FALSE(Sees("AdMobPrizePopup"));
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen());
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "105,000");
+    EXPECT_EQ(User().Credits(), Server().CurrentPlayer()->Wallet().credits);
 }
 
 TEST_F(AdsJourney, AnAdThatIsNotWatchedPaysNothingAndIsOfferedAgain) {
@@ -181,14 +206,20 @@ TEST_F(AdsJourney, InTheShopTheCreditsChangeAtOnce) {
     Until("CreditsCollect", 1);
     EXPECT_FALSE(Sees("WatchShopAd"));
 
-    // An answer without the balance has it asked for at once.
-    Control(R"(state ads {"nextAt": 0})");
-    Control("fail RedeemAd times 1 omit balance");
-    Get<RequestAdShopAction>().Fire();
-    Watch("WatchShopAd", "FinishVideo");
-    UntilReady("AdMobPrizeShopPopup/Collect");
-    EXPECT_EQ(TextOf("AdMobPrizeShopPopup/Amount"), "2,500");
-    EXPECT_EQ(User().Credits(), kStartCredits + 2 * kPrize);
+    // An answer without the balance has it asked for at once; one without the prize paid the one on offer.
+    Long paid = 1;
+    for (const char* member : {"balance", "prize"}) {
+        SCOPED_TRACE(member);
+        Control(R"(state ads {"nextAt": 0})");
+        Control(fmt::format("fail RedeemAd times 1 omit {}", member));
+        Get<RequestAdShopAction>().Fire();
+        Watch("WatchShopAd", "FinishVideo");
+        UntilReady("AdMobPrizeShopPopup/Collect");
+        EXPECT_EQ(TextOf("AdMobPrizeShopPopup/Amount"), "2,500");
+        EXPECT_EQ(User().Credits(), kStartCredits + ++paid * kPrize);
+        TapWhenReady("AdMobPrizeShopPopup/Collect");
+        UntilGone("AdMobPrizeShopPopup");
+    }
 }
 
 TEST_F(AdsJourney, StartUpStopsWhenTheServiceOrItsConfigurationFails) {

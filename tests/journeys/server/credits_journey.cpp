@@ -41,6 +41,9 @@ struct Trouble {
     const char* then = nullptr;
     /// The server runs the request, so that no failure may be shown for it.
     bool runs = false;
+    /// The user detail, which the game asks for the balance, leaves out the tickets: nothing tells them, and the bar
+    /// keeps those it showed.
+    bool detailLacksTickets = false;
 };
 
 constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
@@ -67,6 +70,9 @@ constexpr Trouble kRefusedWithItsCodeAlone{"RefusedWithItsCodeAlone", "times 1 d
                                            true};
 /// The copy sent again is refused for a reason of its own, after the server ran the first and lost its answer.
 constexpr Trouble kRefusedAfterItRan{"RefusedAfterItRan", "times 1 drop handled", "times 1 code GAM-0099", true};
+/// The same, and the user detail that the game then asks for leaves out the tickets.
+constexpr Trouble kRefusedAndAskedWithoutTickets{"RefusedAndAskedWithoutTickets", "times 1 drop handled",
+                                                 "times 1 omit answer", true, true};
 
 struct Row {
     const Road* road;
@@ -92,6 +98,8 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         if (fault.ends_with(' ')) fault += row.road->balance;
         Control(fmt::format("fail {} {}", row.road->target, fault));
         if (row.trouble->then) Control(fmt::format("fail {} {}", row.road->target, row.trouble->then));
+        if (row.trouble->detailLacksTickets) Control("fail UserDetail omit tickets");
+        ticketsBefore = Shown(kTicketsBar);
         send();
         Until([&] { return !Requests(row.road->target).empty(); }, "the request");
     }
@@ -110,6 +118,7 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         if (shown.empty()) return std::nullopt;
         return std::stoll(shown);
     }
+    std::optional<Long> ticketsBefore;
     Long ServerCredits() { return Server().CurrentPlayer()->Wallet().credits; }
     Long ServerTickets() { return Server().CurrentPlayer()->Wallet().tickets; }
 
@@ -494,8 +503,9 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
     EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
     EXPECT_EQ(Shown(), ServerCredits());
-    EXPECT_EQ(Get<IUserModel>().Tickets(), ServerTickets());
-    EXPECT_EQ(Shown(kTicketsBar), ServerTickets());
+    const Long tickets = row.trouble->detailLacksTickets ? ticketsBefore.value() : ServerTickets();
+    EXPECT_EQ(Get<IUserModel>().Tickets(), tickets);
+    EXPECT_EQ(Shown(kTicketsBar), tickets);
     EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
     EXPECT_GT(watch->lowest, 0) << "an amount read as 0";
     if (row.trouble->runs) EXPECT_EQ(watch->failureFrame, 0) << "a failure shown for what the server ran";
@@ -581,8 +591,10 @@ constexpr Row kRows[] = {
     {&kAd, &kLostAfterItRan},
     {&kAd, &kWithoutBalance},
     {&kAd, &kRefusedWithItsCodeAlone},
+    {&kAd, &kWithoutPrize},
     {&kRedeem, &kRefusedWithItsCodeAlone},
     {&kPurchase, &kRefusedWithItsCodeAlone},
+    {&kPurchase, &kRefusedAndAskedWithoutTickets},
     {&kFourHourBonus, &kRefusedWithItsCodeAlone},
 };
 // clang-format on
@@ -620,22 +632,25 @@ struct AskedBalanceJourney : Journey {
     }
 };
 
-// A user detail whose balance lacks a counter tells none of it: the figures shown stay, and the game does not ask
-// again, which would be answered alike.
-TEST_F(AskedBalanceJourney, AUserDetailWithoutACounterKeepsTheFiguresShownAndIsAskedOnce) {
+// A user detail whose balance lacks a counter tells the others: they are taken, the one left out keeps the figure
+// shown, and the game does not ask again, which would be answered alike.
+TEST_F(AskedBalanceJourney, AUserDetailWithoutACounterTellsTheOthersAndIsAskedOnce) {
     ReachLobby();
-    const Long credits = Get<IUserModel>().Credits();
-    const Long tickets = Get<IUserModel>().Tickets();
-    Control("balance credits 250000 tickets 300 vips 9");
-    for (const char* counter : {"credits", "tickets", "vips"}) {
+    for (const std::string counter : {"credits", "tickets", "vips"}) {
         SCOPED_TRACE(counter);
+        const Long credits = Get<IUserModel>().Credits();
+        const Long tickets = Get<IUserModel>().Tickets();
+        const Long vips = Get<IUserModel>().Vips();
+        Control(fmt::format("balance credits {} tickets {} vips {}", credits + 1000, tickets + 10, vips + 1));
         Control("requests clear");
         Control(fmt::format("fail UserDetail times 1 omit {}", counter));
         Get<AskUserBalanceAction>().Fire();
         Wait(5);
         EXPECT_EQ(Requests("UserDetail").size(), 1);
-        EXPECT_EQ(Get<IUserModel>().Credits(), credits);
-        EXPECT_EQ(Get<IUserModel>().Tickets(), tickets);
+        EXPECT_EQ(Get<IUserModel>().Credits(), counter == "credits" ? credits : Wallet().credits);
+        EXPECT_EQ(Get<IUserModel>().Tickets(), counter == "tickets" ? tickets : Wallet().tickets);
+        EXPECT_EQ(Get<IUserModel>().Vips(), counter == "vips" ? vips : Wallet().vips);
+        EXPECT_EQ(TextOf("GamificationBar/Tickets"), std::to_string(Get<IUserModel>().Tickets()));
     }
     Get<AskUserBalanceAction>().Fire();
     Wait(3);

@@ -21,29 +21,34 @@ EndPointsResponseVo MapList(std::string_view json) {
     return MapEndPoints(FromJsonText<EndPointsResponseDto>(json), "http://host/");
 }
 
-// A counter that an answer leaves out, or sends as null, is no 0: the balance is whole or none. What the game writes of
-// one reads back the same.
-TEST(Balance, IsWholeOrNone) {
+// A counter that an answer leaves out, or sends as null, is no 0: the figure shown stays in its place, and those that
+// came are taken all the same. Only all four make the balance whole. What the game writes of one reads back the same.
+TEST(Balance, TellsEachCounterThatCame) {
+    const BalanceResponseVo shown{1, 2, 3, 4};
     const struct {
         const char* answer;
-        std::optional<BalanceResponseVo> balance;
+        BalanceResponseVo taken;
+        bool whole;
     } cases[] = {
-        {R"({"credits": 5, "tickets": 6, "xps": 7, "vips": 8})", BalanceResponseVo{5, 6, 7, 8}},
-        {R"({"Credits": "5", "tickets": 0, "xps": 0, "vips": 0, "more": 1})", BalanceResponseVo{5, 0, 0, 0}},
-        {R"({"tickets": 6, "xps": 7, "vips": 8})", std::nullopt},
-        {R"({"credits": 5, "xps": 7, "vips": 8})", std::nullopt},
-        {R"({"credits": 5, "tickets": 6, "vips": 8})", std::nullopt},
-        {R"({"credits": 5, "tickets": 6, "xps": 7})", std::nullopt},
-        {R"({"credits": null, "tickets": 6, "xps": 7, "vips": 8})", std::nullopt},
-        {"{}", std::nullopt},
-        {"null", std::nullopt},
+        {R"({"credits": 5, "tickets": 6, "xps": 7, "vips": 8})", {5, 6, 7, 8}, true},
+        {R"({"Credits": "5", "tickets": 0, "xps": 0, "vips": 0, "more": 1})", {5, 0, 0, 0}, true},
+        {R"({"tickets": 6, "xps": 7, "vips": 8})", {1, 6, 7, 8}, false},
+        {R"({"credits": 5, "xps": 7, "vips": 8})", {5, 2, 7, 8}, false},
+        {R"({"credits": 5, "tickets": 6, "vips": 8})", {5, 6, 3, 8}, false},
+        {R"({"credits": 5, "tickets": 6, "xps": 7})", {5, 6, 7, 4}, false},
+        {R"({"credits": null, "tickets": 6, "xps": 7, "vips": 8})", {1, 6, 7, 8}, false},
+        {"{}", shown, false},
+        {"null", shown, false},
     };
-    for (const auto& [answer, balance] : cases) {
+    for (const auto& [answer, taken, whole] : cases) {
         SCOPED_TRACE(answer);
         const auto dto = FromJsonText<std::optional<BalanceResponseDto>>(answer);
-        EXPECT_EQ(MapBalance(dto), balance);
+        const ToldBalance told = MapBalance(dto);
+        EXPECT_EQ(told.Over(shown), taken);
+        EXPECT_EQ(told.IsWhole(), whole);
         if (dto) EXPECT_EQ(FromJsonText<BalanceResponseDto>(ToJsonText(*dto)), *dto);
-        if (!balance) EXPECT_THROW(RequiredBalance(dto), MapperException);
+        if (whole) EXPECT_EQ(RequiredBalance(dto), taken);
+        if (!whole) EXPECT_THROW(RequiredBalance(dto), MapperException);
     }
 }
 
@@ -125,6 +130,8 @@ protected:
 TEST_F(UserModelTest, AnnouncesTheBalanceOnlyWhenAsked) {
     EXPECT_EQ(user.Credits(), -1);
     EXPECT_EQ(user.Level(), -1);
+    user.NotifyBalanceUpdate();
+    EXPECT_THAT(TakeLog(), IsEmpty()) << "no counter has been told";
     user.SetBalance({.credits = 200, .tickets = 3, .xps = 40, .vips = 5});
     EXPECT_THAT(TakeLog(), IsEmpty());
 
@@ -143,6 +150,22 @@ TEST_F(UserModelTest, AnnouncesTheBalanceOnlyWhenAsked) {
     EXPECT_THROW(user.AddBalance(1, INT64_MAX, 1, 1), std::overflow_error);
     EXPECT_THAT(TakeLog(), IsEmpty());
     EXPECT_EQ(user.Xps(), 45);
+}
+
+// Each counter that an answer told is stored, silently, and the others keep what they held: the credits count as
+// answered only when it told them.
+TEST_F(UserModelTest, TakesEachCounterThatAnAnswerTold) {
+    user.SetBalance({.credits = 200, .tickets = 3, .xps = 40, .vips = 5});
+    user.TakeBalance({.tickets = 9, .vips = 6});
+    EXPECT_EQ(user.Balance(), (BalanceDomainLayerPoco{200, 9, 40, 6}));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    Get<CreditsStoredNotification>().Add(this, [this] { log.push_back("stored"); });
+    user.TakeBalance({.xps = 41});
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    user.TakeBalance({.credits = 250});
+    EXPECT_THAT(TakeLog(), ElementsAre("stored"));
+    EXPECT_EQ(user.Balance(), (BalanceDomainLayerPoco{250, 9, 41, 6}));
 }
 
 TEST_F(UserModelTest, PricesAnExtraBall) {
@@ -275,7 +298,7 @@ TEST_F(SessionTest, ALevelUpIsOfferedUntilItIsRedeemedAndPaysOnce) {
     const auto info = [&] { return FromJson<GamificationInfoResponseVo>(devserver::GamificationInfo(player)); };
 
     const GamificationInfoResponseVo first = info();
-    const BalanceDomainLayerPoco before = play(first.xpsToNextLevel * 10 - 10).balance.value();
+    const BalanceDomainLayerPoco before = play(first.xpsToNextLevel * 10 - 10).balance.Over({});
     EXPECT_FALSE(info().levelUp);
     const LevelUpDomainLayerPoco reached = play(30).levelUp.value();
     EXPECT_EQ(reached.level, 2);
@@ -285,13 +308,13 @@ TEST_F(SessionTest, ALevelUpIsOfferedUntilItIsRedeemedAndPaysOnce) {
     for (int copy = 0; copy < 2; ++copy) {
         const Json answer = Json::Parse(
             server.Handle({.path = "/api/RedeemLevelUp", .headers = {{"authorization", token}}}).response.body);
-        EXPECT_EQ(MapBalance(FromJson<BalanceResponseDto>(answer.At("balance"))),
+        EXPECT_EQ(RequiredBalance(FromJson<BalanceResponseDto>(answer.At("balance"))),
                   (BalanceResponseVo{before.credits + reached.credits, before.tickets + reached.tickets, 2,
                                      reached.vipPoints}));
     }
     EXPECT_EQ(info(),
               (GamificationInfoResponseVo{2, reached.xpsToNextLevel, reached.maxBetSlots, reached.maxBetVideoBingo}));
-    EXPECT_FALSE(MapGamificationData({.level = 2}).balance);
+    EXPECT_FALSE(MapGamificationData({.level = 2}).balance.IsWhole());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
     if (_mode->GameMode() != GameModes::Auto) _mode->SetGameMode(GameModes::Idle);
 
     UpdateBalance(spin);
-    const Long xps = gamification.balance ? gamification.balance->xps : _user->Xps();
+    const Long xps = gamification.balance.xps.value_or(_user->Xps());
     _user->SetExperienceValues(xps, _user->XpsToNextLevel(), gamification.level);
     _user->AnimateExperienceBar();
 
@@ -75,14 +75,14 @@ void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
 }
 
 // The model takes the server's balance at once, but the bar shows it without the win until that is counted. Without
-// the whole balance the spin's own credits are taken, the rest kept as shown, and the balance asked for. An answer that
-// tells no credits at all has those shown pay the stake and take the win.
+// the whole balance the spin's own credits are taken, each counter that it tells, the rest kept as shown, and the
+// balance asked for. An answer that tells no credits at all has those shown pay the stake and take the win.
 void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
-    const std::optional<BalanceDomainLayerPoco>& told = spin.gamification->balance;
+    const ToldBalance& told = spin.gamification->balance;
     const Long credits = spin.credits.value_or(CheckedAdd(
         std::max<Long>(CheckedSubtract(_user->Credits(), _bets->Stake()), 0), spin.bonus.hasBonus ? 0 : spin.won));
-    const BalanceDomainLayerPoco balance =
-        told.value_or(BalanceDomainLayerPoco{credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+    BalanceDomainLayerPoco balance = told.Over(_user->Balance());
+    if (!told.credits) balance.credits = credits;
     BalanceDomainLayerPoco shown = balance;
     if (spin.bonus.hasBonus) {
         _user->UpdateRecountValues(credits, credits);
@@ -94,7 +94,7 @@ void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
     _user->SetBalance(shown);
     _user->NotifyBalanceUpdate();
     _user->SetBalance(balance);
-    if (!told) _askBalance->Fire();
+    if (!told.IsWhole()) _askBalance->Fire();
 }
 
 void SlotsSpinController::OnFailed(const ResponseErrorVo& error) {

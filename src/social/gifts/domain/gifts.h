@@ -70,16 +70,16 @@ struct AccumulatedGiftContentsViewValue {
 struct RedeemedSelectedGiftResponseVo {
     GiftZonePoco zone;
     GiftContents contents;
-    /// None where the answer's balance leaves out any of its counters.
-    std::optional<BalanceDomainLayerPoco> balance;
+    /// The counters that the answer told.
+    ToldBalance balance;
 };
 
 struct OpenAllGiftsResponseVo {
     GiftZonePoco zone;
     Int openedGifts = 0;
     AccumulatedGiftContentsViewValue contents;
-    /// None where the answer's balance leaves out any of its counters.
-    std::optional<BalanceDomainLayerPoco> balance;
+    /// The counters that the answer told.
+    ToldBalance balance;
 };
 
 }  // namespace plexo::social

@@ -35,12 +35,13 @@ void GiftZoneModel::UpdateGiftZoneView() {
     _zoneChanged->Fire(_zone.value());
 }
 
-void GiftZoneModel::UpdateBalance(const std::optional<BalanceDomainLayerPoco>& balance, Long userCredits,
-                                  Long userTickets) {
-    if (!balance) {
-        _balance.reset();
+void GiftZoneModel::UpdateBalance(const ToldBalance& balance, Long userCredits, Long userTickets) {
+    const bool richer =
+        (balance.credits && userCredits < *balance.credits) || (balance.tickets && userTickets < *balance.tickets);
+    if (!balance.IsWhole()) {
+        _balance = richer ? std::optional(balance) : std::nullopt;
         _balanceUntold = true;
-    } else if (userCredits < balance->credits || userTickets < balance->tickets) {
+    } else if (richer) {
         _balance = balance;
         _balanceUntold = false;
     }

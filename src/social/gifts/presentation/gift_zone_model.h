@@ -19,10 +19,10 @@ public:
     void Update(const GiftZonePoco& zone);
     void UpdateGiftZoneView();
 
-    /// Holds a balance back until the player accepts, if it is richer than what the player has. None, where the
-    /// answer did not give it whole, is held as a balance to be asked for.
-    void UpdateBalance(const std::optional<BalanceDomainLayerPoco>& balance, Long userCredits, Long userTickets);
-    std::optional<BalanceDomainLayerPoco> TakeBalance() { return std::exchange(_balance, std::nullopt); }
+    /// Holds a balance back until the player accepts, if it tells more than what the player has. One that the answer
+    /// did not give whole is held with what it tells, if that is more, and as a balance to be asked for.
+    void UpdateBalance(const ToldBalance& balance, Long userCredits, Long userTickets);
+    std::optional<ToldBalance> TakeBalance() { return std::exchange(_balance, std::nullopt); }
     bool TakeBalanceUntold() { return std::exchange(_balanceUntold, false); }
 
     // Contents wait here until a popup takes them, since that popup may itself be waiting behind another.
@@ -39,7 +39,7 @@ private:
 
     std::optional<GiftZonePoco> _zone;
     Int _giftCount = 0;
-    std::optional<BalanceDomainLayerPoco> _balance;
+    std::optional<ToldBalance> _balance;
     bool _balanceUntold = false;
     std::deque<GiftContents> _undeliveredGifts;
     std::deque<OpenAllGiftsResponseVo> _undeliveredSummaries;

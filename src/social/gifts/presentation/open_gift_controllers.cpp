@@ -38,8 +38,7 @@ private:
 /// The base of those who learn what gifts held.
 class GiftReceiver : public Object {
 protected:
-    void Receive(const GiftZonePoco& zone, const GiftContents& contents,
-                 const std::optional<BalanceDomainLayerPoco>& balance) {
+    void Receive(const GiftZonePoco& zone, const GiftContents& contents, const ToldBalance& balance) {
         if (const Long plays = contents.AmountOf(ContentType::pinora); plays > 0) {
             _dailyBonus->AddAccumulatedPlays(static_cast<Int>(std::min<Long>(plays, std::numeric_limits<Int>::max())));
             _setPinoraSeen->Fire(false);
@@ -96,7 +95,7 @@ private:
     }
 
     GiftContents Adopt(const userzone::UserZoneDataResponseVo& data, GiftContents contents) {
-        if (data.detail.balance) _user->SetBalance(*data.detail.balance);
+        _user->TakeBalance(data.detail.balance);
         _user->NotifyBalanceUpdate();
         const std::vector<userzone::AvatarPoco>& avatars = data.catalogue.avatars;
         for (ContentPoco& content : contents) {
@@ -180,12 +179,14 @@ class AcceptGiftController final : public Object {
 public:
     void Execute() {
         _model->UpdateGiftZoneView();
-        if (_model->TakeBalanceUntold()) {
-            _askBalance->Fire();
-        } else if (const std::optional<BalanceDomainLayerPoco> balance = _model->TakeBalance()) {
-            _user->SetCreditsWithAnimation(balance->credits);
-            if (_user->Tickets() < balance->tickets) _user->SetTicketsWithAnimation(balance->tickets);
+        const bool untold = _model->TakeBalanceUntold();
+        if (const std::optional<ToldBalance> balance = _model->TakeBalance()) {
+            if (balance->credits) _user->SetCreditsWithAnimation(*balance->credits);
+            if (balance->tickets && _user->Tickets() < *balance->tickets) {
+                _user->SetTicketsWithAnimation(*balance->tickets);
+            }
         }
+        if (untold) _askBalance->Fire();
         _popups->ClosePopupDelay();
     }
 
