@@ -94,11 +94,21 @@ void RedeemLevelUpController::OnAsked(const userzone::UserDetailDataResponseVo& 
     const ToldBalance balance = outdated ? ToldBalance{} : detail.balance;
     if (!profile.level) return Untold(balance);
     if (*profile.level <= _levelBefore) return NotCollected(error);
-    // The level-up has been collected, and the profile tells what the redeem's answer would have.
+    // The level-up has been collected, and the profile tells what the redeem's answer would have. A counter that it
+    // leaves out has grown by what the popup listed, since asking again would be answered alike.
     const std::optional<LevelUpPopupPresentationPoco>& held = _levelUp->Data();
+    ToldBalance collected = balance;
+    if (held && !outdated) {
+        const auto grown = [](std::optional<Long>& told, Long shown, Long granted) {
+            if (!told && shown >= 0) told = CheckedAdd(shown, granted);
+        };
+        grown(collected.credits, _user->Credits(), held->credits);
+        grown(collected.tickets, _user->Tickets(), held->tickets);
+        grown(collected.vips, _user->Vips(), held->vipPoints);
+    }
     const Long xpsToNextLevel = profile.xpsToNextLevel.value_or(held ? held->xpsToNextLevel : _user->XpsToNextLevel());
     _balanceAsked = true;
-    OnRedeemed({*profile.level, xpsToNextLevel, balance});
+    OnRedeemed({*profile.level, xpsToNextLevel, collected});
 }
 
 void RedeemLevelUpController::OnNotAsked(const ResponseErrorVo& error) {

@@ -258,10 +258,10 @@ TEST_F(LevelUpJourney, ARedeemAnsweredWithoutItsBalanceClosesAndAsksForIt) {
 }
 
 // The server ran the copy whose answer was lost, and refused the one sent again for a reason of its own: the level that
-// it tells when asked shows the level-up collected, with no word of a failure. A profile that leaves out the experience
-// that the next level needs leaves it as the level-up told it.
+// it tells when asked shows the level-up collected, with no word of a failure. What the profile leaves out is as the
+// level-up told it: the experience that the next level needs, and a counter grown by what the popup listed.
 TEST_F(LevelUpJourney, ARedeemRunBeforeARefusedCopyIsCollectedAsTheServersLevelTells) {
-    for (const std::string profile : {"", "omit nextLevelXps"}) {
+    for (const std::string profile : {"", "omit nextLevelXps", "omit tickets", "omit credits omit vips"}) {
         if (!profile.empty()) {
             Control("level up");
             Quit();
@@ -284,6 +284,7 @@ TEST_F(LevelUpJourney, ARedeemRunBeforeARefusedCopyIsCollectedAsTheServersLevelT
         const auto wallet = Server().CurrentPlayer()->Wallet();
         EXPECT_EQ(Get<IUserModel>().Credits(), wallet.credits) << profile;
         EXPECT_EQ(Get<IUserModel>().Tickets(), wallet.tickets) << profile;
+        EXPECT_EQ(Get<IUserModel>().Vips(), wallet.vips) << profile;
         EXPECT_EQ(Get<IUserModel>().Xps(), wallet.xps) << profile;
         EXPECT_EQ(Get<IUserModel>().XpsToNextLevel(), level.At("levelUp").At("xpsToNextLevel").AsInteger()) << profile;
         EXPECT_EQ(TextOf("Medal"), std::to_string(reached)) << profile;
@@ -291,7 +292,8 @@ TEST_F(LevelUpJourney, ARedeemRunBeforeARefusedCopyIsCollectedAsTheServersLevelT
         EXPECT_FALSE(Get<ILevelUpModel>().HasLevelUpData()) << profile;
         EXPECT_TRUE(CanTap("SettingsButton")) << profile;
     }
-    EXPECT_EQ(Credits(), "112,500");
+    EXPECT_EQ(Credits(), "135,000");
+    EXPECT_EQ(Tickets(), "210");
 }
 
 // Where the server may have run the redeem but its profile does not tell the level, or cannot be had, the popup goes
