@@ -207,6 +207,102 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         if (!PopupOpen() && Round() == RoundState::ExtraBallIdle) TapWhenReady("END");
     }
 
+    /// Picks until the bonus ends, or a popup comes over it.
+    void PickToTheEnd() {
+        const auto pickable = [&]() -> std::optional<std::string> {
+            for (int item = 0; item < 12; ++item) {
+                std::string touch = fmt::format("Item{}/Touch", item);
+                if (CanTap(touch)) return touch;
+            }
+            return std::nullopt;
+        };
+        for (;;) {
+            UntilEither([&] { return pickable() || Round() == RoundState::Recount || BingoRests(); }, "a pick");
+            const std::optional<std::string> touch = pickable();
+            if (PopupOpen() || !touch) return;
+            Tap(*touch);
+            Wait(1);
+        }
+    }
+
+    /// A bonus won by the play, whose end of bet the trouble is for.
+    void PlayIntoABonus() {
+        EnterTitle(SceneName::Quorrin);
+        Control("next offer none");
+        Control("next bonus [25, 0]");
+        Control("next bingo Bonus");
+        Troubled([&] { TapWhenReady("MainButton"); });
+        PickToTheEnd();
+    }
+
+    void PlayAJackpot() {
+        EnterTitle(SceneName::Quorrin);
+        Control("next offer none");
+        Control("next bonus [5, 0]");
+        Control("next bingo BASE30");
+        Troubled([&] { TapWhenReady("MainButton"); });
+        PickToTheEnd();
+    }
+
+    /// The last ball bought completes a bingo.
+    void BuyAWinningBall() {
+        EnterTitle(SceneName::Quorrin);
+        Control("next offer priced");
+        Control(R"(next bingo {"near": "Bingo"})");
+        TapWhenReady("MainButton");
+        Until([&] { return Round() == RoundState::ExtraBallIdle; }, "the offer");
+        Wait(0.6);
+        Control("next ball hit");
+        Control("next offer none");
+        Control("next bonus [5, 0]");
+        Troubled([&] { Tap("MainButton"); });
+        PickToTheEnd();
+    }
+
+    /// A bonus left as the player quits, and the room entered again.
+    void RestoreABonus() {
+        EnterTitle(SceneName::Quorrin);
+        Control("next offer none");
+        Control("next bonus [25, 10, 0]");
+        Control("next bingo Bonus");
+        TapWhenReady("MainButton");
+        UntilReady("Item0/Touch", kPatience);
+        Tap("Item0/Touch");
+        Wait(2);
+        Quit();
+        Troubled([&] { EnterTitle(SceneName::Quorrin); });
+        PickToTheEnd();
+    }
+
+    /// As a server does that leaves the balance out of every answer of a room.
+    void PlayIntoABonusToldNothing() {
+        Control("fail vb/game/BonusRequest omit balance");
+        PlayIntoABonus();
+    }
+    void RestoreABonusToldNothing() {
+        Control("fail vb/game/BonusRequest omit balance");
+        RestoreABonus();
+    }
+    void BuyAWinningBallToldNothing() {
+        Control("fail vb/game/BonusRequest omit balance");
+        Control("fail vb/game/EndOfBetMessage omit balance");
+        Control("fail vb/game/PlayRequest omit balance");
+        BuyAWinningBall();
+    }
+
+    void SpinABigWin() {
+        EnterTitle(SceneName::Quelmora);
+        Control("next slots bigwin");
+        Troubled([&] { TapWhenReady("PlayButton"); });
+    }
+
+    /// The spin that starts the free games, which are played to their end.
+    void SpinIntoTheFreeGames() {
+        EnterTitle(SceneName::Quelmora);
+        Control("next slots bonus");
+        Troubled([&] { TapWhenReady("PlayButton"); });
+    }
+
     void PickInTheBonus() {
         EnterTitle(SceneName::Quorrin);
         Control("next bonus [5, 0]");
@@ -429,6 +525,23 @@ constexpr Road kExtraBall{"ExtraBall", "vb/game/ExtraBallRequest", "balance", &C
                           &CreditsJourney::BingoRests};
 constexpr Road kBingoBonus{"BingoBonus", "vb/game/BonusRequest", "balance", &CreditsJourney::PickInTheBonus,
                            &CreditsJourney::BingoRests};
+constexpr Road kEndOfBetIntoABonus{"EndOfBetIntoABonus", "vb/game/EndOfBetMessage", "balance",
+                                   &CreditsJourney::PlayIntoABonus, &CreditsJourney::BingoRests};
+constexpr Road kEndOfBetWithAJackpot{"EndOfBetWithAJackpot", "vb/game/EndOfBetMessage", "balance",
+                                     &CreditsJourney::PlayAJackpot, &CreditsJourney::BingoRests};
+constexpr Road kWinningBall{"WinningBall", "vb/game/ExtraBallRequest", "balance", &CreditsJourney::BuyAWinningBall,
+                            &CreditsJourney::BingoRests};
+constexpr Road kWinningBallsEnd{"WinningBallsEnd", "vb/game/EndOfBetMessage", "balance",
+                                &CreditsJourney::BuyAWinningBall, &CreditsJourney::BingoRests};
+constexpr Road kEndOfBetIntoABonusToldNothing{"EndOfBetIntoABonusToldNothing", "vb/game/EndOfBetMessage", "balance",
+                                              &CreditsJourney::PlayIntoABonusToldNothing, &CreditsJourney::BingoRests};
+constexpr Road kBingoLoginIntoABonusToldNothing{"BingoLoginIntoABonusToldNothing", "VBLoginRequest", "balance",
+                                                &CreditsJourney::RestoreABonusToldNothing, &CreditsJourney::BingoRests};
+constexpr Road kWinningBallToldNothing{"WinningBallToldNothing", "vb/game/ExtraBallRequest", "balance",
+                                       &CreditsJourney::BuyAWinningBallToldNothing, &CreditsJourney::BingoRests};
+constexpr Road kBigWin{"BigWin", "SpinRequest", "Balance", &CreditsJourney::SpinABigWin, &CreditsJourney::SlotRests};
+constexpr Road kSpinIntoTheFreeGames{"SpinIntoTheFreeGames", "SpinRequest", "Balance",
+                                     &CreditsJourney::SpinIntoTheFreeGames, &CreditsJourney::SlotRests};
 constexpr Road kRedeem{"Redeem", "MoffiBonusRedeem", "balance", &CreditsJourney::CatchTheMascot,
                        &CreditsJourney::LobbyRests};
 constexpr Road kRedeemAndSpin{"RedeemAndSpin", "MoffiBonusRedeem", "balance", &CreditsJourney::CatchTheMascotAndSpin,
@@ -523,6 +636,8 @@ constexpr Row kRows[] = {
     {&kSpin, &kWithoutCredits},
     {&kSpin, &kWithoutTickets},
     {&kSpin, &kWithoutEitherBalance},
+    {&kBigWin, &kWithoutEitherBalance},
+    {&kSpinIntoTheFreeGames, &kWithoutEitherBalance},
     {&kFreeGames, &kHeldPastTheResend},
     {&kFreeGames, &kLostAfterItRan},
     {&kFreeGames, &kWithoutBalance},
@@ -532,9 +647,16 @@ constexpr Row kRows[] = {
     {&kBingoLogin, &kWithoutBalance},
     {&kBingoIntoTheOffer, &kWithoutBalance},
     {&kEndOfBet, &kWithoutBalance},
+    {&kEndOfBetWithAJackpot, &kWithoutBalance},
+    {&kEndOfBetIntoABonus, &kWithoutBalance},
+    {&kEndOfBetIntoABonusToldNothing, &kWithoutBalance},
+    {&kBingoLoginIntoABonusToldNothing, &kWithoutBalance},
     {&kExtraBall, &kHeldPastTheResend},
     {&kExtraBall, &kLostAfterItRan},
     {&kExtraBall, &kWithoutBalance},
+    {&kWinningBall, &kWithoutBalance},
+    {&kWinningBallsEnd, &kWithoutBalance},
+    {&kWinningBallToldNothing, &kWithoutBalance},
     {&kExtraBall, &kWithoutTickets},
     {&kBingoBonus, &kHeldPastTheResend},
     {&kBingoBonus, &kLostAfterItRan},

@@ -66,9 +66,12 @@ void BonusSession::RecountTo(std::optional<Long> credits) {
 void BonusSession::Settle(Long gameWon) {
     // The last answer's balance holds what the server granted while the game was played, such as a caught mascot's
     // prize, which the credits from before the game lack. An answer without one would otherwise settle at nothing.
-    const Long credits = _manager->AnsweredCredits().value_or(CheckedAdd(_user->StartRecountCredits(), gameWon));
+    // Where no answer told them, the server is asked for its balance.
+    const std::optional<Long> answered = _manager->AnsweredCredits();
+    const Long credits = answered.value_or(CheckedAdd(_user->StartRecountCredits(), gameWon));
     _user->UpdateRecountValues(_user->StartRecountCredits(), credits);
     _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+    if (!answered) _askBalance->Fire();
 }
 
 }  // namespace plexo::games::videobingo

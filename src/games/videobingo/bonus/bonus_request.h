@@ -8,6 +8,7 @@
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 
 namespace plexo::games::videobingo {
 
@@ -52,7 +53,7 @@ public:
     void RecountTo(std::optional<Long> credits);
     /// The credits become the server's, as the last answer gave them: those from before the game plus all that it has
     /// won, and whatever else the server granted meanwhile. When it gave none, those from before the game plus
-    /// `gameWon`, all that the game has won.
+    /// `gameWon`, all that the game has won, and the server is asked for its balance.
     void Settle(Long gameWon);
 
 private:
@@ -61,6 +62,7 @@ private:
     Inject<IUserModel> _user;
     Inject<IEndPointsModel> _endPoints;
     Inject<BonusManagerModel> _manager;
+    Inject<AskUserBalanceAction> _askBalance;
 };
 
 }  // namespace plexo::games::videobingo

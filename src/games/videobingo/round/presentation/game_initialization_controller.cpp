@@ -7,6 +7,7 @@
 #include "lobby/tutorials/tutorial_signals.h"
 #include "managers/scenes/scenes_manager.h"
 #include "marketing/marketing_signals.h"
+#include "platform/base/numbers.h"
 #include "rewards/levelup/level_up_model.h"
 
 namespace plexo::games::videobingo {
@@ -45,6 +46,7 @@ private:
     void OnFailed(const ResponseErrorVo& error);
     /// The steps that throw at an answer which does not fit the title.
     void Load(const RoomLoginResponseVo& answer);
+    Long CreditsUntold(const GameInfoDomainLayerPoco& game, bool restoresBonus) const;
     void LoadBet(const GameInfoDomainLayerPoco& game);
     void LoadExtraBalls(const GameInfoDomainLayerPoco& game);
     void PrepareBonus(const GameInfoDomainLayerPoco& game);
@@ -115,13 +117,13 @@ void GameInitializationController::OnFailed(const ResponseErrorVo& error) {
 
 void GameInitializationController::Load(const RoomLoginResponseVo& answer) {
     const GameInfoDomainLayerPoco& game = answer.gameInfo;
-    // Without them the room keeps the credits shown, and asks the server for its balance.
-    const Long credits = answer.credits.value_or(_user->Credits());
+    const bool restoresBonus = game.isBonus && _bonusManager;
+    const Long credits = answer.credits.value_or(CreditsUntold(game, restoresBonus));
     _user->UpdateRecountValues(credits, credits);
     KeepSession(answer);
     _user->SetCredits(credits);
     _showCredits->Fire(credits);
-    if (!answer.credits) _askBalance->Fire();
+    if (!answer.credits && !restoresBonus) _askBalance->Fire();
 
     _bets->Initialize(answer.bets, game.currentBetValue, _user->MaxBetVideoBingo(), _general->cards);
     _jackpots->SetJackpotsData(answer.jackpotsData, answer.jackpotProportional, _bets->Stake());
@@ -136,6 +138,15 @@ void GameInitializationController::Load(const RoomLoginResponseVo& answer) {
     LoadExtraBalls(game);
     if (game.isBonus && _bonusManager) PrepareBonus(game);
     ShowPaytableAmounts();
+}
+
+// Without them the room keeps the credits shown, and asks the server for its balance. The end of a restored bonus
+// counts the whole game's win up from the login's credits, which leave out what the server has paid of it already, and
+// tells the balance or asks for it: the credits shown, which hold that, are taken without it.
+Long GameInitializationController::CreditsUntold(const GameInfoDomainLayerPoco& game, bool restoresBonus) const {
+    if (!restoresBonus) return _user->Credits();
+    const Long paid = CheckedAdd(std::max<Long>(game.winCredits, 0), std::max<Long>(game.winCreditsBonus, 0));
+    return std::max<Long>(CheckedSubtract(_user->Credits(), paid), 0);
 }
 
 void GameInitializationController::LoadBet(const GameInfoDomainLayerPoco& game) {
