@@ -61,10 +61,16 @@ void AccountLoader::OnLobby(const lobby::LobbyRestResponseVo& lobby) {
     if (!lobby.balanceResponse.IsWhole()) _project->Resolve<AskUserBalanceAction>().Fire();
     // One that is still held belongs to the account that has just been left.
     levelUp.ResetData();
-    levelUp.SetData(info.levelUp, info.maxBetSlots, info.maxBetVideoBingo);
-    user.SetMaxBetSlots(info.maxBetSlots);
-    user.SetMaxBetVideoBingo(info.maxBetVideoBingo);
-    user.SetExperienceValues(lobby.balanceResponse.xps.value_or(user.Xps()), info.xpsToNextLevel, info.currentLevel);
+    // What the answer leaves out stays as the game knows it; the level as the account's profile has just told it.
+    const Long maxBetSlots = info.maxBetSlots.value_or(user.MaxBetSlots());
+    const Long maxBetVideoBingo = info.maxBetVideoBingo.value_or(user.MaxBetVideoBingo());
+    const Long profileLevel = _project->Resolve<IUserDetailModel>().Level();
+    levelUp.SetData(info.levelUp, maxBetSlots, maxBetVideoBingo);
+    user.SetMaxBetSlots(maxBetSlots);
+    user.SetMaxBetVideoBingo(maxBetVideoBingo);
+    user.SetExperienceValues(lobby.balanceResponse.xps.value_or(user.Xps()),
+                             info.xpsToNextLevel.value_or(user.XpsToNextLevel()),
+                             info.currentLevel.value_or(profileLevel > 0 ? profileLevel : user.Level()));
     user.RefreshExperienceValues();
     powerUps.RefreshPowerUp();
     _project->Resolve<IUserDetailModel>().RefreshAvatarValuesOnGameBar();

@@ -77,13 +77,23 @@ private:
         EndedHandler(lobby);
     }
 
+    // What the answer leaves out stays as the game knows it.
     void SetLevel(const GamificationInfoResponseVo& info) {
-        _levelUp->SetData(info.levelUp, info.maxBetSlots, info.maxBetVideoBingo);
+        const Long maxBetSlots = info.maxBetSlots.value_or(_user->MaxBetSlots());
+        const Long maxBetVideoBingo = info.maxBetVideoBingo.value_or(_user->MaxBetVideoBingo());
+        _levelUp->SetData(info.levelUp, maxBetSlots, maxBetVideoBingo);
         _enqueueLevelUpPopup->Fire();
-        _user->SetMaxBetSlots(info.maxBetSlots);
-        _user->SetMaxBetVideoBingo(info.maxBetVideoBingo);
-        _user->SetExperienceValues(_user->Xps(), info.xpsToNextLevel, info.currentLevel);
+        _user->SetMaxBetSlots(maxBetSlots);
+        _user->SetMaxBetVideoBingo(maxBetVideoBingo);
+        _user->SetExperienceValues(_user->Xps(), info.xpsToNextLevel.value_or(_user->XpsToNextLevel()),
+                                   info.currentLevel.value_or(KnownLevel()));
         _user->RefreshExperienceValues();
+    }
+
+    /// The bar's, or else the one that the profile read at start-up told.
+    Long KnownLevel() const {
+        if (_user->Level() != IUserModel::kValueNotInitialized) return _user->Level();
+        return _userDetail->Level() > 0 ? _userDetail->Level() : IUserModel::kValueNotInitialized;
     }
 
     void OnFailed(const ResponseErrorVo& error) {

@@ -15,10 +15,13 @@ public:
 
     void SetData(const std::optional<LevelUpDomainLayerPoco>& data, Long maxBetSlots, Long maxBetVideoBingo) override {
         if (!data) return;
-        const bool newMaxBet = data->maxBetSlots != maxBetSlots || data->maxBetVideoBingo != maxBetVideoBingo;
+        // A highest bet that the record does not tell stays as it is.
+        const Long slots = data->maxBetSlots.value_or(maxBetSlots);
+        const Long videoBingo = data->maxBetVideoBingo.value_or(maxBetVideoBingo);
+        const bool newMaxBet = slots != maxBetSlots || videoBingo != maxBetVideoBingo;
         _data = {data->level, data->credits, data->tickets, data->vipPoints, newMaxBet, data->xpsToNextLevel};
-        _maxBetSlots = data->maxBetSlots;
-        _maxBetVideoBingo = data->maxBetVideoBingo;
+        _maxBetSlots = slots;
+        _maxBetVideoBingo = videoBingo;
     }
 
     void ResetData() override { _data.reset(); }

@@ -19,8 +19,9 @@ struct LevelUpDomainLayerPoco {
     Long vipPoints = 0;
     Long tickets = 0;
     Long xpsToNextLevel = 0;
-    Long maxBetSlots = 0;
-    Long maxBetVideoBingo = 0;
+    /// None where the record does not tell it: the highest bet stays as it is.
+    std::optional<Long> maxBetSlots;
+    std::optional<Long> maxBetVideoBingo;
     std::optional<Grant> powerUps;
     std::optional<Grant> freeGames;
 
@@ -30,10 +31,11 @@ struct LevelUpDomainLayerPoco {
 
 /// "gamificationInfo" of the lobby's answer.
 struct GamificationInfoResponseVo {
-    Long currentLevel = 0;
-    Long xpsToNextLevel = 0;
-    Long maxBetSlots = 0;
-    Long maxBetVideoBingo = 0;
+    // None where the answer does not tell it: the figure that the game knows stays. A level is never 0.
+    std::optional<Long> currentLevel;
+    std::optional<Long> xpsToNextLevel;
+    std::optional<Long> maxBetSlots;
+    std::optional<Long> maxBetVideoBingo;
     std::optional<LevelUpDomainLayerPoco> levelUp;
 
     void Describe(JsonFields& fields);
@@ -57,7 +59,7 @@ UserInfoResponseVo MapUserInfo(const UserInfoResponseDto& dto);
 
 /// "gamificationData" of a spin, a bingo play or an extra ball.
 struct GamificationInfoDataLayerPoco {
-    Long level = 0;
+    std::optional<Long> level;
     std::optional<BalanceDataLayerPoco> balance;
     std::optional<LevelUpDomainLayerPoco> levelUp;
 
@@ -65,7 +67,8 @@ struct GamificationInfoDataLayerPoco {
 };
 
 struct GamificationInfoDomainLayerPoco {
-    Long level = 0;
+    /// None where the answer does not tell it: the level shown stays.
+    std::optional<Long> level;
     /// The counters that the answer told.
     ToldBalance balance;
     std::optional<LevelUpDomainLayerPoco> levelUp;

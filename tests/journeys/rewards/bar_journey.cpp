@@ -39,6 +39,53 @@ TEST_F(BarJourney, ShowsThePlayerInBothWorlds) {
     EXPECT_FALSE(Sees("Profile/Standard"));
 }
 
+// An answer that leaves out the level, the experience that the next one needs or a highest bet keeps what the game
+// knows of them: the profile's level at the first visit, and the bar's after that.
+TEST_F(BarJourney, AnAnswerWithoutTheLevelKeepsTheOneKnown) {
+    ReachLobby();
+    Control("level 4");
+    Control("balance xps 2500");
+    Control("fail lobby times 1 omit currentLevel");
+    Quit();
+    ReachLobby();
+    EXPECT_EQ(TextOf("Medal"), "4");
+
+    const IUserModel& user = Get<IUserModel>();
+    const Long xpsToNextLevel = user.XpsToNextLevel();
+    const Long maxBetSlots = user.MaxBetSlots();
+    const Long maxBetVideoBingo = user.MaxBetVideoBingo();
+    EXPECT_GT(maxBetSlots, 0);
+    EnterTitle(SceneName::Quelmora);
+    Control("fail SpinRequest times 1 omit level");
+    TapWhenReady("PlayButton");
+    Wait(6);
+    EXPECT_EQ(TextOf("Medal"), "4");
+    Control("fail lobby times 1 omit currentLevel omit nextlevelXps omit maxBetSlots omit maxBetVideoBingo");
+    TapWhenReady("GamificationBar/Back");
+    ReachLobby();
+    Wait(1);
+    EXPECT_EQ(TextOf("Medal"), "4");
+    EXPECT_EQ(user.XpsToNextLevel(), xpsToNextLevel);
+    EXPECT_EQ(user.MaxBetSlots(), maxBetSlots);
+    EXPECT_EQ(user.MaxBetVideoBingo(), maxBetVideoBingo);
+}
+
+// A level-up that does not tell a highest bet leaves that bet as it is, and names no higher one for it.
+TEST_F(BarJourney, ALevelUpWithoutAHighestBetLeavesItAsItIs) {
+    ReachLobby();
+    ILevelUpModel& levelUp = Get<ILevelUpModel>();
+    for (const auto& [data, slots, videoBingo, higher] :
+         {std::tuple{LevelUpDomainLayerPoco{.level = 2, .maxBetVideoBingo = 200}, 20, 200, true},
+          {LevelUpDomainLayerPoco{.level = 2}, 20, 100, false},
+          {LevelUpDomainLayerPoco{.level = 2, .maxBetSlots = 50, .maxBetVideoBingo = 100}, 50, 100, true}}) {
+        levelUp.ResetData();
+        levelUp.SetData(data, 20, 100);
+        EXPECT_EQ(levelUp.MaxBetSlots(), slots);
+        EXPECT_EQ(levelUp.MaxBetVideoBingo(), videoBingo);
+        EXPECT_EQ(levelUp.Data().value().maxBet, higher);
+    }
+}
+
 // The count's time and its sound are the bar's configuration.
 TEST_F(BarJourney, TheCountFollowsTheBarsConfiguration) {
     Options().configurations["GamificationBarConfiguration"] =

@@ -298,7 +298,7 @@ TEST_F(SessionTest, ALevelUpIsOfferedUntilItIsRedeemedAndPaysOnce) {
     const auto info = [&] { return FromJson<GamificationInfoResponseVo>(devserver::GamificationInfo(player)); };
 
     const GamificationInfoResponseVo first = info();
-    const BalanceDomainLayerPoco before = play(first.xpsToNextLevel * 10 - 10).balance.Over({});
+    const BalanceDomainLayerPoco before = play(first.xpsToNextLevel.value() * 10 - 10).balance.Over({});
     EXPECT_FALSE(info().levelUp);
     const LevelUpDomainLayerPoco reached = play(30).levelUp.value();
     EXPECT_EQ(reached.level, 2);

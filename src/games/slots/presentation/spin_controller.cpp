@@ -52,7 +52,7 @@ void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
 
     UpdateBalance(spin);
     const Long xps = gamification.balance.xps.value_or(_user->Xps());
-    _user->SetExperienceValues(xps, _user->XpsToNextLevel(), gamification.level);
+    _user->SetExperienceValues(xps, _user->XpsToNextLevel(), gamification.level.value_or(_user->Level()));
     _user->AnimateExperienceBar();
 
     if (spin.bonus.hasBonus) {
