@@ -253,6 +253,18 @@ TEST_F(FacebookJourney, KeepingTheCloudAccountSignsInToItAndConnectsAgain) {
               1);
 }
 
+// The other account's lobby leaves out its level: the level is the one that its profile has just told, not the one of
+// the account left.
+TEST_F(FacebookJourney, KeepingTheCloudAccountWhoseLobbyLeavesOutTheLevelTakesTheProfilesLevel) {
+    ReachMergeOffer();
+    Wait(0.6);
+    Control("fail lobby omit currentLevel");
+    Tap("Confirm");
+    UntilReady("LeaveFacebook");
+    EXPECT_EQ(User().Level(), 12);
+    EXPECT_EQ(TextOf("GamificationBar/Medal"), "12");
+}
+
 TEST_F(FacebookJourney, KeepingTheCurrentAccountIsNotOverruledAndLasts) {
     ReachMergeOffer();
     Find("CurrentAccount").GetComponent<Toggle>()->SetOn(true);
