@@ -134,10 +134,11 @@ TEST_F(AdsJourney, TheOfferAndThePrizeTakeTheirTemplatesLayerAndSoundsFromTheCon
 
     Tap("WatchAd");
     Until("TestVideo");
-    UntilReady("AdMobPrizeShopPopup/Collect");
+    Until("AdMobPrizeShopPopup/Collect");
     EXPECT_EQ(Find("AdMobPrizeShopPopup").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Tutorial);
     EXPECT_TRUE(Hears("Ads/Clap"));
     EXPECT_FALSE(Sees("AdMobPrizePopup"));
+    UntilReady("AdMobPrizeShopPopup/Collect");
 }
 
 TEST_F(AdsJourney, NothingIsOfferedBelowTheLevelOrWithoutAVideo) {

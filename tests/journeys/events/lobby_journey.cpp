@@ -66,7 +66,8 @@ TEST_F(EventsInTheLobby, WithNoEventTheWindowOpensEmptyAndFillsWhenOneStarts) {
     Until("NoEvents");
     EXPECT_FALSE(IsBlocked());
     EXPECT_FALSE(Sees("Invitation")) << "into no room";
-    EXPECT_TRUE(CanTap("EventsWindow/Close"));
+    // Once it has eased in.
+    UntilReady("EventsWindow/Close", 1);
 
     Control("event start Tide tivolina");
     UntilReady("EventTivolina");

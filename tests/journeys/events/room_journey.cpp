@@ -265,7 +265,8 @@ TEST_F(EventsInARoom, ARestoredBingoGameEndsAtItsOwnBetAndThePaytableMovesTheMar
     TapWhenReady("LowBet");
     // Asked while the room is still loading, it is answered at once all the same.
     Until("Decline");
-    EXPECT_TRUE(CanTap("Decline"));
+    // Once it has eased in.
+    UntilReady("Decline", 1);
     EXPECT_EQ(Stake(), restored);
     EXPECT_FALSE(Blinks());
     Wait(1);

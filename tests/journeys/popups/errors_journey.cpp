@@ -187,7 +187,7 @@ TEST_F(ConfiguredErrorsJourney, TheGeneralErrorSaysAndStandsWhereItsConfiguratio
     Until("Oops!", 1);
     EXPECT_TRUE(Sees("We can't reach the casino right now. Check your connection and try again."));
     EXPECT_EQ(Find("PopUpGeneralError").GetComponent<Canvas>()->GetSortingLayer(), SortingLayer::Loading);
-    EXPECT_TRUE(Restarts([&] { Tap("Restart"); }));
+    EXPECT_TRUE(Restarts([&] { TapWhenReady("Restart"); }));
 }
 
 TEST_F(ConfiguredErrorsJourney, ALostConnectionsPopupsTheUpdateAndMaintenanceStandOnTheConfiguredErrorLayer) {

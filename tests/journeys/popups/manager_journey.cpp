@@ -100,6 +100,30 @@ TEST_F(Journey, WithoutASignInThePopupSceneStillRunsAndTheUserZoneWindowFailsOpe
     EXPECT_FALSE(Sees("UserZoneWindow"));
 }
 
+// A popup or a window takes no press while it eases in, since a button growing into place would slip from under the
+// finger; the first tap that it allows does what it says, as a finger pressed and let go a moment later on that spot.
+TEST_F(Journey, APopupsButtonsTakeTheFirstTapThatTheyAllow) {
+    ReachLobby();
+    const struct {
+        const char* opener;
+        const char* button;
+        const char* popup;
+    } popups[] = {
+        {"DiscoBall", "Bono4h/Close", "Bono4h"},
+        {"GiftsButton", "GiftZoneWindow/Close", "GiftZoneWindow"},
+        {"Solmarra", "UnlockItemPopup/Close", "UnlockItemPopup"},
+    };
+    for (const auto& [opener, button, popup] : popups) {
+        SCOPED_TRACE(popup);
+        TapWhenReady(opener);
+        Until(popup);
+        EXPECT_FALSE(CanTap(button)) << "as it eases in";
+        UntilReady(button);
+        Tap(button);
+        UntilGone(popup, 1);
+    }
+}
+
 TEST_F(PopupJourney, AQuestionGivesExactlyOneAnswerAndClosesOnlyItself) {
     const auto ask = [&](SignalContainer cancel = {}) {
         Fire<OpenTwoButtonGenericPopupAction>(
