@@ -402,6 +402,19 @@ TEST_F(GiftsJourney, AStartThatRanOutOfTimeAndIsRestartedCountsTheGiftsOnlyOnceS
 }
 
 // Validated for a copy whose answer was lost, and refused to the copy sent again with its code alone.
+// The summary of all the gifts grows into place before its collect comes, which then takes the first tap.
+TEST_F(GiftsJourney, TheSummaryOfAllTheGiftsIsCollectedByTheFirstTapThatItAllows) {
+    OpenGiftZone();
+    Control(R"(next gift {"credits": 1000})");
+    Tap("OpenAll");
+    TapWhenReady("Pay");
+    Until("AllSummary");
+    EXPECT_FALSE(CanTap("AllAccept")) << "as it grows";
+    UntilReady("AllAccept");
+    Tap("AllAccept");
+    UntilGone("GiftContentPopup", 1);
+}
+
 TEST_F(GiftsJourney, AnOpenAllThatTheServerRanUntoldEmptiesTheZoneAndTakesTheBalance) {
     OpenGiftZone();
     Control(R"(next gift {"credits": 1000})");
