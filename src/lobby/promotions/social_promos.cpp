@@ -97,7 +97,7 @@ const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const Respon
         return texts.socialPromoRedeemExpiredId;
     }
     // The player's own second use of the key. A server that knows no runs refuses it as a repeat, whose answer is read
-    // only from a copy sent again.
+    // only where a copy went unheard.
     if (error.serverErrorCode == kRedeemedAlready || error.serverErrorCode == kRedeemedBefore) {
         Log::Error("{} Social promo already redeemed", error.message);
         return texts.socialPromoRedeemAlreadyRedeemedId;

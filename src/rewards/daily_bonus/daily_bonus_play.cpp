@@ -111,8 +111,8 @@ public:
     void Execute() {
         const auto failed = [this](const ResponseErrorVo& error) {
             Report("Daily Bonus Redeem Error :", error);
-            // A refusal of the one copy sent leaves the prize waiting for the next tap; but the server may have paid a
-            // copy whose answer is lost and refused the one sent after it.
+            // A refusal heard on every copy sent leaves the prize waiting for the next tap; but the server may have
+            // paid a copy whose answer is lost and refused the one sent after it.
             if (error.mayHaveRun) _askBalance->Fire();
         };
         _redeem.Call(

@@ -22,7 +22,7 @@ inline constexpr char kNoConnectionErrorCode[] = "There is no Internet connectio
 
 /// A failure as a service raises it.
 struct ResponseErrorDto {
-    /// Such as "AUT-0001", exactly as received; empty when the failure is the client's own.
+    /// Such as "AUT-0001", as received without the white space about it; empty when the failure is the client's own.
     std::string serverErrorCode;
     /// The HTTP status, or -1 when there is none.
     Int netErrorCode = -1;
@@ -33,11 +33,13 @@ struct ResponseErrorDto {
     std::string exception;
     /// For a server error, the answer as Json.
     std::any additionalData;
-    /// A copy was sent again, and the server refused one as the repeat of a copy that it ran, without telling what
-    /// that answered: the request may well have gone through.
+    /// A copy went unheard (it failed, its answer could not be read, or it was still pending when the request decided),
+    /// and the server refused another as the repeat of a copy that it ran, without telling what that answered: the
+    /// request went through.
     bool ranUntold = false;
-    /// The server may have run the request all the same, as after ranUntold: a copy of it went out again, so that one
-    /// whose answer was lost may have been run, or no answer was heard in time, or its answer could not be read.
+    /// The server may have run the request all the same, as after ranUntold: a copy of it went unheard, or a repeat of
+    /// the run that it names was refused, or its answer could not be mapped. False where every copy was heard refused
+    /// otherwise.
     bool mayHaveRun = false;
 
     /// For the exception being handled.

@@ -17,13 +17,15 @@ struct RestFlags {
     bool showsLoadingCircle = false;
     /// A silent server gets another copy at each interval. A copy that fails is always sent again.
     bool retries = true;
-    /// The error codes with which the server refuses a copy because it has already run an earlier one. Such an answer
-    /// waits while another copy may still bring the real one. An answer of this kind that carries the member "answer"
-    /// (what the server answered when it ran the request) is read as that answer.
+    /// The error codes with which the server refuses a copy because it has already run an earlier one. Like any
+    /// refusal, such an answer waits while another copy may still bring the real one. It is the run's only where a copy
+    /// went unheard; where it carries the member "answer" (what the server answered when it ran the request), that is
+    /// then read as the answer.
     std::span<const std::string_view> alreadyDone;
     /// The request carries what tells its run apart (a purchase's token, a gift's id), so that the server knows a
-    /// repeat even of one sent before a restart. Otherwise only a copy sent again can be a repeat, and the refusal of
-    /// the only copy is a refusal of the player's own, which the player must see.
+    /// repeat even of one sent before a restart: its refusal may be that of a run of before, whose answer is read if it
+    /// tells. Otherwise a repeat's refusal heard on every copy is a refusal of the player's own, which the player must
+    /// see.
     bool namesItsRun = false;
 };
 

@@ -23,7 +23,11 @@ ResponseErrorDto ConnectionError(const RestRequest& request) {
                                  request.url, EnumName(request.method), state)};
 }
 
-constexpr char kAlreadyDoneAnswerKey[] = "answer";
+/// What the server answered the run that it refuses to repeat, if it tells.
+const Json* Told(const Json& refusal) {
+    const Json* const answer = refusal.Find("answer");
+    return answer && answer->IsObject() ? answer : nullptr;
+}
 
 }  // namespace
 
@@ -76,7 +80,6 @@ void ServicePoco::ReTrySend() {
     if (_manager->ShowingRestartPopup()) return;
     if (_request.flags.showsDisconectionPopups) _sentRetry->Fire(ConnectionError(_request));
     if (!_inFlight) return;
-    _sentAgain = true;
     DoSend();
 }
 
@@ -88,8 +91,10 @@ void ServicePoco::ForceRetry(std::string_view why) {
 }
 
 void ServicePoco::OnTimeout() {
-    // The server has run the request, and only the copy that it ran was too slow to tell.
-    if (_inFlight && _alreadyDone) return OnAlreadyDone();
+    // A copy still pending may be the one that the server ran, too slow to tell.
+    if (!_pendingRequests.empty()) _unheard = true;
+    // The server has answered, if not on every copy: what it said decides.
+    if (_inFlight && (_refused || _alreadyDone)) return Decide();
     ResponseErrorDto error = ConnectionError(_request);
     // Silent is not refused: the server may have run a copy without a word.
     error.mayHaveRun = true;
@@ -107,75 +112,93 @@ void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
     if (sent != _pendingRequests.end()) _pendingRequests.erase(sent);
     if (!_inFlight) return Finish();
 
-    const bool othersPending = !_pendingRequests.empty();
-    if (IsAlreadyDone(copy.Response())) {
-        Report(fmt::format("Unexpected operation triggered {}retrying {}", othersPending ? "" : "NOT ", _request.url));
-        // One of the others was the first to arrive, and its answer is the real one. This one stands in if it is lost.
-        if (othersPending) return void(_alreadyDone = Answered{*copy.Response(), number});
-    }
-
-    if (copy.State() == HttpState::Finished) return OnRestRequestFinished(*copy.Response(), number);
-    if (othersPending) return;
-    // Another copy would only be told again that the server has run the request.
-    if (_alreadyDone) return OnAlreadyDone();
+    if (copy.State() == HttpState::Finished) return OnAnswer(*copy.Response(), number);
+    // Whether the server ran it, nothing tells.
+    _unheard = true;
+    if (!_pendingRequests.empty()) return;
+    // Another copy would only be told again what the server has said already.
+    if (_refused || _alreadyDone) return Decide();
     ForceRetry(copy.ErrorText());
 }
 
-bool ServicePoco::IsAlreadyDone(const HttpResponse* response) const {
-    if (!response) return false;
-    // Most answers hold none of the codes anywhere, and are read only once, by the road that takes them.
-    const auto mentioned = [&](std::string_view code) { return Contains(response->body, code); };
-    if (std::ranges::none_of(_request.flags.alreadyDone, mentioned)) return false;
-    const std::string_view text = Trim(response->body);
-    if (!text.starts_with('{') || !text.ends_with('}')) return false;
+void ServicePoco::OnAnswer(const HttpResponse& response, Long copy) {
     try {
-        return IsAlreadyDone(Json::Parse(text));
-    } catch (const JsonError&) {
-        return false;
+        Heard heard = Read(response, copy);
+        if (!heard.error) return Hear(std::move(heard));
+        // An answer that cannot be read may be that of a run.
+        if (heard.error->mayHaveRun) _unheard = true;
+        const bool othersPending = !_pendingRequests.empty();
+        const bool alreadyDone = IsAlreadyDone(heard);
+        if (alreadyDone) {
+            Report(
+                fmt::format("Unexpected operation triggered {}retrying {}", othersPending ? "" : "NOT ", _request.url));
+        }
+        Keep(std::move(heard), alreadyDone);
+        if (!othersPending) Decide();
+    } catch (...) {
+        // The URL and not the answer, which may hold a secret.
+        Log::Error("Unexpected general error on RestService: {}Response --> {}", CurrentExceptionText(), _request.url);
+        Finish();
+        _loop->ReportCurrentException();
+        _showGeneralErrorPopup->Fire();
     }
 }
 
-// By the member alone, as the features read a refusal's code: an answer may carry the code in a text that a player
-// chose, a nick for instance. The code is read without the white space about it, as the answer's own is.
-bool ServicePoco::IsAlreadyDone(const Json& answer) const {
-    const Json* const code = answer.Find(kErrorCodeKey);
-    if (!code || !code->IsString()) return false;
-    return std::ranges::find(_request.flags.alreadyDone, Trim(code->AsString())) != _request.flags.alreadyDone.end();
+// By the code alone, as the features read it: an answer may carry the code in a text that a player chose, a nick for
+// instance.
+bool ServicePoco::IsAlreadyDone(const Heard& heard) const {
+    return heard.error && std::ranges::count(_request.flags.alreadyDone, heard.error->serverErrorCode) != 0;
 }
 
-void ServicePoco::OnAlreadyDone() {
-    const Answered kept = *std::exchange(_alreadyDone, std::nullopt);
-    OnRestRequestFinished(kept.response, kept.copy);
+void ServicePoco::Keep(Heard heard, bool alreadyDone) {
+    if (!alreadyDone) {
+        if (!_refused) _refused = std::move(heard);
+        return;
+    }
+    if (!_alreadyDone || Told(heard.answer.json) || !Told(_alreadyDone->answer.json)) _alreadyDone = std::move(heard);
 }
 
-void ServicePoco::OnRestRequestFinished(const HttpResponse& response, Long copy) {
+void ServicePoco::Decide() {
+    // Refused as a repeat where a copy went unheard, the request went through on that copy; one that names its run may
+    // be refused for a run of before.
+    if (_alreadyDone && (_unheard || _request.flags.namesItsRun)) {
+        Heard kept = *std::exchange(_alreadyDone, std::nullopt);
+        if (const Json* const told = Told(kept.answer.json)) {
+            // What the server answered the copy that it ran, which may be the first: an answer to any copy sent after
+            // that one may hold what it granted.
+            Json answer = *told;
+            kept.answer.body = answer.Dump();
+            kept.answer.json = std::move(answer);
+            kept.error.reset();
+            kept.copy = _firstCopy;
+            return Hear(std::move(kept));
+        }
+        // Only where a copy went unheard is the run refused surely this request's: one that names its run may be
+        // refused for a run of before, or for one that never happened.
+        kept.error->ranUntold = _unheard;
+        kept.error->mayHaveRun = true;
+        return Hear(std::move(kept), true);
+    }
+    // Every copy was heard, and refused: none of them ran, and the refusal stands as it came. A repeat's is then that
+    // of a request of the player's own, made before.
+    Hear(_refused ? *std::exchange(_refused, std::nullopt) : *std::exchange(_alreadyDone, std::nullopt));
+}
+
+void ServicePoco::Hear(Heard heard, bool runUntold) {
     try {
         // First, so that a listener who asks whether anything is retrying no longer counts this request.
         Finish();
         _success->Fire();
 
-        RestAnswer answer;
-        std::optional<ResponseErrorDto> error = ReadAnswer(response, answer);
-        if (error && (_sentAgain || _request.flags.namesItsRun) && IsAlreadyDone(answer.json)) {
-            // The server tells what it answered the copy that it ran, which may be the first: an answer to any copy
-            // sent after that one may hold what it granted.
-            if (const Json* const first = answer.json.Find(kAlreadyDoneAnswerKey); first && first->IsObject()) {
-                Json told = *first;
-                answer.body = told.Dump();
-                answer.json = std::move(told);
-                error.reset();
-                copy = _firstCopy;
-            }
-            if (error) {
-                // Only a copy sent again is surely refused for a copy of its own that ran: the only copy of a
-                // request that names its run may be refused for a run of before, or for one that never happened.
-                error->ranUntold = _sentAgain;
-                error->mayHaveRun = true;
-                _ranUntold->Fire();
-            }
+        if (!heard.problem.empty()) {
+            Report(fmt::format("Request url: {}\nException: {}", _request.url, heard.problem));
+        } else if (heard.error) {
+            _report->Fire({ReportErrorExceptionTypes::kServerAPIError,
+                           "[RestService] Server body response contains errorCode :" + heard.error->ToString()});
         }
-        if (error) return RaiseError(*error);
-        if (_service) _manager->ReadAnswer(copy, [&] { _service->OnEnded.Fire(std::move(answer)); });
+        if (runUntold) _ranUntold->Fire();
+        if (heard.error) return RaiseError(*heard.error);
+        if (_service) _manager->ReadAnswer(heard.copy, [&] { _service->OnEnded.Fire(std::move(heard.answer)); });
     } catch (...) {
         // The URL and not the answer, which may hold a secret.
         Log::Error("Unexpected general error on RestService: {}Response --> {}", CurrentExceptionText(), _request.url);
@@ -196,7 +219,9 @@ void ServicePoco::Finish() {
     if (_request.flags.showsLoadingCircle) _showLoadingCircle->Fire(false);
 }
 
-std::optional<ResponseErrorDto> ServicePoco::ReadAnswer(const HttpResponse& response, RestAnswer& answer) {
+ServicePoco::Heard ServicePoco::Read(const HttpResponse& response, Long copy) const {
+    Heard heard{.copy = copy};
+    RestAnswer& answer = heard.answer;
     const std::string_view text = Trim(response.body);
     answer.body = text.empty() ? "{}" : text;
     for (const HttpHeader& header : response.headers) answer.headers[header.name] += header.value;
@@ -206,34 +231,35 @@ std::optional<ResponseErrorDto> ServicePoco::ReadAnswer(const HttpResponse& resp
         try {
             answer.json = Json::Parse(text);
         } catch (const JsonError&) {
-            auto error = ResponseErrorDto::FromCurrentException(_request.url);
-            Report(fmt::format("Request url: {}\nException: {}", _request.url, error.message));
+            heard.error = ResponseErrorDto::FromCurrentException(_request.url);
+            heard.problem = heard.error->message;
             // An answer that cannot be read may be that of a run.
-            error.mayHaveRun = true;
-            return error;
+            heard.error->mayHaveRun = true;
+            return heard;
         }
     } else if (text.starts_with('{') || response.status >= 400) {
         // Taken for a success, it would be a zero balance or an empty token.
-        const std::string problem = text.starts_with('{') ? "The answer is cut off" : "The answer is an error page";
-        Report(fmt::format("Request url: {}\nException: {}", _request.url, problem));
-        return ResponseErrorDto{
-            .netErrorCode = response.status, .message = problem, .url = _request.url, .mayHaveRun = true};
+        heard.problem = text.starts_with('{') ? "The answer is cut off" : "The answer is an error page";
+        heard.error = ResponseErrorDto{
+            .netErrorCode = response.status, .message = heard.problem, .url = _request.url, .mayHaveRun = true};
+        return heard;
     }
 
     // An object is judged by this member alone, whatever the status.
     const Json* const code = answer.json.Find(kErrorCodeKey);
-    if (isObject ? !code : !Contains(text, kErrorCodeKey)) return std::nullopt;
+    if (isObject ? !code : !Contains(text, kErrorCodeKey)) return heard;
 
-    ResponseErrorDto error{.netErrorCode = response.status, .message = answer.body, .additionalData = answer.json};
-    if (code && !code->IsNull()) error.serverErrorCode = code->IsString() ? code->AsString() : code->Dump();
-    _report->Fire({ReportErrorExceptionTypes::kServerAPIError,
-                   "[RestService] Server body response contains errorCode :" + error.ToString()});
-    return error;
+    heard.error =
+        ResponseErrorDto{.netErrorCode = response.status, .message = answer.body, .additionalData = answer.json};
+    // Without the white space about it: the road and the features read this one code.
+    if (code && !code->IsNull())
+        heard.error->serverErrorCode = code->IsString() ? std::string(Trim(code->AsString())) : code->Dump();
+    return heard;
 }
 
 void ServicePoco::RaiseError(ResponseErrorDto error) {
-    // The server may have run the copy sent first, whose answer was lost, and refused only the one sent again.
-    if (_sentAgain) error.mayHaveRun = true;
+    // The server may have run a copy that went unheard, and refused only those that were heard.
+    if (_unheard) error.mayHaveRun = true;
     CheckForServerErrors(error);
     if (_service) _service->OnError.Fire(error);
 }

@@ -12,8 +12,8 @@
 
 namespace plexo::server {
 
-/// One request from its first copy to its last. The copies race and the first answer wins; the server tells repeats
-/// apart by their "game-operation" header.
+/// One request from its first copy to its last. The copies race and the first good answer wins; a refusal waits for the
+/// copies still pending, which may bring it. The server tells repeats apart by their "game-operation" header.
 class ServicePoco final : public Object {
 public:
     ServicePoco(RestRequest request, RestService& service) : _request(std::move(request)), _service(service) {}
@@ -37,17 +37,30 @@ private:
     void ShowLoadingCircle() { _showLoadingCircle->Fire(true); }
     void OnTimeout();
     void OnHttpRequestCallback(const HttpCall& copy);
-    /// The server refuses it because it has run an earlier copy.
-    bool IsAlreadyDone(const HttpResponse* response) const;
-    bool IsAlreadyDone(const Json& answer) const;
-    /// The refusal kept from a repeat decides.
-    void OnAlreadyDone();
-    /// `copy` is the number of the copy that brought it.
-    void OnRestRequestFinished(const HttpResponse& response, Long copy);
+
+    /// A copy's answer, read.
+    struct Heard {
+        RestAnswer answer;
+        /// The failure that it stands for, if any.
+        std::optional<ResponseErrorDto> error;
+        /// Why it could not be read, for the report.
+        std::string problem;
+        /// The number of the copy that brought it.
+        Long copy = 0;
+    };
+    Heard Read(const HttpResponse& response, Long copy) const;
+    void OnAnswer(const HttpResponse& response, Long copy);
+    /// The server refuses it because it has run an earlier copy, or the run that the request names.
+    bool IsAlreadyDone(const Heard& heard) const;
+    /// A refusal waits while other copies are pending; one of them may be that of the run.
+    void Keep(Heard heard, bool alreadyDone);
+    /// No copy is left to tell more: the refusals kept decide.
+    void Decide();
+    /// The request ends with what `heard` says. `runUntold`: it is refused as the repeat of a run that may be its own,
+    /// without a word of what that answered.
+    void Hear(Heard heard, bool runUntold = false);
     void Finish();
 
-    /// The failure that an answer stands for, if any.
-    std::optional<ResponseErrorDto> ReadAnswer(const HttpResponse& response, RestAnswer& answer);
     void RaiseError(ResponseErrorDto error);
     void CheckForServerErrors(const ResponseErrorDto& error);
     void Report(std::string message);
@@ -77,14 +90,14 @@ private:
         Long number = 0;
     };
     std::vector<Copy> _pendingRequests;
-    struct Answered {
-        HttpResponse response;
-        Long copy = 0;
-    };
-    /// The last answer that said so while other copies were pending.
-    std::optional<Answered> _alreadyDone;
-    /// Only then can the server's refusal be that of a repeat, unless the request names its run.
-    bool _sentAgain = false;
+    /// The first refusal heard, other than that of a repeat.
+    std::optional<Heard> _refused;
+    /// The refusal of a repeat: the last heard, unless only an earlier one told what the run answered.
+    std::optional<Heard> _alreadyDone;
+    /// A copy ended without an answer, or with one that could not be read, or was still pending when the request
+    /// decided: the server may have run it. Only then can a refusal of a repeat be one of this request's own run,
+    /// unless the request names its run.
+    bool _unheard = false;
     /// The number of the first copy: the earliest that the server may have run.
     Long _firstCopy = 0;
     bool _inFlight = true;

@@ -7,8 +7,10 @@
 namespace plexo::shop {
 namespace {
 
-/// Refusals after which the server never wants to see the purchase again. It does send the last with a blank.
-constexpr std::string_view kConfirmingErrorCodes[] = {"SHP-0002", "SHP-0007", "SHP-0007 "};
+/// Sent with its blank, it confirms the purchase without a word to the player.
+constexpr char kConfirmedQuietly[] = "SHP-0007 ";
+/// Refusals after which the server never wants to see the purchase again.
+constexpr std::string_view kConfirmingErrorCodes[] = {"SHP-0002", "SHP-0007", kConfirmedQuietly};
 /// The server has validated the receipt already, maybe on an earlier copy of the same request.
 constexpr std::string_view kAlreadyValidated[] = {kConfirmingErrorCodes[0]};
 
@@ -43,6 +45,15 @@ void ValidateAndConsumePurchaseInteractor::Request::Interact(const InAppValidate
             return purchase;
         },
         {.alreadyDone = kAlreadyValidated, .namesItsRun = true});
+}
+
+// The road reads every code without the white space about it; this server tells one of its codes apart by its blank.
+ResponseErrorVo ValidateAndConsumePurchaseInteractor::Request::ParseResponseError(const ResponseErrorDto& error) {
+    ResponseErrorVo parsed = RestInteractor::ParseResponseError(error);
+    const Json* const answer = std::any_cast<Json>(&error.additionalData);
+    const Json* const code = answer ? answer->Find("errorCode") : nullptr;
+    if (code && code->IsString() && code->AsString() == kConfirmedQuietly) parsed.serverErrorCode = kConfirmedQuietly;
+    return parsed;
 }
 
 void ValidateAndConsumePurchaseInteractor::Validate(const Object* owner, InAppValidatePurchaseRequestVo request,

@@ -48,6 +48,8 @@ private:
         void Interact(const InAppValidatePurchaseRequestVo& request) override;
 
     private:
+        ResponseErrorVo ParseResponseError(const ResponseErrorDto& error) override;
+
         Inject<IEndPointsModel> _endPoints;
         Inject<IRestServiceManager> _requests;
     };

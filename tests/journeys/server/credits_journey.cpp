@@ -1,3 +1,4 @@
+#include "app/popups/popup_configuration.h"
 #include "games/slots/presentation/slots_models.h"
 #include "games/videobingo/round/presentation/round_models.h"
 #include "rewards/levelup/level_up_model.h"
@@ -30,6 +31,12 @@ struct Road {
     bool (CreditsJourney::*rests)();
     /// What the request grants besides the balance, once shown, against the server's.
     void (CreditsJourney::*granted)() = nullptr;
+    /// The code with which the server refuses a copy because it ran an earlier one.
+    const char* repeat = nullptr;
+    /// A node that shows only once the game takes the request as paid.
+    const char* paid = nullptr;
+    /// What shows that the server refused the request; null where a refusal leaves the screen as it was.
+    bool (CreditsJourney::*refused)() = nullptr;
 };
 
 /// The troubles that the development server makes for a request.
@@ -44,6 +51,11 @@ struct Trouble {
     /// The user detail, which the game asks for the balance, leaves out the tickets: nothing tells them, and the bar
     /// keeps those it showed.
     bool detailLacksTickets = false;
+    /// The server refuses every copy, so that nothing paid may be shown for it, and its refusal must be.
+    bool refused = false;
+    /// The server runs the request and its answer tells what it paid, which must be shown, with no error; the game may
+    /// show that it is trying again meanwhile.
+    bool told = false;
 };
 
 constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
@@ -73,6 +85,15 @@ constexpr Trouble kRefusedAfterItRan{"RefusedAfterItRan", "times 1 drop handled"
 /// The same, and the user detail that the game then asks for leaves out the tickets.
 constexpr Trouble kRefusedAndAskedWithoutTickets{"RefusedAndAskedWithoutTickets", "times 1 drop handled",
                                                  "times 1 omit answer", true, true};
+/// The refusal of a repeat, heard on every copy: the first answered after the copy sent again, which the server refuses
+/// alike. No copy ran, and the refusal is real. `{repeat}` stands for the road's code.
+constexpr Trouble kRefusedAsARepeatOnEveryCopy{.name = "RefusedAsARepeatOnEveryCopy",
+                                               .fault = "times 1 code {repeat} delay 8",
+                                               .then = "times 1 code {repeat}",
+                                               .refused = true};
+/// The copy sent again is refused while the first, which the server ran, is still to be answered.
+constexpr Trouble kAnsweredAfterARefusedResend{
+    .name = "AnsweredAfterARefusedResend", .fault = "times 1 delay 8", .then = "times 1 code ERR-0001", .told = true};
 
 struct Row {
     const Road* road;
@@ -94,17 +115,33 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     /// The trouble is set on the request, and `send` makes it.
     void Troubled(const std::function<void()>& send) {
         const Row& row = GetParam();
-        std::string fault = row.trouble->fault;
-        if (fault.ends_with(' ')) fault += row.road->balance;
-        Control(fmt::format("fail {} {}", row.road->target, fault));
-        if (row.trouble->then) Control(fmt::format("fail {} {}", row.road->target, row.trouble->then));
+        const auto fail = [&](std::string fault) {
+            if (fault.ends_with(' ')) fault += row.road->balance;
+            if (row.road->repeat) fault = fmt::format(fmt::runtime(fault), fmt::arg("repeat", row.road->repeat));
+            Control(fmt::format("fail {} {}", row.road->target, fault));
+        };
+        fail(row.trouble->fault);
+        if (row.trouble->then) fail(row.trouble->then);
         if (row.trouble->detailLacksTickets) Control("fail UserDetail omit tickets");
         ticketsBefore = Shown(kTicketsBar);
         send();
+        sent = true;
         Until([&] { return !Requests(row.road->target).empty(); }, "the request");
     }
 
+    /// The request has been made.
+    bool sent = false;
+
     bool PopupOpen() { return Get<app::ISystemPopupModel>().SystemPopupOpen(); }
+    /// A popup over the game other than the notice that a request is being sent again.
+    bool ErrorShown() {
+        return PopupOpen() &&
+               !Get<app::ISystemPopupModel>().Holds(Get<app::PopUpConfiguration>().disconnectionIconPrefabName);
+    }
+    /// Only then may a road end without what it paid.
+    bool RefusedRow() { return GetParam().trouble->refused; }
+    /// The request has ended, and the screen takes input.
+    bool Settled() { return !Get<IRestServiceManager>().IsSomethingRetrying() && !Get<IUiBlockerModel>().IsEnabled(); }
 
     /// Plays on while the game does, and stops at a popup over it.
     void UntilEither(const std::function<bool()>& condition, std::string_view what) {
@@ -343,8 +380,15 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     }
     void BuyAPack() {
         PayForAPack();
-        UntilEither([&] { return CanTap("ShopCreditPopUp/Collect"); }, "the collect");
-        if (!PopupOpen()) Tap("ShopCreditPopUp/Collect");
+        // A refused purchase leaves the shop open.
+        UntilEither([&] { return CanTap("ShopCreditPopUp/Collect") || (RefusedRow() && Settled()); }, "the collect");
+        Wait(1);
+        if (PopupOpen()) return;
+        if (!Sees("ShopCreditPopUp")) {
+            TapWhenReady("ShopWindow/Close");
+            return UntilGone("ShopWindow");
+        }
+        TapWhenReady("ShopCreditPopUp/Collect");
         UntilGone("ShopCreditPopUp");
     }
 
@@ -400,22 +444,30 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         ReachLobby();
         TapWhenReady("WatchAd");
         Troubled([&] { TapWhenReady("FinishVideo"); });
-        UntilEither([&] { return CanTap("AdMobPrizePopup/Collect"); }, "the prize");
-        if (PopupOpen()) return;
+        // A refused ad closes its offer.
+        UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || (RefusedRow() && LobbyRests()); }, "the prize");
         Wait(0.7);
-        Tap("AdMobPrizePopup/Collect");
+        if (PopupOpen() || !Sees("AdMobPrizePopup")) return;
+        TapWhenReady("AdMobPrizePopup/Collect");
         UntilGone("AdMobPrizePopup");
     }
 
     void CollectTheFourHourBonus() {
         ShakeTheFourHourBonus();
-        // A prize that the server did not tell closes the window.
-        UntilEither([&] { return CanTap("Prize/Save") || !Sees("Bono4h"); }, "the prize");
+        // A prize that the server did not tell closes the window, and a refusal offers the bonus again.
+        UntilEither([&] { return CanTap("Prize/Save") || !Sees("Bono4h") || (RefusedRow() && ShakerOfferedAgain()); },
+                    "the prize");
         if (PopupOpen() || !Sees("Bono4h")) return;
+        if (ShakerOfferedAgain()) {
+            Tap("Bono4h/Close");
+            return UntilGone("Bono4h");
+        }
         Wait(1);
         Tap("Prize/Save");
         UntilGone("Bono4h");
     }
+
+    bool ShakerOfferedAgain() { return CanTap("Bono4hShaker/Collect"); }
 
     void ShakeTheFourHourBonus() {
         ReachLobby();
@@ -435,12 +487,16 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Drag("Offer2/Picture", {0, -250}, 1);
         UntilReady("Bonus");
         Troubled([&] { Tap("Bonus"); });
-        UntilEither([&] { return Sees("TicketsCollect"); }, "the tickets' collect");
+        // Refused, they are not collected.
+        UntilEither([&] { return Sees("TicketsCollect") || (RefusedRow() && Settled()); }, "the tickets' collect");
+        Wait(0.5);
         if (PopupOpen()) return;
         UntilGone("TicketsCollect", 5);
         TapWhenReady("MegapackBar/Close");
         UntilGone("ShopWindow");
     }
+
+    bool PromoRefused() { return Sees("SocialPromoError"); }
 
     void OpenTheLinkOfAPromo() {
         ReachLobby();
@@ -451,9 +507,13 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     /// The server paid it, and its prize is shown and collected.
     void RedeemASocialPromo() {
         OpenTheLinkOfAPromo();
-        UntilEither([&] { return CanTap("SocialPromoRedeem/Collect") || Sees("SocialPromoError"); }, "the prize");
+        UntilEither([&] { return CanTap("SocialPromoRedeem/Collect") || PromoRefused(); }, "the prize");
         if (PopupOpen()) return;
-        ASSERT_FALSE(Sees("SocialPromoError")) << Tree();
+        if (PromoRefused()) {
+            ASSERT_TRUE(RefusedRow()) << Tree();
+            TapWhenReady("SocialPromoError/Ok");
+            return UntilGone("SocialPromoError");
+        }
         // The prize that the server told, and no figure where it told none.
         const bool told = GetParam().trouble != &kWithoutPrize;
         EXPECT_EQ(Sees("SocialPromoRedeem/Amount"), told);
@@ -542,21 +602,54 @@ constexpr Road kWinningBallToldNothing{"WinningBallToldNothing", "vb/game/ExtraB
 constexpr Road kBigWin{"BigWin", "SpinRequest", "Balance", &CreditsJourney::SpinABigWin, &CreditsJourney::SlotRests};
 constexpr Road kSpinIntoTheFreeGames{"SpinIntoTheFreeGames", "SpinRequest", "Balance",
                                      &CreditsJourney::SpinIntoTheFreeGames, &CreditsJourney::SlotRests};
-constexpr Road kRedeem{"Redeem", "MoffiBonusRedeem", "balance", &CreditsJourney::CatchTheMascot,
-                       &CreditsJourney::LobbyRests};
+constexpr Road kRedeem{.name = "Redeem",
+                       .target = "MoffiBonusRedeem",
+                       .balance = "balance",
+                       .play = &CreditsJourney::CatchTheMascot,
+                       .rests = &CreditsJourney::LobbyRests,
+                       .repeat = "ERR-0003"};
 constexpr Road kRedeemAndSpin{"RedeemAndSpin", "MoffiBonusRedeem", "balance", &CreditsJourney::CatchTheMascotAndSpin,
                               &CreditsJourney::SlotRests};
-constexpr Road kPurchase{"Purchase", "AndroidPurchaseRequest", "balance", &CreditsJourney::BuyAPack,
-                         &CreditsJourney::LobbyRests};
+constexpr Road kPurchase{.name = "Purchase",
+                         .target = "AndroidPurchaseRequest",
+                         .balance = "balance",
+                         .play = &CreditsJourney::BuyAPack,
+                         .rests = &CreditsJourney::LobbyRests,
+                         .repeat = "SHP-0002",
+                         .paid = "ShopCreditPopUp"};
 constexpr Road kDailyBonus{"DailyBonus", "DailyBonusRedeem", "balance", &CreditsJourney::ShootTheDailyBonus,
                            &CreditsJourney::LobbyRests};
-constexpr Road kStockedShot{"StockedShot", "DailyBonusAccumPlay", "balance", &CreditsJourney::ShootFromTheStock,
-                            &CreditsJourney::LobbyRests};
-constexpr Road kAd{"Ad", "RedeemAd", "balance", &CreditsJourney::WatchAnAd, &CreditsJourney::LobbyRests};
-constexpr Road kFourHourBonus{"FourHourBonus", "Bono4HObtain", "balance", &CreditsJourney::CollectTheFourHourBonus,
-                              &CreditsJourney::LobbyRests};
-constexpr Road kSocialPromo{"SocialPromo", "SocialPromoRedeem", "balance", &CreditsJourney::RedeemASocialPromo,
-                            &CreditsJourney::LobbyRests};
+constexpr Road kStockedShot{.name = "StockedShot",
+                            .target = "DailyBonusAccumPlay",
+                            .balance = "balance",
+                            .play = &CreditsJourney::ShootFromTheStock,
+                            .rests = &CreditsJourney::LobbyRests,
+                            .repeat = "ERR-0003",
+                            .paid = "DailyBonusResult",
+                            .refused = &CreditsJourney::ErrorShown};
+constexpr Road kAd{.name = "Ad",
+                   .target = "RedeemAd",
+                   .balance = "balance",
+                   .play = &CreditsJourney::WatchAnAd,
+                   .rests = &CreditsJourney::LobbyRests,
+                   .repeat = "ADS-0002",
+                   .paid = "AdMobPrizePopup"};
+constexpr Road kFourHourBonus{.name = "FourHourBonus",
+                              .target = "Bono4HObtain",
+                              .balance = "balance",
+                              .play = &CreditsJourney::CollectTheFourHourBonus,
+                              .rests = &CreditsJourney::LobbyRests,
+                              .repeat = "ERR-0003",
+                              .paid = "Prize/Save",
+                              .refused = &CreditsJourney::ShakerOfferedAgain};
+constexpr Road kSocialPromo{.name = "SocialPromo",
+                            .target = "SocialPromoRedeem",
+                            .balance = "balance",
+                            .play = &CreditsJourney::RedeemASocialPromo,
+                            .rests = &CreditsJourney::LobbyRests,
+                            .repeat = "MKT-0013",
+                            .paid = "SocialPromoRedeem",
+                            .refused = &CreditsJourney::PromoRefused};
 constexpr Road kSocialPromoAgain{"SocialPromoAgain", "SocialPromoRedeem", "balance",
                                  &CreditsJourney::UseASocialPromoAgain, &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromoUntold{"SocialPromoUntold", "SocialPromoRedeem", "balance",
@@ -567,9 +660,21 @@ constexpr Road kLevelUp{"LevelUp",
                         &CreditsJourney::RedeemALevelUp,
                         &CreditsJourney::SlotRestsWithoutALevelUp,
                         &CreditsJourney::ExpectTheServersLevel};
-constexpr Road kShopBonus{"ShopBonus", "ShopBonusRedeem", "balance", &CreditsJourney::TakeTheFreeTickets,
-                          &CreditsJourney::LobbyRests};
-constexpr Road kGift{"Gift", "RedeemGift", "balance", &CreditsJourney::OpenAGift, &CreditsJourney::LobbyRests};
+constexpr Road kShopBonus{.name = "ShopBonus",
+                          .target = "ShopBonusRedeem",
+                          .balance = "balance",
+                          .play = &CreditsJourney::TakeTheFreeTickets,
+                          .rests = &CreditsJourney::LobbyRests,
+                          .repeat = "SHP-0003",
+                          .paid = "TicketsCollect"};
+constexpr Road kGift{.name = "Gift",
+                     .target = "RedeemGift",
+                     .balance = "balance",
+                     .play = &CreditsJourney::OpenAGift,
+                     .rests = &CreditsJourney::LobbyRests,
+                     .repeat = "SOC-0005",
+                     .paid = "GiftContentPopup/Accept",
+                     .refused = &CreditsJourney::ErrorShown};
 
 // Once the answers have settled, and any popup that came has led the player back to a screen that takes input, the bar
 // shows the server's balance, tickets too; and on no frame did it show more credits than the server had ever held, or
@@ -583,11 +688,18 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
         int frame = 0;
         int worstFrame = 0;
         int failureFrame = 0;
+        int errorFrame = 0;
+        /// Since the request was made.
+        bool paid = false;
+        bool refused = false;
     };
     const auto watch = std::make_shared<Watch>();
-    AfterEachFrame([this, watch] {
+    AfterEachFrame([this, watch, &row] {
         ++watch->frame;
         if (watch->failureFrame == 0 && PopupOpen()) watch->failureFrame = watch->frame;
+        if (watch->errorFrame == 0 && ErrorShown()) watch->errorFrame = watch->frame;
+        if (sent && row.road->paid && Sees(row.road->paid)) watch->paid = true;
+        if (sent && row.road->refused && (this->*row.road->refused)()) watch->refused = true;
         if (!Server().CurrentPlayer()) return;
         watch->highest = std::max(watch->highest, ServerCredits());
         const std::optional<Long> shown = Shown();
@@ -601,12 +713,13 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     (this->*row.road->play)();
     Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the request's last copy", kPatience);
     UntilEither([&] { return (this->*row.road->rests)(); }, "rest");
-    if (PopupOpen() && Sees("Restart")) {
-        TapWhenReady("Restart");
+    if (PopupOpen()) Until([&] { return CanTap("Restart") || CanTap("OK"); }, "the popup's button");
+    if (PopupOpen() && CanTap("Restart")) {
+        Tap("Restart");
         ReachLobby();
     } else if (PopupOpen()) {
         // A word to the player, which leads back to the game.
-        TapWhenReady("OK");
+        Tap("OK");
         UntilEither([&] { return (this->*row.road->rests)(); }, "rest");
     }
     Wait(3);
@@ -621,7 +734,19 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     EXPECT_EQ(Shown(kTicketsBar), tickets);
     EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
     EXPECT_GT(watch->lowest, 0) << "an amount read as 0";
-    if (row.trouble->runs) EXPECT_EQ(watch->failureFrame, 0) << "a failure shown for what the server ran";
+    if (row.trouble->runs) {
+        EXPECT_EQ(watch->failureFrame, 0) << "a failure shown for what the server ran";
+        EXPECT_FALSE(watch->refused) << "a refusal shown for what the server ran";
+    }
+    if (row.trouble->told) {
+        EXPECT_EQ(watch->errorFrame, 0) << "an error shown for what the server ran and told";
+        EXPECT_FALSE(watch->refused) << "a refusal shown for what the server ran and told";
+        if (row.road->paid) EXPECT_TRUE(watch->paid) << "not shown as paid";
+    }
+    if (row.trouble->refused) {
+        EXPECT_FALSE(watch->paid) << "shown as paid, though the server refused it";
+        if (row.road->refused) EXPECT_TRUE(watch->refused) << "its refusal not shown";
+    }
     if (row.road->granted) (this->*row.road->granted)();
 }
 
@@ -718,6 +843,31 @@ constexpr Row kRows[] = {
     {&kPurchase, &kRefusedWithItsCodeAlone},
     {&kPurchase, &kRefusedAndAskedWithoutTickets},
     {&kFourHourBonus, &kRefusedWithItsCodeAlone},
+    // Beside each run untold, the refusal that is real.
+    {&kSocialPromo, &kRefusedAsARepeatOnEveryCopy},
+    {&kShopBonus, &kRefusedAsARepeatOnEveryCopy},
+    {&kGift, &kRefusedAsARepeatOnEveryCopy},
+    {&kStockedShot, &kRefusedAsARepeatOnEveryCopy},
+    {&kAd, &kRefusedAsARepeatOnEveryCopy},
+    {&kRedeem, &kRefusedAsARepeatOnEveryCopy},
+    {&kPurchase, &kRefusedAsARepeatOnEveryCopy},
+    {&kFourHourBonus, &kRefusedAsARepeatOnEveryCopy},
+    // A copy that the server ran wins over the refusal of another.
+    {&kSpin, &kAnsweredAfterARefusedResend},
+    {&kFreeGames, &kAnsweredAfterARefusedResend},
+    {&kBingo, &kAnsweredAfterARefusedResend},
+    {&kExtraBall, &kAnsweredAfterARefusedResend},
+    {&kBingoBonus, &kAnsweredAfterARefusedResend},
+    {&kRedeem, &kAnsweredAfterARefusedResend},
+    {&kPurchase, &kAnsweredAfterARefusedResend},
+    {&kDailyBonus, &kAnsweredAfterARefusedResend},
+    {&kStockedShot, &kAnsweredAfterARefusedResend},
+    {&kAd, &kAnsweredAfterARefusedResend},
+    {&kFourHourBonus, &kAnsweredAfterARefusedResend},
+    {&kSocialPromo, &kAnsweredAfterARefusedResend},
+    {&kLevelUp, &kAnsweredAfterARefusedResend},
+    {&kShopBonus, &kAnsweredAfterARefusedResend},
+    {&kGift, &kAnsweredAfterARefusedResend},
 };
 // clang-format on
 

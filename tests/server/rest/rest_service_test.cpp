@@ -31,7 +31,10 @@ TEST_F(RestServiceTest, JudgesAnAnswerByItsErrorCodeAndItsShape) {
         {R"({"errorCode": "ERR-0001"})", 500, {"internal", "error [ERR-0001] 500"}},
         {R"({"errorCode": "ERR-0100"})", 503, {"internal", "error [ERR-0100] 503"}},
         {R"({"errorCode": "MNT-0000"})", 503, {"maintenance", "error [MNT-0000] 503"}},
-        {R"({"errorCode": " MNT-0000"})", 503, {"internal", "error [ MNT-0000] 503"}},
+        // The code is read without the white space about it, by the road as by the features.
+        {R"({"errorCode": " MNT-0000"})", 503, {"maintenance", "error [MNT-0000] 503"}},
+        {R"({"errorCode": "\tUSR-0013\n "})", 400, {"error [USR-0013] 400"}},
+        {R"({"errorCode": " MNT-0001"})", 503, {"internal", "error [MNT-0001] 503"}},
     };
     for (const auto& [body, status, outcome] : cases) {
         Send();
@@ -123,13 +126,18 @@ TEST_F(RestServiceTest, TheAnswerToARepeatCountsOnlyWhenNoOtherCopyIsPending) {
     EXPECT_THAT(reports.at(0).message, HasSubstr("NOT retrying"));
     EXPECT_EQ(reports.at(1).exceptionType, "ServerAPIError");
 
-    // A request that names no such code takes the answer as it comes.
+    // A request that names no such code takes it for a refusal like any other: no run untold.
     TakeLog();
+    reports.clear();
     bet->flags.alreadyDone = {};
     Send();
+    const std::size_t first = http->copies.size() - 1;
     Run(5.5);
-    Answer(http->copies.size() - 1, R"({"errorCode": "SLT-0003"})", 400);
+    Answer(first + 1, R"({"errorCode": "SLT-0003"})", 400);
+    http->copies.at(first).transfer->state = HttpState::Error;
+    Step();
     EXPECT_EQ(log, (Texts{"retry", "error [SLT-0003] 400"}));
+    EXPECT_FALSE(reports.at(0).message.starts_with("Unexpected operation"));
 }
 
 // Only a JSON object's member "errorCode" tells that the server ran an earlier copy: an answer may carry the code in a
@@ -144,7 +152,7 @@ TEST_F(RestServiceTest, ARepeatIsKnownByTheErrorCodeMemberAlone) {
         {R"({"balance": 7, "gifts": [{"senderNick": "SLT-0003"}, {"senderNick": "VBO-0004"}]})", 200, false, "ended 7"},
         {R"({"errorCode": "SLT-0003"})", 400, true, "error [SLT-0003] 400 untold"},
         {R"({"answer": {"balance": 9}, "errorCode": "VBO-0004"})", 400, true, "ended 9"},
-        {R"({"errorCode": " SLT-0003\n"})", 400, true, "error [ SLT-0003\n] 400 untold"},
+        {R"({"errorCode": " SLT-0003\n"})", 400, true, "error [SLT-0003] 400 untold"},
         {R"({"answer": {"balance": 8}, "errorCode": "\tVBO-0004 "})", 400, true, "ended 8"},
         {R"({"errorCode": "USR-0005", "message": "SLT-0003"})", 400, false, "error [USR-0005] 400"},
         {R"({"errorCode": "SLT-00031"})", 400, false, "error [SLT-00031] 400"},
@@ -163,8 +171,9 @@ TEST_F(RestServiceTest, ARepeatIsKnownByTheErrorCodeMemberAlone) {
         Run(5.5);
         reports.clear();
         Answer(first + 1, body, status);
-        if (repeat) {
-            EXPECT_EQ(log, Texts{"retry"}) << "the first copy may still bring the answer";
+        // Only a good answer decides at once: the first copy may still bring the answer.
+        if (repeat || !std::string_view(outcome).starts_with("ended")) {
+            EXPECT_EQ(log, Texts{"retry"});
             http->copies.at(first).transfer->state = HttpState::Error;
             Step();
         }
@@ -175,7 +184,7 @@ TEST_F(RestServiceTest, ARepeatIsKnownByTheErrorCodeMemberAlone) {
     }
 }
 
-// Whether the server may have run a request that failed: only the refusal of the one copy sent says that it did not.
+// Whether the server may have run a request that failed: only refusals heard on every copy sent say that it did not.
 TEST_F(RestServiceTest, AFailureTellsWhetherTheServerMayHaveRunTheRequest) {
     constexpr char kRefusal[] = R"({"errorCode": "GAM-0099"})";
     const struct {
@@ -184,10 +193,26 @@ TEST_F(RestServiceTest, AFailureTellsWhetherTheServerMayHaveRunTheRequest) {
         bool mayHaveRun;
     } cases[] = {
         {"refused", [&] { AnswerLast(kRefusal, 400); }, false},
-        {"refused once sent again",
+        {"refused on both copies",
          [&] {
              Run(5.5);
              AnswerLast(kRefusal, 400);
+             Answer(http->copies.size() - 2, kRefusal, 400);
+         },
+         false},
+        {"refused once sent again, the first copy lost",
+         [&] {
+             Run(5.5);
+             AnswerLast(kRefusal, 400);
+             http->copies.at(http->copies.size() - 2).transfer->state = HttpState::Error;
+             Step();
+         },
+         true},
+        {"refused once sent again, the first copy pending at the time-out",
+         [&] {
+             Run(5.5);
+             AnswerLast(kRefusal, 400);
+             Run(15);
          },
          true},
         {"refused after a copy failed",
@@ -274,6 +299,112 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         // names may still be one of before, whose balance the game has not heard.
         EXPECT_EQ(TakeLog(), Texts{"error [SLT-0003] 400"});
         EXPECT_EQ(mayHaveRun, namesItsRun);
+    }
+}
+
+// Over its copies, a good answer on any of them wins, and a refusal waits for those still pending. Refused as a repeat
+// on every copy, the request never ran: the refusal is the one that it is, not a run untold, and what it tells of a run
+// is not read, unless the request names its run, which one sent before may have made.
+TEST_F(RestServiceTest, AGoodAnswerOnAnyCopyWinsAndARefusalHeardOnEveryCopyStands) {
+    constexpr char kGood[] = R"({"balance": 7})";
+    constexpr char kRefusal[] = R"({"errorCode": "GAM-0099"})";
+    constexpr char kBare[] = R"({"errorCode": "SLT-0003"})";
+    constexpr char kTelling[] = R"({"errorCode": "SLT-0003", "answer": {"balance": 9}})";
+    /// What the first copy, sent at 0 s, and the second, at 5 s, are answered, in turn; null for a call that fails.
+    struct Answered {
+        std::size_t copy;
+        const char* body;
+    };
+    const struct {
+        const char* name;
+        bool namesItsRun;
+        std::vector<Answered> answers;
+        bool timesOut;
+        const char* outcome;
+        bool mayHaveRun;
+        bool asksTheBalance;
+    } cases[] = {
+        {"refused, then answered", false, {{1, kRefusal}, {0, kGood}}, false, "ended 7", false, false},
+        {"answered after the refusal of a repeat", false, {{1, kBare}, {0, kGood}}, false, "ended 7", false, false},
+        {"answered after a refusal of the first", false, {{0, kRefusal}, {1, kGood}}, false, "ended 7", false, false},
+        {"refused on both", false, {{1, kRefusal}, {0, kRefusal}}, false, "error [GAM-0099] 400", false, false},
+        {"refused as a repeat on both", false, {{1, kBare}, {0, kBare}}, false, "error [SLT-0003] 400", false, false},
+        {"refused as a repeat on both, telling",
+         false,
+         {{1, kTelling}, {0, kTelling}},
+         false,
+         "error [SLT-0003] 400",
+         false,
+         false},
+        {"naming its run, refused as a repeat on both",
+         true,
+         {{1, kBare}, {0, kBare}},
+         false,
+         "error [SLT-0003] 400",
+         true,
+         true},
+        {"naming its run, refused as a repeat on both, telling",
+         true,
+         {{1, kBare}, {0, kTelling}},
+         false,
+         "ended 9",
+         false,
+         false},
+        {"refused, the first lost", false, {{1, kRefusal}, {0, nullptr}}, false, "error [GAM-0099] 400", true, false},
+        {"refused, the first pending at the time-out",
+         false,
+         {{1, kRefusal}},
+         true,
+         "error [GAM-0099] 400",
+         true,
+         false},
+        {"refused as a repeat, the first unreadable",
+         false,
+         {{1, kBare}, {0, R"({"balance": 1)"}},
+         false,
+         "error [SLT-0003] 400 untold",
+         true,
+         true},
+        {"refused as a repeat, the first cut off",
+         false,
+         {{0, R"({"balance": 1)"}, {1, kBare}},
+         false,
+         "error [SLT-0003] 400 untold",
+         true,
+         true},
+    };
+    bool asked = false;
+    Get<RanUntoldSignal>().Add(this, [&] { asked = true; });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto request = NewInteractor({.alreadyDone = kRepeated, .namesItsRun = each.namesItsRun});
+        std::optional<bool> mayHaveRun;
+        request->OnError.Add(this, [&](const ResponseErrorVo& error) { mayHaveRun = error.mayHaveRun; });
+        request->Interact(Request());
+        Step();
+        const std::size_t first = http->copies.size() - 1;
+        Run(5.5);
+        TakeLog();
+        asked = false;
+        for (std::size_t i = 0; i < each.answers.size(); ++i) {
+            const auto& [copy, body] = each.answers[i];
+            if (i + 1 < each.answers.size() || each.timesOut)
+                EXPECT_EQ(log, Texts()) << "decided before answer " << i << "; the other copy is pending";
+            if (body) {
+                Answer(first + copy, body, std::string_view(body).starts_with(R"({"errorCode")") ? 400 : 200);
+            } else {
+                http->copies.at(first + copy).transfer->state = HttpState::Error;
+                Step();
+            }
+        }
+        if (each.timesOut) Run(15);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), each.outcome);
+        EXPECT_EQ(std::ranges::count(log, std::string("timeout")), 0) << "the server answered";
+        if (!std::string_view(each.outcome).starts_with("ended")) EXPECT_EQ(mayHaveRun, each.mayHaveRun);
+        EXPECT_EQ(asked, each.asksTheBalance);
+        EXPECT_FALSE(Get<IRestServiceManager>().IsSomethingRetrying());
+        TakeLog();
     }
 }
 
