@@ -91,6 +91,11 @@ constexpr Trouble kRefusedAsARepeatOnEveryCopy{.name = "RefusedAsARepeatOnEveryC
                                                .fault = "times 1 code {repeat} delay 8",
                                                .then = "times 1 code {repeat}",
                                                .refused = true};
+/// A refusal for a reason of its own, heard on every copy: the first answered after the copy sent again. No copy ran.
+constexpr Trouble kRefusedOnEveryCopy{.name = "RefusedOnEveryCopy",
+                                      .fault = "times 1 code GAM-0099 delay 8",
+                                      .then = "times 1 code GAM-0099",
+                                      .refused = true};
 /// The copy sent again is refused while the first, which the server ran, is still to be answered.
 constexpr Trouble kAnsweredAfterARefusedResend{
     .name = "AnsweredAfterARefusedResend", .fault = "times 1 delay 8", .then = "times 1 code ERR-0001", .told = true};
@@ -654,12 +659,13 @@ constexpr Road kSocialPromoAgain{"SocialPromoAgain", "SocialPromoRedeem", "balan
                                  &CreditsJourney::UseASocialPromoAgain, &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromoUntold{"SocialPromoUntold", "SocialPromoRedeem", "balance",
                                   &CreditsJourney::RedeemASocialPromoUntold, &CreditsJourney::LobbyRests};
-constexpr Road kLevelUp{"LevelUp",
-                        "RedeemLevelUp",
-                        "balance",
-                        &CreditsJourney::RedeemALevelUp,
-                        &CreditsJourney::SlotRestsWithoutALevelUp,
-                        &CreditsJourney::ExpectTheServersLevel};
+constexpr Road kLevelUp{.name = "LevelUp",
+                        .target = "RedeemLevelUp",
+                        .balance = "balance",
+                        .play = &CreditsJourney::RedeemALevelUp,
+                        .rests = &CreditsJourney::SlotRestsWithoutALevelUp,
+                        .granted = &CreditsJourney::ExpectTheServersLevel,
+                        .refused = &CreditsJourney::ErrorShown};
 constexpr Road kShopBonus{.name = "ShopBonus",
                           .target = "ShopBonusRedeem",
                           .balance = "balance",
@@ -852,6 +858,7 @@ constexpr Row kRows[] = {
     {&kRedeem, &kRefusedAsARepeatOnEveryCopy},
     {&kPurchase, &kRefusedAsARepeatOnEveryCopy},
     {&kFourHourBonus, &kRefusedAsARepeatOnEveryCopy},
+    {&kLevelUp, &kRefusedOnEveryCopy},
     // A copy that the server ran wins over the refusal of another.
     {&kSpin, &kAnsweredAfterARefusedResend},
     {&kFreeGames, &kAnsweredAfterARefusedResend},
