@@ -67,6 +67,12 @@ constexpr Trouble kWithoutCredits{"WithoutCredits", "omit credits", nullptr, tru
 constexpr Trouble kWithoutTickets{"WithoutTickets", "omit tickets", nullptr, true};
 /// The slot spin's own balance and the one that its gamification gives, which tell each other.
 constexpr Trouble kWithoutEitherBalance{"WithoutEitherBalance", "omit balance omit Balance", nullptr, true};
+/// A room's answer without the level and the balance that it reached.
+constexpr Trouble kWithoutGamification{"WithoutGamification", "omit gamificationData", nullptr, true};
+constexpr Trouble kWithoutLevel{"WithoutLevel", "omit level", nullptr, true};
+/// A room's answer without the game's win: a spin's or the bonus's so far, the bingo's with the ball.
+constexpr Trouble kWithoutWon{"WithoutWon", "omit Won", nullptr, true};
+constexpr Trouble kWithoutWinCredits{"WithoutWinCredits", "omit winCredits", nullptr, true};
 /// A redeem paid without a word of what it gave.
 constexpr Trouble kWithoutPrize{"WithoutPrize", "omit prize", nullptr, true};
 /// The first copy is lost before the server sees it.
@@ -576,6 +582,13 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
 constexpr Road kSlotLogin{"SlotLogin", "SlotLoginRequest", "balance", &CreditsJourney::EnterASlotRoom,
                           &CreditsJourney::SlotRests};
 constexpr Road kSpin{"Spin", "SpinRequest", "Balance", &CreditsJourney::Spin, &CreditsJourney::SlotRests};
+/// The bar's level against the server's.
+constexpr Road kBingosLevel{"BingosLevel",
+                            "vb/game/PlayRequest",
+                            "balance",
+                            &CreditsJourney::PlayIntoTheOffer,
+                            &CreditsJourney::BingoRests,
+                            &CreditsJourney::ExpectTheServersLevel};
 constexpr Road kFreeGames{"FreeGames", "BonusRequest", "balance", &CreditsJourney::PlayFreeGames,
                           &CreditsJourney::SlotRests};
 constexpr Road kBingoLogin{"BingoLogin", "VBLoginRequest", "balance", &CreditsJourney::EnterABingoRoom,
@@ -769,14 +782,17 @@ constexpr Row kRows[] = {
     {&kSpin, &kWithoutEitherBalance},
     {&kBigWin, &kWithoutEitherBalance},
     {&kSpinIntoTheFreeGames, &kWithoutEitherBalance},
+    {&kSpin, &kWithoutGamification},
     {&kFreeGames, &kHeldPastTheResend},
     {&kFreeGames, &kLostAfterItRan},
     {&kFreeGames, &kWithoutBalance},
+    {&kFreeGames, &kWithoutWon},
     {&kBingo, &kHeldPastTheResend},
     {&kBingo, &kLostAfterItRan},
     {&kBingo, &kWithoutBalance},
     {&kBingoLogin, &kWithoutBalance},
     {&kBingoIntoTheOffer, &kWithoutBalance},
+    {&kBingosLevel, &kWithoutLevel},
     {&kEndOfBet, &kWithoutBalance},
     {&kEndOfBetWithAJackpot, &kWithoutBalance},
     {&kEndOfBetIntoABonus, &kWithoutBalance},

@@ -49,6 +49,23 @@ TEST_F(SlotBonus, FreeSpinsWithARetriggerAndARespinArePaidAtTheirEnd) {
     EXPECT_TRUE(CanTap("MaxBet"));
 }
 
+// Free spins whose answers leave out the bonus's win so far each add what their prizes pay, and the end of the bonus
+// comes to the balance that the last one tells.
+TEST_F(SlotBonus, FreeSpinsThatLeaveOutTheirWinAddWhatTheirPrizesPay) {
+    Enter();
+    const Long paid = ServerCredits() - Stake();
+    Order({"bonus", "win", "win", "bigwin"});
+    Control("fail BonusRequest omit Won");
+    StartSpin();
+    UntilRequests("BonusRequest", 1);
+    Until([&] { return State() == GameStates::Idle && Mode() == GameModes::Restoration; }, "the bonus's end",
+          kLongWait);
+    Wait(0.2);
+    EXPECT_GT(Amount(kWon), 0);
+    EXPECT_EQ(Amount(kWon), ServerCredits() - paid);
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+}
+
 TEST_F(SlotBonus, ABonusResumesAtItsBetWithoutATransition) {
     Enter();
     Tap("MaxBet");

@@ -54,6 +54,18 @@ TEST_F(SlotSpins, CreditsDropByTheStakeThenCountUpToTheServers) {
     EXPECT_THAT(Requests("SpinRequest"), testing::Each(testing::Field(&devserver::LoggedRequest::status, 200)));
 }
 
+// An answer that leaves out the win: the counter counts what its prizes pay, and the bar comes to the server's.
+TEST_F(SlotSpins, AWinLeftOutOfTheAnswerIsWhatItsPrizesPay) {
+    Enter();
+    const Long paid = ServerCredits() - Stake();
+    Control("fail SpinRequest times 1 omit Won");
+    Spin("win");
+    Wait(0.2);
+    EXPECT_GT(Amount(kWon), 0);
+    EXPECT_EQ(Amount(kWon), ServerCredits() - paid);
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+}
+
 TEST_F(SlotSpins, ALateAnswerIsChargedOnce) {
     Enter();
     const Long before = ServerCredits();

@@ -151,7 +151,8 @@ struct SpinResultDto {
     std::optional<SymbolWindowPoco> symbolWindow;
     OptionalList<LinePrizeDto> linePrizes;
     OptionalList<ScatterPrizeDto> scatterPrizes;
-    Long won = 0;
+    /// Absent is no win of 0.
+    std::optional<Long> won;
     bool hasBonus = false;
     Int freeSpins = 0;
 

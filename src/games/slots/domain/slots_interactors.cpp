@@ -51,17 +51,25 @@ ObtainedScatterPrizeDomainLayerPoco MapScatterPrize(const ScatterPrizeDto& dto, 
     return {dto.prizeId, cells, dto.won, MapEach(cells, toPosition)};
 }
 
+Long PrizesWon(const SpinResultPoco& result) {
+    Long won = 0;
+    for (const ObtainedLinePrizeDomainLayerPoco& prize : result.linePrizes) won = CheckedAdd(won, prize.value);
+    for (const ObtainedScatterPrizeDomainLayerPoco& prize : result.scatterPrizes) won = CheckedAdd(won, prize.won);
+    return won;
+}
+
 /// A restored game may leave out its window and its prizes.
 SpinResultPoco MapSpinResult(const SpinResultDto& dto, const Configuration& game) {
     SpinResultPoco result{.resultPositions = dto.resultPositions,
-                          .symbolWindow = {game.reelsWindowColumns, game.reelsWindowVisibleRows},
-                          .won = dto.won};
+                          .symbolWindow = {game.reelsWindowColumns, game.reelsWindowVisibleRows}};
     if (dto.symbolWindow) result.symbolWindow = *dto.symbolWindow;
     if (dto.linePrizes) result.linePrizes = Sliced<ObtainedLinePrizeDomainLayerPoco>(*dto.linePrizes);
     if (dto.scatterPrizes) {
         result.scatterPrizes =
             MapEach(*dto.scatterPrizes, [&](const ScatterPrizeDto& prize) { return MapScatterPrize(prize, game); });
     }
+    result.isWonTold = dto.won.has_value();
+    result.won = dto.won.value_or(PrizesWon(result));
     return result;
 }
 
@@ -73,7 +81,7 @@ SlotsGameInfoDomainLayerPoco MapGameInfo(const SlotsGameInfoDataLayerPoco& dto, 
     info.bonus = {bonus.bonusGameId, bonus.expansionSymbol, bonus.obtainedFreeSpins};
     if (bonus.response) {
         info.bonus->freeGames = bonus.response->freeSpins;
-        info.bonus->won = bonus.response->won;
+        info.bonus->won = MapSpinResult(*bonus.response, game).won;
     }
     return info;
 }
@@ -113,13 +121,14 @@ SlotsSpinResponseVo MapSpin(const SlotsSpinResponseDto& dto, GameResponseVo sess
 }
 
 SlotsSpinResponseVo MapBaseSpin(const SlotsSpinResponseDto& dto, const Configuration& game) {
-    Required(dto.gamificationData);
     return MapSpin(dto, dto.GameHeaders(), game);
 }
 
 SlotsBonusResponseVo MapFreeSpin(const SlotsBonusSpinResponseDto& dto, const Configuration& game) {
     if (!dto.response) throw DtoToVoMapperException("slotsBonusSpinResponseDto.response ERRORS");
-    return {dto.GameHeaders(), dto.isEndBonus, MapSpin(*dto.response, dto.GameHeaders(), game)};
+    SlotsSpinResponseVo spin = MapSpin(*dto.response, dto.GameHeaders(), game);
+    const std::optional<Long> credits = dto.balance ? dto.balance : spin.credits;
+    return {dto.GameHeaders(), dto.isEndBonus, std::move(spin), credits};
 }
 
 SlotsRoomRequestDto ToLoginDto(const SlotsRoomRequestVo& request) {

@@ -85,8 +85,10 @@ struct SpinResultPoco {
     SymbolWindowResponsePoco symbolWindow;
     ObtainedLinePrizes linePrizes;
     ObtainedScatterPrizes scatterPrizes;
-    /// In a bonus, all that it has won so far, with the spin that started it.
+    /// In a bonus, all that it has won so far, with the spin that started it. Where the answer leaves it out, what the
+    /// prizes of this spin pay.
     Long won = 0;
+    bool isWonTold = true;
 };
 
 struct InitializeSlotsBonusPoco {
@@ -104,13 +106,15 @@ struct SlotsSpinResponseVo : GameResponseVo, SpinResultPoco {
     std::string expansionSymbol;
     Int freePowerupSpins = 0;
     InitializeSlotsBonusPoco bonus;
-    /// Every base spin has it.
-    std::optional<GamificationInfoDomainLayerPoco> gamification;
+    /// What the answer tells of the level and the balance: nothing where it leaves them out.
+    GamificationInfoDomainLayerPoco gamification;
 };
 
 struct SlotsBonusResponseVo : GameResponseVo {
     bool isEndBonus = false;
     SlotsSpinResponseVo spin;
+    /// After this free spin, as the answer tells them, or else its spin. None where neither does.
+    std::optional<Long> credits;
 };
 
 struct StartBonusResponseVo : GameResponseVo, SlotMachinePoco {};

@@ -4,6 +4,7 @@
 #include "managers/scenes/task_manager.h"
 #include "marketing/marketing_signals.h"
 #include "platform/base/numbers.h"
+#include "server/session/user_signals.h"
 
 namespace plexo::games::slots {
 namespace {
@@ -91,9 +92,15 @@ private:
         _sendEvent->Fire(marketing::EventsTokens::BonusWon);
         _state->SetState(GameStates::BonusLastRecount);
 
+        // The last free spin's answer tells the balance with the whole bonus paid, and whatever else the server granted
+        // meanwhile. Without it the bonus's win is added to the credits, and the server is asked for its balance.
         const Long won = _recount->WonValue();
-        _user->UpdateRecountValues(_user->StartRecountCredits(), CheckedAdd(_user->EndRecountCredits(), won));
-        _user->SetBalance({CheckedAdd(_user->Credits(), won), _user->Tickets(), _user->Xps(), _user->Vips()});
+        const std::optional<Long> told = std::exchange(_bonus->answeredCredits, std::nullopt);
+        _user->UpdateRecountValues(_user->StartRecountCredits(),
+                                   told.value_or(CheckedAdd(_user->EndRecountCredits(), won)));
+        _user->SetBalance(
+            {told.value_or(CheckedAdd(_user->Credits(), won)), _user->Tickets(), _user->Xps(), _user->Vips()});
+        if (!told) _askBalance->Fire();
 
         SlotsRecountPoco recount = BuildRecount(GameModes::Bonus, true, true);
         recount.credits.gameMode = GameModes::Idle;
@@ -106,6 +113,7 @@ private:
     Inject<ITaskManager> _tasks;
     Inject<SlotsEndGameAction> _endGame;
     Inject<marketing::SendMarketingEventAction> _sendEvent;
+    Inject<AskUserBalanceAction> _askBalance;
 };
 
 }  // namespace
@@ -131,7 +139,10 @@ void SlotsSpinBonusController::OnSpun(const SlotsBonusResponseVo& answer) {
     _mode->SetInteractableButtonState(true);
     _respin->hasRespin = spin.bonus.hasRespin;
     _bonus->CountFreeSpin(spin.bonus.freeBonusGames, answer.isEndBonus);
-    _recount->SetWonValues(_recount->WonValue(), spin.won);
+    _bonus->answeredCredits = answer.credits;
+    // Without the bonus's win so far, that of this spin's prizes is added to the count.
+    _recount->SetWonValues(_recount->WonValue(),
+                           spin.isWonTold ? spin.won : CheckedAdd(_recount->WonValue(), spin.won));
     _prizes->SetObtainedPrizes(spin.scatterPrizes, spin.linePrizes);
     KeepSession(spin);
 

@@ -8,6 +8,7 @@ void SlotsBonusModel::Begin(std::string id, std::string expansion, Int freeGames
     hasBonus = true;
     isEndBonus = shouldShowTransition = hasMachine = waitsForMachine = false;
     _freeGamesNewValue = 0;
+    answeredCredits.reset();
     SetFreeBonusGames(freeGames);
 }
 

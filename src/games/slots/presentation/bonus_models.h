@@ -34,6 +34,8 @@ public:
     /// The first free spin needs both the bonus's reels and the end of the transition, which come in either order.
     bool hasMachine = false;
     bool waitsForMachine = false;
+    /// As the last free spin's answer told them.
+    std::optional<Long> answeredCredits;
 
 private:
     Inject<ShowSlotsTransitionBonusNotification> _showTransition;

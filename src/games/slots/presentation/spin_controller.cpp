@@ -36,7 +36,7 @@ void SlotsSpinController::SetResultPositions(const SlotsSpinResponseVo& spin) {
 
 void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
     if (const auto error = TryOnReels([&] { SetResultPositions(spin); })) return OnFailed(*error);
-    const GamificationInfoDomainLayerPoco& gamification = spin.gamification.value();
+    const GamificationInfoDomainLayerPoco& gamification = spin.gamification;
 
     _sendPlayEvent->Fire({_bets->Stake(), CheckedMultiply<Long>(_bets->GetMaxBetAllowed(), _configuration->lineGroup)});
     _enableUi->Fire();
@@ -78,7 +78,7 @@ void SlotsSpinController::OnSpun(const SlotsSpinResponseVo& spin) {
 // the whole balance the spin's own credits are taken, each counter that it tells, the rest kept as shown, and the
 // balance asked for. An answer that tells no credits at all has those shown pay the stake and take the win.
 void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
-    const ToldBalance& told = spin.gamification->balance;
+    const ToldBalance& told = spin.gamification.balance;
     const Long credits = spin.credits.value_or(CheckedAdd(
         std::max<Long>(CheckedSubtract(_user->Credits(), _bets->Stake()), 0), spin.bonus.hasBonus ? 0 : spin.won));
     BalanceDomainLayerPoco balance = told.Over(_user->Balance());

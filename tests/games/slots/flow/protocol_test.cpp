@@ -111,6 +111,15 @@ TEST_F(SlotsProtocol, ASpinBringsItsPrizesAndWhereTheScattersLie) {
     const std::string unbalanced = With(kSpin, "Balance", "null");
     EXPECT_EQ(Spin(unbalanced).value().credits, 1);
     EXPECT_FALSE(Spin(With(unbalanced, "gamificationData", R"({"balance": {"tickets": 3}})")).value().credits);
+
+    // One without its gamification tells neither the level nor the counters, and one without its win what its
+    // prizes pay.
+    const SlotsSpinResponseVo untold = Spin(With(With(kSpin, "gamificationData", "null"), "Won", "null")).value();
+    EXPECT_EQ(untold.credits, 700);
+    EXPECT_FALSE(untold.gamification.level);
+    EXPECT_FALSE(untold.gamification.balance.credits);
+    EXPECT_FALSE(untold.isWonTold);
+    EXPECT_EQ(untold.won, 40);
 }
 
 TEST_F(SlotsProtocol, ADemoSpinSendsExactlyFivePositions) {
@@ -127,7 +136,7 @@ TEST_F(SlotsProtocol, AnAnswerThatLacksAPartIsAnError) {
     for (const char* part : {"bets", "reels", "reelWindow", "prizeTable"})
         EXPECT_FALSE(Login(With(kLogin, part, "null"))) << part;
     EXPECT_FALSE(Login(With(kLogin, "gameInfo", R"({"hasBonus": true})")));
-    for (const char* part : {"SymbolWindow", "LinePrizes", "ScatterPrizes", "gamificationData"})
+    for (const char* part : {"SymbolWindow", "LinePrizes", "ScatterPrizes"})
         EXPECT_FALSE(Spin(With(kSpin, part, "null"))) << part;
     EXPECT_FALSE(Spin(With(kSpin, "ScatterPrizes", "[{}]")));
     EXPECT_FALSE(Spin(kSpin, false));

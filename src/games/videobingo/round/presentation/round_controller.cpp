@@ -6,7 +6,7 @@
 namespace plexo::games::videobingo {
 
 void RoundController::ShowExperience(const GamificationInfoDomainLayerPoco& gamification) {
-    // The credits come with the answer's own balance; an experience left out is kept as shown.
+    // The credits come with the answer's own balance; an experience or a level left out is kept as shown.
     const Long xps = gamification.balance.xps.value_or(_user->Xps());
     _user->SetExperienceValues(xps, _user->XpsToNextLevel(), gamification.level.value_or(_user->Level()));
     _user->AnimateExperienceBar();
