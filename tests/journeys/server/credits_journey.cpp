@@ -804,6 +804,7 @@ constexpr Row kRows[] = {
     {&kWinningBall, &kWithoutBalance},
     {&kWinningBallsEnd, &kWithoutBalance},
     {&kWinningBallToldNothing, &kWithoutBalance},
+    {&kWinningBall, &kWithoutWinCredits},
     {&kExtraBall, &kWithoutTickets},
     {&kBingoBonus, &kHeldPastTheResend},
     {&kBingoBonus, &kLostAfterItRan},

@@ -232,7 +232,7 @@ struct WildBallResponseDto : RestResponseDto {
     Long priceDiscount = 0;
     Int pricePerCent = 0;
     std::optional<GamePrizesDataLayerPoco> prix;
-    Long winCredits = 0;
+    std::optional<Long> winCredits;
 
     void Describe(JsonFields& fields) {
         fields("inExtraBall", inExtraBall);

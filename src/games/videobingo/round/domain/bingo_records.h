@@ -144,8 +144,8 @@ struct BoughtBallResponseVo : GameResponseVo {
     bool nextExtraBallIsKwikBall = false;
     Int number = 0;
     ExtraBallOffer nextOffer;
-    /// All that the game has won so far.
-    Long won = 0;
+    /// All that the game has won so far. None where the answer leaves it out: the cards tell it.
+    std::optional<Long> won;
     /// One picture, or none when the ball bought turned out to be the wild ball.
     GamePrizes prizesDueToExtraBall;
 };

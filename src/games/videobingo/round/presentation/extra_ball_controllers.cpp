@@ -70,6 +70,12 @@ protected:
         _cards->UpdateCellsCardsTapping(false);
         _round->ExtractExtraBall(answer.number, answer.prizesDueToExtraBall.at(0));
     }
+
+    /// Once the ball is on the cards, which tell the game's win where the answer leaves it out.
+    Long WonAfter(const BoughtBallResponseVo& answer) const {
+        if (answer.won) return *answer.won;
+        return answer.nextExtraBallIsKwikBall ? _round->Won() : _cards->GetCardsWon();
+    }
 };
 
 class CancelBorrowPopUpController final : public BallPurchaseController {
@@ -95,9 +101,6 @@ private:
         KeepSession(answer);
         const ExtraBallOffer paid = _extras->offer;
         _sendPurchaseEvent->Fire(paid.priceDiscount != ExtraBallOffer::kNoDiscount ? paid.priceDiscount : paid.price);
-        ShowCredits(answer, paid);
-        _round->SetWon(answer.won);
-
         if (answer.nextExtraBallIsKwikBall) {
             // It keeps the slot that it was bought for.
             _extras->isKwikBall = true;
@@ -105,6 +108,8 @@ private:
         } else {
             PlaceBall(answer);
         }
+        _round->SetWon(WonAfter(answer));
+        ShowCredits(answer, paid);
 
         if (answer.gamificationData) {
             _setLevelUp->Fire(answer.gamificationData->levelUp);
@@ -127,7 +132,7 @@ private:
             _user->SetCredits(*answer.credits);
         } else {
             // The last ball's balance has the win in it, which the recount is still to add.
-            _user->SetCredits(std::max<Long>(CheckedSubtract(*answer.credits, answer.won), 0));
+            _user->SetCredits(std::max<Long>(CheckedSubtract(*answer.credits, _round->Won()), 0));
         }
     }
 
@@ -222,7 +227,7 @@ private:
         KeepSession(answer);
         UnblockTouches();
         PlaceBall(answer);
-        _round->SetWon(answer.won);
+        _round->SetWon(WonAfter(answer));
         _round->NextState();
     }
 
