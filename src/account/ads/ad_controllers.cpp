@@ -213,6 +213,8 @@ class RedeemAdController final : public AdStep {
                 // The server paid a copy whose answer was lost, and refused the copy sent again without telling what
                 // it paid, which is the prize on offer. The road asks for the balance, and the next ad for its wait.
                 if (error.ranUntold) return ShowPrize({});
+                // A copy whose answer was lost may have been paid all the same: the bar takes what the server holds.
+                if (error.mayHaveRun) _askBalance->Fire();
                 ErrorHandler(error);
             },
             &RedeemAdController::FailAsAborted);

@@ -71,6 +71,9 @@ public:
                 // The server gave the tickets to a copy whose answer was lost, and refused the next without telling.
                 if (error.ranUntold) return OnRedeemed({});
                 Log::Error("Error on hopBonusRedeemInteractor: {}", error.message);
+                // A copy whose answer was lost may have been given the tickets all the same: the bar takes what the
+                // server holds.
+                if (error.mayHaveRun) _askBalance->Fire();
             },
             [](const ResponseErrorVo& error) { Log::Error("Error on hopBonusRedeemInteractor: {}", error.message); });
     }

@@ -151,6 +151,8 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     }
     /// Only then may a road end without what it paid.
     bool RefusedRow() { return GetParam().trouble->refused; }
+    /// A redeem that fails ends without its popup: refused, or refused where the server may have run it all the same.
+    bool EndsWithoutItsPopup() { return RefusedRow() || GetParam().trouble == &kRefusedAfterItRan; }
     /// The request has ended, and the screen takes input.
     bool Settled() { return !Get<IRestServiceManager>().IsSomethingRetrying() && !Get<IUiBlockerModel>().IsEnabled(); }
 
@@ -456,7 +458,8 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         TapWhenReady("WatchAd");
         Troubled([&] { TapWhenReady("FinishVideo"); });
         // A refused ad closes its offer.
-        UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || (RefusedRow() && LobbyRests()); }, "the prize");
+        UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || (EndsWithoutItsPopup() && LobbyRests()); },
+                    "the prize");
         Wait(0.7);
         if (PopupOpen() || !Sees("AdMobPrizePopup")) return;
         TapWhenReady("AdMobPrizePopup/Collect");
@@ -499,7 +502,8 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilReady("Bonus");
         Troubled([&] { Tap("Bonus"); });
         // Refused, they are not collected.
-        UntilEither([&] { return Sees("TicketsCollect") || (RefusedRow() && Settled()); }, "the tickets' collect");
+        UntilEither([&] { return Sees("TicketsCollect") || (EndsWithoutItsPopup() && Settled()); },
+                    "the tickets' collect");
         Wait(0.5);
         if (PopupOpen()) return;
         UntilGone("TicketsCollect", 5);
@@ -849,6 +853,8 @@ constexpr Row kRows[] = {
     {&kLevelUp, &kSilent},
     {&kLevelUp, &kWithoutCredits},
     {&kLevelUp, &kRefusedAfterItRan},
+    {&kAd, &kRefusedAfterItRan},
+    {&kShopBonus, &kRefusedAfterItRan},
     {&kShopBonus, &kHeldPastTheResend},
     {&kShopBonus, &kLostAfterItRan},
     {&kShopBonus, &kWithoutBalance},
