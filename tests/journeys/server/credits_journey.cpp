@@ -855,6 +855,7 @@ constexpr Row kRows[] = {
     {&kLevelUp, &kRefusedAfterItRan},
     {&kAd, &kRefusedAfterItRan},
     {&kShopBonus, &kRefusedAfterItRan},
+    {&kRedeem, &kRefusedAfterItRan},
     {&kShopBonus, &kHeldPastTheResend},
     {&kShopBonus, &kLostAfterItRan},
     {&kShopBonus, &kWithoutBalance},

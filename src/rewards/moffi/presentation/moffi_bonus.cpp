@@ -141,6 +141,9 @@ private:
         const Long number = next->number;
         const auto failed = [this, number](const ResponseErrorVo& error) {
             _report->Fire({ReportErrorExceptionTypes::kMoffiError, "Error on redeem moffi " + error.ToString()});
+            // A copy whose answer was lost may have been granted all the same: the bar takes what the server holds.
+            // Refused untold, the road has asked already.
+            if (error.mayHaveRun && !error.ranUntold) _askBalance->Fire();
             Answer(number, false);
         };
         // A redeem aborted by leaving the scene is not reported, and its prize is not counted in.
@@ -190,6 +193,7 @@ private:
     Inject<UpdateCreditsAnimationNotification> _countCredits;
     Inject<PlayCollectSoundNotification> _playCollectSound;
     Inject<DoAnErrorReportSignal> _report;
+    Inject<AskUserBalanceAction> _askBalance;
     RedeemMoffiBonusInteractor _redeem;
     /// Oldest first; the first not yet sent waits for the redeem that is out.
     std::deque<Catch> _catches;
