@@ -51,9 +51,9 @@ struct RedeemAdResponseDto : RestResponseDto {
     }
 };
 
-/// A redeem is paid once the answer tells any of what it did; one that tells none of it is no answer.
+/// An answer is a redeem paid, whatever members it leaves out: a prize untold is the one on offer, and a balance untold
+/// is asked for.
 RedeemAdResponseVo MapRedeem(const RedeemAdResponseDto& dto) {
-    if (!dto.key && !dto.prize && !dto.balance) throw DtoToVoMapperException("The redeem's answer tells nothing");
     return {dto.prize, MapBalance(dto.balance), dto.millisToSeeNext};
 }
 

@@ -78,18 +78,29 @@ TEST_F(AdsJourney, AWatchedAdPaysWhenItsPopupClosesAndTheNextOneWaits) {
     EXPECT_TRUE(CanTap("WatchAd"));
 }
 
-// A redeem whose answer does not tell the prize paid the one on offer, which is shown. Where the game knows none, no
-// figure is: the bar takes what the server holds, and nothing says that it failed.
+// A redeem whose answer does not tell the prize paid the one on offer, which is shown, also where it tells nothing at
+// all. Where the game knows none, no figure is: the bar takes what the server holds, and nothing says that it failed.
 TEST_F(AdsJourney, ARedeemThatDoesNotTellThePrizePaidTheOneOnOffer) {
     Arrive();
-    Control("fail RedeemAd omit prize");
-    Watch("WatchAd", "FinishVideo");
-    UntilReady("AdMobPrizePopup/Collect");
-    EXPECT_EQ(TextOf("AdMobPrizePopup/Amount"), "2,500");
-    TapWhenReady("AdMobPrizePopup/Collect");
-    Wait(3);
-    EXPECT_EQ(TextOf("GamificationBar/Credits"), "102,500");
+    struct Case {
+        const char* fault;
+        const char* bar;
+    };
+    for (const auto& [fault, bar] : {Case{"omit prize", "102,500"}, Case{"handled body {}", "105,000"}}) {
+        SCOPED_TRACE(fault);
+        Control(R"(state ads {"nextAt": 0})");
+        Control(fmt::format("fail RedeemAd times 1 {}", fault));
+        Request();
+        Watch("WatchAd", "FinishVideo");
+        UntilReady("AdMobPrizePopup/Collect");
+        EXPECT_EQ(TextOf("AdMobPrizePopup/Amount"), "2,500");
+        TapWhenReady("AdMobPrizePopup/Collect");
+        Wait(3);
+        EXPECT_EQ(TextOf("GamificationBar/Credits"), bar);
+        EXPECT_EQ(User().Credits(), Server().CurrentPlayer()->Wallet().credits);
+    }
 
+    Control("fail RedeemAd omit prize");
     Control(R"(state ads {"nextAt": 0})");
     Request();
     TapWhenReady("WatchAd");
@@ -98,7 +109,7 @@ TEST_F(AdsJourney, ARedeemThatDoesNotTellThePrizePaidTheOneOnOffer) {
     Wait(3);
     EXPECT_FALSE(Sees("AdMobPrizePopup"));
     EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen());
-    EXPECT_EQ(TextOf("GamificationBar/Credits"), "105,000");
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "107,500");
     EXPECT_EQ(User().Credits(), Server().CurrentPlayer()->Wallet().credits);
 }
 
@@ -112,14 +123,11 @@ TEST_F(AdsJourney, AnAdThatIsNotWatchedPaysNothingAndIsOfferedAgain) {
     EXPECT_THAT(Requests("RedeemAd"), IsEmpty());
 
     // Refused on its only copy, the key was never redeemed.
-    for (const char* refusal : {"body {}", "code ADS-0002"}) {
-        SCOPED_TRACE(refusal);
-        Control(fmt::format("fail RedeemAd times 1 {}", refusal));
-        Watch("WatchAd", "FinishVideo");
-        EXPECT_TRUE(CanTap("WatchAd"));
-        EXPECT_FALSE(Sees("AdMobPrizePopup"));
-        EXPECT_EQ(User().Credits(), kStartCredits);
-    }
+    Control("fail RedeemAd times 1 code ADS-0002");
+    Watch("WatchAd", "FinishVideo");
+    EXPECT_TRUE(CanTap("WatchAd"));
+    EXPECT_FALSE(Sees("AdMobPrizePopup"));
+    EXPECT_EQ(User().Credits(), kStartCredits);
 }
 
 TEST_F(AdsJourney, TheOfferAndThePrizeTakeTheirTemplatesLayerAndSoundsFromTheConfiguration) {

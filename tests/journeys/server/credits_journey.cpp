@@ -75,6 +75,8 @@ constexpr Trouble kWithoutWon{"WithoutWon", "omit Won", nullptr, true};
 constexpr Trouble kWithoutWinCredits{"WithoutWinCredits", "omit winCredits", nullptr, true};
 /// A redeem paid without a word of what it gave.
 constexpr Trouble kWithoutPrize{"WithoutPrize", "omit prize", nullptr, true};
+/// A redeem paid, whose answer tells nothing of it.
+constexpr Trouble kAnswerTellsNothing{"AnswerTellsNothing", "times 1 handled body {}", nullptr, true};
 /// The first copy is lost before the server sees it.
 constexpr Trouble kFirstCopyDropped{"FirstCopyDropped", "times 1 drop"};
 /// As kHeldPastTheResend, on a server that tells no refusal what it answered before.
@@ -871,6 +873,7 @@ constexpr Row kRows[] = {
     {&kAd, &kWithoutBalance},
     {&kAd, &kRefusedWithItsCodeAlone},
     {&kAd, &kWithoutPrize},
+    {&kAd, &kAnswerTellsNothing},
     {&kRedeem, &kRefusedWithItsCodeAlone},
     {&kPurchase, &kRefusedWithItsCodeAlone},
     {&kPurchase, &kRefusedAndAskedWithoutTickets},
