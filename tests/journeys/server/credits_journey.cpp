@@ -73,6 +73,8 @@ constexpr Trouble kWithoutLevel{"WithoutLevel", "omit level", nullptr, true};
 /// A room's answer without the game's win: a spin's or the bonus's so far, the bingo's with the ball.
 constexpr Trouble kWithoutWon{"WithoutWon", "omit Won", nullptr, true};
 constexpr Trouble kWithoutWinCredits{"WithoutWinCredits", "omit winCredits", nullptr, true};
+/// The bingo's end of bet without the balls that the slots not bought would have held.
+constexpr Trouble kWithoutPhantomBalls{"WithoutPhantomBalls", "omit pBalls", nullptr, true};
 /// A redeem paid without a word of what it gave.
 constexpr Trouble kWithoutPrize{"WithoutPrize", "omit prize", nullptr, true};
 /// A redeem paid, whose answer tells nothing of it.
@@ -800,6 +802,7 @@ constexpr Row kRows[] = {
     {&kBingoIntoTheOffer, &kWithoutBalance},
     {&kBingosLevel, &kWithoutLevel},
     {&kEndOfBet, &kWithoutBalance},
+    {&kEndOfBet, &kWithoutPhantomBalls},
     {&kEndOfBetWithAJackpot, &kWithoutBalance},
     {&kEndOfBetIntoABonus, &kWithoutBalance},
     {&kEndOfBetIntoABonusToldNothing, &kWithoutBalance},

@@ -94,7 +94,7 @@ TEST_F(BingoProtocol, TheLoginPairsExtraBallsWithTheirSlots) {
         EXPECT_FALSE(Login(key, value)) << key;
 }
 
-TEST_F(BingoProtocol, AnAnswerWithoutItsBalanceTellsNoCredits) {
+TEST_F(BingoProtocol, AnAnswerWithoutItsBalanceItsWinOrItsPhantomBallsTellsNone) {
     Json play = Json::Parse(kPlay);
     EXPECT_EQ(Play(play).value().credits, 70);
     play.Set("balance", Json());
@@ -107,6 +107,11 @@ TEST_F(BingoProtocol, AnAnswerWithoutItsBalanceTellsNoCredits) {
     };
     EXPECT_FALSE(endBet(R"({"pBalls": []})").value().credits);
     EXPECT_EQ(endBet(R"({"pBalls": [], "balance": 5})").value().credits, 5);
+
+    EXPECT_FALSE(ExtraBall(R"({"num": 9, "prix": {"prizes": []}})").value().won);
+    EXPECT_EQ(ExtraBall(R"({"num": 9, "prix": {"prizes": []}, "winCredits": 0})").value().won, 0);
+    EXPECT_THAT(endBet(R"({"balance": 5})").value().phantomBalls, testing::IsEmpty());
+    EXPECT_THAT(Login("phantomBalls", "null").value().gameInfo.phantomBalls, testing::IsEmpty());
 }
 
 TEST_F(BingoProtocol, OnlyTheWildBallComesWithoutAPicture) {

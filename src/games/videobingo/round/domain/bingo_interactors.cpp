@@ -64,7 +64,8 @@ GameInfoDomainLayerPoco ToGameInfo(const GameInfoDataLayerPoco& dto, const IRoom
     if (!Required(dto.balls).empty()) RequireAtLeast(*dto.balls, rules.BaseBalls(), "balls");
     return {.cards = MapEach(Required(dto.cards), ToCard),
             .balls = *dto.balls,
-            .phantomBalls = Required(dto.phantomBalls),
+            // None to show where the answer leaves them out.
+            .phantomBalls = dto.phantomBalls.value_or(std::vector<Int>()),
             .offer = ToOffer(dto),
             .isInExtraBall = dto.inExtraBall,
             .extraballs = ToExtraBalls(dto, rules.BaseBalls()),
@@ -132,7 +133,8 @@ ExtraBallResponseVo ToExtraBall(const ExtraBallResponseDto& dto, const IRoomRule
 }
 
 EndOfBetResponseVo ToEndOfBet(const EndOfBetResponseDto& dto) {
-    return {dto.GameHeaders(), dto.isBonus, dto.balance, Required(dto.pBalls), dto.nextBonus, dto.additionalBonusInfo};
+    return {dto.GameHeaders(),      dto.isBonus, dto.balance, dto.pBalls.value_or(std::vector<Int>()), dto.nextBonus,
+            dto.additionalBonusInfo};
 }
 
 PlayRequestDto ToPlayDto(const PlayRequestVo& request) {
