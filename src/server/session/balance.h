@@ -47,6 +47,19 @@ using BalanceResponseVo = BalanceDomainLayerPoco;
 /// passes as 0, and none that came is dropped for want of another.
 using ToldBalance = BalanceDataLayerPoco;
 
+/// Where a balance stands in the order in which the server ran what it granted. An answer's stands at the number of the
+/// copy that brought it (the registry's `AnswerBeingRead`): the server runs copies in the order in which they come, so
+/// it holds what every copy sent before granted. A push carries no such number: it stands after the copies sent before
+/// it came and before those sent after (one that was out as it came may have been run before it or after), and two
+/// pushes stand in the order in which they came.
+struct BalanceOrder {
+    Long copy = 0;
+    /// 0 for an answer; for a push, its number among the pushes heard.
+    Long push = 0;
+
+    auto operator<=>(const BalanceOrder&) const = default;
+};
+
 /// What an answer tells of its balance: nothing where it has none.
 ToldBalance MapBalance(const std::optional<BalanceResponseDto>& dto);
 /// The whole balance, where the answer cannot be read without it: throws DtoToVoMapperException when it leaves out

@@ -1,5 +1,7 @@
 #include "server/session/user_model.h"
 
+#include <deque>
+
 #include "platform/base/numbers.h"
 #include "server/rest/headers_info.h"
 #include "server/rest/rest_service_manager.h"
@@ -25,11 +27,33 @@ public:
     Long Level() const override { return _level; }
     Long XpsToNextLevel() const override { return _xpsToNextLevel; }
     BalanceDomainLayerPoco Balance() const override { return _balance; }
-    std::optional<Long> CreditsAnswered() const override { return _creditsAnswered; }
+    std::optional<Long> CreditsAnswered() const override {
+        return _creditsOrder ? std::optional(_creditsOrder->copy) : std::nullopt;
+    }
+    std::optional<BalanceOrder> CreditsOrder() const override { return _creditsOrder; }
+
+    BalanceOrder HearPush() override {
+        const BalanceOrder order{_requests ? _requests->LastSent() : 0, ++_pushesHeard};
+        _pushes.push_back({order, _creditsOrder.value_or(BalanceOrder())});
+        if (_pushes.size() > kMostPushesKept) _pushes.pop_front();
+        return order;
+    }
+
+    std::optional<Long> SetCreditsAt(Long credits, BalanceOrder order) override {
+        if (!StoreCredits(credits, order)) return std::nullopt;
+        return Credits();
+    }
+
+    void AddCredits(Long credits) override {
+        const std::optional<BalanceOrder> order = Reading();
+        if (order && !Follows(*order)) return;
+        _balance.credits = CheckedAdd(_balance.credits, credits);
+        if (order) _added.push_back({order->copy, credits});
+        _creditsStored->Fire();
+    }
 
     void SetCredits(Long credits) override {
-        StoreCredits(credits);
-        _updateCredits->Fire(credits);
+        if (StoreCredits(credits, Reading())) _updateCredits->Fire(Credits());
     }
 
     void SetTickets(Long tickets) override { _updateTickets->Fire(_balance.tickets = tickets); }
@@ -40,14 +64,16 @@ public:
                                          CheckedAdd(Xps(), xps), CheckedAdd(Vips(), vips)};
         _balance.xps = sum.xps;
         SetVips(sum.vips);
-        SetCredits(sum.credits);
+        AddCredits(credits);
+        _updateCredits->Fire(Credits());
         SetTickets(sum.tickets);
     }
 
     void SetCreditsWithAnimation(Long credits) override {
+        const Long from = Credits();
+        if (!StoreCredits(credits, Reading())) return;
         _playCollectSound->Fire();
-        _updateCreditsAnimation->Fire(Credits(), credits);
-        StoreCredits(credits);
+        _updateCreditsAnimation->Fire(from, Credits());
     }
 
     void SetTicketsWithAnimation(Long tickets) override {
@@ -57,14 +83,17 @@ public:
     }
 
     void SetBalance(const BalanceDomainLayerPoco& balance) override {
+        const Long credits = _balance.credits;
         _balance = balance;
-        NoteAnswer();
-        _creditsStored->Fire();
+        _balance.credits = credits;
+        StoreCredits(balance.credits, Reading());
     }
 
     void TakeBalance(const ToldBalance& balance) override {
-        if (balance.credits) StoreCredits(*balance.credits);
+        const Long credits = _balance.credits;
         _balance = balance.Over(_balance);
+        _balance.credits = credits;
+        if (balance.credits) StoreCredits(*balance.credits, Reading());
     }
 
     void SetLevel(Long level) override { _level = level; }
@@ -135,22 +164,71 @@ public:
     void SetIp(std::string ip) override { _ip = std::move(ip); }
 
 private:
-    void StoreCredits(Long credits) {
-        _balance.credits = credits;
-        NoteAnswer();
-        _creditsStored->Fire();
+    /// A push is kept as long as its balance may yet be set from, with where the credits stood as it came.
+    struct Push {
+        BalanceOrder order;
+        BalanceOrder before;
+        /// An answer to a copy sent before it has set the credits since it came.
+        bool crossed = false;
+    };
+    /// What the answer being read, or the game itself, added to the credits.
+    struct Addition {
+        Long copy = 0;
+        Long credits = 0;
+    };
+    static constexpr std::size_t kMostPushesKept = 64;
+
+    std::optional<BalanceOrder> Reading() const {
+        const std::optional<Long> answer = _requests ? _requests->AnswerBeingRead() : std::nullopt;
+        return answer ? std::optional(BalanceOrder{*answer}) : std::nullopt;
     }
 
-    // Credits changed outside an answer keep what the last answer held.
-    void NoteAnswer() {
-        const std::optional<Long> answer = _requests ? _requests->AnswerBeingRead() : std::nullopt;
-        if (answer) _creditsAnswered = std::max(_creditsAnswered.value_or(0), *answer);
+    const Push* FindPush(Long number) const {
+        const auto found = std::ranges::find(_pushes, number, [](const Push& push) { return push.order.push; });
+        return found == _pushes.end() ? nullptr : &*found;
+    }
+
+    /// Whether what the answer being read brings may change the credits; where that cannot be told, the server is
+    /// asked.
+    bool Follows(BalanceOrder order) {
+        for (Push& push : _pushes) {
+            if (order.copy > push.before.copy && order.copy <= push.order.copy) push.crossed = true;
+        }
+        if (!_creditsOrder || order >= *_creditsOrder) return true;
+        const Push* const held = FindPush(_creditsOrder->push);
+        // The server ran the copy before one whose answer came before the push, and so before it published the push.
+        if (!held || order.copy <= held->before.copy) return false;
+        _askBalance->Fire();
+        return true;
+    }
+
+    /// Stores credits told at `order`, if they may change them. Without an order, they are taken as they are.
+    bool StoreCredits(Long credits, std::optional<BalanceOrder> order) {
+        if (order && order->push == 0 && !Follows(*order)) return false;
+        if (order && order->push != 0 && !FollowsAsPush(*order)) return false;
+        if (order) {
+            std::erase_if(_added, [&](const Addition& each) { return each.copy <= order->copy; });
+            for (const Addition& each : _added) credits = CheckedAdd(credits, each.credits);
+            if (!_creditsOrder || *order > *_creditsOrder) _creditsOrder = *order;
+        }
+        _balance.credits = credits;
+        _creditsStored->Fire();
+        return true;
+    }
+
+    /// The same for a push's balance, set when it is shown.
+    bool FollowsAsPush(BalanceOrder order) {
+        if (_creditsOrder && order < *_creditsOrder) return false;
+        const Push* const push = FindPush(order.push);
+        if (push && push->crossed) _askBalance->Fire();
+        return true;
     }
 
     DirEvaUserProfilePoco Profile() const { return {Xps(), _xpsToNextLevel, _level}; }
 
     Inject<HeadersInfo> _headers;
     Inject<CreditsStoredNotification> _creditsStored;
+    Inject<AskUserBalanceAction> _askBalance;
     InjectOptional<IRestServiceManager> _requests;
     Inject<UpdateCreditsNotification> _updateCredits;
     Inject<UpdateTicketsNotification> _updateTickets;
@@ -179,7 +257,10 @@ private:
     Long _endRecountCredits = 0;
     std::string _gameSession;
     std::string _gameOperation;
-    std::optional<Long> _creditsAnswered;
+    std::optional<BalanceOrder> _creditsOrder;
+    std::vector<Addition> _added;
+    std::deque<Push> _pushes;
+    Long _pushesHeard = 0;
     std::string _country;
     std::string _ip;
 };

@@ -27,8 +27,26 @@ public:
     /// The four counters together.
     virtual BalanceDomainLayerPoco Balance() const = 0;
     /// The number of the latest copy of a request from whose answer the credits were set, if any: they hold what the
-    /// server granted before it ran that copy.
+    /// server granted before it ran that copy. For a push's balance, the last copy sent before it came.
     virtual std::optional<Long> CreditsAnswered() const = 0;
+    /// Where the balance that the credits were last set from stands, if they were set from one.
+    virtual std::optional<BalanceOrder> CreditsOrder() const = 0;
+
+    // The credits follow one rule, whichever operation sets them. Set while an answer is read, or with an order, they
+    // come from a balance that stands there, and one that stands before the balance that they were set from changes
+    // nothing, as that one holds what it granted. What has been added since (`AddCredits`) by copies sent after the new
+    // balance's stays added. An answer to a copy that was out when a push came may hold what the push told or not, as
+    // the server may have run the copy before or after it: the model takes whichever comes last, and asks the server
+    // for its balance. Set outside an answer without an order, they are the game's own figure and taken as they are.
+
+    /// Where a balance that a push brings now stands.
+    virtual BalanceOrder HearPush() = 0;
+    /// Stores, silently, the credits of a balance heard before, which stands at `order`, with what has been added since
+    /// by copies sent after it. The credits that it stored, or none when it holds a later balance.
+    virtual std::optional<Long> SetCreditsAt(Long credits, BalanceOrder order) = 0;
+    /// Adds, silently, what the answer being read granted, unless the balance that the credits were set from holds it.
+    /// Outside an answer, what the game counts itself is added.
+    virtual void AddCredits(Long credits) = 0;
 
     // These store and notify.
     virtual void SetCredits(Long credits) = 0;

@@ -1,5 +1,6 @@
 #include "engine/content/assets.h"
 #include "games/common/bets_model.h"
+#include "lobby/settings/settings_signals.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/bingo/table_journey.h"
 
@@ -300,6 +301,20 @@ TEST_F(BingoBonus, AMascotsPrizeGrantedDuringTheDrawIsKeptThroughTheBonus) {
     Until("Item0");
     Pick("Item0/Touch");
     Pick("Item1/Touch");
+    ExpectAllPaid();
+}
+
+// A balance that the server gives while the bonus shows its summary, such as a mascot's or an event's, is newer than
+// the bonus's own, answered before it: the bonus settles without bringing the older back.
+TEST_F(BingoBonus, ABalanceGivenDuringTheSummaryIsNotOutdatedByTheBonus) {
+    Win(Quorrin, "Bonus", "[5, 0]", "Item0");
+    Pick("Item0/Touch");
+    Pick("Item1/Touch");
+    Until("TotalWin");
+    Control(fmt::format("balance credits {}", ServerCredits() + 300));
+    Get<lobby::RefreshUserCreditsAction>().Fire();
+    Until([&] { return Get<IUserModel>().Credits() == ServerCredits(); }, "the balance");
+    EXPECT_TRUE(Sees("TotalWin"));
     ExpectAllPaid();
 }
 

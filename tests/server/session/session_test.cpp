@@ -168,6 +168,93 @@ TEST_F(UserModelTest, TakesEachCounterThatAnAnswerTold) {
     EXPECT_EQ(user.Balance(), (BalanceDomainLayerPoco{250, 9, 41, 6}));
 }
 
+// Every operation that sets the credits follows one order: that in which the server ran the copies that brought them.
+class CreditsOrderTest : public UserModelTest {
+protected:
+    CreditsOrderTest() { Hear<AskUserBalanceAction>("ask"); }
+
+    /// Sends a copy, and gives its number.
+    Long Send() { return registry.NumberCopy(); }
+    void Answer(Long copy, const std::function<void()>& read) { registry.ReadAnswer(copy, read); }
+
+    RestServiceManager& registry = Get<RestServiceManager>();
+};
+
+TEST_F(CreditsOrderTest, ABalanceAnsweredBeforeTheOneHeldChangesNothingAndWhatWasAddedSinceStays) {
+    const Long spin = Send();
+    const Long redeem = Send();
+    const Long detail = Send();
+    Answer(spin, [&] { user.SetBalance({.credits = 1000}); });
+    // A prize granted by a later copy is added; one that a later answer's balance holds is not added again.
+    Answer(redeem, [&] { user.AddCredits(500); });
+    EXPECT_EQ(user.Credits(), 1500);
+    Answer(detail, [&] { user.SetCredits(1400); });
+    EXPECT_EQ(user.Credits(), 1400);
+    Answer(redeem, [&] { user.AddCredits(500); });
+    Answer(spin, [&] {
+        user.SetCreditsWithAnimation(900);
+        user.SetCredits(900);
+    });
+    EXPECT_EQ(user.Credits(), 1400);
+    EXPECT_EQ(user.CreditsAnswered(), detail);
+
+    // A balance answered before a prize granted later lacks it, so it keeps it.
+    const Long play = Send();
+    const Long catchIt = Send();
+    Answer(catchIt, [&] { user.AddCredits(250); });
+    Answer(play, [&] { user.SetCredits(1300); });
+    EXPECT_EQ(user.Credits(), 1550);
+    // The game's own figures, outside any answer, are taken as they are.
+    user.SetCredits(20);
+    user.AddCredits(5);
+    EXPECT_EQ(user.Credits(), 25);
+    EXPECT_THAT(TakeLog(), ElementsAre("credits 1400", "credits 1550", "credits 20"));
+}
+
+TEST_F(CreditsOrderTest, APushStandsBetweenTheCopiesSentBeforeAndAfterItAndAsksWhereNeitherTells) {
+    const Long before = Send();
+    Answer(before, [&] { user.SetBalance({.credits = 1000}); });
+    const Long outAsItCame = Send();
+    const server::BalanceOrder first = user.HearPush();
+    const server::BalanceOrder second = user.HearPush();
+    EXPECT_LT(first, second);
+    EXPECT_LT((server::BalanceOrder{before}), first);
+    EXPECT_LT(first, (server::BalanceOrder{outAsItCame + 1}));
+
+    // The push's balance outdates the answers heard before it, and the later of two pushes the earlier.
+    EXPECT_EQ(user.SetCreditsAt(3000, second), 3000);
+    EXPECT_EQ(user.SetCreditsAt(2000, first), std::nullopt);
+    EXPECT_EQ(user.Credits(), 3000);
+    // An answer to a copy that was out when the pushes came may hold their prizes or not: it is taken, and the server
+    // asked. One to a copy that the server ran before an answer heard before them changes nothing.
+    Answer(outAsItCame, [&] { user.SetCredits(2900); });
+    EXPECT_EQ(user.Credits(), 2900);
+    EXPECT_THAT(TakeLog(), ElementsAre("ask", "credits 2900"));
+    Answer(before, [&] { user.SetCredits(900); });
+    EXPECT_EQ(user.Credits(), 2900);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    // The answer to a copy sent after them holds them.
+    const Long after = Send();
+    Answer(after, [&] { user.SetCredits(2800); });
+    EXPECT_EQ(user.SetCreditsAt(3000, second), std::nullopt);
+    EXPECT_EQ(user.Credits(), 2800);
+    EXPECT_THAT(TakeLog(), ElementsAre("credits 2800"));
+
+    // A push's balance set when it is shown, after an answer to a copy out as it came had set the credits, is taken,
+    // with what a copy sent after it added, and the server asked.
+    const Long out = Send();
+    const server::BalanceOrder third = user.HearPush();
+    const Long redeem = Send();
+    Answer(out, [&] { user.SetCredits(2700); });
+    Answer(redeem, [&] { user.AddCredits(50); });
+    EXPECT_EQ(user.SetCreditsAt(4000, third), 4050);
+    EXPECT_THAT(TakeLog(), ElementsAre("credits 2700", "ask"));
+    // Without an answer out as it came, nothing is asked.
+    const server::BalanceOrder fourth = user.HearPush();
+    EXPECT_EQ(user.SetCreditsAt(5000, fourth), 5000);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_F(UserModelTest, PricesAnExtraBall) {
     const struct {
         Long credits, discount, won, price;

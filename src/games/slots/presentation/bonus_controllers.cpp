@@ -96,11 +96,19 @@ private:
         // meanwhile. Without it the bonus's win is added to the credits, and the server is asked for its balance.
         const Long won = _recount->WonValue();
         const std::optional<Long> told = std::exchange(_bonus->answeredCredits, std::nullopt);
+        const std::optional<BalanceOrder> toldAt = std::exchange(_bonus->answeredAt, std::nullopt);
         _user->UpdateRecountValues(_user->StartRecountCredits(),
                                    told.value_or(CheckedAdd(_user->EndRecountCredits(), won)));
-        _user->SetBalance(
-            {told.value_or(CheckedAdd(_user->Credits(), won)), _user->Tickets(), _user->Xps(), _user->Vips()});
-        if (!told) _askBalance->Fire();
+        // The last free game's balance, unless the credits come from a later one by now; without it, the win is added
+        // to those shown, and the server asked for its balance.
+        if (told && toldAt) {
+            _user->SetCreditsAt(*told, *toldAt);
+        } else if (told) {
+            _user->SetBalance({*told, _user->Tickets(), _user->Xps(), _user->Vips()});
+        } else {
+            _user->AddCredits(won);
+            _askBalance->Fire();
+        }
 
         SlotsRecountPoco recount = BuildRecount(GameModes::Bonus, true, true);
         recount.credits.gameMode = GameModes::Idle;
@@ -140,6 +148,8 @@ void SlotsSpinBonusController::OnSpun(const SlotsBonusResponseVo& answer) {
     _respin->hasRespin = spin.bonus.hasRespin;
     _bonus->CountFreeSpin(spin.bonus.freeBonusGames, answer.isEndBonus);
     _bonus->answeredCredits = answer.credits;
+    const std::optional<Long> copy = _requests->AnswerBeingRead();
+    _bonus->answeredAt = copy ? std::optional(BalanceOrder{*copy}) : std::nullopt;
     // Without the bonus's win so far, that of this spin's prizes is added to the count.
     _recount->SetWonValues(_recount->WonValue(),
                            spin.isWonTold ? spin.won : CheckedAdd(_recount->WonValue(), spin.won));

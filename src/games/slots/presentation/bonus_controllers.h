@@ -2,6 +2,7 @@
 
 #include "games/slots/domain/slots_interactors.h"
 #include "games/slots/presentation/slots_controller.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/end_points.h"
 
 namespace plexo::games::slots {
@@ -17,6 +18,7 @@ private:
 
     DoSlotsBonusRequestInteractor _request;
     Inject<IEndPointsModel> _endPoints;
+    Inject<IRestServiceManager> _requests;
     Inject<SlotsRespinModel> _respin;
 };
 

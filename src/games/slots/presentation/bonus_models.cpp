@@ -9,6 +9,7 @@ void SlotsBonusModel::Begin(std::string id, std::string expansion, Int freeGames
     isEndBonus = shouldShowTransition = hasMachine = waitsForMachine = false;
     _freeGamesNewValue = 0;
     answeredCredits.reset();
+    answeredAt.reset();
     SetFreeBonusGames(freeGames);
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/slots/presentation/slots_configuration.h"
 #include "games/slots/presentation/slots_signals.h"
+#include "server/session/balance.h"
 
 namespace plexo::games::slots {
 
@@ -34,8 +35,9 @@ public:
     /// The first free spin needs both the bonus's reels and the end of the transition, which come in either order.
     bool hasMachine = false;
     bool waitsForMachine = false;
-    /// As the last free spin's answer told them.
+    /// As the last free spin's answer told them, and where that answer stands.
     std::optional<Long> answeredCredits;
+    std::optional<BalanceOrder> answeredAt;
 
 private:
     Inject<ShowSlotsTransitionBonusNotification> _showTransition;

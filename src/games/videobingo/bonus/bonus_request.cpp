@@ -58,20 +58,25 @@ void BonusSession::Send(Int item, Apply apply, std::function<void()> then) {
     _interactor.Call(this, {request, item}, onEnded, failed, failed);
 }
 
+// The model takes the balance as it is answered, as a spin's is, and the recount shows the win into it at the end.
 void BonusSession::RecountTo(std::optional<Long> credits) {
     _manager->SetAnsweredCredits(credits);
-    if (credits) _user->UpdateRecountValues(_user->StartRecountCredits(), *credits);
+    if (!credits) return;
+    _user->UpdateRecountValues(_user->StartRecountCredits(), *credits);
+    _user->SetBalance({*credits, _user->Tickets(), _user->Xps(), _user->Vips()});
 }
 
 void BonusSession::Settle(Long gameWon) {
     // The last answer's balance holds what the server granted while the game was played, such as a caught mascot's
-    // prize, which the credits from before the game lack. An answer without one would otherwise settle at nothing.
-    // Where no answer told them, the server is asked for its balance.
+    // prize, which the credits from before the game lack; and a balance that came after it, as an event's or a mascot's
+    // during the summary, is newer still, so the model keeps what it holds. An answer without one would otherwise
+    // settle at nothing, and where no answer told them, the server is asked for its balance.
     const std::optional<Long> answered = _manager->AnsweredCredits();
     const Long credits = answered.value_or(CheckedAdd(_user->StartRecountCredits(), gameWon));
     _user->UpdateRecountValues(_user->StartRecountCredits(), credits);
+    if (answered) return;
     _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
-    if (!answered) _askBalance->Fire();
+    _askBalance->Fire();
 }
 
 }  // namespace plexo::games::videobingo

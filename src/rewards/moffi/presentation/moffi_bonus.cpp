@@ -164,8 +164,7 @@ private:
         c->isGranted = isGranted;
         const std::optional<Long> grant = _requests->AnswerBeingRead();
         const bool isHeld = grant && c->creditsAnswer > *grant;
-        if (isGranted && !isHeld)
-            _user->SetBalance({CheckedAdd(_user->Credits(), c->prize), _user->Tickets(), _user->Xps(), _user->Vips()});
+        if (isGranted && !isHeld) _user->AddCredits(c->prize);
         CountOnceBothHaveEnded(number);
         SendNext();
     }

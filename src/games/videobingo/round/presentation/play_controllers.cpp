@@ -38,8 +38,13 @@ protected:
         KeepSession(answer);
         // The win reaches the credits with the end of the bet. An offer without them has those shown pay the stake,
         // and the server asked for its balance.
-        const Long staked = std::max<Long>(CheckedSubtract(_user->Credits(), _bets->Stake()), 0);
-        _user->SetCredits(answer.inExtraBallAfterExtraction ? answer.credits.value_or(staked) : staked);
+        if (answer.inExtraBallAfterExtraction && answer.credits) {
+            _user->SetCredits(*answer.credits);
+        } else {
+            const Long staked = std::max<Long>(CheckedSubtract(_user->Credits(), _bets->Stake()), 0);
+            _user->AddCredits(CheckedSubtract(staked, _user->Credits()));
+            _user->NotifyBalanceUpdate();
+        }
         if (answer.inExtraBallAfterExtraction && !answer.credits) _askBalance->Fire();
         _extras->isExtraBall = answer.inExtraBallAfterExtraction;
         _extras->OfferKwikBall(answer.isKwikBallAfterExtraction);
