@@ -6,7 +6,10 @@
 namespace plexo::events {
 namespace {
 
-struct PrizeDataPoco : PrizeDomainPoco {
+struct PrizeDataPoco {
+    EventPrizeType type = EventPrizeType::RED;
+    std::optional<Long> prize;
+
     void Describe(JsonFields& fields) {
         fields("type", type);
         fields("prize", prize);
@@ -49,15 +52,17 @@ EventResultSkyluneMessageBrokerVo ReadEventResult(const push::MessageBrokerRespo
     const auto info = message.GetData<EventResultSkyluneMessageBrokerInfo>();
     if (info.exit) return {info.eventName, true};
 
+    // A colour whose amount it does not tell shows none rather than 0.
     std::vector<EventPrizeInfoResponseVo> prizes;
-    for (const PrizeDataPoco& prize : info.prizes) prizes.push_back({prize.type, prize.prize});
-    // Only the credits of its balance are read, and a result cannot be shown without them.
-    const BalanceResponseDto& balance = Required(info.balance);
-    return {info.eventName,
-            false,
-            {Required(balance.credits), balance.tickets.value_or(0), balance.xps.value_or(0), balance.vips.value_or(0)},
-            std::move(prizes),
-            Required(info.wonPrize)};
+    for (const PrizeDataPoco& prize : info.prizes) {
+        if (prize.prize) prizes.push_back({prize.type, *prize.prize});
+    }
+    // Only the credits of its balance are read; without them the win is shown all the same.
+    std::optional<BalanceResponseVo> balance;
+    if (info.balance && info.balance->credits) balance = BalanceResponseVo{.credits = *info.balance->credits};
+    std::optional<PrizeDomainPoco> won;
+    if (info.wonPrize && info.wonPrize->prize) won = PrizeDomainPoco{info.wonPrize->type, *info.wonPrize->prize};
+    return {info.eventName, false, balance, std::move(prizes), won};
 }
 
 std::optional<EventInfoResponseVo> ReadEventPrizes(const push::MessageBrokerResponseVo& message, double now) {

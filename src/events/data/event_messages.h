@@ -10,16 +10,21 @@ namespace plexo::events {
 struct PrizeDomainPoco {
     EventPrizeType type = EventPrizeType::RED;
     Long prize = 0;
+
+    bool operator==(const PrizeDomainPoco&) const = default;
 };
 
 struct EventResultSkyluneMessageBrokerVo {
     std::string eventName;
     /// Nothing was won, and nothing below is set.
     bool exit = false;
-    /// Only its credits are read: the push need not give the rest.
-    BalanceResponseVo balance;
+    /// Only its credits are read: the push need not give the rest. None where it tells no credits.
+    std::optional<BalanceResponseVo> balance;
     std::vector<EventPrizeInfoResponseVo> prizes;
-    PrizeDomainPoco wonPrize;
+    /// None where the push does not tell the colour won and its amount.
+    std::optional<PrizeDomainPoco> wonPrize;
+
+    bool operator==(const EventResultSkyluneMessageBrokerVo&) const = default;
 };
 
 EventResultSkyluneMessageBrokerVo ReadEventResult(const push::MessageBrokerResponseVo& message);

@@ -22,6 +22,8 @@ struct EventPrizeInfoResponseVo {
     Long bet = 0;
     /// At the start of the draw period.
     Long initialPrize = 0;
+
+    bool operator==(const EventPrizeInfoResponseVo&) const = default;
 };
 
 /// One size of an event, with a prize of each colour, the largest first.

@@ -71,7 +71,11 @@ struct EventLoginActionPoco {
 struct EventRedeemPoco {
     /// Nothing was won, and only `prizes` says more.
     bool exit = false;
+    /// Only its credits are read. None where the push told none.
     std::optional<BalanceResponseVo> balance;
+    /// Where the balance stands among those that the server gave. None for one that is not to be counted in: the
+    /// balance of a result missed long ago that the credits do not agree with.
+    std::optional<BalanceOrder> balanceOrder;
     EventPrizeType eventPrizeType = EventPrizeType::RED;
     Long prize = 0;
     std::vector<EventPrizeInfoResponseVo> prizes;

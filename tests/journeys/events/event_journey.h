@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
+#include "foundation/zur_parser.h"
 #include "games/common/bets_model.h"
 #include "tests/journeys/journey.h"
 
@@ -31,6 +32,12 @@ protected:
     void ExpectCreditsToSettleAt(const std::string& shown) {
         Wait(3);
         EXPECT_EQ(TextOf(kCredits), shown);
+    }
+
+    /// As the bar shows that many credits.
+    std::string OnTheBar(Long credits) {
+        const ZurParser& format = Get<ZurParser>();
+        return format.GetFormattedText(credits, format.Types().common.gamificationBar.credits);
     }
 
     void UntilRequests(std::string_view key, std::size_t count) {

@@ -324,7 +324,6 @@ TEST_F(EventsInTheLobby, AWinIsAcknowledgedWhenShownAndCountedWhenClosed) {
     EXPECT_EQ(ResultAcks(), 1);
     EXPECT_FALSE(Sees("SkylunePopup"));
 
-    Control(R"(push event-result-skylune {"eventName": "Comet", "wonPrize": {"type": "red", "prize": 5}})");
     Control("event draw Comet yellow");
     Until("YellowWin");
     Wait(1);
@@ -335,6 +334,38 @@ TEST_F(EventsInTheLobby, AWinIsAcknowledgedWhenShownAndCountedWhenClosed) {
     Wait(0.3);
     EXPECT_LT(TextOf(kCredits), "105,000");
     ExpectCreditsToSettleAt("105,000");
+    EXPECT_FALSE(Sees("SkylunePopup"));
+}
+
+// A win whose balance tells no credits is shown all the same, and closing it has the server asked for its balance,
+// which the bar counts up to. One that does not tell its prize has the balance asked at once.
+TEST_F(EventsInTheLobby, AWinWithoutItsCreditsIsShownAndTheBalanceAsked) {
+    ReachLobby();
+    Long credits = 100000;
+    for (const char* balance : {"", R"("balance": null, )", R"("balance": {"tickets": 3}, )",
+                                R"("balance": {"credits": null, "tickets": 3}, )"}) {
+        SCOPED_TRACE(balance);
+        Control(fmt::format("balance credits {}", credits += 5));
+        const std::size_t asked = Requests("UserDetail").size();
+        Control(fmt::format(R"(push event-result-skylune {{"eventName": "Comet", {}"prizes": [{{"type": "red"}}], )"
+                            R"("wonPrize": {{"type": "red", "prize": 5}}}})",
+                            balance));
+        Until("RedWin");
+        Wait(1);
+        EXPECT_EQ(TextOf("RedWin"), "5");
+        EXPECT_EQ(Requests("UserDetail").size(), asked);
+        TapWhenReady("CollectPrize");
+        UntilRequests("UserDetail", asked + 1);
+        ExpectCreditsToSettleAt(OnTheBar(credits));
+    }
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+
+    const std::size_t asked = Requests("UserDetail").size();
+    Control(fmt::format("balance credits {}", credits += 5));
+    Control(
+        R"(push event-result-skylune {"eventName": "Comet", "balance": {"credits": 1}, "wonPrize": {"type": "red"}})");
+    UntilRequests("UserDetail", asked + 1);
+    ExpectCreditsToSettleAt(OnTheBar(credits));
     EXPECT_FALSE(Sees("SkylunePopup"));
 }
 

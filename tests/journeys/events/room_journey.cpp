@@ -2,6 +2,7 @@
 #include "engine/graphics/groups.h"
 #include "events/presentation/events_model.h"
 #include "games/common/room_signals.h"
+#include "games/slots/presentation/slots_models.h"
 #include "marketing/live_event_size.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/events/event_journey.h"
@@ -19,6 +20,11 @@ protected:
     }
 
     bool IsLit(const std::string& prize) { return Find(prize).GetComponent<CanvasGroup>()->Alpha() == 1; }
+
+    bool SlotRests() {
+        return Get<games::slots::ISlotsGameStateModel>().State() == games::slots::GameStates::Idle &&
+               CanTap("PlayButton");
+    }
 
     void SpinAndLose() {
         Control("next slots lose");
@@ -145,6 +151,119 @@ TEST_F(EventsInARoom, RevealsPauseTheGameTakeTurnsAndHoldEveryEndBack) {
     EXPECT_FALSE(Sees("EventEndPopup"));
 }
 
+// Two draws at once, the room's and another's that the player has staked in: each prize is shown once, the other's
+// after the reveal, whose acknowledgement has the server forget it, and the bar ends at the later balance.
+TEST_F(EventsInARoom, TwoDrawsAtOnceShowEachPrizeOnceAndEndAtTheLaterBalance) {
+    Control("event start Tide quorrin");
+    EnterWith("LowBet");
+    Control("event draw Comet green");
+    Control("event draw Tide green");
+    const std::vector<std::string> results = Pushes("event-result-skylune");
+    ASSERT_EQ(results.size(), 2);
+    const auto balanceOf = [](const std::string& result) {
+        return Json::Parse(result).At("balance").At("credits").AsInteger();
+    };
+    Until("GreenWin");
+    EXPECT_FALSE(Sees("SkylunePopup"));
+    TapWhenReady("CollectPrize");
+    UntilGone("SkyluneAnimation");
+    UntilReady("SkylunePopup/CollectPrize");
+    EXPECT_EQ(TextOf("SkylunePopup/GreenWin"), "400");
+    ExpectCreditsToSettleAt(OnTheBar(balanceOf(results[0])));
+    Tap("SkylunePopup/CollectPrize");
+    ExpectCreditsToSettleAt(OnTheBar(balanceOf(results[1])));
+    EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
+    EXPECT_EQ(ResultAcks(), 2);
+
+    TapWhenReady("GamificationBar/Back");
+    UntilIn(SceneName::SlotsWorld);
+    Wait(2);
+    EXPECT_FALSE(Sees("SkylunePopup"));
+    EXPECT_EQ(TextOf(kCredits), OnTheBar(balanceOf(results[1])));
+}
+
+// Another event's win waits for the lobby, where the server offers it again; a reveal in the room since has the server
+// forget it, and then the room shows it after the reveal. Neither shows it twice.
+TEST_F(EventsInARoom, AnotherEventsWinWaitsForTheLobbyOrForTheRoomsReveal) {
+    Control("event start Tide quorrin");
+    EnterWith("LowBet");
+    Control("event draw Tide yellow");
+    Wait(2);
+    EXPECT_FALSE(Sees("SkylunePopup"));
+    EXPECT_EQ(ResultAcks(), 0);
+    TapWhenReady("GamificationBar/Back");
+    UntilReady("SkylunePopup/CollectPrize");
+    EXPECT_EQ(TextOf("SkylunePopup/YellowWin"), "800");
+    Tap("SkylunePopup/CollectPrize");
+    UntilGone("SkylunePopup");
+    ExpectCreditsToSettleAt(OnTheBar(Control("balance").At("credits").AsInteger()));
+
+    EnterWith("LowBet");
+    Control("event draw Tide yellow");
+    Wait(2);
+    Control("event draw Comet green");
+    Until("GreenWin");
+    TapWhenReady("CollectPrize");
+    UntilReady("SkylunePopup/CollectPrize");
+    Tap("SkylunePopup/CollectPrize");
+    const Long server = Control("balance").At("credits").AsInteger();
+    ExpectCreditsToSettleAt(OnTheBar(server));
+    TapWhenReady("GamificationBar/Back");
+    UntilIn(SceneName::SlotsWorld);
+    Wait(2);
+    EXPECT_FALSE(Sees("SkylunePopup"));
+    EXPECT_EQ(TextOf(kCredits), OnTheBar(server));
+}
+
+// The room's draw during a bingo bonus's summary: the bonus's balance, answered before the draw, does not outdate the
+// draw's when the summary ends after it, and the reveal counts the prize in.
+TEST_F(EventsInARoom, ADrawDuringABingoBonusSummaryIsNotOutdatedByTheBonus) {
+    Control("event start Tide quorrin");
+    ReachLobby(SceneName::VideoBingoWorld);
+    TapWhenReady("Quorrin");
+    TapWhenReady("LowBet");
+    UntilIn(SceneName::Quorrin);
+    Control("next offer none");
+    Control("next bonus [5, 0]");
+    Control("next bingo Bonus");
+    TapWhenReady("MainButton");
+    TapWhenReady("Item0/Touch", kPatience);
+    Wait(2);
+    TapWhenReady("Item1/Touch");
+    Until("TotalWin", kPatience);
+    Control("event draw Tide green");
+    Until("GreenWin");
+    TapWhenReady("CollectPrize");
+    UntilGone("SkyluneAnimation");
+    Until([&] { return CanTap("MainButton") && !Sees("BonusGame"); }, "the next game", kPatience);
+    const Long server = Control("balance").At("credits").AsInteger();
+    ExpectCreditsToSettleAt(OnTheBar(server));
+    EXPECT_EQ(Get<IUserModel>().Credits(), server);
+}
+
+// A draw that comes while a spin's answer is out: the server may have run the spin before or after it, so the balance
+// is asked, and the bar ends at the server's whichever came first, whether the spin's first copy is answered late or
+// lost.
+TEST_F(EventsInARoom, ADrawWhileASpinIsOutEndsAtTheServersBalance) {
+    EnterWith("HighBet");
+    for (const char* fault : {"", "times 1 delay 3", "times 1 silence"}) {
+        SCOPED_TRACE(fault);
+        if (*fault) Control(fmt::format("fail SpinRequest {}", fault));
+        Control("next slots win");
+        const std::size_t spins = Requests("SpinRequest").size();
+        TapWhenReady("PlayButton");
+        UntilRequests("SpinRequest", spins + 1);
+        Control("event draw Comet blue");
+        TapWhenReady("CollectPrize");
+        UntilGone("SkyluneAnimation");
+        Until([&] { return SlotRests(); }, "the next spin");
+        const Long server = Control("balance").At("credits").AsInteger();
+        Until([&] { return TextOf(kCredits) == OnTheBar(server); }, "the server's balance on the bar", 15);
+        EXPECT_EQ(Get<IUserModel>().Credits(), server);
+        Control("heal");
+    }
+}
+
 TEST_F(EventsInARoom, ALostOrBrokenDrawGivesTheGameBackByItself) {
     EnterWith("LowBet");
     Control("event draw Comet exit");
@@ -156,7 +275,7 @@ TEST_F(EventsInARoom, ALostOrBrokenDrawGivesTheGameBackByItself) {
     EXPECT_EQ(ResultAcks(), 0);
 
     Control(R"(push event-result-skylune {"eventName": "Comet", "balance": {"credits": 1}, )"
-            R"("prizes": [{"type": "7"}], "wonPrize": {"type": "red"}})");
+            R"("prizes": [{"type": "7", "prize": 1}], "wonPrize": {"type": "red", "prize": 1}})");
     Wait(1);
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Prize type 7 not expected")));
     EXPECT_FALSE(IsPaused());
@@ -199,7 +318,7 @@ TEST_F(EventsInARoom, ABrokenRevealBetweenTwoGoodOnesLeavesTheNextOnScreen) {
     EnterWith("HighBet");
     Control("event draw Comet blue");
     Control(R"(push event-result-skylune {"eventName": "Comet", "balance": {"credits": 1}, )"
-            R"("prizes": [{"type": "7"}], "wonPrize": {"type": "red"}})");
+            R"("prizes": [{"type": "7", "prize": 1}], "wonPrize": {"type": "red", "prize": 1}})");
     Control("event draw Comet green");
     Until("BlueWin");
     TapWhenReady("CollectPrize");
