@@ -276,6 +276,10 @@ TEST_F(Friends, OddNicksAndPicturesAreShownAndSentAsTheyAre) {
     OpenPanel();
     Choose("<size=9>a%20/b", "ViewProfile");
     Until("100/100");
+    // A balance that leaves out the credits and the tickets shows no figure for them, rather than 0.
+    EXPECT_FALSE(Sees("FriendCredits/Amount"));
+    EXPECT_FALSE(Sees("FriendTickets/Amount"));
+    EXPECT_TRUE(Sees("FriendCredits"));
     EXPECT_THAT(Requests("CanReportNick").at(0).request.path,
                 testing::EndsWith("/5000000000/%3Csize%3D9%3Ea%2520%2Fb"));
 

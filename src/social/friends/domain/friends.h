@@ -1,6 +1,8 @@
 // Other players, as the server describes them.
 #pragma once
 
+#include <optional>
+
 #include "plexo.h"
 
 namespace plexo::platform {
@@ -46,9 +48,10 @@ struct PendingInvitationPoco : PlexoUserPoco {
 
 struct FriendProfilePoco : PlexoUserPoco {
     Int level = 0;
-    Long credits = 0;
-    Long tickets = 0;
-    Long xps = 0;
+    /// None where the answer's balance does not tell it: no figure is shown for it.
+    std::optional<Long> credits;
+    std::optional<Long> tickets;
+    std::optional<Long> xps;
     Long xpsNeededToNextLevel = 0;
     std::string currentFrame;
     bool isVirtual = false;

@@ -57,12 +57,12 @@ struct FriendDetailResponseDto : FriendProfilePoco {
 };
 
 FriendProfilePoco ToProfile(const FriendDetailResponseDto& dto) {
-    // Another player's figures, shown as the server gives them.
+    // Another player's figures, shown as the server gives them: one that it leaves out is no 0.
     const BalanceResponseDto& balance = Required(dto.balance);
     FriendProfilePoco profile = dto;
-    profile.credits = balance.credits.value_or(0);
-    profile.tickets = balance.tickets.value_or(0);
-    profile.xps = balance.xps.value_or(0);
+    profile.credits = balance.credits;
+    profile.tickets = balance.tickets;
+    profile.xps = balance.xps;
     profile.isVirtual = ToUserType(dto.type) == UserType::Virtual;
     return profile;
 }

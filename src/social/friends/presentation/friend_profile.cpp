@@ -109,14 +109,23 @@ private:
         ShowPictures(profile);
         _nick->SetPlainText(profile.nick);
         _level->SetText(std::to_string(profile.level));
-        _zur->SetFormattedText(*_credits, profile.credits, _zur->Types().common.userZone.credits);
-        _zur->SetFormattedText(*_tickets, profile.tickets, _zur->Types().common.userZone.tickets);
+        ShowFigure(*_credits, profile.credits, _zur->Types().common.userZone.credits);
+        ShowFigure(*_tickets, profile.tickets, _zur->Types().common.userZone.tickets);
 
+        // An experience that the answer does not tell leaves the bar empty and without a figure.
         const auto needed = static_cast<float>(profile.xpsNeededToNextLevel);
-        const float ratio = needed > 0 ? std::clamp(static_cast<float>(profile.xps) / needed, 0.0f, 1.0f) : 1;
-        _levelBar->SetFillAmount(ratio);
-        _levelBarText->SetText(fmt::format("{}/100", static_cast<int>(ratio * 100)));
+        const std::optional<float> ratio =
+            profile.xps
+                ? std::optional(needed > 0 ? std::clamp(static_cast<float>(*profile.xps) / needed, 0.0f, 1.0f) : 1.0f)
+                : std::nullopt;
+        _levelBar->SetFillAmount(ratio.value_or(0));
+        _levelBarText->SetText(ratio ? fmt::format("{}/100", static_cast<int>(*ratio * 100)) : "");
         _animator->SetTrigger("DataIsLoaded");
+    }
+
+    void ShowFigure(Text& text, const std::optional<Long>& figure, TextType type) {
+        if (!figure) return text.SetPlainText("");
+        _zur->SetFormattedText(text, *figure, type);
     }
 
     void ShowPictures(const FriendProfilePoco& profile) {
