@@ -106,16 +106,21 @@ const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const Respon
     return texts.socialPromoRedeemErrorId;
 }
 
-/// Redeems the model's key and shows what came of it. A key that comes while another is being redeemed waits its turn.
+/// Redeems the model's key and shows what came of it. A key that comes while another is being redeemed waits its turn,
+/// and one that is being redeemed or waits already is not redeemed again. One for the links and the first scene alike.
 class RedeemSocialPromoController final : public Object {
 public:
-    /// After each key's redeem.
-    Event<> OnAnswered;
+    /// After each key's redeem, with the key; also for each key let go with the request stopped.
+    Event<std::string> OnAnswered;
+
+    /// The model's key as it is redeemed: what follows a "#" is the link's fragment, never a part of the key that the
+    /// server knows.
+    std::string Key() const { return _model->socialPromoKey.substr(0, _model->socialPromoKey.find('#')); }
 
     void Execute() {
-        // What follows a "#" is the link's fragment, never a part of the key that the server knows.
-        const std::string key = _model->socialPromoKey.substr(0, _model->socialPromoKey.find('#'));
+        const std::string key = Key();
         if (!_underWay) return Redeem(key);
+        if (key == _current) return Log::Warning("A social promo's key is not held: it is being redeemed");
         if (_waiting.size() >= kMostWaiting || std::ranges::count(_waiting, key) != 0) {
             return Log::Warning("A social promo's key is not held: {} wait already, or it is one of them",
                                 _waiting.size());
@@ -129,6 +134,7 @@ private:
 
     void Redeem(const std::string& key) {
         _underWay = true;
+        _current = key;
         if (key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
         // The same for every copy, and new for each redeem: a server that knows it tells a copy sent again of this one
         // from the player's next use of the key. One that does not ignores it.
@@ -148,9 +154,10 @@ private:
             [this, key, run, again](const ResponseErrorVo& error) { OnFailed(error, key, run, again); },
             [this] {
                 // Whatever waited goes with the screen that is left, or with the request stopped.
-                _waiting.clear();
+                std::deque<std::string> dropped = std::exchange(_waiting, {});
+                dropped.push_front(_current);
                 _underWay = false;
-                OnAnswered.Fire();
+                for (const std::string& key : dropped) OnAnswered.Fire(key);
             });
     }
 
@@ -181,7 +188,7 @@ private:
     void Answered() {
         _model->redeemPending = false;
         _underWay = false;
-        OnAnswered.Fire();
+        OnAnswered.Fire(_current);
         if (_underWay || _waiting.empty()) return;
         const std::string next = _waiting.front();
         _waiting.pop_front();
@@ -196,6 +203,8 @@ private:
     Inject<platform::IEntropy> _entropy;
     RedeemSocialPromoInteractor _redeem;
     bool _underWay = false;
+    /// The key being redeemed, or the last one, through every copy and the question about its run.
+    std::string _current;
     /// The keys that came while one was being redeemed, in the order in which they came.
     std::deque<std::string> _waiting;
 };
@@ -234,7 +243,7 @@ class SocialPromoCallbackController final : public Object, public IInitializable
         if (starting || _user->BearerToken().empty()) {
             _model->redeemPending = true;
         } else {
-            _redeem.Execute();
+            _redeem->Execute();
         }
     }
 
@@ -250,19 +259,29 @@ class SocialPromoCallbackController final : public Object, public IInitializable
     Inject<IUserModel> _user;
     Inject<ICoroutineManager> _routines;
     Inject<RestartAppAction> _restart;
-    RedeemSocialPromoController _redeem;
+    Inject<RedeemSocialPromoController> _redeem;
 };
 
-/// Ends well even when the key is refused.
+/// Ends well even when the key is refused, once its own key is answered: a link's key redeemed meanwhile does not end
+/// it, and one that was being redeemed already ends it with its answer.
 class RedeemSocialPromoOnFirstSceneController final : public SequentialController<> {
     void OnInjected() override {
-        _redeem.OnAnswered.Add(this, [this] { EndedHandler(); });
+        _redeem->OnAnswered.Add(this, [this](const std::string& key) {
+            if (!_asked || key != *_asked) return;
+            _asked.reset();
+            EndedHandler();
+        });
     }
 
-    void Execute() override { _model->redeemPending ? _redeem.Execute() : EndedHandler(); }
+    void Execute() override {
+        if (!_model->redeemPending) return EndedHandler();
+        _asked = _redeem->Key();
+        _redeem->Execute();
+    }
 
     Inject<SocialPromosModel> _model;
-    RedeemSocialPromoController _redeem;
+    Inject<RedeemSocialPromoController> _redeem;
+    std::optional<std::string> _asked;
 };
 
 class CollectSocialPromoController final : public Object {
@@ -320,6 +339,7 @@ PLEXO_COMPONENT(RedeemSocialPromoErrorPopup);
 
 void BindSocialPromos(Container& container) {
     container.BindValue(SocialPromosModel());
+    container.Bind<RedeemSocialPromoController>();
     container.Bind<SocialPromoCallbackController>();
     BindStep<RedeemSocialPromoOnFirstSceneController>(container, FirstSceneStep::RedeemSocialPromoOnFirstScene);
     container.BindHandler<CollectSocialPromoAction, CollectSocialPromoController>();

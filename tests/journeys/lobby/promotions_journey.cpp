@@ -296,6 +296,51 @@ TEST_F(PromotionsJourney, GiftLinksOpenedWhileOneIsRedeemedEachGetTheirTurn) {
     EXPECT_EQ(TextOf("GamificationBar/Credits"), "101,250");
 }
 
+// The same gift link handed again while its redeem is out is not redeemed again: not while its copy is out, not while
+// the server is asked again about its run, and not when the first came as the game started and is redeemed as the
+// first scene opens.
+TEST_F(PromotionsJourney, AGiftLinkHandedAgainWhileItsRedeemIsOutIsRedeemedOnce) {
+    Control(R"(shared promotions {"keys": {"START": 1000, "BINGO": 200, "SPRING": 50}})");
+    struct Case {
+        const char* key;
+        std::vector<const char*> faults;
+        /// The copies sent before the link comes again, and all of them.
+        std::size_t requests;
+        const char* prize;
+    };
+    const Case cases[] = {
+        {"START", {"times 1 delay 3"}, 1, "1,000"},
+        {"BINGO", {"times 1 delay 3"}, 1, "200"},
+        {"SPRING", {"times 1 drop handled", "times 1 code GAM-0099", "times 1 delay 3"}, 3, "50"},
+    };
+    Long paid = 0;
+    for (const Case& gift : cases) {
+        SCOPED_TRACE(gift.key);
+        Server().ClearRequests();
+        for (const char* fault : gift.faults) Control(std::string("fail SocialPromoRedeem ") + fault);
+        const std::string link = std::string("plexo://gift?promoKey=") + gift.key;
+        // The first case's link comes as the game starts, the others' in the lobby.
+        OpenLink(link);
+        Until([&] { return Requests("SocialPromoRedeem").size() == gift.requests; }, "the copy out", 30);
+        Wait(0.2);
+        ASSERT_FALSE(Sees("SocialPromoRedeem"));
+        OpenLink(link);
+        UntilReady("SocialPromoRedeem/Collect");
+        EXPECT_EQ(TextOf("SocialPromoRedeem/Amount"), gift.prize);
+        Wait(0.7);
+        Tap("SocialPromoRedeem/Collect");
+        Wait(3);
+        paid = Server().CurrentPlayer()->Wallet().credits;
+        EXPECT_EQ(Requests("SocialPromoRedeem").size(), gift.requests);
+        EXPECT_FALSE(Sees("SocialPromoRedeem"));
+        EXPECT_FALSE(Sees("SocialPromoError"));
+        EXPECT_EQ(Get<IUserModel>().Credits(), paid);
+    }
+    EXPECT_EQ(paid, 101'250);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "101,250");
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+}
+
 // An endpoint list whose redeem has a query of its own keeps it, and the run follows it: the server tells the player's
 // second use from a copy of the first.
 TEST_F(PromotionsJourney, ARedeemWhoseEndpointHasAQueryNamesItsRunAfterIt) {
