@@ -12,10 +12,13 @@
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "engine/scene/installer.h"
 #include "foundation/main_thread_dispatcher.h"
+#include "platform/base/numbers.h"
 #include "rewards/bar/bar_signals.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
 #include "server/session/user_signals.h"
+#include "userzone/user_zone_interactors.h"
 
 namespace plexo::account {
 namespace {
@@ -210,9 +213,7 @@ class RedeemAdController final : public AdStep {
             this, {HttpRequestMethod::Get, _endPoints->Common().redeemAd, {_model->adKey}},
             &RedeemAdController::OnRedeemed,
             [this](const ResponseErrorVo& error) {
-                // The server paid a copy whose answer was lost, and refused the copy sent again without telling what
-                // it paid, which is the prize on offer. The road asks for the balance, and the next ad for its wait.
-                if (error.ranUntold) return ShowPrize({});
+                if (error.ranUntold) return AskWhetherPaid(error);
                 // A copy whose answer was lost may have been paid all the same: the bar takes what the server holds.
                 if (error.mayHaveRun) _askBalance->Fire();
                 ErrorHandler(error);
@@ -222,7 +223,44 @@ class RedeemAdController final : public AdStep {
 
     void OnRedeemed(const RedeemAdResponseVo& answer) {
         _model->SetWait(answer.millisToSeeNext);
-        // In the lobby the credits count up when the popup closes. What the server did not tell is asked for.
+        Pay(answer);
+    }
+
+    /// A copy went unheard, and the one sent again was refused as a repeat without a word of what was paid: the server
+    /// ran the copy unheard, or it never reached the server and the key was refused for what it is, one no longer to
+    /// be redeemed. Only the credits that the server holds tell which; the road leaves that question to this flow.
+    /// The next ad asks for its wait.
+    void AskWhetherPaid(const ResponseErrorVo& error) {
+        const Long before = _user->Credits();
+        _askDetail.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
+            [this, error, before](const userzone::UserDetailDataResponseVo& detail) {
+                OnAsked(detail.balance, before, error);
+            },
+            [this, error] { NotPaid(error); }, &RedeemAdController::FailAsAborted);
+    }
+
+    /// Credits that hold the prize on offer over those shown before are the prize paid, counted up as the popup
+    /// closes; any others, a refusal.
+    void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
+        const Long prize = std::max<Long>(_model->adReward.value_or(0), 1);
+        if (!told.credits || before < 0 || *told.credits < CheckedAdd(before, prize)) return NotPaid(error);
+        if (told.tickets) _user->SetTickets(*told.tickets);
+        if (told.vips) _user->SetVips(*told.vips);
+        // Credits that an answer to a request sent after this question has set hold the prize already.
+        const std::optional<Long> answered = _user->CreditsAnswered();
+        const std::optional<Long> copy = _requests->AnswerBeingRead();
+        Pay({.balance = answered && copy && *answered > *copy ? ToldBalance{} : told});
+    }
+
+    /// The offer ends as after any refusal, and the bar takes what the server holds.
+    void NotPaid(const ResponseErrorVo& error) {
+        _askBalance->Fire();
+        ErrorHandler(error);
+    }
+
+    /// In the lobby the credits count up when the popup closes. What the server did not tell is asked for.
+    void Pay(const RedeemAdResponseVo& answer) {
         if (kInShop && answer.balance.credits) _user->SetCredits(*answer.balance.credits);
         if (kInShop && !answer.balance.IsWhole()) _askBalance->Fire();
         ShowPrize(answer);
@@ -250,11 +288,13 @@ class RedeemAdController final : public AdStep {
     static constexpr bool kInShop = kEntry == AdEntry::Shop;
 
     Inject<IUserModel> _user;
+    Inject<IRestServiceManager> _requests;
     Inject<AskUserBalanceAction> _askBalance;
     Inject<rewards::SetUserCreditsWithAnimationAction> _countUp;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<app::PopUpConfiguration> _popUps;
     RedeemAdInteractor _redeem;
+    userzone::GetUserDetailDataInteractor _askDetail;
 };
 
 template <AdEntry kEntry>

@@ -81,7 +81,8 @@ void OpenAdInteractor::Interact(const OpenAdRequestVo& request) {
 }
 
 void RedeemAdInteractor::Interact(const RestRequestVo& request) {
-    Send<RedeemAdResponseDto>(request, MapRedeem, {.alreadyDone = kUnknownKey, .namesItsRun = true});
+    Send<RedeemAdResponseDto>(request, MapRedeem,
+                              {.alreadyDone = kUnknownKey, .namesItsRun = true, .settlesItsRun = true});
 }
 
 void InitAdMobService::DoSend(const std::string& appId) {

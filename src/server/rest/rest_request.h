@@ -27,6 +27,9 @@ struct RestFlags {
     /// tells. Otherwise a repeat's refusal heard on every copy is a refusal of the player's own, which the player must
     /// see.
     bool namesItsRun = false;
+    /// Where the road cannot tell a repeat's refusal from the run's (it fires `RanUntoldSignal`), the flow asks the
+    /// server itself whether the run went through, and takes the balance that it tells: the road asks nothing.
+    bool settlesItsRun = false;
 };
 
 struct RestRequest {

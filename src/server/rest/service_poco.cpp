@@ -196,7 +196,7 @@ void ServicePoco::Hear(Heard heard, bool runUntold) {
             _report->Fire({ReportErrorExceptionTypes::kServerAPIError,
                            "[RestService] Server body response contains errorCode :" + heard.error->ToString()});
         }
-        if (runUntold) _ranUntold->Fire();
+        if (runUntold && !_request.flags.settlesItsRun) _ranUntold->Fire();
         if (heard.error) return RaiseError(*heard.error);
         if (_service) _manager->ReadAnswer(heard.copy, [&] { _service->OnEnded.Fire(std::move(heard.answer)); });
     } catch (...) {

@@ -31,7 +31,7 @@ ResponseErrorVo ShopBonusAvailabilityInteractor::ParseResponseError(const Respon
 
 void ShopBonusRedeemInteractor::Interact(const RestRequestVo& request) {
     Send<ShopBonusRedeemResponseDto>(request, [](const auto& dto) { return MapBalance(dto.balance); },
-                                     {.alreadyDone = kNotReady});
+                                     {.alreadyDone = kNotReady, .settlesItsRun = true});
 }
 
 }  // namespace plexo::shop

@@ -13,6 +13,7 @@
 #include "shop/presentation/shop_model.h"
 #include "shop/presentation/window_signals.h"
 #include "shop/shop_configuration.h"
+#include "userzone/user_zone_interactors.h"
 
 namespace plexo::shop {
 namespace {
@@ -68,17 +69,49 @@ public:
             this, {HttpRequestMethod::Get, _endPoints->Common().shopBonusRedeem},
             &ShopBonusRedeemController::OnRedeemed,
             [this](const ResponseErrorVo& error) {
-                // The server gave the tickets to a copy whose answer was lost, and refused the next without telling.
-                if (error.ranUntold) return OnRedeemed({});
-                Log::Error("Error on hopBonusRedeemInteractor: {}", error.message);
+                if (error.ranUntold) return AskWhetherGiven(error);
+                Refused(error);
                 // A copy whose answer was lost may have been given the tickets all the same: the bar takes what the
                 // server holds.
                 if (error.mayHaveRun) _askBalance->Fire();
             },
-            [](const ResponseErrorVo& error) { Log::Error("Error on hopBonusRedeemInteractor: {}", error.message); });
+            &ShopBonusRedeemController::Refused);
     }
 
 private:
+    /// The row stays hidden until the shop is loaded again.
+    static void Refused(const ResponseErrorVo& error) {
+        Log::Error("Error on hopBonusRedeemInteractor: {}", error.message);
+    }
+
+    /// A copy went unheard, and the one sent again was refused as a repeat without a word of what was given: the
+    /// server gave the tickets to the copy unheard, or it never reached the server and the bonus had been taken before.
+    /// Only the tickets that the server holds tell which; the road leaves that question to this flow.
+    void AskWhetherGiven(const ResponseErrorVo& error) {
+        const Long before = _user->Tickets();
+        _askDetail.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
+            [this, error, before](const userzone::UserDetailDataResponseVo& detail) {
+                OnAsked(detail.balance, before, error);
+            },
+            [this, error] { NotGiven(error); }, &ShopBonusRedeemController::Refused);
+    }
+
+    /// Tickets that hold those offered over those shown before are the bonus given, and collected; any others, a
+    /// refusal.
+    void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
+        const std::optional<ShopBonusAvailabilityResponseVo>& offered = _shop->ShopBonus();
+        const Long tickets = std::max<Long>(offered ? offered->tickets : 0, 1);
+        if (!told.tickets || before < 0 || *told.tickets < CheckedAdd(before, tickets)) return NotGiven(error);
+        OnRedeemed(told);
+    }
+
+    /// As after any refusal, and the bar takes what the server holds.
+    void NotGiven(const ResponseErrorVo& error) {
+        Refused(error);
+        _askBalance->Fire();
+    }
+
     void OnRedeemed(const ToldBalance& balance) {
         AfterNewGames(TicketsAfter(balance), [this, balance] { Collect(balance); });
     }
@@ -100,6 +133,7 @@ private:
     }
 
     ShopBonusRedeemInteractor _interactor;
+    userzone::GetUserDetailDataInteractor _askDetail;
     Inject<IEndPointsModel> _endPoints;
     Inject<IShopModel> _shop;
     Inject<AskUserBalanceAction> _askBalance;

@@ -130,6 +130,46 @@ TEST_F(AdsJourney, AnAdThatIsNotWatchedPaysNothingAndIsOfferedAgain) {
     EXPECT_EQ(User().Credits(), kStartCredits);
 }
 
+// The copy sent again is refused as a repeat with the code alone, after the first went unheard: only the credits that
+// the server holds tell whether it paid that one. A key that it no longer offers, its first copy lost on the way, pays
+// nothing, and the offer ends as after any refusal; a key redeemed on the copy whose answer was lost shows its prize,
+// whose collect leaves the bar at the server's.
+TEST_F(AdsJourney, ARepeatRefusedAfterALostCopyIsPaidAsTheServersCreditsTell) {
+    Arrive();
+    TapWhenReady("WatchAd");
+    UntilReady("FinishVideo");
+    Control(R"(state ads {"key": null})");
+    Control("fail RedeemAd times 1 drop");
+    const std::size_t details = Requests("UserDetail").size();
+    Tap("FinishVideo");
+    bool prizeShown = false;
+    AfterEachFrame([&] { prizeShown = prizeShown || Sees("AdMobPrizePopup"); });
+    Until([&] { return !Get<IUiBlockerModel>().IsEnabled(); }, "the offer's end");
+    Wait(3);
+    AfterEachFrame({});
+    EXPECT_FALSE(prizeShown) << "a prize shown that the server did not pay";
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    EXPECT_THAT(Requests("RedeemAd"), SizeIs(2));
+    EXPECT_GT(Requests("UserDetail").size(), details);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "100,000");
+    EXPECT_EQ(User().Credits(), kStartCredits);
+    EXPECT_TRUE(CanTap("WatchAd"));
+
+    Control("fail RedeemAd times 1 drop handled");
+    Control("fail RedeemAd times 1 omit answer");
+    Watch("WatchAd", "FinishVideo");
+    UntilReady("AdMobPrizePopup/Collect");
+    EXPECT_EQ(TextOf("AdMobPrizePopup/Amount"), "2,500");
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    Wait(1);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "100,000") << "the prize counted before it is collected";
+    TapWhenReady("AdMobPrizePopup/Collect");
+    Wait(3);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "102,500");
+    EXPECT_EQ(User().Credits(), Server().CurrentPlayer()->Wallet().credits);
+    EXPECT_FALSE(Sees("WatchAd"));
+}
+
 TEST_F(AdsJourney, TheOfferAndThePrizeTakeTheirTemplatesLayerAndSoundsFromTheConfiguration) {
     Options().configurations["AdMobConfiguration"] = Json::Parse(
         R"({"adMobPrizePopupPrefab": "AdMobPrizeShopPopup", "adMobAnimationSortingLayer": 2, "admobPopup": "Ads/Clap"})");

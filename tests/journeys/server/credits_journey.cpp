@@ -56,6 +56,8 @@ struct Trouble {
     /// The server runs the request and its answer tells what it paid, which must be shown, with no error; the game may
     /// show that it is trying again meanwhile.
     bool told = false;
+    /// The server runs the request, and what it paid must be shown as the balance that the game asks tells it.
+    bool shownByTheBalance = false;
 };
 
 constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
@@ -90,6 +92,16 @@ constexpr Trouble kRefusedEveryTime{"RefusedEveryTime", "code GAM-0099"};
 /// As a server does that keeps only whether it ran a request: the copy sent again is refused with the code alone.
 constexpr Trouble kRefusedWithItsCodeAlone{"RefusedWithItsCodeAlone", "times 1 drop handled", "times 1 omit answer",
                                            true};
+/// As kRefusedWithItsCodeAlone, where the balance that the game asks settles the run: it shows what was paid.
+constexpr Trouble kRanUntold{.name = "RanUntold",
+                             .fault = "times 1 drop handled",
+                             .then = "times 1 omit answer",
+                             .runs = true,
+                             .shownByTheBalance = true};
+/// The first copy is lost before the server sees it, and the copy sent again is refused as a repeat with the code
+/// alone: the game cannot tell it from kRanUntold but by the balance, which does not hold what was asked.
+constexpr Trouble kRefusedUntold{
+    .name = "RefusedUntold", .fault = "times 1 drop", .then = "times 1 code {repeat}", .refused = true};
 /// The copy sent again is refused for a reason of its own, after the server ran the first and lost its answer.
 constexpr Trouble kRefusedAfterItRan{"RefusedAfterItRan", "times 1 drop handled", "times 1 code GAM-0099", true};
 /// The same, and the user detail that the game then asks for leaves out the tickets.
@@ -770,6 +782,7 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
         EXPECT_FALSE(watch->refused) << "a refusal shown for what the server ran and told";
         if (row.road->paid) EXPECT_TRUE(watch->paid) << "not shown as paid";
     }
+    if (row.trouble->shownByTheBalance && row.road->paid) EXPECT_TRUE(watch->paid) << "not shown as paid";
     if (row.trouble->refused) {
         EXPECT_FALSE(watch->paid) << "shown as paid, though the server refused it";
         if (row.road->refused) EXPECT_TRUE(watch->refused) << "its refusal not shown";
@@ -865,7 +878,8 @@ constexpr Row kRows[] = {
     {&kShopBonus, &kLostAfterItRan},
     {&kShopBonus, &kWithoutBalance},
     {&kShopBonus, &kWithoutTickets},
-    {&kShopBonus, &kRefusedWithItsCodeAlone},
+    {&kShopBonus, &kRanUntold},
+    {&kShopBonus, &kRefusedUntold},
     {&kGift, &kHeldPastTheResend},
     {&kGift, &kLostAfterItRan},
     {&kGift, &kWithoutBalance},
@@ -874,7 +888,8 @@ constexpr Row kRows[] = {
     {&kStockedShot, &kRefusedWithItsCodeAlone},
     {&kAd, &kLostAfterItRan},
     {&kAd, &kWithoutBalance},
-    {&kAd, &kRefusedWithItsCodeAlone},
+    {&kAd, &kRanUntold},
+    {&kAd, &kRefusedUntold},
     {&kAd, &kWithoutPrize},
     {&kAd, &kAnswerTellsNothing},
     {&kRedeem, &kRefusedWithItsCodeAlone},

@@ -212,5 +212,45 @@ TEST_F(ShopWindowJourney, TheFreeTicketsAreCollectedOnceAndMayReachAnotherGame) 
     Until([&] { return User().Tickets() == tickets + 60; }, "the balance");
 }
 
+// The copy sent again is refused as a repeat with the code alone, after the first went unheard: only the tickets that
+// the server holds tell whether it gave them to that one. Taken a while before, the first copy lost on the way, they
+// are not collected, and the row stays hidden; given to the copy whose answer was lost, they are.
+TEST_F(ShopWindowJourney, FreeTicketsRefusedAfterALostCopyAreCollectedAsTheServersTicketsTell) {
+    ReachLobby();
+    const Long tickets = User().Tickets();
+    bool collected = false;
+    const auto take = [&](std::initializer_list<const char*> faults, bool takenBefore) {
+        OpenShop();
+        Drag("Offer2/Picture", {0, -250}, 1);
+        UntilReady("Bonus");
+        if (takenBefore) {
+            Control(fmt::format(R"(state shop {{"bonusAt": {}}})",
+                                ToUnixMilliseconds(Server().Now() - std::chrono::minutes(2))));
+        }
+        for (const char* fault : faults) Control(fmt::format("fail ShopBonusRedeem times 1 {}", fault));
+        collected = false;
+        AfterEachFrame([&] { collected = collected || Sees("TicketsCollect"); });
+        Tap("Bonus");
+        Wait(5);
+        AfterEachFrame({});
+        EXPECT_FALSE(Sees("Bonus"));
+        EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+        Tap("MegapackBar/Close");
+        UntilGone("ShopWindow");
+    };
+
+    take({"drop"}, true);
+    EXPECT_FALSE(collected) << "tickets collected that the server did not give";
+    EXPECT_EQ(Requests("ShopBonusRedeem").size(), 2);
+    EXPECT_EQ(User().Tickets(), tickets);
+    EXPECT_EQ(TextOf("GamificationBar/Tickets"), std::to_string(tickets));
+
+    Control("clock advance 30000");
+    take({"drop handled", "omit answer"}, false);
+    EXPECT_TRUE(collected);
+    EXPECT_EQ(User().Tickets(), tickets + 20);
+    EXPECT_EQ(TextOf("GamificationBar/Tickets"), std::to_string(tickets + 20));
+}
+
 }  // namespace
 }  // namespace plexo::test
