@@ -106,26 +106,47 @@ const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const Respon
     return texts.socialPromoRedeemErrorId;
 }
 
-/// Redeems the model's key and shows what came of it. A key that comes while another is being redeemed waits its turn,
-/// and one that is being redeemed or waits already is not redeemed again. One for the links and the first scene alike.
+/// What follows a "#" is the link's fragment, never a part of the key that the server knows.
+std::string RedeemedKey(const std::string& link) {
+    return link.substr(0, link.find('#'));
+}
+
+/// Redeems keys and shows what came of each, one at a time and in the order in which they came. A key that is being
+/// redeemed or waits already is not redeemed again. One for the links and the first scene alike.
 class RedeemSocialPromoController final : public Object {
 public:
     /// After each key's redeem, with the key; also for each key let go with the request stopped.
     Event<std::string> OnAnswered;
 
-    /// The model's key as it is redeemed: what follows a "#" is the link's fragment, never a part of the key that the
-    /// server knows.
-    std::string Key() const { return _model->socialPromoKey.substr(0, _model->socialPromoKey.find('#')); }
+    /// Redeems the key once those before it are answered.
+    void Execute(const std::string& key) {
+        Hold(key);
+        Next();
+    }
 
-    void Execute() {
-        const std::string key = Key();
-        if (!_underWay) return Redeem(key);
-        if (key == _current) return Log::Warning("A social promo's key is not held: it is being redeemed");
+    /// Keeps the key, after those before it, until a redeem is asked for.
+    void Hold(const std::string& key) {
+        if (_underWay && key == _current) return Log::Warning("A social promo's key is not held: it is being redeemed");
         if (_waiting.size() >= kMostWaiting || std::ranges::count(_waiting, key) != 0) {
             return Log::Warning("A social promo's key is not held: {} wait already, or it is one of them",
                                 _waiting.size());
         }
         _waiting.push_back(key);
+    }
+
+    /// The key whose answer comes next: the one being redeemed, or the first that waits.
+    std::optional<std::string> Upcoming() const {
+        if (_underWay) return _current;
+        if (_waiting.empty()) return std::nullopt;
+        return _waiting.front();
+    }
+
+    /// Redeems the first key that waits, unless one is being redeemed.
+    void Next() {
+        if (_underWay || _waiting.empty()) return;
+        const std::string next = _waiting.front();
+        _waiting.pop_front();
+        Redeem(next);
     }
 
 private:
@@ -156,6 +177,7 @@ private:
                 // Whatever waited goes with the screen that is left, or with the request stopped.
                 std::deque<std::string> dropped = std::exchange(_waiting, {});
                 dropped.push_front(_current);
+                _model->redeemPending = false;
                 _underWay = false;
                 for (const std::string& key : dropped) OnAnswered.Fire(key);
             });
@@ -189,10 +211,7 @@ private:
         _model->redeemPending = false;
         _underWay = false;
         OnAnswered.Fire(_current);
-        if (_underWay || _waiting.empty()) return;
-        const std::string next = _waiting.front();
-        _waiting.pop_front();
-        Redeem(next);
+        Next();
     }
 
     Inject<SocialPromosModel> _model;
@@ -240,10 +259,12 @@ class SocialPromoCallbackController final : public Object, public IInitializable
 
         _model->socialPromoKey = key;
         _callbacks->pendingPromoKeyToBeRedeemed.clear();
+        // Each key that comes as the game starts waits for the first scene, in turn.
         if (starting || _user->BearerToken().empty()) {
             _model->redeemPending = true;
+            _redeem->Hold(RedeemedKey(key));
         } else {
-            _redeem->Execute();
+            _redeem->Execute(RedeemedKey(key));
         }
     }
 
@@ -262,8 +283,8 @@ class SocialPromoCallbackController final : public Object, public IInitializable
     Inject<RedeemSocialPromoController> _redeem;
 };
 
-/// Ends well even when the key is refused, once its own key is answered: a link's key redeemed meanwhile does not end
-/// it, and one that was being redeemed already ends it with its answer.
+/// Ends well even when the key is refused, once the first of the keys held for it is answered: a link's key redeemed
+/// meanwhile does not end it, and one of them that was being redeemed already ends it with its answer.
 class RedeemSocialPromoOnFirstSceneController final : public SequentialController<> {
     void OnInjected() override {
         _redeem->OnAnswered.Add(this, [this](const std::string& key) {
@@ -274,9 +295,12 @@ class RedeemSocialPromoOnFirstSceneController final : public SequentialControlle
     }
 
     void Execute() override {
-        if (!_model->redeemPending) return EndedHandler();
-        _asked = _redeem->Key();
-        _redeem->Execute();
+        _asked = _model->redeemPending ? _redeem->Upcoming() : std::nullopt;
+        if (!_asked) {
+            _model->redeemPending = false;
+            return EndedHandler();
+        }
+        _redeem->Next();
     }
 
     Inject<SocialPromosModel> _model;

@@ -341,6 +341,124 @@ TEST_F(PromotionsJourney, AGiftLinkHandedAgainWhileItsRedeemIsOutIsRedeemedOnce)
     EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
 }
 
+// Gift links handed as the game starts, in the world before its first scene redeems them, and as the game starts again
+// for one handed in the other world, each get their turn in the order in which they came, and each once: none takes
+// the place of one before it.
+TEST_F(PromotionsJourney, GiftLinksHandedAsTheGameStartsEachGetTheirTurn) {
+    Control(
+        R"(shared promotions {"keys": {"START": 1000, "BINGO": 200, "SPRING": 50, "SUMMER": 20, "AUTUMN": 4, "WINTER": 7, "EASTER": 8}})");
+    struct Case {
+        /// The link that opens the game.
+        const char* opening;
+        /// Handed while the game logs in.
+        std::vector<const char*> starting;
+        /// Handed in the world while its rooms are on their way, so that its first scene has not redeemed them yet.
+        std::vector<const char*> inTheWorld;
+        std::vector<const char*> prizes;
+    };
+    const Case cases[] = {
+        {"START", {"BINGO", "START#top"}, {}, {"1,000", "200"}},
+        {"SPRING", {}, {"SUMMER", "SPRING", "AUTUMN"}, {"50", "20", "4"}},
+    };
+    const auto hand = [&](const char* key) { OpenLink(std::string("plexo://gift?promoKey=") + key); };
+    Long paid = 100'000;
+    for (const Case& start : cases) {
+        SCOPED_TRACE(start.opening);
+        Quit();
+        Server().ClearRequests();
+        Control("fail login times 1 delay 1");
+        Control("fail lobbyWorld times 1 delay 3");
+        hand(start.opening);
+        Wait(0.5);
+        ASSERT_TRUE(Get<IUserModel>().BearerToken().empty()) << "the game has logged in";
+        for (const char* key : start.starting) hand(key);
+        Until([&] { return Get<IScenesManager>().GetCurrentScene() == SceneName::SlotsWorld; }, "the world");
+        ASSERT_TRUE(Requests("SocialPromoRedeem").empty()) << "the first scene has redeemed already";
+        for (const char* key : start.inTheWorld) hand(key);
+        for (const char* prize : start.prizes) {
+            // Each popup follows the one before as it closes.
+            Until([&] { return CanTap("SocialPromoRedeem/Collect") && TextOf("SocialPromoRedeem/Amount") == prize; },
+                  prize);
+            std::string figure = prize;
+            std::erase(figure, ',');
+            paid += std::stoll(figure);
+            Wait(0.7);
+            Tap("SocialPromoRedeem/Collect");
+        }
+        UntilGone("SocialPromoRedeem");
+        Wait(3);
+        EXPECT_FALSE(Sees("SocialPromoRedeem"));
+        EXPECT_FALSE(Sees("SocialPromoError"));
+        EXPECT_EQ(Requests("SocialPromoRedeem").size(), start.prizes.size());
+        EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, paid);
+        EXPECT_EQ(Get<IUserModel>().Credits(), paid);
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+    }
+
+    // One handed in the other world restarts the game, and one handed as it starts again comes after it.
+    ReachLobby(SceneName::VideoBingoWorld);
+    Server().ClearRequests();
+    hand("WINTER");
+    Wait(0.5);
+    hand("EASTER");
+    for (const char* prize : {"7", "8"}) {
+        Until([&] { return CanTap("SocialPromoRedeem/Collect") && TextOf("SocialPromoRedeem/Amount") == prize; },
+              prize);
+        Wait(0.7);
+        Tap("SocialPromoRedeem/Collect");
+    }
+    UntilGone("SocialPromoRedeem");
+    Wait(3);
+    EXPECT_EQ(Requests("SocialPromoRedeem").size(), 2);
+    EXPECT_EQ(Get<IUserModel>().Credits(), paid + 15);
+    EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, paid + 15);
+}
+
+// So many gift links wait while one is redeemed, and one more is let go; handed again once they are answered, it is
+// redeemed. A link refused for a reason of its own is redeemed when it is handed again after its refusal, as is one let
+// go with it while its redeem was out.
+TEST_F(PromotionsJourney, AGiftLinkLetGoOrRefusedIsRedeemedWhenHandedAgain) {
+    Control(R"(shared promotions {"keys": {"A": 1, "B": 2, "C": 3, "D": 4, "E": 5, "F": 6, "START": 1000}})");
+    ReachLobby();
+    const auto hand = [&](const char* key) { OpenLink(std::string("plexo://gift?promoKey=") + key); };
+    const auto collect = [&](const char* prize) {
+        Until([&] { return CanTap("SocialPromoRedeem/Collect") && TextOf("SocialPromoRedeem/Amount") == prize; },
+              prize);
+        Wait(0.7);
+        Tap("SocialPromoRedeem/Collect");
+    };
+    Control("fail SocialPromoRedeem times 1 delay 2");
+    for (const char* key : {"A", "B", "C", "D", "E", "F"}) hand(key);
+    // Each popup follows the one before as it closes.
+    for (const char* prize : {"1", "2", "3", "4", "5"}) collect(prize);
+    UntilGone("SocialPromoRedeem");
+    Wait(3);
+    EXPECT_FALSE(Sees("SocialPromoRedeem"));
+    EXPECT_EQ(Requests("SocialPromoRedeem").size(), 5);
+    hand("F");
+    collect("6");
+    UntilGone("SocialPromoRedeem");
+    EXPECT_EQ(Requests("SocialPromoRedeem").size(), 6);
+
+    Control("fail SocialPromoRedeem times 1 delay 2 code GAM-0099");
+    hand("START");
+    Wait(0.2);
+    hand("START");
+    Until("We couldn't open this gift. Please try again later.");
+    TapWhenReady("SocialPromoError/Ok");
+    UntilGone("SocialPromoError");
+    EXPECT_EQ(Requests("SocialPromoRedeem").size(), 7);
+    hand("START");
+    collect("1,000");
+    Wait(3);
+    EXPECT_EQ(Requests("SocialPromoRedeem").size(), 8);
+    EXPECT_FALSE(Sees("SocialPromoError"));
+    EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, 101'021);
+    EXPECT_EQ(Get<IUserModel>().Credits(), 101'021);
+    EXPECT_EQ(TextOf("GamificationBar/Credits"), "101,021");
+    EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+}
+
 // An endpoint list whose redeem has a query of its own keeps it, and the run follows it: the server tells the player's
 // second use from a copy of the first.
 TEST_F(PromotionsJourney, ARedeemWhoseEndpointHasAQueryNamesItsRunAfterIt) {
