@@ -252,5 +252,22 @@ TEST_F(ShopWindowJourney, FreeTicketsRefusedAfterALostCopyAreCollectedAsTheServe
     EXPECT_EQ(TextOf("GamificationBar/Tickets"), std::to_string(tickets + 20));
 }
 
+// In a room, tickets found given by the balance asked that reach the price of another game announce it, as those that
+// an answer tells do: the tickets shown are still those from before as the rooms are asked.
+TEST_F(ShopWindowJourney, FreeTicketsFoundGivenInARoomMayReachAnotherGame) {
+    EnterTitle(SceneName::Vantorel);
+    const Long tickets = User().Tickets();
+    Control(fmt::format(R"(room Solmarra_Base {{"price": {}}})", tickets + 20));
+    OpenShop();
+    Drag("Offer2/Picture", {0, -250}, 1);
+    UntilReady("Bonus");
+    Control("fail ShopBonusRedeem times 1 drop handled");
+    Control("fail ShopBonusRedeem times 1 omit answer");
+    Tap("Bonus");
+    Until("TicketsCollect", 5);
+    EXPECT_EQ(User().Tickets(), tickets + 20);
+    EXPECT_TRUE(Get<IApplicationDynamicObjectsModel>().IsSpecificPopupPending("NewGameAvailablePopup"));
+}
+
 }  // namespace
 }  // namespace plexo::test
