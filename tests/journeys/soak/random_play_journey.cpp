@@ -45,6 +45,10 @@ constexpr double kLongestWithoutAGame = 60;
 constexpr double kLongestCount = 15;
 constexpr double kLongestShow = 15;
 
+/// How often the screen is read for an error popup, in frames, besides before every press: an error popup stays until
+/// it is closed, and the disconnection's notice for as long as a request is being sent again, which is far longer.
+constexpr int kLookForErrorsEvery = 3;
+
 /// So that a room that stops playing, or a kind whose games take longer, does not keep the player from the other
 /// kind: after so long with one kind it turns to the other, however many games of each it has played. A short run
 /// turns sooner, after a quarter of it, so that each half of it plays both kinds for a while.
@@ -165,8 +169,10 @@ protected:
             play != controls.end() && _random.Value() < 0.85f
                 ? *play
                 : std::ranges::min(controls, {}, [&](const auto& each) { return _presses[each.path]; });
+        ExpectNoErrorPopup();
         ++_presses[control.path];
         Note(control.path);
+        DueAfter(control.path);
         Hold(control.point, _random.Value() < 0.1f ? 1.5 : 0.05);
     }
 
@@ -202,27 +208,32 @@ protected:
             Note(kNews[draw]);
             Control(kNews[draw]);
         } else if (draw == 10) {
+            ExpectNoErrorPopup();
             Note("to the background");
             // Not for so long that a request on its way would be given up.
             SendToBackground(10);
         } else if (draw == 11) {
+            ExpectNoErrorPopup();
             Note("quit");
             Quit();
-            // The game starts again: a slot room that it shows is a new visit, which saw no game before it end.
+            // The game starts again: a slot room that it shows is a new visit, which saw no game before it end, and
+            // the lobby that it shows is reached anew.
             _slotGamesSeen.readyAfter.reset();
+            _lastScene.reset();
         }
     }
 
     /// Whatever says that something went wrong: in a run where the server is in good health and nothing is made to
     /// fail, each of these is a failure. Nothing when none shows.
     std::optional<std::string> ErrorPopupShown() {
+        const play::ScreenReader screen(GetGame().GetEngine());
         const auto& popUps = Get<app::PopUpConfiguration>();
         const std::string errors[] = {
             popUps.popUpGeneralErrorPrefabName, popUps.disconnectionErrorPopupName, popUps.disconnectionIconPrefabName,
             popUps.retryPopupPrefabName,        popUps.popUpNewLoginPrefab,         popUps.customTimeoutErrorPopup,
             popUps.socialPromoRedeemErrorPopup, "GeneralErrorNoAssetBundles",       "GiftErrorNotice"};
         for (const std::string& name : errors) {
-            if (Sees(name)) return name;
+            if (screen.Sees(name)) return name;
         }
         // Any other popup whose way on is a restart, or that says that something failed, in whatever language the
         // player has chosen. A purchase fails when the player makes the store fail it, which is no fault.
@@ -230,25 +241,57 @@ protected:
         if (!MadeTheStoreFail()) texts.push_back(popUps.popUpPurchaseErrorTitle.c_str());
         for (const char* text : texts) {
             const std::string shown = Get<app::ITextManager>().GetText(text);
-            if (shown != app::ITextManager::kDummyText && Sees(shown)) return fmt::format("\"{}\"", shown);
+            if (shown != app::ITextManager::kDummyText && screen.Sees(shown)) return fmt::format("\"{}\"", shown);
         }
         return std::nullopt;
     }
+
+    /// An error popup fails the run wherever it is met: in a wait, in a press, while the balance shown is awaited, in
+    /// the next launch. Looked for between the steps only, one that the player's own presses raised and that the next
+    /// press of a way back closed (a general error's button is "Ok") would go unseen.
+    void WatchForErrorPopups() {
+        AfterEachFrame([this] {
+            if (++_framesSinceLooked < kLookForErrorsEvery) return;
+            _framesSinceLooked = 0;
+            ExpectNoErrorPopup();
+        });
+    }
+
+    /// Before a press that could close it, and on each look.
+    void ExpectNoErrorPopup() {
+        const std::optional<std::string> error = ErrorPopupShown();
+        if (!error) return;
+        AfterEachFrame({});
+        throw play::PlayError(
+            fmt::format("At {:.1f} s {} is shown, and the server is in good health. The screen says: {}", SecondsIn(),
+                        *error, play::ScreenReader(GetGame().GetEngine()).AllText()));
+    }
+
+    /// Since the run began, as the server's log of requests counts.
+    double SecondsIn() { return Seconds(Server().Now() - _startedAt); }
 
     /// Among the last steps, the test store's button that makes a purchase fail.
     bool MadeTheStoreFail() const {
         return std::ranges::any_of(_history, [](const std::string& step) { return step.ends_with("/Fail"); });
     }
 
-    /// Once a game has ended and its room is ready for the next one, the balance on the screen is the server's, to the
-    /// credit, after the prize has been counted into it, or short of the prizes kept for the lobby. A room whose screen
-    /// stopped while the server went on fails here. What opens over the room meanwhile and waits for a tap, as an
-    /// event's draw or a new level, holds the count until it is closed, and the player closes it.
-    void ExpectTheServersBalanceAfterEachGame() {
+    /// The balance on the screen is the server's, to the credit, once the answers have settled: after a game has ended,
+    /// whatever was collected and the lobby reached, once the room is ready for its next game or nothing is open over
+    /// the lobby any more, and what was won has been counted into it. A room may show less by the prizes kept for the
+    /// lobby. A screen that stopped while the server went on fails here, and so does one that only a later answer, the
+    /// next game's, would set right. What opens over the screen meanwhile and waits for a tap, as an event's draw or a
+    /// new level, holds the count until it is closed, and the player closes it.
+    void ExpectTheServersBalanceOnceSettled() {
         const int ended = PlayedAt(kSpin, "Won").times + PlayedAt(kEndOfBet, "balance").times;
-        if (ended == _gamesChecked || !ReadyForTheNextGame()) return;
-        _gamesChecked = ended;
+        if (ended != _gamesChecked) {
+            _gamesChecked = ended;
+            _balanceDue = fmt::format("after game {}", ended);
+        }
+        if (_balanceDue.empty() || !AtRest()) return;
         ++_balanceChecks;
+        if (InTheLobby()) ++_lobbyChecks;
+        // What the player collects meanwhile is compared again once it has settled.
+        const std::string due = std::exchange(_balanceDue, {});
         const DateTime since = Server().Now();
         const auto waited = [&] { _comparing += Server().Now() - since; };
         Long server = 0;
@@ -256,18 +299,45 @@ protected:
         for (int frame = 0; frame < static_cast<int>(kLongestCount / kFrame);) {
             server = Control("balance").At("credits").AsInteger();
             const std::optional<Long> shown = CreditsAtRest();
-            if (shown && (*shown == server || *shown == server - PrizesKeptForTheLobby())) return waited();
-            if (!ReadyForTheNextGame()) TakeTheWayBack();
+            const bool inTheLobby = InTheLobby();
+            if (shown && (*shown == server || (!inTheLobby && *shown == server - PrizesKeptForTheLobby())))
+                return waited();
+            if (!AtRest()) TakeTheWayBack();
             Step(3);
             (Sees("PrizeTitle") && showing < static_cast<int>(kLongestShow / kFrame) ? showing : frame) += 3;
         }
         waited();
         const rewards::CreditsGameBarView* const bar = CreditsBar();
-        ADD_FAILURE() << fmt::format("After game {} the screen shows {}, and the server has {}", ended,
+        ADD_FAILURE() << fmt::format("At {:.1f} s, {} in {}, the screen shows {}, and the server has {}", SecondsIn(),
+                                     due, EnumName(Get<IScenesManager>().GetCurrentScene()),
                                      bar ? fmt::format("{} credits, as \"{}\"{}", bar->Shown(), TextOf(kCredits),
                                                        bar->IsCounting() ? ", counting" : "")
                                          : "no credits",
                                      server);
+    }
+
+    /// A world's list of games, or the lobby, where the features show what they give.
+    bool InTheLobby() {
+        const SceneName scene = Get<IScenesManager>().GetCurrentScene();
+        return scene == SceneName::Lobby || scene == SceneName::SlotsWorld || scene == SceneName::VideoBingoWorld;
+    }
+
+    /// A room ready for its next game, or the lobby with nothing open or waiting to open over it and nothing to
+    /// close, its bar on the screen.
+    bool AtRest() {
+        if (!InTheLobby()) return ReadyForTheNextGame();
+        const auto& dynamicObjects = Get<app::IApplicationDynamicObjectsModel>();
+        if (dynamicObjects.IsAnyDynamicObjectShowed() || dynamicObjects.ArePriorizedPopUpsPending() ||
+            Get<app::ISystemPopupModel>().SystemPopupOpen() || Get<IUiBlockerModel>().IsEnabled() || !CreditsBar())
+            return false;
+        return std::ranges::none_of(Controls(),
+                                    [](const auto& each) { return LeadsBack(each.path) || ClosesTheMenu(each.path); });
+    }
+
+    /// After a press in the lobby, or of a way back anywhere, as the collect of a feature's prize, the balance shown is
+    /// next compared with the server's; so it is on arriving in the lobby or a room.
+    void DueAfter(const std::string& press) {
+        if (InTheLobby() || LeadsBack(press)) _balanceDue = fmt::format("after {}", press);
     }
 
     /// The bar's credits on the screen, if they are there.
@@ -294,8 +364,10 @@ protected:
         if (back == controls.end())
             back = std::ranges::find_if(controls, [](const auto& each) { return ClosesTheMenu(each.path); });
         if (back == controls.end()) return;
+        ExpectNoErrorPopup();
         ++_presses[back->path];
         Note(back->path);
+        DueAfter(back->path);
         Hold(back->point, 0.05);
     }
 
@@ -388,12 +460,12 @@ protected:
             "{} different controls were pressed; {} spins and {} bingo rounds were played, {} and {} of them paid, and "
             "{} rounds ended, with {} free games, and {} spins and free games were seen to their end; {:.0f} s were "
             "spent in rooms, and {:.0f} s and {:.0f} s after slots and after bingo, at most {:.0f} s and {:.0f} s "
-            "without a game; the balance shown was compared with the server's {} times, waiting {:.0f} s in all for it "
-            "to come to the server's.\n",
+            "without a game; the balance shown was compared with the server's {} times, {} of them in the lobby, "
+            "waiting {:.0f} s in all for it to come to the server's.\n",
             _presses.size(), spins.times, rounds.times, spins.won, rounds.won, PlayedAt(kEndOfBet, "balance").times,
             PlayedAt(kFreeGame, "won").times, _slotGamesSeen.games, Seconds(_inRooms), Seconds(_withKind[Kind::kSlots]),
             Seconds(_withKind[Kind::kBingo]), Seconds(_longestWithoutAGame[Kind::kSlots]),
-            Seconds(_longestWithoutAGame[Kind::kBingo]), _balanceChecks, Seconds(_comparing));
+            Seconds(_longestWithoutAGame[Kind::kBingo]), _balanceChecks, _lobbyChecks, Seconds(_comparing));
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
         const std::vector<devserver::LoggedRequest> log = Requests("*");
@@ -402,7 +474,7 @@ protected:
                 fmt::print("{:.0f} s: {} was refused: {}\n", request.seconds, request.route, request.error);
         }
         fmt::print("The last requests:\n");
-        for (const auto& request : std::span(log).last(std::min<std::size_t>(log.size(), 10))) {
+        for (const auto& request : std::span(log).last(std::min<std::size_t>(log.size(), 16))) {
             fmt::print("  {:.1f} s: {} {} {:.300}\n", request.seconds, request.request.path, request.status,
                        request.answer);
         }
@@ -435,13 +507,22 @@ protected:
     DateTime::duration _comparing{};
     /// The games that had ended when the balance was last compared with the server's.
     int _gamesChecked = 0;
+    /// What the balance shown is to be compared with the server's after, once the screen is at rest; empty when
+    /// nothing is due.
+    std::string _balanceDue;
+    /// The scene of the last step, to tell an arrival in the lobby or a room.
+    std::optional<SceneName> _lastScene;
+    int _framesSinceLooked = 0;
+    const DateTime _startedAt = Server().Now();
     int _balanceChecks = 0;
+    int _lobbyChecks = 0;
     std::map<std::string, int> _presses;
     std::deque<std::string> _history;
 };
 
 TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsTheServers) {
     Options().seasoned = GetParam() % 2 == 0;
+    WatchForErrorPopups();
     Control("balance tickets 2000");
     Control("event schedule");
     const auto end = Server().Now() + _runLength;
@@ -456,7 +537,10 @@ TEST_P(RandomPlay, SpinsAndRoundsArePlayedAndPaidNothingIsThrownAndTheBalanceIsT
         ASSERT_THAT(TakeFaults(), testing::IsEmpty());
         const std::optional<std::string> error = ErrorPopupShown();
         ASSERT_FALSE(error) << *error << " is shown, and the server is in good health";
-        ExpectTheServersBalanceAfterEachGame();
+        const SceneName scene = Get<IScenesManager>().GetCurrentScene();
+        if (scene != std::exchange(_lastScene, scene) && (InTheLobby() || KindOfScene(scene) != Kind::kNone))
+            _balanceDue = "on reaching " + EnumName(scene);
+        ExpectTheServersBalanceOnceSettled();
         SeeTheSlotGamesToTheirEnd();
         ASSERT_FALSE(HasFailure());
     }
