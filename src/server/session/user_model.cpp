@@ -47,6 +47,9 @@ public:
     void AddCredits(Long credits) override {
         const std::optional<BalanceOrder> order = Reading();
         if (order && !Follows(*order)) return;
+        // The push's balance may hold it: added on top, the bar would show more than the server held. Follows has
+        // asked for the balance, which tells.
+        if (order && OutAsThePushCame(*order)) return;
         _balance.credits = CheckedAdd(_balance.credits, credits);
         if (order) _added.push_back({order->copy, credits});
         _creditsStored->Fire();
@@ -200,6 +203,14 @@ private:
         if (!held || order.copy <= held->before.copy) return false;
         _askBalance->Fire();
         return true;
+    }
+
+    /// Whether the answer being read is to a copy that was out when the push whose balance the credits come from came:
+    /// the server may have run it before the push or after.
+    bool OutAsThePushCame(BalanceOrder order) const {
+        if (!_creditsOrder || order >= *_creditsOrder) return false;
+        const Push* const held = FindPush(_creditsOrder->push);
+        return held && order.copy > held->before.copy;
     }
 
     /// Stores credits told at `order`, if they may change them. Without an order, they are taken as they are.

@@ -44,8 +44,9 @@ public:
     /// Stores, silently, the credits of a balance heard before, which stands at `order`, with what has been added since
     /// by copies sent after it. The credits that it stored, or none when it holds a later balance.
     virtual std::optional<Long> SetCreditsAt(Long credits, BalanceOrder order) = 0;
-    /// Adds, silently, what the answer being read granted, unless the balance that the credits were set from holds it.
-    /// Outside an answer, what the game counts itself is added.
+    /// Adds, silently, what the answer being read granted, unless the balance that the credits were set from holds it,
+    /// or may: an answer to a copy that was out when a push came adds nothing to the push's balance, and the balance
+    /// asked tells. Outside an answer, what the game counts itself is added.
     virtual void AddCredits(Long credits) = 0;
 
     // These store and notify.

@@ -407,6 +407,30 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Wait(0.3);
         Tap("PlayButton");
     }
+    /// An event's draw comes while the redeem is out, and its prize is collected in the lobby: the push's balance may
+    /// hold the mascot's prize or not.
+    void CatchTheMascotAsADrawComes() {
+        Control("event start SkyluneSlots1 Vantorel_Base");
+        // A game in the event's room makes the player one of its own. Its room is entered with the event's bet.
+        ReachLobby();
+        TapWhenReady("Vantorel");
+        TapWhenReady("LowBet");
+        UntilIn(SceneName::Vantorel);
+        Control("next slots lose");
+        TapWhenReady("PlayButton");
+        Wait(4);
+        TapWhenReady("Back");
+        ReachLobby();
+        Control("moffi 500");
+        Until("Moffi/Catcher");
+        Wait(1.5);
+        Troubled([&] { TapWhenReady("Moffi/Catcher"); });
+        Wait(2);
+        Control("event draw SkyluneSlots1 green");
+        TapWhenReady("CollectPrize");
+        UntilGone("CollectPrize");
+    }
+
     void BuyAPack() {
         PayForAPack();
         // A refused purchase leaves the shop open.
@@ -648,6 +672,8 @@ constexpr Road kRedeem{.name = "Redeem",
                        .repeat = "ERR-0003"};
 constexpr Road kRedeemAndSpin{"RedeemAndSpin", "MoffiBonusRedeem", "balance", &CreditsJourney::CatchTheMascotAndSpin,
                               &CreditsJourney::SlotRests};
+constexpr Road kRedeemAsADrawComes{"RedeemAsADrawComes", "MoffiBonusRedeem", "balance",
+                                   &CreditsJourney::CatchTheMascotAsADrawComes, &CreditsJourney::LobbyRests};
 constexpr Road kPurchase{.name = "Purchase",
                          .target = "AndroidPurchaseRequest",
                          .balance = "balance",
@@ -837,6 +863,7 @@ constexpr Row kRows[] = {
     {&kRedeem, &kLostAfterItRan},
     {&kRedeem, &kWithoutCredits},
     {&kRedeemAndSpin, &kLostAfterItRan},
+    {&kRedeemAsADrawComes, &kHeldPastTheResend},
     {&kPurchase, &kHeldPastTheResend},
     {&kPurchase, &kFirstCopyLost},
     {&kPurchase, &kLostAfterItRan},

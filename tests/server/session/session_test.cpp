@@ -255,6 +255,31 @@ TEST_F(CreditsOrderTest, APushStandsBetweenTheCopiesSentBeforeAndAfterItAndAsksW
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+// What an answer to a copy that was out when a push came grants or stakes may be held by the push's balance or not, as
+// the server may have run the copy before the push or after it: it adds nothing, and the balance asked tells.
+TEST_F(CreditsOrderTest, AnAnswerToACopyOutAsAPushCameAddsNothingToThePushsBalance) {
+    const Long before = Send();
+    Answer(before, [&] { user.SetBalance({.credits = 1000}); });
+    const Long redeem = Send();
+    const Long play = Send();
+    const server::BalanceOrder draw = user.HearPush();
+    const Long after = Send();
+    EXPECT_EQ(user.SetCreditsAt(1750, draw), 1750);
+    for (const auto& [copy, credits] : {std::pair{redeem, Long{500}}, {play, Long{-100}}}) {
+        Answer(copy, [&] { user.AddCredits(credits); });
+        EXPECT_EQ(user.Credits(), 1750);
+        EXPECT_THAT(TakeLog(), ElementsAre("ask"));
+    }
+    // Sent after the push, the server ran it after.
+    Answer(after, [&] { user.AddCredits(20); });
+    EXPECT_EQ(user.Credits(), 1770);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    const Long detail = Send();
+    Answer(detail, [&] { user.SetCredits(2270); });
+    EXPECT_EQ(user.Credits(), 2270);
+    EXPECT_THAT(TakeLog(), ElementsAre("credits 2270"));
+}
+
 TEST_F(UserModelTest, PricesAnExtraBall) {
     const struct {
         Long credits, discount, won, price;
