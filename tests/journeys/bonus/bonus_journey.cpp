@@ -318,6 +318,54 @@ TEST_F(BingoBonus, ABalanceGivenDuringTheSummaryIsNotOutdatedByTheBonus) {
     ExpectAllPaid();
 }
 
+// A balance that the server gives during the bonus, between two picks or during the summary, is on the bar at once:
+// the summary counts only what that balance does not hold yet, the picks after it, and so never takes the bar back
+// under it; the ordinary summary counts the whole win up from the credits before the game.
+TEST_F(BingoBonus, TheSummaryCountsOnlyWhatTheBarDoesNotHold) {
+    struct Case {
+        const char* name;
+        /// The picks before the balance is given, of three.
+        int picksBefore;
+        bool givesBalance;
+    };
+    for (const Case& each :
+         {Case{"ordinary", 0, false}, Case{"between the picks", 1, true}, Case{"in the summary", 3, true}}) {
+        SCOPED_TRACE(each.name);
+        Win(Quorrin, "Bonus", "[5, 10, 0]", "Item0");
+        const Long before = CreditsShown();
+        const auto pick = [&](int item) { Pick(fmt::format("Item{}/Touch", item)); };
+        for (int item = 0; item < each.picksBefore; ++item) pick(item);
+        if (each.picksBefore == 3) Until("TotalWin");
+        Long floor = before;
+        if (each.givesBalance) {
+            floor = ServerCredits() + 300;
+            Control(fmt::format("balance credits {}", floor));
+            Get<lobby::RefreshUserCreditsAction>().Fire();
+            Until([&] { return CreditsShown() == floor; }, "the balance on the bar");
+        }
+        Long lowest = floor;
+        std::vector<Long> counted;
+        AfterEachFrame([&] {
+            if (!Sees("GamificationBar/Credits")) return;
+            lowest = std::min(lowest, CreditsShown());
+            if (counted.empty() || counted.back() != CreditsShown()) counted.push_back(CreditsShown());
+        });
+        for (int item = each.picksBefore; item < 3; ++item) pick(item);
+        ExpectAllPaid();
+        AfterEachFrame({});
+        EXPECT_EQ(lowest, floor) << "under a balance that the bar held";
+        EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
+        // The ordinary summary counts the game's win and the bonus's; after the first pick only what the next won.
+        const Long unheld = ServerCredits() - floor;
+        if (each.picksBefore == 0) EXPECT_GT(unheld, 15 * Bet());
+        if (each.picksBefore == 1) EXPECT_EQ(unheld, 10 * Bet());
+        if (each.picksBefore == 3) EXPECT_EQ(unheld, 0);
+        // Counted up, not shown at once.
+        if (unheld > 0) EXPECT_GT(counted.size(), 3U) << testing::PrintToString(counted);
+        Quit();
+    }
+}
+
 // Answers without the player's balance, every one or only the last: the bonus settles at the credits from before the
 // game plus all that it has won, and never at nothing. Each kind of bonus counts what it has won in its own way.
 TEST_F(BingoBonus, AnswersWithoutTheBalanceSettleAtWhatTheBonusWon) {

@@ -3,6 +3,7 @@
 #include "events/presentation/events_model.h"
 #include "games/common/room_signals.h"
 #include "games/slots/presentation/slots_models.h"
+#include "games/slots/presentation/slots_signals.h"
 #include "marketing/live_event_size.h"
 #include "server/session/user_model.h"
 #include "tests/journeys/events/event_journey.h"
@@ -12,6 +13,18 @@ namespace {
 
 class EventsInARoom : public EventJourney {
 protected:
+    // The frames that quitting plays must not read a test's figures that have gone.
+    ~EventsInARoom() override { AfterEachFrame({}); }
+
+    /// From now on, the least that the bar shows.
+    void WatchTheLowest(Long& lowest) {
+        AfterEachFrame([this, &lowest] {
+            std::string shown = TextOf(kCredits);
+            std::erase(shown, ',');
+            if (!shown.empty()) lowest = std::min<Long>(lowest, std::stoll(shown));
+        });
+    }
+
     bool Blinks() {
         for (int frame = 0; frame < 40; ++frame, Step()) {
             if (TextOf("EventMarker/Prizes").empty()) return true;
@@ -239,6 +252,84 @@ TEST_F(EventsInARoom, ADrawDuringABingoBonusSummaryIsNotOutdatedByTheBonus) {
     const Long server = Control("balance").At("credits").AsInteger();
     ExpectCreditsToSettleAt(OnTheBar(server));
     EXPECT_EQ(Get<IUserModel>().Credits(), server);
+}
+
+// The room's draw during a bingo bonus, between the picks or in its summary, is collected onto the bar: the summary
+// counts only what the draw's balance does not hold yet, the picks after it, so that the bar never goes back under the
+// draw's balance, and ends at the server's.
+TEST_F(EventsInARoom, ADrawCollectedDuringABingoBonusIsNotCountedBackOut) {
+    Control("event start Tide quorrin");
+    ReachLobby(SceneName::VideoBingoWorld);
+    TapWhenReady("Quorrin");
+    TapWhenReady("LowBet");
+    UntilIn(SceneName::Quorrin);
+    for (const int picksBefore : {1, 3}) {
+        SCOPED_TRACE(picksBefore == 1 ? "between the picks" : "in the summary");
+        Control("next offer none");
+        Control("next bonus [5, 10, 0]");
+        Control("next bingo Bonus");
+        TapWhenReady("MainButton");
+        for (int item = 0; item < picksBefore; ++item) {
+            TapWhenReady(fmt::format("Item{}/Touch", item), kPatience);
+            Wait(2);
+        }
+        if (picksBefore == 3) Until("TotalWin", kPatience);
+        Control("event draw Tide green");
+        const Long drawn = Control("balance").At("credits").AsInteger();
+        Until("GreenWin");
+        TapWhenReady("CollectPrize");
+        Until([&] { return TextOf(kCredits) == OnTheBar(drawn); }, "the draw's balance on the bar");
+        Long lowest = drawn;
+        WatchTheLowest(lowest);
+        for (int item = picksBefore; item < 3; ++item) TapWhenReady(fmt::format("Item{}/Touch", item), kPatience);
+        Until([&] { return CanTap("MainButton") && !Sees("BonusGame"); }, "the next game", kPatience);
+        const Long server = Control("balance").At("credits").AsInteger();
+        ExpectCreditsToSettleAt(OnTheBar(server));
+        AfterEachFrame({});
+        EXPECT_EQ(lowest, drawn) << "under the draw's balance";
+        EXPECT_EQ(Get<IUserModel>().Credits(), server);
+        EXPECT_EQ(server > drawn, picksBefore < 3);
+    }
+}
+
+// A draw collected during the free games, or after the last of them was answered, is on the bar: the end of the bonus
+// counts only what the draw's balance does not hold yet, and counts the prize neither back out nor as the bonus's win.
+TEST_F(EventsInARoom, ADrawCollectedDuringTheFreeGamesIsNotCountedAsTheBonussWin) {
+    // At this level no level-up comes between the games.
+    ReachLobby();
+    Control("level 30");
+    EnterWith("LowBet");
+    const auto counts = std::make_shared<std::vector<games::slots::SlotsWinAnimationPoco>>();
+    Get<games::slots::SlotsRecountCreditsAnimationNotification>().Add(
+        this, [counts](const games::slots::SlotsWinAnimationPoco& count) { counts->push_back(count); });
+    // The free games that the bonus starts with: the draw comes after the third, or after the last.
+    for (const int freeGames : {3, 8}) {
+        SCOPED_TRACE(freeGames);
+        Control("next slots bonus");
+        for (int spin = 0; spin < 8; ++spin) Control("next slots lose");
+        const Long before = Control("balance").At("credits").AsInteger() - Stake();
+        const std::size_t spun = Requests("BonusRequest").size();
+        TapWhenReady("PlayButton");
+        Until([&] { return Requests("BonusRequest").size() >= spun + freeGames; }, "the free games", 200);
+        Control("event draw Comet blue");
+        const Long drawn = Control("balance").At("credits").AsInteger();
+        TapWhenReady("CollectPrize", 200);
+        Until([&] { return TextOf(kCredits) == OnTheBar(drawn); }, "the draw's balance on the bar", 30);
+        Long lowest = drawn;
+        WatchTheLowest(lowest);
+        Until([&] { return SlotRests(); }, "the bonus's end", 200);
+        const Long server = Control("balance").At("credits").AsInteger();
+        ExpectCreditsToSettleAt(OnTheBar(server));
+        AfterEachFrame({});
+        EXPECT_EQ(lowest, drawn) << "under the draw's balance";
+        EXPECT_EQ(Get<IUserModel>().Credits(), server);
+        // The whole bonus's count: the win that the draw's balance does not hold, and no more.
+        ASSERT_FALSE(counts->empty());
+        const games::slots::SlotsCreditsRecountPoco last = counts->back().credits;
+        EXPECT_EQ(last.newCredits, server);
+        EXPECT_EQ(last.newCredits - last.currentCredits, server - drawn);
+        EXPECT_GT(server, before);
+    }
 }
 
 // A draw that comes while a spin's answer is out: the server may have run the spin before or after it, so the balance

@@ -97,8 +97,8 @@ private:
         const Long won = _recount->WonValue();
         const std::optional<Long> told = std::exchange(_bonus->answeredCredits, std::nullopt);
         const std::optional<BalanceOrder> toldAt = std::exchange(_bonus->answeredAt, std::nullopt);
-        _user->UpdateRecountValues(_user->StartRecountCredits(),
-                                   told.value_or(CheckedAdd(_user->EndRecountCredits(), won)));
+        const std::optional<Long> onTheBar =
+            _user->CreditsOrder() != _bonus->creditsAt ? std::optional(_user->Credits()) : std::nullopt;
         // The last free game's balance, unless the credits come from a later one by now; without it, the win is added
         // to those shown, and the server asked for its balance.
         if (told && toldAt) {
@@ -109,6 +109,12 @@ private:
             _user->AddCredits(won);
             _askBalance->Fire();
         }
+        // The count starts at what the bar holds: the balance after the spin that won the bonus, or one shown since,
+        // such as an event's prize collected during the free games, which it must not count as the bonus's. Where a
+        // balance set after the last free game holds the win, it counts nothing; nor does it go under one that the
+        // model has set aside for an answer that may have been run after it, whose balance is being asked.
+        const Long credits = std::max(_user->Credits(), onTheBar.value_or(_user->Credits()));
+        _user->UpdateRecountValues(std::min(onTheBar.value_or(_user->StartRecountCredits()), credits), credits);
 
         SlotsRecountPoco recount = BuildRecount(GameModes::Bonus, true, true);
         recount.credits.gameMode = GameModes::Idle;

@@ -10,6 +10,7 @@ void SlotsBonusModel::Begin(std::string id, std::string expansion, Int freeGames
     _freeGamesNewValue = 0;
     answeredCredits.reset();
     answeredAt.reset();
+    creditsAt = _user->CreditsOrder();
     SetFreeBonusGames(freeGames);
 }
 

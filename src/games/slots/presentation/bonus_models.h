@@ -2,7 +2,7 @@
 
 #include "games/slots/presentation/slots_configuration.h"
 #include "games/slots/presentation/slots_signals.h"
-#include "server/session/balance.h"
+#include "server/session/user_model.h"
 
 namespace plexo::games::slots {
 
@@ -38,6 +38,9 @@ public:
     /// As the last free spin's answer told them, and where that answer stands.
     std::optional<Long> answeredCredits;
     std::optional<BalanceOrder> answeredAt;
+    /// Where the balance that the credits came from stood as the bonus began: one that sets them during the free games,
+    /// as an event's shown meanwhile, is on the bar.
+    std::optional<BalanceOrder> creditsAt;
 
 private:
     Inject<ShowSlotsTransitionBonusNotification> _showTransition;
@@ -46,6 +49,7 @@ private:
     Inject<PlayBonusBackgroundMusicNotification> _playMusic;
     Inject<PlayEnterBonusSoundNotification> _playEnterSound;
     Inject<UpdatedFreeGamesNotification> _freeGamesUpdated;
+    Inject<IUserModel> _user;
     Int _freeGames = 0;
     /// What the count becomes when a transition ends; 0 before the first.
     Int _freeGamesNewValue = 0;

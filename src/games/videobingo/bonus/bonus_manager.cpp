@@ -20,7 +20,12 @@ void BonusManagerModel::SetNextBonus(const std::string& bonus, bool isLastBonus,
 
 void BonusManagerModel::NextState() {
     switch (_state) {
-        case StateType::Waiting: return StartNextBonus();
+        case StateType::Waiting:
+            // The bar shows the credits from before the game's win until the summaries count it in.
+            _creditsBeforeTheGame = _user->StartRecountCredits();
+            _creditsLeftAt = _user->CreditsOrder();
+            _creditsOnTheBar.reset();
+            return StartNextBonus();
         case StateType::NextBonus: _state = StateType::Running; return;
         case StateType::Running:
             Log::Debug("BonusManagerModel IsLastBonus: {}", _isLastBonus ? "True" : "False");

@@ -3,6 +3,7 @@
 #include "games/videobingo/bonus/bonus_manager_model.h"
 #include "games/videobingo/bonus/bonus_signals.h"
 #include "games/videobingo/round/presentation/round_models.h"
+#include "server/session/user_model.h"
 
 namespace plexo::games::videobingo {
 
@@ -27,6 +28,16 @@ public:
     /// The player's credits as the running bonus's last answer gave them, if it did.
     std::optional<Long> AnsweredCredits() const { return _answeredCredits; }
     void SetAnsweredCredits(std::optional<Long> credits) { _answeredCredits = credits; }
+    /// As the bar showed them when the game's first bonus began, before the game's win was counted in.
+    Long CreditsBeforeTheGame() const { return _creditsBeforeTheGame; }
+    /// Where the balance that the credits came from stood when the game's bonuses last set them, or when the first
+    /// began.
+    const std::optional<BalanceOrder>& CreditsLeftAt() const { return _creditsLeftAt; }
+    void LeaveCreditsAt(std::optional<BalanceOrder> order) { _creditsLeftAt = order; }
+    /// The credits of the latest balance that set them otherwise while the game's bonuses ran, as an event's shown
+    /// meanwhile: the bar holds them.
+    std::optional<Long> CreditsOnTheBar() const { return _creditsOnTheBar; }
+    void SetCreditsOnTheBar(Long credits) { _creditsOnTheBar = credits; }
 
 private:
     enum class StateType { Waiting, NextBonus, Running };
@@ -38,6 +49,7 @@ private:
     Inject<EnabledBonusNotification> _enabledBonus;
     Inject<UpdatedBalanceNotification> _updatedBalance;
     Inject<UpdatedGameTotalWonNotification> _updatedGameTotalWon;
+    Inject<IUserModel> _user;
     StateType _state = StateType::Waiting;
     std::string _nextBonus;
     bool _isLastBonus = false;
@@ -45,6 +57,9 @@ private:
     std::optional<GameInfoDomainLayerPoco> _nextRestorationInfo;
     std::optional<Long> _miniJackpotValue;
     std::optional<Long> _answeredCredits;
+    Long _creditsBeforeTheGame = 0;
+    std::optional<BalanceOrder> _creditsLeftAt;
+    std::optional<Long> _creditsOnTheBar;
 };
 
 /// The card that the intro plays over: the first that has won a bonus game, or else the first of all.

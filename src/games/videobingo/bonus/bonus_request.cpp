@@ -62,21 +62,40 @@ void BonusSession::Send(Int item, Apply apply, std::function<void()> then) {
 void BonusSession::RecountTo(std::optional<Long> credits) {
     _manager->SetAnsweredCredits(credits);
     if (!credits) return;
+    NoteTheBar();
     _user->UpdateRecountValues(_user->StartRecountCredits(), *credits);
     _user->SetBalance({*credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+    _manager->LeaveCreditsAt(_user->CreditsOrder());
 }
 
 void BonusSession::Settle(Long gameWon) {
     // The last answer's balance holds what the server granted while the game was played, such as a caught mascot's
     // prize, which the credits from before the game lack; and a balance that came after it, as an event's or a mascot's
-    // during the summary, is newer still, so the model keeps what it holds. An answer without one would otherwise
-    // settle at nothing, and where no answer told them, the server is asked for its balance.
-    const std::optional<Long> answered = _manager->AnsweredCredits();
-    const Long credits = answered.value_or(CheckedAdd(_user->StartRecountCredits(), gameWon));
-    _user->UpdateRecountValues(_user->StartRecountCredits(), credits);
-    if (answered) return;
+    // during the summary, is newer still and holds the win, so the model keeps what it holds. An answer without one
+    // would otherwise settle at nothing: where no answer told them, the game's win is added to the credits from before
+    // it, but never below a balance shown since, and the server is asked for its balance.
+    NoteTheBar();
+    if (_manager->AnsweredCredits()) return CountTo(_user->Credits());
+    Long credits = CheckedAdd(_manager->CreditsBeforeTheGame(), gameWon);
+    if (const std::optional<Long> shown = _manager->CreditsOnTheBar()) credits = std::max(credits, *shown);
     _user->SetBalance({credits, _user->Tickets(), _user->Xps(), _user->Vips()});
+    _manager->LeaveCreditsAt(_user->CreditsOrder());
+    CountTo(credits);
     _askBalance->Fire();
+}
+
+void BonusSession::NoteTheBar() {
+    if (_user->CreditsOrder() != _manager->CreditsLeftAt()) _manager->SetCreditsOnTheBar(_user->Credits());
+    _manager->LeaveCreditsAt(_user->CreditsOrder());
+}
+
+// From what the bar holds: the credits from before the game, or a balance shown since, such as an event's prize
+// collected meanwhile, which the count must not take back out, nor go under where the model has set it aside for an
+// answer that may have been run after it, whose balance is being asked.
+void BonusSession::CountTo(Long credits) {
+    const std::optional<Long> onTheBar = _manager->CreditsOnTheBar();
+    const Long end = std::max(credits, onTheBar.value_or(credits));
+    _user->UpdateRecountValues(std::min(onTheBar.value_or(_manager->CreditsBeforeTheGame()), end), end);
 }
 
 }  // namespace plexo::games::videobingo

@@ -52,11 +52,16 @@ public:
     /// To the credits of an answer, when it gives them.
     void RecountTo(std::optional<Long> credits);
     /// The credits become the server's, as the last answer gave them: those from before the game plus all that it has
-    /// won, and whatever else the server granted meanwhile. When it gave none, those from before the game plus
-    /// `gameWon`, all that the game has won, and the server is asked for its balance.
+    /// won, and whatever else the server granted meanwhile, or a later balance's by now. When it gave none, those from
+    /// before the game plus `gameWon`, all that the game has won, and the server is asked for its balance. The count
+    /// starts at what the bar holds: where a balance set since holds the win, it counts nothing.
     void Settle(Long gameWon);
 
 private:
+    /// A balance that set the credits since the bonuses last did is on the bar.
+    void NoteTheBar();
+    void CountTo(Long credits);
+
     BonusRequestInteractor _interactor;
     BonusErrors _errors;
     Inject<IUserModel> _user;
