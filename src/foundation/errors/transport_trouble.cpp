@@ -94,12 +94,14 @@ private:
         if (!_systemPopups->RestartPopupOpen()) Open(GeneralErrorPopup(*_popUps, _popUps->popUpDisconnectionErrorId));
     }
 
+    /// The server has answered a request: the notice goes, unless another is still being sent again.
     void OnAnswer() {
-        if (_requests->IsSomethingRetrying()) return;
+        if (_requests->IsSomethingReconnecting()) return;
         _model->HideAllErrorPopups();
         if (_delayedIcon) _delayedIcon->Stop();
         _delayedIcon.reset();
-        HideCircleIfShown();
+        // One that heard a refusal still waits for a copy out, under its circle if it shows one.
+        if (!_requests->IsSomethingRetrying()) HideCircleIfShown();
     }
 
     void OnShowLoadingCircle(Bool show) {

@@ -19,6 +19,10 @@ bool RestServiceManager::IsSomethingRetrying() const {
     return std::ranges::any_of(_activeServices, &ServicePoco::IsRetrying);
 }
 
+bool RestServiceManager::IsSomethingReconnecting() const {
+    return std::ranges::any_of(_activeServices, &ServicePoco::IsReconnecting);
+}
+
 ServicePoco& RestServiceManager::Create(RestRequest request, RestService& service) {
     return *_activeServices.emplace_back(_container->Create<ServicePoco>(std::move(request), service));
 }

@@ -13,6 +13,9 @@ public:
     virtual void AbortAllForce(AbortReason reason = AbortReason::Stopped) = 0;
     /// Whether any request is waiting for the answer to one of its copies.
     virtual bool IsSomethingRetrying() const = 0;
+    /// Whether any request is still sending copies for want of a word from the server. One that has heard a refusal
+    /// sends no more, and only waits for the copies out.
+    virtual bool IsSomethingReconnecting() const = 0;
 
     /// Once it is set, no request is sent again.
     virtual bool ShowingRestartPopup() const = 0;
@@ -39,6 +42,7 @@ public:
     void AbortAll(AbortReason reason) override;
     void AbortAllForce(AbortReason reason) override;
     bool IsSomethingRetrying() const override;
+    bool IsSomethingReconnecting() const override;
     bool ShowingRestartPopup() const override { return _showingRestartPopup; }
     void SetShowingRestartPopup(bool showing) override { _showingRestartPopup = showing; }
 

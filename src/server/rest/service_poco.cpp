@@ -76,6 +76,8 @@ void ServicePoco::DoSend() {
 }
 
 void ServicePoco::ReTrySend() {
+    // The server has answered: another copy would only be told again what it said.
+    if (HeardARefusal()) return;
     Log::Warning("[RestService] Retrying:\n{}", _request.url);
     if (_manager->ShowingRestartPopup()) return;
     if (_request.flags.showsDisconectionPopups) _sentRetry->Fire(ConnectionError(_request));
@@ -94,7 +96,7 @@ void ServicePoco::OnTimeout() {
     // A copy still pending may be the one that the server ran, too slow to tell.
     if (!_pendingRequests.empty()) _unheard = true;
     // The server has answered, if not on every copy: what it said decides.
-    if (_inFlight && (_refused || _alreadyDone)) return Decide();
+    if (_inFlight && HeardARefusal()) return Decide();
     ResponseErrorDto error = ConnectionError(_request);
     // Silent is not refused: the server may have run a copy without a word.
     error.mayHaveRun = true;
@@ -117,7 +119,7 @@ void ServicePoco::OnHttpRequestCallback(const HttpCall& copy) {
     _unheard = true;
     if (!_pendingRequests.empty()) return;
     // Another copy would only be told again what the server has said already.
-    if (_refused || _alreadyDone) return Decide();
+    if (HeardARefusal()) return Decide();
     ForceRetry(copy.ErrorText());
 }
 
@@ -133,8 +135,10 @@ void ServicePoco::OnAnswer(const HttpResponse& response, Long copy) {
             Report(
                 fmt::format("Unexpected operation triggered {}retrying {}", othersPending ? "" : "NOT ", _request.url));
         }
+        const bool firstWord = !HeardARefusal();
         Keep(std::move(heard), alreadyDone);
-        if (!othersPending) Decide();
+        if (!othersPending) return Decide();
+        if (firstWord) AwaitCopiesOut();
     } catch (...) {
         // The URL and not the answer, which may hold a secret.
         Log::Error("Unexpected general error on RestService: {}Response --> {}", CurrentExceptionText(), _request.url);
@@ -158,6 +162,13 @@ void ServicePoco::Keep(Heard heard, bool alreadyDone) {
     if (!_alreadyDone || Told(heard.answer.json) || !Told(_alreadyDone->answer.json)) _alreadyDone = std::move(heard);
 }
 
+void ServicePoco::AwaitCopiesOut() {
+    _retry.Stop();
+    // The player waits for them as for any answer, no longer told that the game is reconnecting.
+    _success->Fire();
+    if (_request.flags.showsLoadingCircle && !_loadingCircle) _showLoadingCircle->Fire(true);
+}
+
 void ServicePoco::Decide() {
     // Refused as a repeat where a copy went unheard, the request went through on that copy; one that names its run may
     // be refused for a run of before.
@@ -169,7 +180,7 @@ void ServicePoco::Decide() {
             Json answer = *told;
             kept.answer.body = answer.Dump();
             kept.answer.json = std::move(answer);
-            kept.error.reset();
+            kept.refusal = std::exchange(kept.error, std::nullopt);
             kept.copy = _firstCopy;
             return Hear(std::move(kept));
         }
@@ -192,9 +203,9 @@ void ServicePoco::Hear(Heard heard, bool runUntold) {
 
         if (!heard.problem.empty()) {
             Report(fmt::format("Request url: {}\nException: {}", _request.url, heard.problem));
-        } else if (heard.error) {
+        } else if (const auto& refusal = heard.error ? heard.error : heard.refusal) {
             _report->Fire({ReportErrorExceptionTypes::kServerAPIError,
-                           "[RestService] Server body response contains errorCode :" + heard.error->ToString()});
+                           "[RestService] Server body response contains errorCode :" + refusal->ToString()});
         }
         if (runUntold && !_request.flags.settlesItsRun) _ranUntold->Fire();
         if (heard.error) return RaiseError(*heard.error);

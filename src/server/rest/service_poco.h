@@ -25,6 +25,8 @@ public:
     bool IsAbortable() const { return _request.flags.isAbortable; }
     bool IsInFlight() const { return _inFlight; }
     bool IsRetrying() const { return _inFlight && !_pendingRequests.empty(); }
+    /// It waits for copies without a word from the server; once one is refused, it only waits for those out.
+    bool IsReconnecting() const { return IsRetrying() && !HeardARefusal(); }
 
 private:
     RoutineHandle After(double seconds, void (ServicePoco::*step)());
@@ -43,6 +45,8 @@ private:
         RestAnswer answer;
         /// The failure that it stands for, if any.
         std::optional<ResponseErrorDto> error;
+        /// The refusal of a repeat that told this answer, reported as every answer with an error code is.
+        std::optional<ResponseErrorDto> refusal;
         /// Why it could not be read, for the report.
         std::string problem;
         /// The number of the copy that brought it.
@@ -54,6 +58,9 @@ private:
     bool IsAlreadyDone(const Heard& heard) const;
     /// A refusal waits while other copies are pending; one of them may be that of the run.
     void Keep(Heard heard, bool alreadyDone);
+    bool HeardARefusal() const { return _refused || _alreadyDone; }
+    /// A refusal was heard while copies are out: no copy more is sent, and those out decide.
+    void AwaitCopiesOut();
     /// No copy is left to tell more: the refusals kept decide.
     void Decide();
     /// The request ends with what `heard` says. `runUntold`: it is refused as the repeat of a run that may be its own,

@@ -137,6 +137,27 @@ TEST_F(ErrorsJourney, AnAnswerTakesTheIconAway) {
     EXPECT_TRUE(CanTap("Terms"));
 }
 
+// Once the server has refused a copy, the game is no longer reconnecting: no copy more is sent, and while it waits for
+// the one still out, here until the time-out, the notice does not cover the screen.
+TEST_F(ErrorsJourney, ARefusalHeardWhileACopyIsOutSendsNoCopyMoreAndBringsNoIcon) {
+    Control("fail /ping times 1 silence");
+    Send("code GAM-0099");
+    std::optional<ResponseErrorVo> failure;
+    request->OnError.Add(this, [&](const ResponseErrorVo& error) { failure = error; });
+    Until([&] { return Requests("/ping").size() == 2; }, "the copy sent again", 6);
+    for (int second = 0; second < 13; ++second) {
+        Wait(1);
+        ASSERT_FALSE(Sees("Wifi")) << second;
+    }
+    EXPECT_TRUE(CanTap("Terms"));
+    Until([&] { return failure.has_value(); }, "the time-out", 3);
+    EXPECT_EQ(failure->serverErrorCode, "GAM-0099");
+    EXPECT_TRUE(failure->mayHaveRun) << "the silent copy may have run";
+    Wait(6);
+    EXPECT_EQ(Requests("/ping").size(), 2u);
+    EXPECT_FALSE(Sees("Connection lost"));
+}
+
 TEST_F(ErrorsJourney, AnIconHiddenBeforeItsBuildNeverAppears) {
     Fire<OpenInfoPopupAction>();
     Get<ISystemPopupModel>().OpenPopup({"Wifi"});

@@ -58,6 +58,8 @@ struct Trouble {
     bool told = false;
     /// The server runs the request, and what it paid must be shown as the balance that the game asks tells it.
     bool shownByTheBalance = false;
+    /// How many copies of the request reach the server, where the trouble decides it.
+    std::size_t copies = 0;
 };
 
 constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
@@ -121,6 +123,25 @@ constexpr Trouble kRefusedOnEveryCopy{.name = "RefusedOnEveryCopy",
 /// The copy sent again is refused while the first, which the server ran, is still to be answered.
 constexpr Trouble kAnsweredAfterARefusedResend{
     .name = "AnsweredAfterARefusedResend", .fault = "times 1 delay 8", .then = "times 1 code ERR-0001", .told = true};
+// Once a copy's refusal is heard, no copy more is sent: those out decide.
+/// Refused on every copy, each answer 8 s late: the copy sent again at 5 s is out as the first's refusal comes.
+constexpr Trouble kRefusedLateOnEveryCopy{
+    .name = "RefusedLateOnEveryCopy", .fault = "code GAM-0099 delay 8", .refused = true, .copies = 2};
+/// The same with the code of a repeat: no copy ran, and every copy was heard.
+constexpr Trouble kRefusedAsARepeatLateOnEveryCopy{
+    .name = "RefusedAsARepeatLateOnEveryCopy", .fault = "code {repeat} delay 8", .refused = true, .copies = 2};
+/// The first copy, never answered, is waited for until the time-out after the second's refusal.
+constexpr Trouble kRefusedWhileTheFirstIsSilent{.name = "RefusedWhileTheFirstIsSilent",
+                                                .fault = "times 1 silence",
+                                                .then = "code GAM-0099",
+                                                .refused = true,
+                                                .copies = 2};
+/// The first copy, which the server ran, is answered 7 s after the second's refusal.
+constexpr Trouble kAnsweredLateAfterARefusedResend{.name = "AnsweredLateAfterARefusedResend",
+                                                   .fault = "times 1 delay 12",
+                                                   .then = "times 1 code ERR-0001",
+                                                   .told = true,
+                                                   .copies = 2};
 
 struct Row {
     const Road* road;
@@ -814,6 +835,7 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
         if (row.road->refused) EXPECT_TRUE(watch->refused) << "its refusal not shown";
     }
     if (row.road->granted) (this->*row.road->granted)();
+    if (row.trouble->copies) EXPECT_EQ(Requests(row.road->target).size(), row.trouble->copies);
 }
 
 // One row a request and trouble whose road differs from the others'.
@@ -949,6 +971,18 @@ constexpr Row kRows[] = {
     {&kLevelUp, &kAnsweredAfterARefusedResend},
     {&kShopBonus, &kAnsweredAfterARefusedResend},
     {&kGift, &kAnsweredAfterARefusedResend},
+    // A refusal heard while a copy is out sends no copy more: beside the late success, the refusal that stands.
+    {&kSpin, &kRefusedLateOnEveryCopy},
+    {&kSpin, &kRefusedWhileTheFirstIsSilent},
+    {&kSpin, &kAnsweredLateAfterARefusedResend},
+    {&kBingo, &kRefusedLateOnEveryCopy},
+    {&kSocialPromo, &kRefusedLateOnEveryCopy},
+    {&kSocialPromo, &kAnsweredLateAfterARefusedResend},
+    {&kFourHourBonus, &kRefusedAsARepeatLateOnEveryCopy},
+    {&kFourHourBonus, &kRefusedWhileTheFirstIsSilent},
+    {&kFourHourBonus, &kAnsweredLateAfterARefusedResend},
+    {&kAd, &kRefusedAsARepeatLateOnEveryCopy},
+    {&kLevelUp, &kRefusedLateOnEveryCopy},
 };
 // clang-format on
 

@@ -169,18 +169,25 @@ TEST_F(RoadJourney, ASpinThatGetsNoAnswerEndsInTheRestartPopup) {
     Until([&] { return Get<IScenesManager>().GetCurrentScene() == SceneName::Splash; }, "the splash");
 }
 
-TEST_F(RoadJourney, ASpinAnsweredBeforeTheTimeOutTakesTheIconAwayAndIsChargedOnce) {
+// The copy sent again is refused as the repeat of the first, which the server ran: the server is there, so no copy more
+// goes and no notice says that the game is reconnecting; the room waits under its circle for the first's answer.
+TEST_F(RoadJourney, ASpinAnsweredAfterItsCopyWasRefusedWaitsUnderTheCircleAndIsChargedOnce) {
     SlotFlow::SetUp();  // NOLINT(bugprone-parent-virtual-call): the suite's own set-up does nothing
     Enter();
     const Long before = ServerCredits();
     Control("fail SpinRequest times 1 delay 9.5");
     Order({"lose"});
     TapWhenReady(kPlay);
-    Until("Wifi", 9);
-    UntilGone("Wifi", 3);
+    Until([&] { return Requests("SpinRequest").size() == 2; }, "the copy sent again", 6);
+    for (int second = 0; second < 4; ++second) {
+        Wait(1);
+        EXPECT_FALSE(Sees("Wifi")) << second;
+        EXPECT_TRUE(Sees("UiBlocker/Charging")) << second;
+    }
     UntilState(GameStates::Idle, kLongWait);
     Wait(1);
 
+    ASSERT_THAT(Requests("SpinRequest"), SizeIs(2));
     EXPECT_EQ(Requests("SpinRequest").at(1).error, "SLT-0003");
     EXPECT_EQ(ServerCredits(), before - Stake());
     EXPECT_EQ(Amount(kCredits), ServerCredits());

@@ -109,7 +109,7 @@ TEST_F(RestServiceTest, FailedCopiesWaitTwiceAsLongEachTimeUntilTheRestartPopupS
 constexpr std::string_view kRepeated[] = {"SLT-0003", "VBO-0004"};
 
 TEST_F(RestServiceTest, TheAnswerToARepeatCountsOnlyWhenNoOtherCopyIsPending) {
-    Get<SuccessRestSignal>().Add(this, [&] { EXPECT_FALSE(Get<IRestServiceManager>().IsSomethingRetrying()); });
+    Get<SuccessRestSignal>().Add(this, [&] { EXPECT_FALSE(Get<IRestServiceManager>().IsSomethingReconnecting()); });
     bet->flags.alreadyDone = kRepeated;
     Send();
     Run(10.5);
@@ -254,8 +254,8 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
     } cases[] = {
         {"lost, bare", kBare, false, {"retry", "error [SLT-0003] 400 untold"}},
         {"lost, telling", kTelling, false, {"retry", "ended 9"}},
-        {"past the time-out, bare", kBare, true, {"retry", "retry", "retry", "error [SLT-0003] 400 untold"}},
-        {"past the time-out, telling", kTelling, true, {"retry", "retry", "retry", "ended 9"}},
+        {"past the time-out, bare", kBare, true, {"retry", "error [SLT-0003] 400 untold"}},
+        {"past the time-out, telling", kTelling, true, {"retry", "ended 9"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -268,6 +268,7 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         // What it tells the server did when it ran an earlier copy, the first at the earliest.
         const Long earliest = Get<IRestServiceManager>().LastSent();
         Run(5.5);
+        reports.clear();
         Answer(first + 1, each.refusal, 400);
         EXPECT_EQ(log, Texts{"retry"}) << "the first copy may still bring the answer";
         if (each.timesOut) {
@@ -277,8 +278,13 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
             Step();
         }
         EXPECT_EQ(TakeLog(), each.outcome);
-        EXPECT_EQ(http->copies.size(), first + (each.timesOut ? 4 : 2)) << "no copy is sent after the refusal decides";
+        EXPECT_EQ(http->copies.size(), first + 2) << "no copy is sent after the refusal is heard";
         if (each.outcome.back().starts_with("ended")) EXPECT_EQ(heardAs, earliest);
+        // Read as the answer or not, the refusal is reported once, as every answer with an error code is.
+        const auto refusals = std::ranges::count_if(reports, [](const ReportErrorVO& report) {
+            return report.exceptionType == "ServerAPIError" && report.message.find("SLT-0003") != std::string::npos;
+        });
+        EXPECT_EQ(refusals, 1);
     }
 
     // With no copy sent again there was no repeat: the refusal is the player's own, whatever it tells, unless the
@@ -405,6 +411,97 @@ TEST_F(RestServiceTest, AGoodAnswerOnAnyCopyWinsAndARefusalHeardOnEveryCopyStand
         EXPECT_EQ(asked, each.asksTheBalance);
         EXPECT_FALSE(Get<IRestServiceManager>().IsSomethingRetrying());
         TakeLog();
+    }
+}
+
+// Once a copy's refusal is heard, the server is there: no copy more is sent, by the interval or after a failure, since
+// it would only be told again what the server said. The copies out still decide: a late good answer among them wins,
+// and the refusal stands once they are answered, or at the time-out where one stays silent. Meanwhile the request no
+// longer counts as reconnecting, and one that shows the circle shows it again where the notice had hidden it. A
+// request that is never answered keeps its copies and its time-out.
+TEST_F(RestServiceTest, ARefusalHeardSendsNoCopyMoreAndTheCopiesOutDecide) {
+    constexpr char kGood[] = R"({"balance": 7})";
+    constexpr char kRefusal[] = R"({"errorCode": "GAM-0099"})";
+    constexpr char kBare[] = R"({"errorCode": "SLT-0003"})";
+    /// At `at` seconds from the first copy, copy `copy` is answered `body`; null for a call that fails.
+    struct Answered {
+        double at;
+        std::size_t copy;
+        const char* body;
+    };
+    const struct {
+        const char* name;
+        std::vector<Answered> answers;
+        std::size_t copies;
+        const char* outcome;
+        double decidedAt;
+        bool mayHaveRun;
+    } cases[] = {
+        {"refused on every copy, each 8 s late",
+         {{8, 0, kRefusal}, {13, 1, kRefusal}},
+         2,
+         "error [GAM-0099] 400",
+         13,
+         false},
+        {"refused, then answered late", {{5.5, 1, kRefusal}, {12, 0, kGood}}, 2, "ended 7", 12, false},
+        {"refused as a repeat, then answered late", {{5.5, 1, kBare}, {17, 0, kGood}}, 2, "ended 7", 17, false},
+        {"refused, the first failing after", {{5.5, 1, kRefusal}, {9, 0, nullptr}}, 2, "error [GAM-0099] 400", 9, true},
+        {"refused, the first silent", {{5.5, 1, kRefusal}}, 2, "error [GAM-0099] 400", 20, true},
+        {"refused as a repeat, the first silent", {{5.5, 1, kBare}}, 2, "error [SLT-0003] 400 untold", 20, true},
+        {"silent", {}, 4, "error [There is no Internet connection available] -1", 20, true},
+        {"failing, then silent",
+         {{1, 0, nullptr}},
+         5,
+         "error [There is no Internet connection available] -1",
+         20,
+         true},
+    };
+    IRestServiceManager& requests = Get<IRestServiceManager>();
+    int answered = 0;
+    Get<SuccessRestSignal>().Add(this, [&] { ++answered; });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto request = NewInteractor({.showsLoadingCircle = true, .alreadyDone = kRepeated});
+        std::optional<double> decidedAt;
+        std::optional<bool> mayHaveRun;
+        request->OnEnded.Add(this, [&](Long) { decidedAt = http->now; });
+        request->OnError.Add(this, [&](const ResponseErrorVo& error) {
+            decidedAt = http->now;
+            mayHaveRun = error.mayHaveRun;
+        });
+        const std::size_t first = http->copies.size();
+        request->Interact(Request());
+        Step();
+        const double start = http->now;
+        answered = 0;
+        bool refusedYet = false;
+        for (const auto& [at, copy, body] : each.answers) {
+            Run(at - (http->now - start));
+            if (body) {
+                Answer(first + copy, body, std::string_view(body).starts_with(R"({"errorCode")") ? 400 : 200);
+            } else {
+                http->copies.at(first + copy).transfer->state = HttpState::Error;
+                Step();
+            }
+            if (decidedAt) break;
+            refusedYet = refusedYet || body;
+            if (!refusedYet) continue;
+            EXPECT_TRUE(requests.IsSomethingRetrying()) << "a copy is out";
+            EXPECT_FALSE(requests.IsSomethingReconnecting()) << "the server has answered";
+            EXPECT_EQ(answered, 1) << "the notice that the game reconnects gives way";
+            EXPECT_EQ(log.back(), "circle") << "the request waits as for any answer";
+        }
+        Run(30 - (http->now - start));
+        EXPECT_EQ(http->copies.size() - first, each.copies);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), each.outcome);
+        EXPECT_EQ(std::ranges::count(log, std::string("retry")), each.copies - 1);
+        ASSERT_TRUE(decidedAt);
+        EXPECT_NEAR(*decidedAt - start, each.decidedAt, 0.2);
+        if (mayHaveRun) EXPECT_EQ(*mayHaveRun, each.mayHaveRun);
+        EXPECT_FALSE(requests.IsSomethingRetrying());
+        TakeLog();
+        reports.clear();
     }
 }
 
