@@ -401,6 +401,54 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         if (!PopupOpen()) Tap("Item1/Touch");
     }
 
+    /// The room's event draws while a pick is out, and its prize is collected before the bonus's summary counts.
+    void PickAsTheEventDraws() {
+        Control("event start Tide quorrin");
+        ReachLobby(SceneName::VideoBingoWorld);
+        TapWhenReady("Quorrin");
+        TapWhenReady("LowBet");
+        UntilIn(SceneName::Quorrin);
+        Control("next offer none");
+        Control("next bonus [5, 10, 0]");
+        Control("next bingo Bonus");
+        TapWhenReady("MainButton");
+        UntilReady("Item0/Touch", kPatience);
+        Troubled([&] { Tap("Item0/Touch"); });
+        CollectTheDraw("Tide green");
+        // The notice that the pick is sent again would end the picks.
+        Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the pick", kPatience);
+        PickToTheEnd();
+    }
+
+    /// The event of a slot room draws while a free spin is out, and its prize is collected during the free games.
+    void PlayFreeGamesAsTheEventDraws() {
+        Control("event start Comet Quelmora_Base");
+        ReachLobby();
+        TapWhenReady("Quelmora");
+        TapWhenReady("LowBet");
+        UntilIn(SceneName::Quelmora);
+        Control("next slots bonus");
+        TapWhenReady("PlayButton");
+        Until([&] { return SlotState() == GameStates::Spinning; }, "the spin");
+        Troubled([] {});
+        Until([&] { return Requests(GetParam().road->target).size() >= 3; }, "the third free game", kPatience);
+        CollectTheDraw("Comet blue");
+    }
+
+    /// The reveal shows over the notice that a request is being sent again. Once its balance is on the bar, the bar
+    /// never goes under it.
+    void CollectTheDraw(std::string_view draw) {
+        Control(fmt::format("event draw {}", draw));
+        const Long drawn = ServerCredits();
+        Until([&] { return CanTap("CollectPrize") || ErrorShown(); }, "the draw", kPatience);
+        if (!CanTap("CollectPrize")) return;
+        Tap("CollectPrize");
+        Until([&] { return Shown() >= drawn || ErrorShown(); }, "the draw's balance on the bar", kPatience);
+        if (Shown() >= drawn) held = drawn;
+    }
+    /// A balance that the bar has shown, which it must not go under.
+    std::optional<Long> held;
+
     // The lobby.
     bool LobbyRests() {
         return Get<IScenesManager>().GetCurrentScene() == SceneName::SlotsWorld && CanTap(kBar) &&
@@ -666,6 +714,11 @@ constexpr Road kEndOfBet{"EndOfBet", "vb/game/EndOfBetMessage", "balance", &Cred
                          &CreditsJourney::BingoRests};
 constexpr Road kExtraBall{"ExtraBall", "vb/game/ExtraBallRequest", "balance", &CreditsJourney::BuyABall,
                           &CreditsJourney::BingoRests};
+/// With a prize of the room's event collected meanwhile.
+constexpr Road kBingoBonusAsTheEventDraws{"BingoBonusAsTheEventDraws", "vb/game/BonusRequest", "balance",
+                                          &CreditsJourney::PickAsTheEventDraws, &CreditsJourney::BingoRests};
+constexpr Road kFreeGamesAsTheEventDraws{"FreeGamesAsTheEventDraws", "BonusRequest", "balance",
+                                         &CreditsJourney::PlayFreeGamesAsTheEventDraws, &CreditsJourney::SlotRests};
 constexpr Road kBingoBonus{"BingoBonus", "vb/game/BonusRequest", "balance", &CreditsJourney::PickInTheBonus,
                            &CreditsJourney::BingoRests};
 constexpr Road kEndOfBetIntoABonus{"EndOfBetIntoABonus", "vb/game/EndOfBetMessage", "balance",
@@ -775,6 +828,8 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
         int worstFrame = 0;
         int failureFrame = 0;
         int errorFrame = 0;
+        /// The first on which the bar showed less than a balance that it held.
+        int underFrame = 0;
         /// Since the request was made.
         bool paid = false;
         bool refused = false;
@@ -790,6 +845,7 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
         watch->highest = std::max(watch->highest, ServerCredits());
         const std::optional<Long> shown = Shown();
         if (shown) watch->lowest = std::min(watch->lowest, *shown);
+        if (shown && held && *shown < *held && watch->underFrame == 0) watch->underFrame = watch->frame;
         if (shown && *shown - watch->highest > watch->worst) {
             watch->worst = *shown - watch->highest;
             watch->worstFrame = watch->frame;
@@ -820,6 +876,7 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     EXPECT_EQ(Shown(kTicketsBar), tickets);
     EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
     EXPECT_GT(watch->lowest, 0) << "an amount read as 0";
+    EXPECT_EQ(watch->underFrame, 0) << "under the balance " << held.value_or(0) << " that the bar held";
     if (row.trouble->runs) {
         EXPECT_EQ(watch->failureFrame, 0) << "a failure shown for what the server ran";
         EXPECT_FALSE(watch->refused) << "a refusal shown for what the server ran";
@@ -856,6 +913,8 @@ constexpr Row kRows[] = {
     {&kFreeGames, &kLostAfterItRan},
     {&kFreeGames, &kWithoutBalance},
     {&kFreeGames, &kWithoutWon},
+    {&kFreeGamesAsTheEventDraws, &kHeldPastTheResend},
+    {&kFreeGamesAsTheEventDraws, &kWithoutBalance},
     {&kBingo, &kHeldPastTheResend},
     {&kBingo, &kLostAfterItRan},
     {&kBingo, &kWithoutBalance},
@@ -880,6 +939,8 @@ constexpr Row kRows[] = {
     {&kBingoBonus, &kLostAfterItRan},
     {&kBingoBonus, &kWithoutBalance},
     {&kBingoBonus, &kWithoutCredits},
+    {&kBingoBonusAsTheEventDraws, &kHeldPastTheResend},
+    {&kBingoBonusAsTheEventDraws, &kWithoutBalance},
     {&kRedeem, &kHeldPastTheResend},
     {&kRedeem, &kFirstCopyLost},
     {&kRedeem, &kLostAfterItRan},
