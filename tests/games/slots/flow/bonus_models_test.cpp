@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "server/rest/headers_info.h"
+#include "server/session/session_bindings.h"
 #include "tests/support/engine_test.h"
 
 namespace plexo::test {
@@ -13,6 +15,10 @@ using testing::ElementsAre;
 using SlotsBonusModels = EngineTest;
 
 TEST_F(SlotsBonusModels, EachTransitionAnnouncesTheGamesJustWon) {
+    // It notes where the credits stand as a bonus begins.
+    Project().Bind<LastTouchClock>();
+    Project().Bind<server::HeadersInfo>();
+    server::BindUserModel(Project());
     const auto bonus = Project().Create<SlotsBonusModel>();
     std::vector<Int> announced;
     Project().Resolve<ShowSlotsTransitionBonusNotification>().Add(this, [&](Int games) { announced.push_back(games); });
