@@ -476,18 +476,25 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Wait(0.3);
         Tap("PlayButton");
     }
+    /// The room of an event, Vantorel's or Quorrin's, entered with the event's bet, where a game makes the player one
+    /// of the event's own.
+    void JoinTheEventOf(SceneName room) {
+        const bool isSlot = room == SceneName::Vantorel;
+        Control(isSlot ? "event start SkyluneSlots1 Vantorel_Base" : "event start SkyluneVideoBingo1 quorrin");
+        ReachLobby(isSlot ? SceneName::SlotsWorld : SceneName::VideoBingoWorld);
+        TapWhenReady(EnumName(room));
+        TapWhenReady("LowBet");
+        UntilIn(room);
+        Control(isSlot ? "next slots lose" : "next bingo lose");
+        if (!isSlot) Control("next offer none");
+        TapWhenReady(isSlot ? "PlayButton" : "MainButton");
+        Wait(2);
+        UntilReady(isSlot ? "PlayButton" : "MainButton", kPatience);
+    }
     /// An event's draw comes while the redeem is out, and its prize is collected in the lobby: the push's balance may
     /// hold the mascot's prize or not.
     void CatchTheMascotAsADrawComes() {
-        Control("event start SkyluneSlots1 Vantorel_Base");
-        // A game in the event's room makes the player one of its own. Its room is entered with the event's bet.
-        ReachLobby();
-        TapWhenReady("Vantorel");
-        TapWhenReady("LowBet");
-        UntilIn(SceneName::Vantorel);
-        Control("next slots lose");
-        TapWhenReady("PlayButton");
-        Wait(4);
+        JoinTheEventOf(SceneName::Vantorel);
         TapWhenReady("Back");
         ReachLobby();
         Control("moffi 500");
@@ -498,6 +505,43 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Control("event draw SkyluneSlots1 green");
         TapWhenReady("CollectPrize");
         UntilGone("CollectPrize");
+    }
+
+    /// The mascot caught in the room of an event, which draws while the redeem is out; its show is collected before
+    /// the redeem's answer comes.
+    void CatchTheMascotInARoomAsADrawComes(SceneName room) {
+        JoinTheEventOf(room);
+        Control("moffi 500");
+        Until("Moffi/Catcher");
+        Wait(1.5);
+        Troubled([&] { TapWhenReady("Moffi/Catcher"); });
+        Wait(0.5);
+        CollectTheDraw(room == SceneName::Vantorel ? "SkyluneSlots1 green" : "SkyluneVideoBingo1 green");
+        UntilGone("CollectPrize");
+    }
+    void CatchTheMascotInASlotRoomAsADrawComes() { CatchTheMascotInARoomAsADrawComes(SceneName::Vantorel); }
+    void CatchTheMascotInABingoRoomAsADrawComes() { CatchTheMascotInARoomAsADrawComes(SceneName::Quorrin); }
+    /// The mascot caught as the draw's push is on its way: the server runs the redeem after the draw, and the push is
+    /// heard after the redeem went out.
+    void CatchTheMascotBeforeADrawIsHeard() {
+        JoinTheEventOf(SceneName::Vantorel);
+        TapWhenReady("Back");
+        ReachLobby();
+        Control("moffi 500");
+        Until("Moffi/Catcher");
+        Wait(1.5);
+        // The push waits while the link is cut, and the server runs the redeem after the draw: the push's balance does
+        // not hold the prize.
+        Long drawn = 0;
+        Troubled([&] {
+            Control("drop-link");
+            Control("event draw SkyluneSlots1 green");
+            drawn = ServerCredits();
+            Tap("Moffi/Catcher");
+        });
+        TapWhenReady("CollectPrize");
+        UntilGone("CollectPrize");
+        EXPECT_EQ(ServerCredits(), drawn + 500) << "the redeem ran before the draw";
     }
 
     void BuyAPack() {
@@ -748,6 +792,15 @@ constexpr Road kRedeemAndSpin{"RedeemAndSpin", "MoffiBonusRedeem", "balance", &C
                               &CreditsJourney::SlotRests};
 constexpr Road kRedeemAsADrawComes{"RedeemAsADrawComes", "MoffiBonusRedeem", "balance",
                                    &CreditsJourney::CatchTheMascotAsADrawComes, &CreditsJourney::LobbyRests};
+constexpr Road kRedeemInASlotRoomAsADrawComes{"RedeemInASlotRoomAsADrawComes", "MoffiBonusRedeem", "balance",
+                                              &CreditsJourney::CatchTheMascotInASlotRoomAsADrawComes,
+                                              &CreditsJourney::SlotRests};
+constexpr Road kRedeemInABingoRoomAsADrawComes{"RedeemInABingoRoomAsADrawComes", "MoffiBonusRedeem", "balance",
+                                               &CreditsJourney::CatchTheMascotInABingoRoomAsADrawComes,
+                                               &CreditsJourney::BingoRests};
+constexpr Road kRedeemBeforeADrawIsHeard{"RedeemBeforeADrawIsHeard", "MoffiBonusRedeem", "balance",
+                                         &CreditsJourney::CatchTheMascotBeforeADrawIsHeard,
+                                         &CreditsJourney::LobbyRests};
 constexpr Road kPurchase{.name = "Purchase",
                          .target = "AndroidPurchaseRequest",
                          .balance = "balance",
@@ -947,6 +1000,9 @@ constexpr Row kRows[] = {
     {&kRedeem, &kWithoutCredits},
     {&kRedeemAndSpin, &kLostAfterItRan},
     {&kRedeemAsADrawComes, &kHeldPastTheResend},
+    {&kRedeemInASlotRoomAsADrawComes, &kHeldPastTheResend},
+    {&kRedeemInABingoRoomAsADrawComes, &kHeldPastTheResend},
+    {&kRedeemBeforeADrawIsHeard, &kHeldPastTheResend},
     {&kPurchase, &kHeldPastTheResend},
     {&kPurchase, &kFirstCopyLost},
     {&kPurchase, &kLostAfterItRan},
