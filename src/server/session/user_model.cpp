@@ -34,7 +34,7 @@ public:
 
     BalanceOrder HearPush() override {
         const BalanceOrder order{_requests ? _requests->LastSent() : 0, ++_pushesHeard};
-        _pushes.push_back({order, _creditsOrder.value_or(BalanceOrder())});
+        _pushes.push_back({order, AnswerBehindTheCredits()});
         if (_pushes.size() > kMostPushesKept) _pushes.pop_front();
         return order;
     }
@@ -167,7 +167,7 @@ public:
     void SetIp(std::string ip) override { _ip = std::move(ip); }
 
 private:
-    /// A push is kept as long as its balance may yet be set from, with where the credits stood as it came.
+    /// A push is kept as long as its balance may yet be set from, with the answer that the credits stood at as it came.
     struct Push {
         BalanceOrder order;
         BalanceOrder before;
@@ -189,6 +189,14 @@ private:
     const Push* FindPush(Long number) const {
         const auto found = std::ranges::find(_pushes, number, [](const Push& push) { return push.order.push; });
         return found == _pushes.end() ? nullptr : &*found;
+    }
+
+    /// The answer that the credits stand at. Set from a push, they stand at the one that they stood at as it came: the
+    /// server may have run a copy sent since after the push, as after any that comes later.
+    BalanceOrder AnswerBehindTheCredits() const {
+        if (!_creditsOrder || _creditsOrder->push == 0) return _creditsOrder.value_or(BalanceOrder());
+        const Push* const held = FindPush(_creditsOrder->push);
+        return held ? held->before : *_creditsOrder;
     }
 
     /// Whether what the answer being read brings may change the credits; where that cannot be told, the server is

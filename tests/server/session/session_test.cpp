@@ -280,6 +280,26 @@ TEST_F(CreditsOrderTest, AnAnswerToACopyOutAsAPushCameAddsNothingToThePushsBalan
     EXPECT_THAT(TakeLog(), ElementsAre("credits 2270"));
 }
 
+// A push that comes after another's balance was set leaves a copy that was out as the first came as uncertain: the
+// server may have run it after either.
+TEST_F(CreditsOrderTest, ACopyOutAsAPushCameIsOutAsTheNextComesAfterItsBalanceWasSet) {
+    const Long before = Send();
+    Answer(before, [&] { user.SetBalance({.credits = 1000}); });
+    const Long redeem = Send();
+    const Long view = Send();
+    const server::BalanceOrder first = user.HearPush();
+    EXPECT_EQ(user.SetCreditsAt(1500, first), 1500);
+    const server::BalanceOrder second = user.HearPush();
+    EXPECT_EQ(user.SetCreditsAt(2000, second), 2000);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    Answer(redeem, [&] { user.AddCredits(500); });
+    EXPECT_EQ(user.Credits(), 2000);
+    EXPECT_THAT(TakeLog(), ElementsAre("ask"));
+    Answer(view, [&] { user.SetCredits(2500); });
+    EXPECT_EQ(user.Credits(), 2500);
+    EXPECT_THAT(TakeLog(), ElementsAre("ask", "credits 2500"));
+}
+
 TEST_F(UserModelTest, PricesAnExtraBall) {
     const struct {
         Long credits, discount, won, price;
