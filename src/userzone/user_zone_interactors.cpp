@@ -73,11 +73,11 @@ void FrameDomainLayerPoco::Describe(JsonFields& fields) {
 }
 
 void GetUserDetailDataInteractor::Interact(const RestRequestVo& request) {
-    Send<UserDetailDataResponseDto>(request, MapUserDetail);
+    Send<UserDetailDataResponseDto>(request, MapUserDetail, {.readsOnly = true});
 }
 
 void GetAvatarsSkinsAndFramesDataForUserZoneInteractor::Interact(const RestRequestVo& request) {
-    Send<UserZoneViewDataResponseDto>(request, MapUserView);
+    Send<UserZoneViewDataResponseDto>(request, MapUserView, {.readsOnly = true});
 }
 
 void GetUserDataZoneFacadeInteractor::Interact(const UserZoneDataRequestVo& request) {

@@ -30,6 +30,9 @@ struct RestFlags {
     /// Where the road cannot tell a repeat's refusal from the run's (it fires `RanUntoldSignal`), the flow asks the
     /// server itself whether the run went through, and takes the balance that it tells: the road asks nothing.
     bool settlesItsRun = false;
+    /// The server changes nothing for it: it only reads, as a user detail does. The server may have run it before or
+    /// after a copy that was out at the same time, so the balance that it tells never outdates what that copy told.
+    bool readsOnly = false;
 };
 
 struct RestRequest {

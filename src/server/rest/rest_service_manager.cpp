@@ -3,6 +3,12 @@
 #include "server/rest/service_poco.h"
 
 namespace plexo::server {
+namespace {
+
+/// Set only while an answer is heard, and given back as it ends.
+thread_local const std::optional<AnswerCopy>* copyBeingReadHere = nullptr;
+
+}  // namespace
 
 // Both walk a copy: a record removes itself, and whoever hears of it may send or abort.
 void RestServiceManager::AbortAll(AbortReason reason) {
@@ -27,15 +33,24 @@ ServicePoco& RestServiceManager::Create(RestRequest request, RestService& servic
     return *_activeServices.emplace_back(_container->Create<ServicePoco>(std::move(request), service));
 }
 
-void RestServiceManager::ReadAnswer(Long number, FunctionRef<void()> hear) {
-    const std::optional<Long> outer = std::exchange(_answerBeingRead, number);
+std::optional<AnswerCopy> RestServiceManager::CopyBeingReadHere() {
+    return copyBeingReadHere ? *copyBeingReadHere : std::nullopt;
+}
+
+void RestServiceManager::ReadAnswer(Long number, bool readsOnly, FunctionRef<void()> hear) {
+    const std::optional<AnswerCopy> outer = std::exchange(_answerBeingRead, AnswerCopy{number, _lastSent, readsOnly});
+    const std::optional<AnswerCopy>* const outerHere = std::exchange(copyBeingReadHere, &_answerBeingRead);
+    const auto restore = [&] {
+        _answerBeingRead = outer;
+        copyBeingReadHere = outerHere;
+    };
     try {
         hear();
     } catch (...) {
-        _answerBeingRead = outer;
+        restore();
         throw;
     }
-    _answerBeingRead = outer;
+    restore();
 }
 
 void RestServiceManager::Remove(const ServicePoco& record) {

@@ -5,6 +5,17 @@
 
 namespace plexo::server {
 
+/// The copy whose answer is being heard, and what tells where the server may have run it.
+struct AnswerCopy {
+    Long copy = 0;
+    /// The last copy sent as its answer was heard: one numbered above it was sent after the answer came.
+    Long heardAfter = 0;
+    /// Its request only reads (a user detail, the looks, the lobby): the server changes nothing for it.
+    bool readsOnly = false;
+
+    bool operator==(const AnswerCopy&) const = default;
+};
+
 /// The registry of the requests under way.
 class IRestServiceManager {
 public:
@@ -27,6 +38,8 @@ public:
     /// in the order in which they come, it has run that copy after every copy sent before it that reached it. An
     /// answer that a repeat's refusal tells is heard as the first copy's, the earliest that the server may have run.
     virtual std::optional<Long> AnswerBeingRead() const = 0;
+    /// The same, with what tells where it stands among the copies that were out with it.
+    virtual std::optional<AnswerCopy> CopyBeingRead() const = 0;
 
 protected:
     ~IRestServiceManager() = default;
@@ -47,21 +60,27 @@ public:
     void SetShowingRestartPopup(bool showing) override { _showingRestartPopup = showing; }
 
     Long LastSent() const override { return _lastSent; }
-    std::optional<Long> AnswerBeingRead() const override { return _answerBeingRead; }
+    std::optional<Long> AnswerBeingRead() const override {
+        return _answerBeingRead ? std::optional(_answerBeingRead->copy) : std::nullopt;
+    }
+    std::optional<AnswerCopy> CopyBeingRead() const override { return _answerBeingRead; }
+    /// The copy whose answer is being heard on this thread, by whichever registry: what maps the answer is given no
+    /// registry, and a balance that it reads keeps where it was told.
+    static std::optional<AnswerCopy> CopyBeingReadHere();
 
     ServicePoco& Create(RestRequest request, RestService& service);
     /// The number of a copy that is being sent.
     Long NumberCopy() { return ++_lastSent; }
     void Remove(const ServicePoco& record);
     /// Runs `hear` as the answer brought by copy `number` is heard. An answer heard within it is told apart as its own.
-    void ReadAnswer(Long number, FunctionRef<void()> hear);
+    void ReadAnswer(Long number, bool readsOnly, FunctionRef<void()> hear);
 
 private:
     Inject<Container> _container;
     std::vector<std::shared_ptr<ServicePoco>> _activeServices;
     bool _showingRestartPopup = false;
     Long _lastSent = 0;
-    std::optional<Long> _answerBeingRead;
+    std::optional<AnswerCopy> _answerBeingRead;
 };
 
 }  // namespace plexo::server

@@ -209,7 +209,9 @@ void ServicePoco::Hear(Heard heard, bool runUntold) {
         }
         if (runUntold && !_request.flags.settlesItsRun) _ranUntold->Fire();
         if (heard.error) return RaiseError(*heard.error);
-        if (_service) _manager->ReadAnswer(heard.copy, [&] { _service->OnEnded.Fire(std::move(heard.answer)); });
+        if (_service)
+            _manager->ReadAnswer(heard.copy, _request.flags.readsOnly,
+                                 [&] { _service->OnEnded.Fire(std::move(heard.answer)); });
     } catch (...) {
         // The URL and not the answer, which may hold a secret.
         Log::Error("Unexpected general error on RestService: {}Response --> {}", CurrentExceptionText(), _request.url);

@@ -2,6 +2,7 @@
 
 #include "platform/json/json_mapping.h"
 #include "server/rest/mapping.h"
+#include "server/rest/rest_service_manager.h"
 
 namespace plexo::server {
 
@@ -13,7 +14,11 @@ void BalanceDataLayerPoco::Describe(JsonFields& fields) {
 }
 
 ToldBalance MapBalance(const std::optional<BalanceResponseDto>& dto) {
-    return dto.value_or(ToldBalance{});
+    ToldBalance told = dto.value_or(ToldBalance{});
+    if (const std::optional<AnswerCopy> copy = RestServiceManager::CopyBeingReadHere()) {
+        told.at = ToldAt{{copy->copy}, copy->heardAfter, copy->readsOnly};
+    }
+    return told;
 }
 
 BalanceResponseVo RequiredBalance(const std::optional<BalanceResponseDto>& dto) {

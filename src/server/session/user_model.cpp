@@ -28,9 +28,11 @@ public:
     Long XpsToNextLevel() const override { return _xpsToNextLevel; }
     BalanceDomainLayerPoco Balance() const override { return _balance; }
     std::optional<Long> CreditsAnswered() const override {
-        return _creditsOrder ? std::optional(_creditsOrder->copy) : std::nullopt;
+        return _creditsAt ? std::optional(_creditsAt->order.copy) : std::nullopt;
     }
-    std::optional<BalanceOrder> CreditsOrder() const override { return _creditsOrder; }
+    std::optional<BalanceOrder> CreditsOrder() const override {
+        return _creditsAt ? std::optional(_creditsAt->order) : std::nullopt;
+    }
 
     BalanceOrder HearPush() override {
         const BalanceOrder order{_requests ? _requests->LastSent() : 0, ++_pushesHeard};
@@ -39,19 +41,31 @@ public:
         return order;
     }
 
+    void StoreAt(const std::optional<ToldAt>& at, FunctionRef<void()> store) override {
+        if (!at) return store();
+        const std::optional<ToldAt> outer = std::exchange(_storingAt, at);
+        try {
+            store();
+        } catch (...) {
+            _storingAt = outer;
+            throw;
+        }
+        _storingAt = outer;
+    }
+
     std::optional<Long> SetCreditsAt(Long credits, BalanceOrder order) override {
-        if (!StoreCredits(credits, order)) return std::nullopt;
+        if (!StoreCredits(credits, ToldAt{order, order.copy})) return std::nullopt;
         return Credits();
     }
 
     void AddCredits(Long credits) override {
-        const std::optional<BalanceOrder> order = Reading();
-        if (order && !Follows(*order)) return;
+        const std::optional<ToldAt> told = Reading();
+        if (told && !Follows(*told)) return;
         // The push's balance may hold it: added on top, the bar would show more than the server held. Follows has
         // asked for the balance, which tells.
-        if (order && OutAsThePushCame(*order)) return;
+        if (told && OutAsThePushCame(told->order)) return;
         _balance.credits = CheckedAdd(_balance.credits, credits);
-        if (order) _added.push_back({order->copy, credits});
+        if (told) _added.push_back({told->order.copy, told->heardAfter, credits});
         _creditsStored->Fire();
     }
 
@@ -59,17 +73,22 @@ public:
         if (StoreCredits(credits, Reading())) _updateCredits->Fire(Credits());
     }
 
-    void SetTickets(Long tickets) override { _updateTickets->Fire(_balance.tickets = tickets); }
-    void SetVips(Long vips) override { _updateVips->Fire(_balance.vips = vips); }
+    void SetTickets(Long tickets) override {
+        if (Takes(_ticketsAt, Reading())) _updateTickets->Fire(_balance.tickets = tickets);
+    }
+    void SetVips(Long vips) override {
+        if (Takes(_vipsAt, Reading())) _updateVips->Fire(_balance.vips = vips);
+    }
 
+    // What is added is no balance told: only the credits follow the answer that adds them.
     void AddBalance(Long credits, Long tickets, Long xps, Long vips) override {
         const BalanceDomainLayerPoco sum{CheckedAdd(Credits(), credits), CheckedAdd(Tickets(), tickets),
                                          CheckedAdd(Xps(), xps), CheckedAdd(Vips(), vips)};
         _balance.xps = sum.xps;
-        SetVips(sum.vips);
+        _updateVips->Fire(_balance.vips = sum.vips);
         AddCredits(credits);
         _updateCredits->Fire(Credits());
-        SetTickets(sum.tickets);
+        _updateTickets->Fire(_balance.tickets = sum.tickets);
     }
 
     void SetCreditsWithAnimation(Long credits) override {
@@ -80,29 +99,31 @@ public:
     }
 
     void SetTicketsWithAnimation(Long tickets) override {
+        if (!Takes(_ticketsAt, Reading())) return;
         _playCollectSound->Fire();
         _updateTicketsAnimation->Fire(Tickets(), tickets);
         _balance.tickets = tickets;
     }
 
+    // A counter given as the model holds it is often only passed on, and is left where it was told.
     void SetBalance(const BalanceDomainLayerPoco& balance) override {
-        const Long credits = _balance.credits;
-        _balance = balance;
-        _balance.credits = credits;
-        StoreCredits(balance.credits, Reading());
+        const auto changed = [](Long given, Long held) { return given == held ? std::nullopt : std::optional(given); };
+        TakeBalance({balance.credits, changed(balance.tickets, Tickets()), changed(balance.xps, Xps()),
+                     changed(balance.vips, Vips())});
     }
 
     void TakeBalance(const ToldBalance& balance) override {
-        const Long credits = _balance.credits;
-        _balance = balance.Over(_balance);
-        _balance.credits = credits;
-        if (balance.credits) StoreCredits(*balance.credits, Reading());
+        const std::optional<ToldAt> told = balance.at ? balance.at : Reading();
+        if (balance.tickets && Takes(_ticketsAt, told)) _balance.tickets = *balance.tickets;
+        if (balance.xps && Takes(_xpsAt, told)) _balance.xps = *balance.xps;
+        if (balance.vips && Takes(_vipsAt, told)) _balance.vips = *balance.vips;
+        if (balance.credits) StoreCredits(*balance.credits, told);
     }
 
     void SetLevel(Long level) override { _level = level; }
 
     void SetExperienceValues(Long xps, Long xpsNeededToNextLevel, Long level) override {
-        _balance.xps = xps;
+        if (Takes(_xpsAt, Reading())) _balance.xps = xps;
         _xpsToNextLevel = xpsNeededToNextLevel;
         _level = level;
     }
@@ -174,16 +195,48 @@ private:
         /// An answer to a copy sent before it has set the credits since it came.
         bool crossed = false;
     };
-    /// What the answer being read, or the game itself, added to the credits.
+    /// What the answer being read added to the credits.
     struct Addition {
         Long copy = 0;
+        Long heardAfter = 0;
         Long credits = 0;
     };
     static constexpr std::size_t kMostPushesKept = 64;
 
-    std::optional<BalanceOrder> Reading() const {
-        const std::optional<Long> answer = _requests ? _requests->AnswerBeingRead() : std::nullopt;
-        return answer ? std::optional(BalanceOrder{*answer}) : std::nullopt;
+    /// Where what is stored now was told: the balance being stored, or else the answer being read.
+    std::optional<ToldAt> Reading() const {
+        if (_storingAt) return _storingAt;
+        const std::optional<AnswerCopy> answer = _requests ? _requests->CopyBeingRead() : std::nullopt;
+        if (!answer) return std::nullopt;
+        return ToldAt{{answer->copy}, answer->heardAfter, answer->readsOnly};
+    }
+
+    /// Whether a figure told at `told` may replace one told at `held`. A request that only reads may have been run
+    /// before a copy that was out at the same time, so its figure is newer only when it was sent after that copy's
+    /// answer came; for the same reason, a copy that was out as it was sent may outdate what it read.
+    static bool MayOutdate(const ToldAt& told, const ToldAt& held) {
+        if (told.readsOnly && !held.readsOnly) return told.order.copy > held.heardAfter;
+        if (!told.readsOnly && held.readsOnly && told.order < held.order) {
+            return held.order.copy <= told.heardAfter;
+        }
+        return told.order >= held.order;
+    }
+
+    /// Whether a counter other than the credits takes a figure told at `told`, and if so, notes where it was told.
+    /// Without a place, the figure is the game's own and taken as it is.
+    static bool Takes(std::optional<ToldAt>& held, const std::optional<ToldAt>& told) {
+        if (!told) return true;
+        if (held && !MayOutdate(*told, *held)) return false;
+        if (!held || told->order > held->order || told->readsOnly != held->readsOnly) held = told;
+        return true;
+    }
+
+    /// A prize added by an answer to a copy that was sent before one that only reads, and heard after it was sent,
+    /// may or may not be held by what that one read.
+    bool AddedInDoubt(const ToldAt& told) const {
+        return std::ranges::any_of(_added, [&](const Addition& each) {
+            return each.copy < told.order.copy && each.heardAfter >= told.order.copy;
+        });
     }
 
     const Push* FindPush(Long number) const {
@@ -194,21 +247,24 @@ private:
     /// The answer that the credits stand at. Set from a push, they stand at the one that they stood at as it came: the
     /// server may have run a copy sent since after the push, as after any that comes later.
     BalanceOrder AnswerBehindTheCredits() const {
-        if (!_creditsOrder || _creditsOrder->push == 0) return _creditsOrder.value_or(BalanceOrder());
-        const Push* const held = FindPush(_creditsOrder->push);
-        return held ? held->before : *_creditsOrder;
+        if (!_creditsAt || _creditsAt->order.push == 0) return CreditsOrder().value_or(BalanceOrder());
+        const Push* const held = FindPush(_creditsAt->order.push);
+        return held ? held->before : _creditsAt->order;
     }
 
-    /// Whether what the answer being read brings may change the credits; where that cannot be told, the server is
-    /// asked.
-    bool Follows(BalanceOrder order) {
+    /// Whether what an answer told may change the credits; where that cannot be told, the server is asked.
+    bool Follows(const ToldAt& told) {
+        const Long copy = told.order.copy;
         for (Push& push : _pushes) {
-            if (order.copy > push.before.copy && order.copy <= push.order.copy) push.crossed = true;
+            if (copy > push.before.copy && copy <= push.order.copy) push.crossed = true;
         }
-        if (!_creditsOrder || order >= *_creditsOrder) return true;
-        const Push* const held = FindPush(_creditsOrder->push);
+        if (told.readsOnly && AddedInDoubt(told)) return false;
+        if (!_creditsAt || MayOutdate(told, *_creditsAt)) return true;
+        // What only reads never outdates a push.
+        if (told.readsOnly) return false;
+        const Push* const held = FindPush(_creditsAt->order.push);
         // The server ran the copy before one whose answer came before the push, and so before it published the push.
-        if (!held || order.copy <= held->before.copy) return false;
+        if (!held || copy <= held->before.copy) return false;
         _askBalance->Fire();
         return true;
     }
@@ -216,19 +272,26 @@ private:
     /// Whether the answer being read is to a copy that was out when the push whose balance the credits come from came:
     /// the server may have run it before the push or after.
     bool OutAsThePushCame(BalanceOrder order) const {
-        if (!_creditsOrder || order >= *_creditsOrder) return false;
-        const Push* const held = FindPush(_creditsOrder->push);
+        if (!_creditsAt || order >= _creditsAt->order) return false;
+        const Push* const held = FindPush(_creditsAt->order.push);
         return held && order.copy > held->before.copy;
     }
 
-    /// Stores credits told at `order`, if they may change them. Without an order, they are taken as they are.
-    bool StoreCredits(Long credits, std::optional<BalanceOrder> order) {
-        if (order && order->push == 0 && !Follows(*order)) return false;
-        if (order && order->push != 0 && !FollowsAsPush(*order)) return false;
-        if (order) {
-            std::erase_if(_added, [&](const Addition& each) { return each.copy <= order->copy; });
-            for (const Addition& each : _added) credits = CheckedAdd(credits, each.credits);
-            if (!_creditsOrder || *order > *_creditsOrder) _creditsOrder = *order;
+    /// Stores credits told at `told`, if they may change them. Without a place, they are taken as they are.
+    bool StoreCredits(Long credits, const std::optional<ToldAt>& told) {
+        if (told && told->order.push == 0 && !Follows(*told)) return false;
+        if (told && told->order.push != 0 && !FollowsAsPush(told->order)) return false;
+        if (told) {
+            const Long copy = told->order.copy;
+            // What only reads holds what was added before it was sent, and what was added since is kept for the
+            // balance that a later copy tells.
+            if (!told->readsOnly) std::erase_if(_added, [&](const Addition& each) { return each.copy <= copy; });
+            for (const Addition& each : _added) {
+                if (each.copy > copy) credits = CheckedAdd(credits, each.credits);
+            }
+            if (!_creditsAt || told->order > _creditsAt->order || told->readsOnly != _creditsAt->readsOnly) {
+                _creditsAt = told;
+            }
         }
         _balance.credits = credits;
         _creditsStored->Fire();
@@ -237,7 +300,7 @@ private:
 
     /// The same for a push's balance, set when it is shown.
     bool FollowsAsPush(BalanceOrder order) {
-        if (_creditsOrder && order < *_creditsOrder) return false;
+        if (_creditsAt && order < _creditsAt->order) return false;
         const Push* const push = FindPush(order.push);
         if (push && push->crossed) _askBalance->Fire();
         return true;
@@ -276,7 +339,13 @@ private:
     Long _endRecountCredits = 0;
     std::string _gameSession;
     std::string _gameOperation;
-    std::optional<BalanceOrder> _creditsOrder;
+    /// Where the figure of each counter was told, where an answer told it.
+    std::optional<ToldAt> _creditsAt;
+    std::optional<ToldAt> _ticketsAt;
+    std::optional<ToldAt> _xpsAt;
+    std::optional<ToldAt> _vipsAt;
+    /// Set while a balance told before is stored.
+    std::optional<ToldAt> _storingAt;
     std::vector<Addition> _added;
     std::deque<Push> _pushes;
     Long _pushesHeard = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/function_ref.h"
 #include "server/session/balance.h"
 
 namespace plexo::server {
@@ -32,15 +33,21 @@ public:
     /// Where the balance that the credits were last set from stands, if they were set from one.
     virtual std::optional<BalanceOrder> CreditsOrder() const = 0;
 
-    // The credits follow one rule, whichever operation sets them. Set while an answer is read, or with an order, they
-    // come from a balance that stands there, and one that stands before the balance that they were set from changes
-    // nothing, as that one holds what it granted. What has been added since (`AddCredits`) by copies sent after the new
-    // balance's stays added. An answer to a copy that was out when a push came may hold what the push told or not, as
-    // the server may have run the copy before or after it: the model takes whichever comes last, and asks the server
-    // for its balance. Set outside an answer without an order, they are the game's own figure and taken as they are.
+    // The counters follow one rule, whichever operation sets them. Set while an answer is read, within `StoreAt`, or
+    // with an order, they come from a balance that stands there, and one that stands before the balance that they were
+    // set from changes nothing, as that one holds what it granted. A balance told by a request that only reads (a user
+    // detail) may have been run before a copy that was out at the same time, so it changes nothing that such a copy
+    // told, and such a copy's balance, told after it was sent, is taken over it. What has been added to the credits
+    // since (`AddCredits`) by copies sent after the new balance's stays added. An answer to a copy that was out when a
+    // push came may hold what the push told or not, as the server may have run the copy before or after it: the model
+    // takes whichever comes last, and asks the server for its balance. Set outside an answer without an order, they are
+    // the game's own figure and taken as they are.
 
     /// Where a balance that a push brings now stands.
     virtual BalanceOrder HearPush() = 0;
+    /// Runs `store`, in which the counters are set as told at `at`, wherever and whenever that was: a balance held past
+    /// its answer is stored where that answer told it. Without a place, as anywhere else.
+    virtual void StoreAt(const std::optional<ToldAt>& at, FunctionRef<void()> store) = 0;
     /// Stores, silently, the credits of a balance heard before, which stands at `order`, with what has been added since
     /// by copies sent after it. The credits that it stored, or none when it holds a later balance.
     virtual std::optional<Long> SetCreditsAt(Long credits, BalanceOrder order) = 0;
@@ -61,7 +68,8 @@ public:
 
     // These only store.
     virtual void SetBalance(const BalanceDomainLayerPoco& balance) = 0;
-    /// Each counter that an answer told; the others keep what they hold.
+    /// Each counter that an answer told, as told where the balance says (or else in the answer being read); the others
+    /// keep what they hold.
     virtual void TakeBalance(const ToldBalance& balance) = 0;
     virtual void SetExperienceValues(Long xps, Long xpsNeededToNextLevel, Long level) = 0;
     virtual void SetLevel(Long level) = 0;

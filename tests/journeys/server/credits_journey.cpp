@@ -716,6 +716,16 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         EXPECT_FALSE(Sees("SocialPromoError"));
     }
 
+    /// The profile opened from the lobby, and closed once filled.
+    void OpenTheProfile() {
+        ReachLobby();
+        Troubled([&] { TapWhenReady("Profile/Photo"); });
+        UntilEither([&] { return CanTap("Edit"); }, "the profile");
+        if (PopupOpen()) return;
+        TapWhenReady("UserZoneWindow/Close");
+        UntilGone("UserZoneWindow");
+    }
+
     void OpenAGift() {
         ReachLobby();
         TapWhenReady("GiftsButton");
@@ -859,6 +869,10 @@ constexpr Road kShopBonus{.name = "ShopBonus",
                           .rests = &CreditsJourney::LobbyRests,
                           .repeat = "SHP-0003",
                           .paid = "TicketsCollect"};
+constexpr Road kProfile{"Profile", "UserDetail", "balance", &CreditsJourney::OpenTheProfile,
+                        &CreditsJourney::LobbyRests};
+constexpr Road kProfileLooks{"ProfileLooks", "UserView", "balance", &CreditsJourney::OpenTheProfile,
+                             &CreditsJourney::LobbyRests};
 constexpr Road kGift{.name = "Gift",
                      .target = "RedeemGift",
                      .balance = "balance",
@@ -1100,6 +1114,10 @@ constexpr Row kRows[] = {
     {&kFourHourBonus, &kAnsweredLateAfterARefusedResend},
     {&kAd, &kRefusedAsARepeatLateOnEveryCopy},
     {&kLevelUp, &kRefusedLateOnEveryCopy},
+    {&kProfile, &kHeldPastTheResend},
+    {&kProfile, &kFirstCopyLost},
+    {&kProfile, &kWithoutTickets},
+    {&kProfileLooks, &kHeldPastTheResend},
 };
 // clang-format on
 

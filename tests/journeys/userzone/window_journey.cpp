@@ -6,6 +6,7 @@
 #include "games/videobingo/round/presentation/round_models.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "tests/journeys/userzone/user_zone_journey.h"
 #include "userzone/user_detail_model.h"
 #include "userzone/user_zone_data.h"
@@ -177,6 +178,39 @@ TEST_F(WindowJourney, InABingoRoundTheServersBalanceIsNotShownEarly) {
     Control("balance credits 999999");
     Reopen();
     EXPECT_EQ(Get<IUserModel>().Credits(), credits);
+}
+
+// The profile's detail runs as the window opens and is answered late, after the server granted more and an answer to a
+// later copy told it: the balance that the detail read, stored as the window fills (within the looks' answer, when
+// those come later still), changes nothing that the later answer told.
+struct LateDetailJourney : UserZoneJourney {
+    void Play(const char* looks) {
+        ReachLobby();
+        Control("fail UserDetail times 1 delay 2");
+        if (looks) Control(looks);
+        TapWhenReady("Profile/Photo");
+        Wait(0.5);
+        Control("balance credits 123456 tickets 77");
+        Get<AskUserBalanceAction>().Fire();
+        UntilReady("Edit");
+        Wait(1);
+
+        EXPECT_EQ(Get<IUserModel>().Credits(), 123456);
+        EXPECT_EQ(Get<IUserModel>().Tickets(), 77);
+        EXPECT_EQ(TextOf("CreditsAmount"), "123,456");
+        EXPECT_EQ(TextOf("TicketsAmount"), "77");
+        Choose(kClose);
+        EXPECT_EQ(TextOf("GamificationBar/Credits"), "123,456");
+        EXPECT_EQ(TextOf("GamificationBar/Tickets"), "77");
+    }
+};
+
+TEST_F(LateDetailJourney, ItsBalanceChangesNothingThatALaterAnswerTold) {
+    Play(nullptr);
+}
+
+TEST_F(LateDetailJourney, NorWhereTheLooksComeLaterStill) {
+    Play("fail UserView times 1 delay 3");
 }
 
 }  // namespace

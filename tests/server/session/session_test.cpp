@@ -175,7 +175,13 @@ protected:
 
     /// Sends a copy, and gives its number.
     Long Send() { return registry.NumberCopy(); }
-    void Answer(Long copy, const std::function<void()>& read) { registry.ReadAnswer(copy, read); }
+    void Answer(Long copy, const std::function<void()>& read) { registry.ReadAnswer(copy, false, read); }
+    /// The balance as an answer to `copy` tells it, to be stored later.
+    ToldBalance Told(Long copy, const BalanceResponseDto& dto, bool readsOnly = false) {
+        ToldBalance told;
+        registry.ReadAnswer(copy, readsOnly, [&] { told = MapBalance(dto); });
+        return told;
+    }
 
     RestServiceManager& registry = Get<RestServiceManager>();
 };
@@ -298,6 +304,83 @@ TEST_F(CreditsOrderTest, ACopyOutAsAPushCameIsOutAsTheNextComesAfterItsBalanceWa
     Answer(view, [&] { user.SetCredits(2500); });
     EXPECT_EQ(user.Credits(), 2500);
     EXPECT_THAT(TakeLog(), ElementsAre("ask", "credits 2500"));
+}
+
+// A balance held past its answer is stored where that answer told it, whenever and wherever that is.
+TEST_F(CreditsOrderTest, ABalanceHeldPastItsAnswerStandsAtTheCopyThatToldIt) {
+    const Long detail = Send();
+    const Long spin = Send();
+    const ToldBalance early = Told(detail, {.credits = 99750, .tickets = 5, .xps = 40}, true);
+    EXPECT_EQ(early.at, (server::ToldAt{{detail}, spin, true}));
+    Answer(spin, [&] {
+        user.SetCredits(99500);
+        user.SetExperienceValues(50, 100, 2);
+    });
+    // Outside any answer, and inside a later one, it changes nothing that the spin told.
+    user.TakeBalance(early);
+    const Long looks = Send();
+    Answer(looks, [&] { user.TakeBalance(early); });
+    EXPECT_EQ(user.Balance(), (BalanceDomainLayerPoco{99500, 5, 50, -1}));
+    EXPECT_EQ(user.CreditsAnswered(), spin);
+
+    // One told by a later copy is taken, and so is what is set within StoreAt.
+    const Long redeem = Send();
+    const ToldBalance gift = Told(redeem, {.credits = 100500, .tickets = 7});
+    const Long older = Send();
+    Answer(older, [&] {});
+    user.StoreAt(gift.at, [&] {
+        user.SetCreditsWithAnimation(*gift.credits);
+        user.SetTicketsWithAnimation(*gift.tickets);
+    });
+    EXPECT_EQ(user.Balance(), (BalanceDomainLayerPoco{100500, 7, 50, -1}));
+    EXPECT_THAT(TakeLog(), ElementsAre("credits 99500", "sound", "sound"));
+    user.StoreAt(early.at, [&] { user.SetCreditsWithAnimation(1); });
+    EXPECT_EQ(user.Credits(), 100500);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+// The server may run a request that only reads before or after a copy that was out at the same time: what it read
+// never outdates what such a copy told, and such a copy's balance is taken over it.
+TEST_F(CreditsOrderTest, ABalanceThatOnlyReadsNeverOutdatesOneOutAtTheSameTime) {
+    const struct {
+        const char* name;
+        std::vector<std::string> steps;
+        Long credits;
+    } cases[] = {
+        // Sent after the spin's answer came, the detail holds it.
+        {"after", {"send spin", "spin", "send detail", "detail"}, 300},
+        {"spin out as it was sent", {"send spin", "send detail", "spin", "detail"}, 200},
+        {"sent first, answered last", {"send detail", "send spin", "spin", "detail"}, 200},
+        {"answered first", {"send spin", "send detail", "detail", "spin"}, 200},
+        {"answered first, sent first", {"send detail", "send spin", "detail", "spin"}, 200},
+        // The detail was sent after the spin's answer: the spin's old balance, stored late, changes nothing.
+        {"spin stored late", {"send spin", "hold spin", "send detail", "detail", "spin"}, 300},
+        // A prize added by a copy that was out as the detail was sent may be in its figure or not: it stays.
+        {"prize out", {"send redeem", "send detail", "redeem", "detail"}, 1500},
+        {"prize before", {"send redeem", "redeem", "send detail", "detail"}, 300},
+        {"prize after", {"send detail", "send redeem", "redeem", "detail"}, 800},
+    };
+    for (const auto& [name, steps, credits] : cases) {
+        Answer(Send(), [&] { user.TakeBalance({.credits = 1000}); });
+        std::map<std::string, Long> copies;
+        std::optional<ToldBalance> held;
+        for (const std::string& step : steps) {
+            if (step.starts_with("send ")) {
+                copies[step.substr(5)] = Send();
+            } else if (step == "hold spin") {
+                held = Told(copies["spin"], {.credits = 200});
+            } else if (step == "spin") {
+                if (held) user.TakeBalance(*held);
+                if (!held) Answer(copies[step], [&] { user.TakeBalance({.credits = 200}); });
+            } else if (step == "redeem") {
+                Answer(copies[step], [&] { user.AddCredits(500); });
+            } else {
+                user.TakeBalance(Told(copies[step], {.credits = 300}, true));
+            }
+        }
+        EXPECT_EQ(user.Credits(), credits) << name;
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(UserModelTest, PricesAnExtraBall) {
