@@ -14,6 +14,7 @@
 #include "managers/sound/sound.h"
 #include "rewards/bar/bar_signals.h"
 #include "rewards/bono4h/bono4h_signals.h"
+#include "server/session/user_model.h"
 #include "server/session/user_signals.h"
 #include "shop/shop_signals.h"
 
@@ -134,7 +135,8 @@ public:
 private:
     virtual void UpdateCreditsWithAnimation() {
         const ToldBalance& balance = GetPoco<RedeemAdResponseVo>().balance;
-        if (balance.credits) _countUp->Fire(*balance.credits);
+        // Where the redeem's answer told it: one told since by a later copy holds the prize already.
+        if (balance.credits) _user->StoreAt(balance.at, [&] { _countUp->Fire(*balance.credits); });
         // The server paid without telling all that it holds now, and is asked.
         if (!balance.IsWhole()) _askBalance->Fire();
     }
@@ -157,6 +159,7 @@ private:
     Inject<AdMobConfiguration> _configuration;
     Inject<rewards::SetUserCreditsWithAnimationAction> _countUp;
     Inject<AskUserBalanceAction> _askBalance;
+    Inject<IUserModel> _user;
     Handle<Animator> _animator;
     Handle<BaseButtonMonobehaviour> _popUpCloseButton;
     Handle<Text> _wonText;

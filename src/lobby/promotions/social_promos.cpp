@@ -311,7 +311,8 @@ class RedeemSocialPromoOnFirstSceneController final : public SequentialControlle
 class CollectSocialPromoController final : public Object {
 public:
     void Execute(const ToldBalance& balance) {
-        if (balance.credits) _user->SetCreditsWithAnimation(*balance.credits);
+        // Where the redeem's answer told it: one told since by a later copy holds the gift already.
+        if (balance.credits) _user->StoreAt(balance.at, [&] { _user->SetCreditsWithAnimation(*balance.credits); });
         if (!balance.IsWhole()) _askBalance->Fire();
     }
 

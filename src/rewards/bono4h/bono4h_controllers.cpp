@@ -217,8 +217,11 @@ public:
     void Execute() {
         const std::optional<ToldBalance> balance = std::exchange(_model->balanceAfterShake, std::nullopt);
         if (!balance) return;
-        if (balance->credits) _user->SetCreditsWithAnimation(*balance->credits);
-        _user->TakeBalance(*balance);
+        // Where the play's answer told it, however long the window has been open since.
+        _user->StoreAt(balance->at, [&] {
+            if (balance->credits) _user->SetCreditsWithAnimation(*balance->credits);
+            _user->TakeBalance(*balance);
+        });
         if (!balance->IsWhole()) _askBalance->Fire();
     }
 

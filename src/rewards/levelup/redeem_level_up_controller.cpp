@@ -55,14 +55,17 @@ void RedeemLevelUpController::Apply(const RedeemLevelUpResponseVo& response) {
     _user->SetMaxBetVideoBingo(_levelUp->MaxBetVideoBingo());
     // The server has granted what the popup listed. What it holds now and did not tell is asked for, unless that was
     // the question, and the experience past the old level's mark goes on into the new level until an answer tells it.
+    // Stored where the answer told it, also where a room holds it until the lobby's answer that follows.
     const ToldBalance& balance = response.balance;
-    if (balance.credits) _user->SetCreditsWithAnimation(*balance.credits);
-    if (balance.tickets) _user->SetTicketsWithAnimation(*balance.tickets);
-    const Long xps = balance.xps ? *balance.xps
-                                 : std::clamp<Long>(CheckedSubtract(_user->Xps(), _user->XpsToNextLevel()), 0,
-                                                    std::max<Long>(response.xpsNeededToNextLevel - 1, 0));
-    _user->TakeBalance(balance);
-    _user->SetExperienceValues(xps, response.xpsNeededToNextLevel, response.level);
+    _user->StoreAt(balance.at, [&] {
+        if (balance.credits) _user->SetCreditsWithAnimation(*balance.credits);
+        if (balance.tickets) _user->SetTicketsWithAnimation(*balance.tickets);
+        const Long xps = balance.xps ? *balance.xps
+                                     : std::clamp<Long>(CheckedSubtract(_user->Xps(), _user->XpsToNextLevel()), 0,
+                                                        std::max<Long>(response.xpsNeededToNextLevel - 1, 0));
+        _user->TakeBalance(balance);
+        _user->SetExperienceValues(xps, response.xpsNeededToNextLevel, response.level);
+    });
     if (!balance.IsWhole() && !balanceAsked) _askBalance->Fire();
     _user->NotifyAnimateLevelUpExperienceBlink();
     _levelUp->ResetData();

@@ -38,9 +38,11 @@ public:
         const Long newTickets = CheckedAdd(_user->Tickets(), purchase.pack.tickets);
         AfterNewGames(newTickets, [this, purchase, popup = _popups->CurrentPopup()] {
             const ToldBalance& balance = purchase.balance;
-            if (balance.credits) _user->SetCreditsWithAnimation(CreditsAfter(*balance.credits, purchase));
-            if (balance.tickets && purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(*balance.tickets);
-            if (balance.vips) _user->SetVips(*balance.vips);
+            _user->StoreAt(balance.at, [&] {
+                if (balance.credits) _user->SetCreditsWithAnimation(CreditsAfter(*balance.credits, purchase));
+                if (balance.tickets && purchase.pack.tickets > 0) _user->SetTicketsWithAnimation(*balance.tickets);
+                if (balance.vips) _user->SetVips(*balance.vips);
+            });
             // What the answer did not tell is asked for.
             if (!balance.IsWhole()) _askBalance->Fire();
             if (purchase.closesPopup && popup == _popups->CurrentPopup()) _popups->ClosePopupDelay();
@@ -124,7 +126,7 @@ private:
     }
 
     void Collect(const ToldBalance& balance) {
-        if (balance.tickets) _user->SetTickets(*balance.tickets);
+        if (balance.tickets) _user->StoreAt(balance.at, [&] { _user->SetTickets(*balance.tickets); });
         // The server has granted the tickets; what it holds now and did not tell is asked for.
         if (!balance.IsWhole()) _askBalance->Fire();
         _shop->ShowTicketsCollectAnimation();

@@ -1188,6 +1188,114 @@ TEST_F(AskedBalanceJourney, ALobbyWithoutACounterIsFollowedByTheBalanceAskedFor)
     EXPECT_EQ(TextOf("GamificationBar/Tickets"), std::to_string(Wallet().tickets));
 }
 
+// A prize whose balance waits for the player's collect, while the server grants more and an answer to a later copy
+// tells it: the collect changes nothing that the later answer told.
+struct HeldBalanceJourney;
+
+struct Held {
+    const char* name;
+    /// Up to the prize shown, its balance held.
+    void (HeldBalanceJourney::*show)();
+    /// The prize collected, and the screen left as the player would.
+    void (HeldBalanceJourney::*collect)();
+};
+
+void PrintTo(const Held& held, std::ostream* out) {
+    *out << held.name;
+}
+
+struct HeldBalanceJourney : Journey, testing::WithParamInterface<Held> {
+    devserver::Balance Wallet() { return Server().CurrentPlayer()->Wallet(); }
+    std::string Shown(const char* counter) {
+        std::string shown = TextOf(counter);
+        std::erase(shown, ',');
+        return shown;
+    }
+    bool LobbyRests() {
+        return Get<IScenesManager>().GetCurrentScene() == SceneName::SlotsWorld && CanTap(CreditsJourney::kBar) &&
+               !Get<IUiBlockerModel>().IsEnabled();
+    }
+
+    void ShowTheFourHourBonus() {
+        ReachLobby();
+        Control(R"(next interval-bonus {"credits": 4000, "type": "xp", "rarity": 1})");
+        Tap("DiscoBall");
+        TapWhenReady("Bono4hShaker/Collect");
+        UntilReady("Prize/Save", kPatience);
+    }
+    void SaveTheFourHourBonus() {
+        Tap("Prize/Save");
+        UntilGone("Bono4h");
+    }
+    void ShowAGift() {
+        ReachLobby();
+        TapWhenReady("GiftsButton");
+        UntilReady("GiftsHelp");
+        Wait(0.5);
+        Control(R"(next gift {"credits": 2000})");
+        Tap("Slot3");
+        UntilReady("Accept", kPatience);
+    }
+    void AcceptAGift() {
+        Tap("Accept");
+        UntilGone("GiftContentPopup");
+        TapWhenReady("Close");
+    }
+    void ShowASocialPromo() {
+        ReachLobby();
+        Control(R"(shared promotions {"keys": {"START": 1000}})");
+        OpenLink("plexo://gift?promoKey=START");
+        UntilReady("SocialPromoRedeem/Collect", kPatience);
+    }
+    void CollectASocialPromo() {
+        Tap("SocialPromoRedeem/Collect");
+        UntilGone("SocialPromoRedeem");
+    }
+    void ShowAnAd() {
+        ReachLobby();
+        Control("level 2");
+        Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})",
+                            ToUnixMilliseconds(Server().Now() + std::chrono::hours(1))));
+        Quit();
+        ReachLobby();
+        TapWhenReady("WatchAd");
+        TapWhenReady("FinishVideo");
+        UntilReady("AdMobPrizePopup/Collect", kPatience);
+    }
+    void CollectAnAd() {
+        Tap("AdMobPrizePopup/Collect");
+        UntilGone("AdMobPrizePopup");
+    }
+};
+
+TEST_P(HeldBalanceJourney, TheCollectChangesNothingThatALaterAnswerTold) {
+    const Held& held = GetParam();
+    (this->*held.show)();
+    Wait(0.7);
+    Control(fmt::format("balance credits {} tickets {}", Wallet().credits + 5000, Wallet().tickets + 3));
+    Get<AskUserBalanceAction>().Fire();
+    Until([&] { return Get<IUserModel>().Credits() == Wallet().credits; }, "the balance asked");
+    (this->*held.collect)();
+    Until([&] { return LobbyRests(); }, "rest", kPatience);
+    Wait(3);
+
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    EXPECT_EQ(Get<IUserModel>().Credits(), Wallet().credits);
+    EXPECT_EQ(Shown(CreditsJourney::kBar), std::to_string(Wallet().credits));
+    EXPECT_EQ(Get<IUserModel>().Tickets(), Wallet().tickets);
+    EXPECT_EQ(Shown(CreditsJourney::kTicketsBar), std::to_string(Wallet().tickets));
+}
+
+constexpr Held kHeldRows[] = {
+    {"FourHourBonus", &HeldBalanceJourney::ShowTheFourHourBonus, &HeldBalanceJourney::SaveTheFourHourBonus},
+    {"Gift", &HeldBalanceJourney::ShowAGift, &HeldBalanceJourney::AcceptAGift},
+    {"SocialPromo", &HeldBalanceJourney::ShowASocialPromo, &HeldBalanceJourney::CollectASocialPromo},
+    {"Ad", &HeldBalanceJourney::ShowAnAd, &HeldBalanceJourney::CollectAnAd},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, HeldBalanceJourney, testing::ValuesIn(kHeldRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Roads, UntoldJourney, testing::ValuesIn(kUntoldRows), [](const auto& info) {
     return fmt::format("{}{}", info.param.road->name, info.param.trouble->name);
 });

@@ -96,15 +96,13 @@ private:
         // meanwhile. Without it the bonus's win is added to the credits, and the server is asked for its balance.
         const Long won = _recount->WonValue();
         const std::optional<Long> told = std::exchange(_bonus->answeredCredits, std::nullopt);
-        const std::optional<BalanceOrder> toldAt = std::exchange(_bonus->answeredAt, std::nullopt);
+        const std::optional<ToldAt> toldAt = std::exchange(_bonus->answeredAt, std::nullopt);
         const std::optional<Long> onTheBar =
             _user->CreditsOrder() != _bonus->creditsAt ? std::optional(_user->Credits()) : std::nullopt;
         // The last free game's balance, unless the credits come from a later one by now; without it, the win is added
         // to those shown, and the server asked for its balance.
-        if (told && toldAt) {
-            _user->SetCreditsAt(*told, *toldAt);
-        } else if (told) {
-            _user->SetBalance({*told, _user->Tickets(), _user->Xps(), _user->Vips()});
+        if (told) {
+            _user->StoreAt(toldAt, [&] { _user->TakeBalance({.credits = *told}); });
         } else {
             _user->AddCredits(won);
             _askBalance->Fire();
@@ -154,8 +152,8 @@ void SlotsSpinBonusController::OnSpun(const SlotsBonusResponseVo& answer) {
     _respin->hasRespin = spin.bonus.hasRespin;
     _bonus->CountFreeSpin(spin.bonus.freeBonusGames, answer.isEndBonus);
     _bonus->answeredCredits = answer.credits;
-    const std::optional<Long> copy = _requests->AnswerBeingRead();
-    _bonus->answeredAt = copy ? std::optional(BalanceOrder{*copy}) : std::nullopt;
+    const std::optional<AnswerCopy> copy = _requests->CopyBeingRead();
+    _bonus->answeredAt = copy ? std::optional(ToldAt{{copy->copy}, copy->heardAfter, copy->readsOnly}) : std::nullopt;
     // Without the bonus's win so far, that of this spin's prizes is added to the count.
     _recount->SetWonValues(_recount->WonValue(),
                            spin.isWonTold ? spin.won : CheckedAdd(_recount->WonValue(), spin.won));

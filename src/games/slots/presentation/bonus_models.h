@@ -37,7 +37,7 @@ public:
     bool waitsForMachine = false;
     /// As the last free spin's answer told them, and where that answer stands.
     std::optional<Long> answeredCredits;
-    std::optional<BalanceOrder> answeredAt;
+    std::optional<ToldAt> answeredAt;
     /// Where the balance that the credits came from stood as the bonus began: one that sets them during the free games,
     /// as an event's shown meanwhile, is on the bar.
     std::optional<BalanceOrder> creditsAt;

@@ -180,11 +180,14 @@ public:
     void Execute() {
         _model->UpdateGiftZoneView();
         const bool untold = _model->TakeBalanceUntold();
+        // Stored where the redeem's answer told it: a balance told since by a later copy holds the gift already.
         if (const std::optional<ToldBalance> balance = _model->TakeBalance()) {
-            if (balance->credits) _user->SetCreditsWithAnimation(*balance->credits);
-            if (balance->tickets && _user->Tickets() < *balance->tickets) {
-                _user->SetTicketsWithAnimation(*balance->tickets);
-            }
+            _user->StoreAt(balance->at, [&] {
+                if (balance->credits) _user->SetCreditsWithAnimation(*balance->credits);
+                if (balance->tickets && _user->Tickets() < *balance->tickets) {
+                    _user->SetTicketsWithAnimation(*balance->tickets);
+                }
+            });
         }
         if (untold) _askBalance->Fire();
         _popups->ClosePopupDelay();
