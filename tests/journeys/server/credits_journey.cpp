@@ -1,4 +1,5 @@
 #include "app/popups/popup_configuration.h"
+#include "games/slots/presentation/bonus_models.h"
 #include "games/slots/presentation/slots_models.h"
 #include "games/videobingo/round/presentation/round_models.h"
 #include "rewards/levelup/level_up_model.h"
@@ -422,6 +423,16 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
 
     /// The event of a slot room draws while a free spin is out, and its prize is collected during the free games.
     void PlayFreeGamesAsTheEventDraws() {
+        PlayFreeGamesUntil([&] { return Requests(GetParam().road->target).size() >= 3; }, "the third free game");
+        CollectTheDraw("Comet blue");
+    }
+    /// The event draws after the last free game's answer, and its prize is collected before the free games end: the
+    /// draw's balance holds their win.
+    void EndFreeGamesAsTheEventDraws() {
+        PlayFreeGamesUntil([&] { return Get<games::slots::SlotsBonusModel>().isEndBonus; }, "the last free game");
+        CollectTheDraw("Comet blue");
+    }
+    void PlayFreeGamesUntil(const std::function<bool()>& condition, std::string_view what) {
         Control("event start Comet Quelmora_Base");
         ReachLobby();
         TapWhenReady("Quelmora");
@@ -431,8 +442,7 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         TapWhenReady("PlayButton");
         Until([&] { return SlotState() == GameStates::Spinning; }, "the spin");
         Troubled([] {});
-        Until([&] { return Requests(GetParam().road->target).size() >= 3; }, "the third free game", kPatience);
-        CollectTheDraw("Comet blue");
+        Until(condition, what, kPatience);
     }
 
     /// The reveal shows over the notice that a request is being sent again. Once its balance is on the bar, the bar
@@ -773,6 +783,8 @@ constexpr Road kBingoBonusAsTheEventDraws{"BingoBonusAsTheEventDraws", "vb/game/
                                           &CreditsJourney::PickAsTheEventDraws, &CreditsJourney::BingoRests};
 constexpr Road kFreeGamesAsTheEventDraws{"FreeGamesAsTheEventDraws", "BonusRequest", "balance",
                                          &CreditsJourney::PlayFreeGamesAsTheEventDraws, &CreditsJourney::SlotRests};
+constexpr Road kFreeGamesEndAsTheEventDraws{"FreeGamesEndAsTheEventDraws", "BonusRequest", "balance",
+                                            &CreditsJourney::EndFreeGamesAsTheEventDraws, &CreditsJourney::SlotRests};
 constexpr Road kBingoBonus{"BingoBonus", "vb/game/BonusRequest", "balance", &CreditsJourney::PickInTheBonus,
                            &CreditsJourney::BingoRests};
 constexpr Road kEndOfBetIntoABonus{"EndOfBetIntoABonus", "vb/game/EndOfBetMessage", "balance",
@@ -980,8 +992,11 @@ constexpr Row kRows[] = {
     {&kFreeGames, &kLostAfterItRan},
     {&kFreeGames, &kWithoutBalance},
     {&kFreeGames, &kWithoutWon},
+    {&kFreeGames, &kWithoutEitherBalance},
     {&kFreeGamesAsTheEventDraws, &kHeldPastTheResend},
     {&kFreeGamesAsTheEventDraws, &kWithoutBalance},
+    {&kFreeGamesAsTheEventDraws, &kWithoutEitherBalance},
+    {&kFreeGamesEndAsTheEventDraws, &kWithoutEitherBalance},
     {&kBingo, &kHeldPastTheResend},
     {&kBingo, &kLostAfterItRan},
     {&kBingo, &kWithoutBalance},

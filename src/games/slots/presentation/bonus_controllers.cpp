@@ -104,7 +104,9 @@ private:
         if (told) {
             _user->StoreAt(toldAt, [&] { _user->TakeBalance({.credits = *told}); });
         } else {
-            _user->AddCredits(won);
+            // Where that answer told it: a balance set since from a later answer holds the win, and one that a push
+            // heard after the game was sent may.
+            _user->StoreAt(toldAt, [&] { _user->AddCredits(won); });
             _askBalance->Fire();
         }
         // The count starts at what the bar holds: the balance after the spin that won the bonus, or one shown since,
