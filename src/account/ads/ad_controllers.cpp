@@ -209,6 +209,7 @@ class OpenAdController final : public AdStep {
 template <AdEntry kEntry>
 class RedeemAdController final : public AdStep {
     void Execute() override {
+        _sentBefore = _requests->LastSent();
         _redeem.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().redeemAd, {_model->adKey}},
             &RedeemAdController::OnRedeemed,
@@ -241,21 +242,27 @@ class RedeemAdController final : public AdStep {
     }
 
     /// Credits that hold the prize on offer over those shown before are the prize paid, counted up as the popup
-    /// closes; any others, a refusal.
+    /// closes; any others, a refusal. They tell only while no balance told since the redeem went out has been heard:
+    /// one that the credits were set from holds the prize already if it was paid, and what a push granted meanwhile
+    /// may be all that the credits asked hold over them. The credits asked are then taken as any balance asked, with
+    /// no prize.
     void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
         const Long prize = std::max<Long>(_model->adReward.value_or(0), 1);
-        if (!told.credits || before < 0 || *told.credits < CheckedAdd(before, prize)) return NotPaid(error);
+        const std::optional<Long> answered = _user->CreditsAnswered();
+        const std::optional<BalanceOrder> push = _user->LastPushHeard();
+        const bool toldSince = (answered && *answered > _sentBefore) || (push && push->copy > _sentBefore);
+        if (!told.credits || before < 0 || toldSince || *told.credits < CheckedAdd(before, prize)) {
+            return NotPaid(error, told);
+        }
         if (told.tickets) _user->SetTickets(*told.tickets);
         if (told.vips) _user->SetVips(*told.vips);
-        // Credits that an answer to a request sent after this question has set hold the prize already.
-        const std::optional<Long> answered = _user->CreditsAnswered();
-        const std::optional<Long> copy = _requests->AnswerBeingRead();
-        Pay({.balance = answered && copy && *answered > *copy ? ToldBalance{} : told});
+        Pay({.balance = told});
     }
 
-    /// The offer ends as after any refusal, and the bar takes what the server holds.
-    void NotPaid(const ResponseErrorVo& error) {
-        _askBalance->Fire();
+    /// The offer ends as after any refusal, and the bar takes what the server holds: the balance asked, or else that
+    /// which is asked now.
+    void NotPaid(const ResponseErrorVo& error, const std::optional<ToldBalance>& asked = std::nullopt) {
+        asked ? _takeBalance->Fire(*asked) : _askBalance->Fire();
         ErrorHandler(error);
     }
 
@@ -290,11 +297,14 @@ class RedeemAdController final : public AdStep {
     Inject<IUserModel> _user;
     Inject<IRestServiceManager> _requests;
     Inject<AskUserBalanceAction> _askBalance;
+    Inject<TakeUserBalanceAction> _takeBalance;
     Inject<rewards::SetUserCreditsWithAnimationAction> _countUp;
     Inject<OpenPriorizedPopupAction> _openPopup;
     Inject<app::PopUpConfiguration> _popUps;
     RedeemAdInteractor _redeem;
     userzone::GetUserDetailDataInteractor _askDetail;
+    /// The last copy sent before the redeem's first: a balance told after it may hold what the redeem paid.
+    Long _sentBefore = 0;
 };
 
 template <AdEntry kEntry>

@@ -31,7 +31,6 @@ protected:
             kNothingToEnd, kNothingToEnd);
     }
 
-private:
     void Take(const ToldBalance& balance, bool wholeBalance) {
         const std::optional<Long> answered = _user->CreditsAnswered();
         const std::optional<Long> copy = _requests->AnswerBeingRead();
@@ -45,6 +44,7 @@ private:
         if (balance.vips) _user->SetVips(*balance.vips);
     }
 
+private:
     // What the server granted without telling counts up like any other prize. Credits held already are stored
     // silently: the bar may be showing them without a win that it has yet to count up.
     void TakeCredits(Long credits) {
@@ -69,6 +69,12 @@ public:
     void Execute() { Ask(true); }
 };
 
+/// Where a flow has asked for the user detail itself.
+class TakeUserBalanceController final : public RefreshUserCreditsController {
+public:
+    void Execute(const ToldBalance& balance) { Take(balance, true); }
+};
+
 class GetUserLoggedIntoFacebookController final : public Object {
 public:
     void Execute() { _answer->Fire(_facebook->IsLogged()); }
@@ -84,6 +90,7 @@ void BindAccountRefresh(Container& container) {
     container.BindHandler<RefreshUserCreditsAction, RefreshUserCreditsController>();
     container.BindHandler<AskUserBalanceAction, AskUserBalanceController>();
     container.BindHandler<RanUntoldSignal, AskUserBalanceController>();
+    container.BindHandler<TakeUserBalanceAction, TakeUserBalanceController>();
     container.BindHandler<account::GetUserLoggedIntoFacebookAction, GetUserLoggedIntoFacebookController>();
 }
 

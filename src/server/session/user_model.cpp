@@ -33,6 +33,9 @@ public:
     std::optional<BalanceOrder> CreditsOrder() const override {
         return _creditsAt ? std::optional(_creditsAt->order) : std::nullopt;
     }
+    std::optional<BalanceOrder> LastPushHeard() const override {
+        return _pushes.empty() ? std::nullopt : std::optional(_pushes.back().order);
+    }
 
     BalanceOrder HearPush() override {
         const BalanceOrder order{_requests ? _requests->LastSent() : 0, ++_pushesHeard};

@@ -32,6 +32,8 @@ public:
     virtual std::optional<Long> CreditsAnswered() const = 0;
     /// Where the balance that the credits were last set from stands, if they were set from one.
     virtual std::optional<BalanceOrder> CreditsOrder() const = 0;
+    /// Where the last push that told a balance stands (`HearPush`), if one has been heard.
+    virtual std::optional<BalanceOrder> LastPushHeard() const = 0;
 
     // The counters follow one rule, whichever operation sets them. Set while an answer is read, within `StoreAt`, or
     // with an order, they come from a balance that stands there, and one that stands before the balance that they were

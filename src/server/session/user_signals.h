@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plexo.h"
+#include "server/session/balance.h"
 
 namespace plexo::server {
 
@@ -28,6 +29,9 @@ struct CreditsStoredNotification : Signal<> {};
 /// Asks the server for the player's balance, where what it granted is not known. Its answer sets the credits, the
 /// tickets and the vips, unless an answer to a request sent after it has set the credits already.
 struct AskUserBalanceAction : Signal<> {};
+/// Takes a user detail's balance as the answer to AskUserBalanceAction is taken, for a flow that asked the detail
+/// itself and holds its answer: asking again would only repeat it. Fired while that answer is read.
+struct TakeUserBalanceAction : Signal<ToldBalance> {};
 
 /// Each counts from the first value to the second.
 struct UpdateCreditsAnimationNotification : Signal<Long, Long> {};

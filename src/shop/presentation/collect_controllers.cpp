@@ -104,14 +104,15 @@ private:
     void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
         const std::optional<ShopBonusAvailabilityResponseVo>& offered = _shop->ShopBonus();
         const Long tickets = std::max<Long>(offered ? offered->tickets : 0, 1);
-        if (!told.tickets || before < 0 || *told.tickets < CheckedAdd(before, tickets)) return NotGiven(error);
+        if (!told.tickets || before < 0 || *told.tickets < CheckedAdd(before, tickets)) return NotGiven(error, told);
         OnRedeemed(told);
     }
 
-    /// As after any refusal, and the bar takes what the server holds.
-    void NotGiven(const ResponseErrorVo& error) {
+    /// As after any refusal, and the bar takes what the server holds: the balance asked, or else that which is asked
+    /// now.
+    void NotGiven(const ResponseErrorVo& error, const std::optional<ToldBalance>& asked = std::nullopt) {
         Refused(error);
-        _askBalance->Fire();
+        asked ? _takeBalance->Fire(*asked) : _askBalance->Fire();
     }
 
     void OnRedeemed(const ToldBalance& balance) {
@@ -139,6 +140,7 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<IShopModel> _shop;
     Inject<AskUserBalanceAction> _askBalance;
+    Inject<TakeUserBalanceAction> _takeBalance;
     Inject<marketing::SendDataAndMarketingDefaultEventsAction> _sendEvents;
 };
 

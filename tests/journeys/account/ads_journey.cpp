@@ -150,7 +150,7 @@ TEST_F(AdsJourney, ARepeatRefusedAfterALostCopyIsPaidAsTheServersCreditsTell) {
     EXPECT_FALSE(prizeShown) << "a prize shown that the server did not pay";
     EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
     EXPECT_THAT(Requests("RedeemAd"), SizeIs(2));
-    EXPECT_GT(Requests("UserDetail").size(), details);
+    EXPECT_EQ(Requests("UserDetail").size(), details + 1) << "the balance in hand asked again";
     EXPECT_EQ(TextOf("GamificationBar/Credits"), "100,000");
     EXPECT_EQ(User().Credits(), kStartCredits);
     EXPECT_TRUE(CanTap("WatchAd"));

@@ -105,6 +105,12 @@ constexpr Trouble kRanUntold{.name = "RanUntold",
 /// alone: the game cannot tell it from kRanUntold but by the balance, which does not hold what was asked.
 constexpr Trouble kRefusedUntold{
     .name = "RefusedUntold", .fault = "times 1 drop", .then = "times 1 code {repeat}", .refused = true};
+/// As kRanUntold and kRefusedUntold, the copy sent again answered 3 s late, while the game shows that it is trying
+/// again: what the server grants meanwhile is in the balance that the game then asks, which cannot tell the request's
+/// grant from it.
+constexpr Trouble kRanUntoldLate{"RanUntoldLate", "times 1 drop handled", "times 1 omit answer delay 3"};
+constexpr Trouble kRefusedUntoldLate{
+    .name = "RefusedUntoldLate", .fault = "times 1 drop", .then = "times 1 code {repeat} delay 3", .refused = true};
 /// The copy sent again is refused for a reason of its own, after the server ran the first and lost its answer.
 constexpr Trouble kRefusedAfterItRan{"RefusedAfterItRan", "times 1 drop handled", "times 1 code GAM-0099", true};
 /// The same, and the user detail that the game then asks for leaves out the tickets.
@@ -629,6 +635,38 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilGone("AdMobPrizePopup");
     }
 
+    /// An event's draw comes while the redeem is out, and its prize is collected: the credits that the game asks then
+    /// hold it, as much as the ad's.
+    void WatchAnAdAsADrawComes() {
+        Control("event start SkyluneSlots1 Vantorel_Base");
+        // A game in the event's room makes the player one of its own. Its room is entered with the event's bet.
+        ReachLobby();
+        TapWhenReady("Vantorel");
+        TapWhenReady("LowBet");
+        UntilIn(SceneName::Vantorel);
+        Control("next slots lose");
+        TapWhenReady("PlayButton");
+        Wait(4);
+        TapWhenReady("Back");
+        ReachLobby();
+        Control("level 2");
+        Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})",
+                            ToUnixMilliseconds(Server().Now() + std::chrono::hours(1))));
+        Quit();
+        ReachLobby();
+        TapWhenReady("WatchAd");
+        Troubled([&] { TapWhenReady("FinishVideo"); });
+        Wait(1.5);
+        Control("event draw SkyluneSlots1 green");
+        TapWhenReady("CollectPrize");
+        UntilGone("CollectPrize");
+        UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || LobbyRests(); }, "the ad's end");
+        Wait(0.7);
+        if (PopupOpen() || !Sees("AdMobPrizePopup")) return;
+        TapWhenReady("AdMobPrizePopup/Collect");
+        UntilGone("AdMobPrizePopup");
+    }
+
     void CollectTheFourHourBonus() {
         ShakeTheFourHourBonus();
         // A prize that the server did not tell closes the window, and a refusal offers the bonus again.
@@ -847,6 +885,13 @@ constexpr Road kAd{.name = "Ad",
                    .rests = &CreditsJourney::LobbyRests,
                    .repeat = "ADS-0002",
                    .paid = "AdMobPrizePopup"};
+constexpr Road kAdAsADrawComes{.name = "AdAsADrawComes",
+                               .target = "RedeemAd",
+                               .balance = "balance",
+                               .play = &CreditsJourney::WatchAnAdAsADrawComes,
+                               .rests = &CreditsJourney::LobbyRests,
+                               .repeat = "ADS-0002",
+                               .paid = "AdMobPrizePopup"};
 constexpr Road kFourHourBonus{.name = "FourHourBonus",
                               .target = "Bono4HObtain",
                               .balance = "balance",
@@ -1085,6 +1130,8 @@ constexpr Row kRows[] = {
     {&kAd, &kWithoutBalance},
     {&kAd, &kRanUntold},
     {&kAd, &kRefusedUntold},
+    {&kAdAsADrawComes, &kRanUntoldLate},
+    {&kAdAsADrawComes, &kRefusedUntoldLate},
     {&kAd, &kWithoutPrize},
     {&kAd, &kAnswerTellsNothing},
     {&kRedeem, &kRefusedWithItsCodeAlone},

@@ -239,8 +239,10 @@ TEST_F(ShopWindowJourney, FreeTicketsRefusedAfterALostCopyAreCollectedAsTheServe
         UntilGone("ShopWindow");
     };
 
+    const std::size_t details = Requests("UserDetail").size();
     take({"drop"}, true);
     EXPECT_FALSE(collected) << "tickets collected that the server did not give";
+    EXPECT_EQ(Requests("UserDetail").size(), details + 1) << "the balance in hand asked again";
     EXPECT_EQ(Requests("ShopBonusRedeem").size(), 2);
     EXPECT_EQ(User().Tickets(), tickets);
     EXPECT_EQ(TextOf("GamificationBar/Tickets"), std::to_string(tickets));
