@@ -3,6 +3,7 @@
 #include "app/popups/window_to_window.h"
 #include "engine/graphics/canvas.h"
 #include "foundation/error_report.h"
+#include "games/common/bets_model.h"
 #include "games/videobingo/round/presentation/round_models.h"
 #include "rewards/powerups/domain/power_ups_model.h"
 #include "server/session/user_model.h"
@@ -212,6 +213,73 @@ TEST_F(LateDetailJourney, ItsBalanceChangesNothingThatALaterAnswerTold) {
 TEST_F(LateDetailJourney, NorWhereTheLooksComeLaterStill) {
     Play("fail UserView times 1 delay 3");
 }
+
+// The profile opened from a slot room in the frame in which autoplay's next spin goes, the detail first: the server
+// reads the balance before the spin's stake, and the spin's answer, heard before the window fills, tells the balance
+// after it. The detail's, stored as the window's animation ends, within the looks' answer when those come later, or as
+// its own late answer comes, changes nothing that the spin told, its experience included. A detail sent again after its
+// answer was lost, or the profile opened a frame later, reads the balance that the spin left.
+struct Opening {
+    const char* name;
+    double afterTheHold;
+    const char* fault;
+    bool readsBeforeTheSpin;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out) {
+    *out << opening.name;
+}
+
+struct ProfileAsAutoplaySpinsJourney : UserZoneJourney, testing::WithParamInterface<Opening> {};
+
+TEST_P(ProfileAsAutoplaySpinsJourney, TheBarEndsAtTheServers) {
+    const Opening& opening = GetParam();
+    for (const char* line : {"wait 8", "press Vantorel", "until PlayButton", "wait 3", "server next slots lose",
+                             "server next slots lose", "hold PlayButton 1.5"}) {
+        Execute(line);
+    }
+    Wait(opening.afterTheHold);
+    if (opening.fault) Control(opening.fault);
+    Tap("Photo");
+    Wait(3);
+    TapWhenReady("UserZoneWindow/TopBar/Close");
+    UntilGone(kWindow);
+    Execute("press ReelsButton");
+    Wait(10);
+
+    const Json balance = Control("balance");
+    const Long server = balance.At("credits").AsInteger();
+    EXPECT_EQ(Get<IUserModel>().Credits(), server);
+    EXPECT_EQ(Get<IUserModel>().Xps(), balance.At("xps").AsInteger());
+    std::string shown = TextOf("Credits/Amount");
+    std::erase(shown, ',');
+    EXPECT_EQ(shown, std::to_string(server));
+
+    // The road: the detail went in the spin's frame, or two frames after it, and read the balance of before the
+    // spin's stake only where the server ran it first.
+    const std::vector<devserver::LoggedRequest> spins = Requests("SpinRequest");
+    const std::vector<devserver::LoggedRequest> details = Requests("UserDetail");
+    ASSERT_EQ(spins.size(), 2u);
+    ASSERT_GE(details.size(), 2u);
+    EXPECT_NEAR(details[1].seconds - spins[1].seconds, opening.afterTheHold < 1.18 ? 0 : 2 * kFrame, 1e-6);
+    const auto answered = std::ranges::find_if(details.rbegin(), details.rend(),
+                                               [](const devserver::LoggedRequest& each) { return each.status == 200; });
+    ASSERT_NE(answered, details.rend());
+    const Long read = Json::Parse(answered->answer).At("balance").At("credits").AsInteger();
+    const Long left = Json::Parse(spins[1].answer).At("gamificationData").At("balance").At("credits").AsInteger();
+    EXPECT_EQ(read, opening.readsBeforeTheSpin ? left + Get<games::IBetsModel>().Stake() : left);
+}
+
+constexpr Opening kOpenings[] = {
+    {"InTheSpinsFrame", 1.16, nullptr, true},
+    {"WithTheLooksLate", 1.16, "fail UserView times 1 delay 1", true},
+    {"WithTheDetailLate", 1.16, "fail UserDetail times 1 delay 2", true},
+    {"WithTheDetailsAnswerLost", 1.16, "fail UserDetail times 1 drop handled", false},
+    {"AfterTheSpin", 1.20, nullptr, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(, ProfileAsAutoplaySpinsJourney, testing::ValuesIn(kOpenings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace plexo::userzone

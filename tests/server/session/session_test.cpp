@@ -383,6 +383,33 @@ TEST_F(CreditsOrderTest, ABalanceThatOnlyReadsNeverOutdatesOneOutAtTheSameTime) 
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+// A balance keeps the place of the answer that is being read, and of that one alone: one mapped once the read has
+// ended, however it ended, or in another registry's read within it, keeps no place of the first.
+TEST_F(CreditsOrderTest, ABalanceKeepsThePlaceOfTheReadUnderWayAndOfNoOther) {
+    const BalanceResponseDto dto{.credits = 10};
+    EXPECT_EQ(MapBalance(dto).at, std::nullopt);
+    const Long copy = Send();
+    EXPECT_THROW(Answer(copy, [&] { throw std::runtime_error("a listener failed"); }), std::runtime_error);
+    EXPECT_EQ(MapBalance(dto).at, std::nullopt);
+    EXPECT_EQ(registry.AnswerBeingRead(), std::nullopt);
+
+    // A second game in the same process has a registry of its own.
+    const std::shared_ptr<RestServiceManager> other = NewContainer().Create<RestServiceManager>();
+    other->NumberCopy();
+    const Long second = other->NumberCopy();
+    const Long first = Send();
+    std::optional<ToldAt> inOther;
+    std::optional<ToldAt> afterOther;
+    Answer(first, [&] {
+        other->ReadAnswer(second, true, [&] { inOther = MapBalance(dto).at; });
+        afterOther = MapBalance(dto).at;
+    });
+    EXPECT_EQ(inOther, (ToldAt{{second}, second, true}));
+    EXPECT_EQ(afterOther, (ToldAt{{first}, first, false}));
+    EXPECT_EQ(MapBalance(dto).at, std::nullopt);
+    EXPECT_EQ(other->AnswerBeingRead(), std::nullopt);
+}
+
 TEST_F(UserModelTest, PricesAnExtraBall) {
     const struct {
         Long credits, discount, won, price;
