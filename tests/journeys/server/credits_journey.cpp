@@ -1328,6 +1328,22 @@ struct HeldBalanceJourney : Journey, testing::WithParamInterface<Held> {
         Tap("AdMobPrizePopup/Collect");
         UntilGone("AdMobPrizePopup");
     }
+    void ShowAPack() {
+        ReachLobby();
+        TapWhenReady(CreditsJourney::kBar);
+        UntilReady("CreditsTab");
+        UntilGone("ShopWindow/Spinner");
+        Wait(0.7);
+        Tap("CreditsTab");
+        Wait(0.7);
+        Tap("Pack2/Buy");
+        TapWhenReady("Pay");
+        UntilReady("ShopCreditPopUp/Collect", kPatience);
+    }
+    void CollectAPack() {
+        Tap("ShopCreditPopUp/Collect");
+        UntilGone("ShopWindow");
+    }
 };
 
 TEST_P(HeldBalanceJourney, TheCollectChangesNothingThatALaterAnswerTold) {
@@ -1353,6 +1369,7 @@ constexpr Held kHeldRows[] = {
     {"Gift", &HeldBalanceJourney::ShowAGift, &HeldBalanceJourney::AcceptAGift},
     {"SocialPromo", &HeldBalanceJourney::ShowASocialPromo, &HeldBalanceJourney::CollectASocialPromo},
     {"Ad", &HeldBalanceJourney::ShowAnAd, &HeldBalanceJourney::CollectAnAd},
+    {"Pack", &HeldBalanceJourney::ShowAPack, &HeldBalanceJourney::CollectAPack},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, HeldBalanceJourney, testing::ValuesIn(kHeldRows),
