@@ -16,12 +16,23 @@ protected:
     // The frames that quitting plays must not read a test's figures that have gone.
     ~EventsInARoom() override { AfterEachFrame({}); }
 
-    /// From now on, the least that the bar shows.
-    void WatchTheLowest(Long& lowest) {
-        AfterEachFrame([this, &lowest] {
+    /// From now on, the least that the bar shows, and the most that a full-screen prize has shown.
+    void WatchTheLowest(Long& lowest, Long* prize = nullptr) {
+        AfterEachFrame([this, &lowest, prize] {
             std::string shown = TextOf(kCredits);
             std::erase(shown, ',');
             if (!shown.empty()) lowest = std::min<Long>(lowest, std::stoll(shown));
+            if (!prize || !Sees("PrizeAmount")) return;
+            std::string amount = TextOf("PrizeAmount");
+            std::erase_if(amount, [](char each) { return each < '0' || each > '9'; });
+            if (!amount.empty()) *prize = std::max<Long>(*prize, std::stoll(amount));
+        });
+    }
+
+    /// The game-won events that the attribution service has been told.
+    std::size_t GamesWonTold() {
+        return std::ranges::count_if(Attribution().Calls(), [](const Json& call) {
+            return call.At("call") == "track" && call.At("event") == "GameWon";
         });
     }
 
@@ -281,6 +292,7 @@ TEST_F(EventsInARoom, ADrawCollectedDuringABingoBonusIsNotCountedBackOut) {
         Until([&] { return TextOf(kCredits) == OnTheBar(drawn); }, "the draw's balance on the bar");
         Long lowest = drawn;
         WatchTheLowest(lowest);
+        const std::size_t wonBefore = GamesWonTold();
         for (int item = picksBefore; item < 3; ++item) TapWhenReady(fmt::format("Item{}/Touch", item), kPatience);
         Until([&] { return CanTap("MainButton") && !Sees("BonusGame"); }, "the next game", kPatience);
         const Long server = Control("balance").At("credits").AsInteger();
@@ -289,6 +301,8 @@ TEST_F(EventsInARoom, ADrawCollectedDuringABingoBonusIsNotCountedBackOut) {
         EXPECT_EQ(lowest, drawn) << "under the draw's balance";
         EXPECT_EQ(Get<IUserModel>().Credits(), server);
         EXPECT_EQ(server > drawn, picksBefore < 3);
+        // The game has won, whatever the bar counted of it.
+        EXPECT_EQ(GamesWonTold(), wonBefore + 1);
     }
 }
 
@@ -305,18 +319,22 @@ TEST_F(EventsInARoom, ADrawCollectedDuringTheFreeGamesIsNotCountedAsTheBonussWin
     // The free games that the bonus starts with: the draw comes after the third, or after the last.
     for (const int freeGames : {3, 8}) {
         SCOPED_TRACE(freeGames);
+        // A win of the first free game big enough for a full-screen prize.
         Control("next slots bonus");
-        for (int spin = 0; spin < 8; ++spin) Control("next slots lose");
+        Control("next slots bigwin");
+        for (int spin = 1; spin < 8; ++spin) Control("next slots lose");
         const Long before = Control("balance").At("credits").AsInteger() - Stake();
         const std::size_t spun = Requests("BonusRequest").size();
         TapWhenReady("PlayButton");
         Until([&] { return Requests("BonusRequest").size() >= spun + freeGames; }, "the free games", 200);
+        const Long beforeTheDraw = Control("balance").At("credits").AsInteger();
         Control("event draw Comet blue");
         const Long drawn = Control("balance").At("credits").AsInteger();
         TapWhenReady("CollectPrize", 200);
         Until([&] { return TextOf(kCredits) == OnTheBar(drawn); }, "the draw's balance on the bar", 30);
         Long lowest = drawn;
-        WatchTheLowest(lowest);
+        Long prize = 0;
+        WatchTheLowest(lowest, &prize);
         Until([&] { return SlotRests(); }, "the bonus's end", 200);
         const Long server = Control("balance").At("credits").AsInteger();
         ExpectCreditsToSettleAt(OnTheBar(server));
@@ -329,6 +347,12 @@ TEST_F(EventsInARoom, ADrawCollectedDuringTheFreeGamesIsNotCountedAsTheBonussWin
         EXPECT_EQ(last.newCredits, server);
         EXPECT_EQ(last.newCredits - last.currentCredits, server - drawn);
         EXPECT_GT(server, before);
+        // The full-screen prize is still the whole bonus's win, which the won counter shows, also where the draw's
+        // balance held it and the bar counted none of it.
+        const Long won = counts->back().won.wonValue;
+        EXPECT_NE(counts->back().animationType, games::slots::WinAnimationType::None);
+        EXPECT_EQ(prize, won);
+        EXPECT_EQ(prize, server - before - (drawn - beforeTheDraw)) << "the draw's prize is not the bonus's";
     }
 }
 

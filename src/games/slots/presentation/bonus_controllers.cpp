@@ -119,6 +119,8 @@ private:
         SlotsRecountPoco recount = BuildRecount(GameModes::Bonus, true, true);
         recount.credits.gameMode = GameModes::Idle;
         recount.credits.lastFreeGamesSpin = true;
+        // The full-screen prize still shows the whole bonus's win, which the player won whatever the bar holds of it.
+        recount.credits.wonShown = won;
         _recount->DoFinalBonus(recount);
         _texts->SetAllFreeGamesPay(won - _texts->GamePays());
     }

@@ -27,9 +27,14 @@ struct SlotsCreditsRecountPoco {
     bool hasCreditsAnimation = false;
     GameModes gameMode = GameModes::Idle;
     bool lastFreeGamesSpin = false;
+    /// The win that grades the count and that a full-screen prize shows, where it is not what the bar counts: the free
+    /// games' whole win, which a balance shown meanwhile may hold in part or whole.
+    std::optional<Long> wonShown;
 
     /// The recount model fills it.
     Asset<Sound> recountSound;
+
+    Long WonShown() const { return wonShown.value_or(newCredits - currentCredits); }
 };
 
 struct SlotsRecountPoco {

@@ -32,7 +32,10 @@ private:
     void UpdateRecountAnimation(const RecountAnimationStepViewValue& recount) {
         const RecountAnimationStep& step = _recount->StepFor(recount.normalizedWin);
         if (recount.hasAnimation) {
-            _gameWon->Fire({recount.creditsAfterAnimation - recount.creditsBeforeAnimation, SceneType::VideobingoGame});
+            // The credits counted; where a balance shown meanwhile holds the whole win, so that none are, the game has
+            // still won it.
+            const Long counted = recount.creditsAfterAnimation - recount.creditsBeforeAnimation;
+            _gameWon->Fire({counted > 0 ? counted : recount.won, SceneType::VideobingoGame});
         }
         if (!recount.hasAnimation || !step.recountSound) {
             _credits->SetText(recount.creditsAfterAnimation);

@@ -132,7 +132,7 @@ private:
         const SlotFullScreenPrizeConfiguration& prize = _prizes->Of(win.animationType);
         const SoundPtr music = _sounds->PlayOnce(prize.sound, SoundType::Music);
         try {
-            const Long won = win.credits.newCredits - win.credits.currentCredits;
+            const Long won = win.credits.WonShown();
             _fullScreens.Create(BasePrizeFullScreenAnimationView::Parameters{0, won, music},
                                 prize.fullScreenPrizeAnimation);
         } catch (const std::exception& error) {

@@ -43,9 +43,13 @@ void RecountModel::SetEnabledFullScreenPrizeAnimation(bool enabled) {
 }
 
 WinAnimationType RecountModel::GetWinAnimationState(Long newCredits, Long currentCredits, Long bet) const {
+    return TierOf(newCredits - currentCredits, bet);
+}
+
+WinAnimationType RecountModel::TierOf(Long won, Long bet) const {
     using enum WinAnimationType;
     constexpr std::array kTiers{None, SmallWin, MediumWin, BigWin};
-    return kTiers[GetIntervalIndex(_intervals->bigWinIntervalsMax, newCredits - currentCredits, bet)];
+    return kTiers[GetIntervalIndex(_intervals->bigWinIntervalsMax, won, bet)];
 }
 
 Asset<Sound> RecountModel::GetRecountSound(Long bet, Long won, GameModes gameMode, bool lastFreeGamesSpin) const {
@@ -61,7 +65,7 @@ Asset<Sound> RecountModel::GetRecountSound(Long bet, Long won, GameModes gameMod
 
 void RecountModel::CountBoth(SlotsRecountPoco recount) {
     auto& [won, credits, bet] = recount;
-    const WinAnimationType tier = GetWinAnimationState(credits.newCredits, credits.currentCredits, bet);
+    const WinAnimationType tier = TierOf(credits.WonShown(), bet);
     won.hasFullScreenAnimation = tier != WinAnimationType::None;
 
     const SlotsWinAnimationPoco win{tier, credits, won};

@@ -28,6 +28,7 @@ public:
     WinAnimationType GetWinAnimationState(Long newCredits, Long currentCredits, Long bet) const;
 
 private:
+    WinAnimationType TierOf(Long won, Long bet) const;
     Asset<Sound> GetRecountSound(Long bet, Long won, GameModes gameMode, bool lastFreeGamesSpin) const;
     void CountBoth(SlotsRecountPoco recount);
     void SetWon(const SlotsWonRecountPoco& won);

@@ -283,7 +283,7 @@ void VideoBingoGameModel::EnterRecount() {
     ShowWon();
     _buttons->SetTavrinPotEnabled(true);
     SetButton(SkipEnabled);
-    _startRecount->Fire({_user->StartRecountCredits(), _user->EndRecountCredits(), NormalizedWin(), _won > 0});
+    _startRecount->Fire({_user->StartRecountCredits(), _user->EndRecountCredits(), NormalizedWin(), _won > 0, _won});
 }
 
 void VideoBingoGameModel::LockTable() {

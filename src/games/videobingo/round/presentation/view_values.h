@@ -123,6 +123,8 @@ struct RecountAnimationStepViewValue {
     /// The win divided by the bet per card.
     Long normalizedWin = 0;
     bool hasAnimation = false;
+    /// The game's whole win, of which a balance shown during a bonus may hold some or all: the bar then counts less.
+    Long won = 0;
 };
 
 struct JackpotViewValue {
