@@ -77,6 +77,10 @@ private:
         _enableBlocker->Add(this, [this] { _blocker->SetActive(true); });
         _disableBlocker->Add(this, &UiBlockerView::Hide);
         _setChargingActive->Add(this, &UiBlockerView::SetCharging);
+        _chargingAtOnce->Add(this, [this] {
+            _delay.Stop();
+            _chargingAnimation->SetActive(true);
+        });
         Hide();
     }
 
@@ -102,6 +106,7 @@ private:
     Inject<EnableUiBlockerNotification> _enableBlocker;
     Inject<DisableUiBlockerNotification> _disableBlocker;
     Inject<SetUIChargingImageActiveNotificaction> _setChargingActive;
+    Inject<ShowUIChargingImageAtOnceNotification> _chargingAtOnce;
     Handle<Node> _blocker;
     Handle<Node> _chargingAnimation;
     RoutineHandle _delay;

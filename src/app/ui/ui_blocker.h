@@ -21,5 +21,7 @@ protected:
 struct EnableUiBlockerNotification : Signal<> {};
 struct DisableUiBlockerNotification : Signal<> {};
 struct SetUIChargingImageActiveNotificaction : Signal<Bool> {};
+/// The block has lasted already: the charging animation shows now, without its wait.
+struct ShowUIChargingImageAtOnceNotification : Signal<> {};
 
 }  // namespace plexo::app

@@ -53,6 +53,7 @@ public:
         _internalError->Add(this, &Self::OnInternalServerError);
         _answered->Add(this, &Self::OnAnswer);
         _loadingCircle->Add(this, &Self::OnShowLoadingCircle);
+        _waitAtOnce->Add(this, &Self::OnShowWaitAtOnce);
     }
 
 private:
@@ -111,6 +112,15 @@ private:
         _model->SetShowingLoadingCircle(show);
     }
 
+    /// The request has waited long already: its circle shows with no more delay, where the notice may have hidden it.
+    void OnShowWaitAtOnce() {
+        if (!_model->ShowingLoadingCircle()) {
+            _enableBlocker->Fire();
+            _model->SetShowingLoadingCircle(true);
+        }
+        _chargingAtOnce->Fire();
+    }
+
     void HideCircleIfShown() {
         if (_model->ShowingLoadingCircle()) OnShowLoadingCircle(false);
     }
@@ -131,6 +141,7 @@ private:
     Inject<InternalErrorServiceSignal> _internalError;
     Inject<SuccessRestSignal> _answered;
     Inject<ShowLoadingCircleSignal> _loadingCircle;
+    Inject<ShowWaitAtOnceSignal> _waitAtOnce;
 
     Inject<IRestErrorPopupsModel> _model;
     Inject<ISystemPopupModel> _systemPopups;
@@ -142,6 +153,7 @@ private:
     Inject<EnableUiBlockerNotification> _enableBlocker;
     Inject<DisableUiBlockerNotification> _disableBlocker;
     Inject<SetUIChargingImageActiveNotificaction> _setChargingActive;
+    Inject<ShowUIChargingImageAtOnceNotification> _chargingAtOnce;
     /// One that found the icon blocked stays here, so that no new wait begins before the next answer.
     std::optional<RoutineHandle> _delayedIcon;
 };

@@ -12,6 +12,9 @@ struct TokenExpiredEventServiceAttemptSignal : Signal<ResponseErrorDto> {};
 /// An answer came, good or bad: the connection works.
 struct SuccessRestSignal : Signal<> {};
 struct ShowLoadingCircleSignal : Signal<Bool> {};
+/// A request that has waited long already waits on, for a copy out after a refusal: its circle shows now, with its
+/// animation. `ShowLoadingCircleSignal(false)` hides it.
+struct ShowWaitAtOnceSignal : Signal<> {};
 /// The server refused the last copy of a request because it had run an earlier one, and did not tell what it answered
 /// then: what it granted is to be asked for.
 struct RanUntoldSignal : Signal<> {};

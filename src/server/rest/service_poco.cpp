@@ -166,7 +166,20 @@ void ServicePoco::AwaitCopiesOut() {
     _retry.Stop();
     // The player waits for them as for any answer, no longer told that the game is reconnecting.
     _success->Fire();
-    if (_request.flags.showsLoadingCircle && !_loadingCircle) _showLoadingCircle->Fire(true);
+    if (_request.flags.showsLoadingCircle) {
+        // Past its first wait, the circle may have given way to the notice: it comes back at once.
+        if (!_loadingCircle) _showWaitAtOnce->Fire();
+    } else if (_request.flags.showsDisconectionPopups) {
+        // Where the notice would have come, a circle: the game waits, and holds what waits with it.
+        _loadingCircle = After(RestConfiguration::kTimeToShowWifiPopup, &ServicePoco::ShowWait);
+    }
+}
+
+void ServicePoco::ShowWait() {
+    // As the notice would not, it leaves the restart popup free to be tapped.
+    if (_manager->ShowingRestartPopup()) return;
+    _showsWait = true;
+    _showWaitAtOnce->Fire();
 }
 
 void ServicePoco::Decide() {
@@ -229,7 +242,7 @@ void ServicePoco::Finish() {
     _retry.Stop();
     _timeout.Stop();
     _loadingCircle.Stop();
-    if (_request.flags.showsLoadingCircle) _showLoadingCircle->Fire(false);
+    if (_request.flags.showsLoadingCircle || std::exchange(_showsWait, false)) _showLoadingCircle->Fire(false);
 }
 
 ServicePoco::Heard ServicePoco::Read(const HttpResponse& response, Long copy) const {

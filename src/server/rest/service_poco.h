@@ -37,6 +37,8 @@ private:
     /// `why` is the transport's account of the failure, for the log.
     void ForceRetry(std::string_view why);
     void ShowLoadingCircle() { _showLoadingCircle->Fire(true); }
+    /// The sign of a wait for a request that shows no circle of its own.
+    void ShowWait();
     void OnTimeout();
     void OnHttpRequestCallback(const HttpCall& copy);
 
@@ -83,6 +85,7 @@ private:
     Inject<TokenExpiredEventServiceAttemptSignal> _tokenExpired;
     Inject<SuccessRestSignal> _success;
     Inject<ShowLoadingCircleSignal> _showLoadingCircle;
+    Inject<ShowWaitAtOnceSignal> _showWaitAtOnce;
     Inject<RanUntoldSignal> _ranUntold;
     Inject<ShowGeneralErrorPopupAction> _showGeneralErrorPopup;
     Inject<OpenMaintenanceSceneAction> _openMaintenanceScene;
@@ -108,6 +111,8 @@ private:
     /// The number of the first copy: the earliest that the server may have run.
     Long _firstCopy = 0;
     bool _inFlight = true;
+    /// A request without a circle of its own shows one while it waits for a copy out after a refusal.
+    bool _showsWait = false;
     double _retryTime = GlobalConstants::Network::kMinRetryIntervalTimeWithNoConnection;
     RoutineHandle _retry;
     RoutineHandle _timeout;

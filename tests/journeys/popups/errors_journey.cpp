@@ -138,19 +138,25 @@ TEST_F(ErrorsJourney, AnAnswerTakesTheIconAway) {
 }
 
 // Once the server has refused a copy, the game is no longer reconnecting: no copy more is sent, and while it waits for
-// the one still out, here until the time-out, the notice does not cover the screen.
-TEST_F(ErrorsJourney, ARefusalHeardWhileACopyIsOutSendsNoCopyMoreAndBringsNoIcon) {
+// the one still out, here until the time-out, the notice does not cover the screen. The request shows no circle of its
+// own, but the game still waits: where the notice would have come, the circle shows, with its animation at once.
+TEST_F(ErrorsJourney, ARefusalHeardWhileACopyIsOutSendsNoCopyMoreAndShowsTheWaitInsteadOfTheIcon) {
     Control("fail /ping times 1 silence");
     Send("code GAM-0099");
     std::optional<ResponseErrorVo> failure;
     request->OnError.Add(this, [&](const ResponseErrorVo& error) { failure = error; });
     Until([&] { return Requests("/ping").size() == 2; }, "the copy sent again", 6);
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("Terms")) << "a refusal heard is no wait yet";
     for (int second = 0; second < 13; ++second) {
         Wait(1);
         ASSERT_FALSE(Sees("Wifi")) << second;
+        if (second >= 3) ASSERT_TRUE(Sees("UiBlocker/Charging")) << second;
     }
-    EXPECT_TRUE(CanTap("Terms"));
+    EXPECT_FALSE(CanTap("Terms")) << "held under the circle";
     Until([&] { return failure.has_value(); }, "the time-out", 3);
+    Wait(0.5);
+    EXPECT_FALSE(Sees("UiBlocker/Charging"));
     EXPECT_EQ(failure->serverErrorCode, "GAM-0099");
     EXPECT_TRUE(failure->mayHaveRun) << "the silent copy may have run";
     Wait(6);

@@ -143,12 +143,28 @@ constexpr Trouble kRefusedWhileTheFirstIsSilent{.name = "RefusedWhileTheFirstIsS
                                                 .then = "code GAM-0099",
                                                 .refused = true,
                                                 .copies = 2};
+/// The same for a request that names its run: a copy unheard, it asks about it once more, and is refused again.
+constexpr Trouble kRefusedWhileTheFirstIsSilentAskedAgain{.name = "RefusedWhileTheFirstIsSilentAskedAgain",
+                                                          .fault = "times 1 silence",
+                                                          .then = "code GAM-0099",
+                                                          .refused = true,
+                                                          .copies = 3};
 /// The first copy, which the server ran, is answered 7 s after the second's refusal.
 constexpr Trouble kAnsweredLateAfterARefusedResend{.name = "AnsweredLateAfterARefusedResend",
                                                    .fault = "times 1 delay 12",
                                                    .then = "times 1 code ERR-0001",
                                                    .told = true,
                                                    .copies = 2};
+/// The server runs the first copy and never answers it; the copy sent again is refused as its repeat, with what the
+/// run answered, which decides at the time-out.
+constexpr Trouble kRanSilentToldByTheRepeat{
+    .name = "RanSilentToldByTheRepeat", .fault = "times 1 handled silence", .told = true, .copies = 2};
+/// The same, the repeat refused with the code alone: the run is untold until the time-out, and then settled as one.
+constexpr Trouble kRanSilentUntold{.name = "RanSilentUntold",
+                                   .fault = "times 1 handled silence",
+                                   .then = "times 1 omit answer",
+                                   .runs = true,
+                                   .copies = 2};
 
 struct Row {
     const Road* road;
@@ -957,6 +973,10 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
         /// Since the request was made.
         bool paid = false;
         bool refused = false;
+        /// The longest that a request waited for a copy out after a refusal with neither the circle nor the notice
+        /// shown, and since when it does.
+        double blind = 0;
+        std::optional<double> blindSince;
     };
     const auto watch = std::make_shared<Watch>();
     AfterEachFrame([this, watch, &row] {
@@ -965,6 +985,15 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
         if (watch->errorFrame == 0 && ErrorShown()) watch->errorFrame = watch->frame;
         if (sent && row.road->paid && Sees(row.road->paid)) watch->paid = true;
         if (sent && row.road->refused && (this->*row.road->refused)()) watch->refused = true;
+        const IRestServiceManager& requests = Get<IRestServiceManager>();
+        if (requests.IsSomethingRetrying() && !requests.IsSomethingReconnecting() && !Sees("UiBlocker/Charging") &&
+            !Sees("Wifi")) {
+            const double now = Get<Clock>().RealTime();
+            watch->blind = std::max(watch->blind, now - watch->blindSince.value_or(now));
+            if (!watch->blindSince) watch->blindSince = now;
+        } else {
+            watch->blindSince.reset();
+        }
         if (!Server().CurrentPlayer()) return;
         watch->highest = std::max(watch->highest, ServerCredits());
         const std::optional<Long> shown = Shown();
@@ -1001,6 +1030,8 @@ TEST_P(CreditsJourney, TheBarEndsAtTheServersBalanceAndNeverAboveIt) {
     EXPECT_EQ(watch->worst, 0) << "above the server's highest balance, at frame " << watch->worstFrame;
     EXPECT_GT(watch->lowest, 0) << "an amount read as 0";
     EXPECT_EQ(watch->underFrame, 0) << "under the balance " << held.value_or(0) << " that the bar held";
+    // Where the notice would come, the circle shows the wait: the game holds what waits for the answer.
+    EXPECT_LT(watch->blind, 3.5) << "waited for a copy out with nothing shown";
     if (row.trouble->runs) {
         EXPECT_EQ(watch->failureFrame, 0) << "a failure shown for what the server ran";
         EXPECT_FALSE(watch->refused) << "a refusal shown for what the server ran";
@@ -1180,6 +1211,60 @@ constexpr Row kRows[] = {
     {&kProfile, &kFirstCopyLost},
     {&kProfile, &kWithoutTickets},
     {&kProfileLooks, &kHeldPastTheResend},
+    // The same for every request that sets the credits, and the repeat's refusal of a silent run, told or untold.
+    {&kFreeGames, &kRefusedLateOnEveryCopy},
+    {&kExtraBall, &kRefusedLateOnEveryCopy},
+    {&kBingoBonus, &kRefusedLateOnEveryCopy},
+    {&kRedeem, &kRefusedLateOnEveryCopy},
+    {&kPurchase, &kRefusedLateOnEveryCopy},
+    {&kStockedShot, &kRefusedLateOnEveryCopy},
+    {&kAd, &kRefusedLateOnEveryCopy},
+    {&kFourHourBonus, &kRefusedLateOnEveryCopy},
+    {&kShopBonus, &kRefusedLateOnEveryCopy},
+    {&kGift, &kRefusedLateOnEveryCopy},
+    {&kRedeem, &kRefusedAsARepeatLateOnEveryCopy},
+    {&kPurchase, &kRefusedAsARepeatLateOnEveryCopy},
+    {&kStockedShot, &kRefusedAsARepeatLateOnEveryCopy},
+    {&kSocialPromo, &kRefusedAsARepeatLateOnEveryCopy},
+    {&kShopBonus, &kRefusedAsARepeatLateOnEveryCopy},
+    {&kGift, &kRefusedAsARepeatLateOnEveryCopy},
+    {&kFreeGames, &kRefusedWhileTheFirstIsSilent},
+    {&kBingo, &kRefusedWhileTheFirstIsSilent},
+    {&kExtraBall, &kRefusedWhileTheFirstIsSilent},
+    {&kBingoBonus, &kRefusedWhileTheFirstIsSilent},
+    {&kRedeem, &kRefusedWhileTheFirstIsSilent},
+    {&kPurchase, &kRefusedWhileTheFirstIsSilent},
+    {&kStockedShot, &kRefusedWhileTheFirstIsSilent},
+    {&kAd, &kRefusedWhileTheFirstIsSilent},
+    {&kSocialPromo, &kRefusedWhileTheFirstIsSilentAskedAgain},
+    {&kLevelUp, &kRefusedWhileTheFirstIsSilent},
+    {&kShopBonus, &kRefusedWhileTheFirstIsSilent},
+    {&kGift, &kRefusedWhileTheFirstIsSilent},
+    {&kBingo, &kAnsweredLateAfterARefusedResend},
+    {&kExtraBall, &kAnsweredLateAfterARefusedResend},
+    {&kRedeem, &kAnsweredLateAfterARefusedResend},
+    {&kPurchase, &kAnsweredLateAfterARefusedResend},
+    {&kDailyBonus, &kAnsweredLateAfterARefusedResend},
+    {&kStockedShot, &kAnsweredLateAfterARefusedResend},
+    {&kAd, &kAnsweredLateAfterARefusedResend},
+    {&kLevelUp, &kAnsweredLateAfterARefusedResend},
+    {&kShopBonus, &kAnsweredLateAfterARefusedResend},
+    {&kGift, &kAnsweredLateAfterARefusedResend},
+    {&kRedeem, &kRanSilentToldByTheRepeat},
+    {&kPurchase, &kRanSilentToldByTheRepeat},
+    {&kStockedShot, &kRanSilentToldByTheRepeat},
+    {&kAd, &kRanSilentToldByTheRepeat},
+    {&kFourHourBonus, &kRanSilentToldByTheRepeat},
+    {&kSocialPromo, &kRanSilentToldByTheRepeat},
+    {&kShopBonus, &kRanSilentToldByTheRepeat},
+    {&kGift, &kRanSilentToldByTheRepeat},
+    {&kRedeem, &kRanSilentUntold},
+    {&kPurchase, &kRanSilentUntold},
+    {&kStockedShot, &kRanSilentUntold},
+    {&kAd, &kRanSilentUntold},
+    {&kFourHourBonus, &kRanSilentUntold},
+    {&kShopBonus, &kRanSilentUntold},
+    {&kGift, &kRanSilentUntold},
 };
 // clang-format on
 

@@ -194,6 +194,28 @@ TEST_F(RoadJourney, ASpinAnsweredAfterItsCopyWasRefusedWaitsUnderTheCircleAndIsC
     EXPECT_FALSE(Sees("PopupErrorConection"));
 }
 
+// Refused on every copy, each answered 8.5 s late: the notice that the game is reconnecting comes at 8 s and takes the
+// circle's place; the first refusal takes it away, and the room's circle comes back at once, not after the delay of a
+// new wait, until the copy still out is refused too and "Oops!" says so.
+TEST_F(RoadJourney, ASpinRefusedAfterTheNoticeCameShowsItsCircleAgainAtOnce) {
+    SlotFlow::SetUp();  // NOLINT(bugprone-parent-virtual-call): the suite's own set-up does nothing
+    Enter();
+    const Long before = ServerCredits();
+    Control("fail SpinRequest delay 8.5 code GAM-0001");
+    TapWhenReady(kPlay);
+    Until("Wifi", 9);
+    Until([&] { return !Sees("Wifi"); }, "the refusal", 1.5);
+    for (int step = 0; step < 8; ++step) {
+        Wait(0.5);
+        EXPECT_FALSE(Sees("Wifi")) << step;
+        EXPECT_TRUE(Sees("UiBlocker/Charging")) << step;
+    }
+    Until("Oops!", 2);
+    EXPECT_FALSE(Sees("UiBlocker/Charging"));
+    EXPECT_THAT(Requests("SpinRequest"), SizeIs(2));
+    EXPECT_EQ(ServerCredits(), before);
+}
+
 TEST_F(RoadJourney, BackFromTheBackgroundTheSessionIsCheckedAndEachRefusalTakesItsRoad) {
     ReachLobby();
     SendToBackground(5);

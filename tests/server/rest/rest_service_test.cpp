@@ -254,8 +254,11 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
     } cases[] = {
         {"lost, bare", kBare, false, {"retry", "error [SLT-0003] 400 untold"}},
         {"lost, telling", kTelling, false, {"retry", "ended 9"}},
-        {"past the time-out, bare", kBare, true, {"retry", "error [SLT-0003] 400 untold"}},
-        {"past the time-out, telling", kTelling, true, {"retry", "ended 9"}},
+        {"past the time-out, bare",
+         kBare,
+         true,
+         {"retry", "circle at once", "no circle", "error [SLT-0003] 400 untold"}},
+        {"past the time-out, telling", kTelling, true, {"retry", "circle at once", "no circle", "ended 9"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -417,8 +420,9 @@ TEST_F(RestServiceTest, AGoodAnswerOnAnyCopyWinsAndARefusalHeardOnEveryCopyStand
 // Once a copy's refusal is heard, the server is there: no copy more is sent, by the interval or after a failure, since
 // it would only be told again what the server said. The copies out still decide: a late good answer among them wins,
 // and the refusal stands once they are answered, or at the time-out where one stays silent. Meanwhile the request no
-// longer counts as reconnecting, and one that shows the circle shows it again where the notice had hidden it. A
-// request that is never answered keeps its copies and its time-out.
+// longer counts as reconnecting, and one that shows the circle shows it again at once where the notice had hidden it;
+// one that shows none shows it where the notice would have come, until it decides. A request that is never answered
+// keeps its copies and its time-out.
 TEST_F(RestServiceTest, ARefusalHeardSendsNoCopyMoreAndTheCopiesOutDecide) {
     constexpr char kGood[] = R"({"balance": 7})";
     constexpr char kRefusal[] = R"({"errorCode": "GAM-0099"})";
@@ -459,50 +463,72 @@ TEST_F(RestServiceTest, ARefusalHeardSendsNoCopyMoreAndTheCopiesOutDecide) {
     IRestServiceManager& requests = Get<IRestServiceManager>();
     int answered = 0;
     Get<SuccessRestSignal>().Add(this, [&] { ++answered; });
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        const auto request = NewInteractor({.showsLoadingCircle = true, .alreadyDone = kRepeated});
-        std::optional<double> decidedAt;
-        std::optional<bool> mayHaveRun;
-        request->OnEnded.Add(this, [&](Long) { decidedAt = http->now; });
-        request->OnError.Add(this, [&](const ResponseErrorVo& error) {
-            decidedAt = http->now;
-            mayHaveRun = error.mayHaveRun;
-        });
-        const std::size_t first = http->copies.size();
-        request->Interact(Request());
-        Step();
-        const double start = http->now;
-        answered = 0;
-        bool refusedYet = false;
-        for (const auto& [at, copy, body] : each.answers) {
-            Run(at - (http->now - start));
-            if (body) {
-                Answer(first + copy, body, std::string_view(body).starts_with(R"({"errorCode")") ? 400 : 200);
-            } else {
-                http->copies.at(first + copy).transfer->state = HttpState::Error;
-                Step();
+    for (const bool circle : {true, false})
+        for (const auto& each : cases) {
+            SCOPED_TRACE(testing::Message() << each.name << (circle ? ", with its circle" : ", without a circle"));
+            const auto request = NewInteractor({.showsLoadingCircle = circle, .alreadyDone = kRepeated});
+            std::optional<double> decidedAt;
+            std::optional<bool> mayHaveRun;
+            request->OnEnded.Add(this, [&](Long) { decidedAt = http->now; });
+            request->OnError.Add(this, [&](const ResponseErrorVo& error) {
+                decidedAt = http->now;
+                mayHaveRun = error.mayHaveRun;
+            });
+            const std::size_t first = http->copies.size();
+            request->Interact(Request());
+            Step();
+            const double start = http->now;
+            answered = 0;
+            bool refusedYet = false;
+            for (const auto& [at, copy, body] : each.answers) {
+                Run(at - (http->now - start));
+                if (body) {
+                    Answer(first + copy, body, std::string_view(body).starts_with(R"({"errorCode")") ? 400 : 200);
+                } else {
+                    http->copies.at(first + copy).transfer->state = HttpState::Error;
+                    Step();
+                }
+                if (decidedAt) break;
+                refusedYet = refusedYet || body;
+                if (!refusedYet) continue;
+                EXPECT_TRUE(requests.IsSomethingRetrying()) << "a copy is out";
+                EXPECT_FALSE(requests.IsSomethingReconnecting()) << "the server has answered";
+                EXPECT_EQ(answered, 1) << "the notice that the game reconnects gives way";
+                if (circle) EXPECT_EQ(log.back(), "circle at once") << "the request waits as for any answer";
+                if (!circle) EXPECT_EQ(std::ranges::count(log, std::string("circle at once")), 0) << "not yet";
             }
-            if (decidedAt) break;
-            refusedYet = refusedYet || body;
-            if (!refusedYet) continue;
-            EXPECT_TRUE(requests.IsSomethingRetrying()) << "a copy is out";
-            EXPECT_FALSE(requests.IsSomethingReconnecting()) << "the server has answered";
-            EXPECT_EQ(answered, 1) << "the notice that the game reconnects gives way";
-            EXPECT_EQ(log.back(), "circle") << "the request waits as for any answer";
+            Run(30 - (http->now - start));
+            EXPECT_EQ(http->copies.size() - first, each.copies);
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.back(), each.outcome);
+            EXPECT_EQ(std::ranges::count(log, std::string("retry")), each.copies - 1);
+            // Every case but the unanswered ones waits 3 s or more for its copies out after the refusal, under a
+            // circle.
+            const bool refused = !each.answers.empty() && each.answers.front().body;
+            EXPECT_EQ(std::ranges::count(log, std::string("circle at once")), refused ? 1 : 0);
+            if (refused || circle) EXPECT_EQ(log.at(log.size() - 2), "no circle") << "it goes as the request decides";
+            if (!refused && !circle) EXPECT_EQ(std::ranges::count(log, std::string("no circle")), 0);
+            ASSERT_TRUE(decidedAt);
+            EXPECT_NEAR(*decidedAt - start, each.decidedAt, 0.2);
+            if (mayHaveRun) EXPECT_EQ(*mayHaveRun, each.mayHaveRun);
+            EXPECT_FALSE(requests.IsSomethingRetrying());
+            TakeLog();
+            reports.clear();
         }
-        Run(30 - (http->now - start));
-        EXPECT_EQ(http->copies.size() - first, each.copies);
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), each.outcome);
-        EXPECT_EQ(std::ranges::count(log, std::string("retry")), each.copies - 1);
-        ASSERT_TRUE(decidedAt);
-        EXPECT_NEAR(*decidedAt - start, each.decidedAt, 0.2);
-        if (mayHaveRun) EXPECT_EQ(*mayHaveRun, each.mayHaveRun);
-        EXPECT_FALSE(requests.IsSomethingRetrying());
-        TakeLog();
-        reports.clear();
-    }
+}
+
+// As the notice would not, the circle of a wait after a refusal leaves the restart popup free to be tapped.
+TEST_F(RestServiceTest, TheWaitAfterARefusalShowsNoCircleOverTheRestartPopup) {
+    Send();
+    Run(5.5);
+    ASSERT_EQ(http->copies.size(), 2u);
+    Get<IRestServiceManager>().SetShowingRestartPopup(true);
+    Answer(1, R"({"errorCode": "GAM-0099"})", 400);
+    Run(5);
+    EXPECT_EQ(std::ranges::count(log, std::string("circle at once")), 0);
+    Answer(0, R"({"errorCode": "GAM-0099"})", 400);
+    EXPECT_EQ(log.back(), "error [GAM-0099] 400");
+    EXPECT_EQ(std::ranges::count(log, std::string("no circle")), 0);
 }
 
 TEST_F(RestServiceTest, ALateAnswerDoesNotEndTheNextRequest) {
