@@ -64,6 +64,19 @@ protected:
         for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
     }
 
+    /// Into Quorrin with the Tide event running, and its next game played into the bonus whose picks pay `prizes`.
+    void PlayIntoABingoBonus(std::string_view prizes) {
+        Control("event start Tide quorrin");
+        ReachLobby(SceneName::VideoBingoWorld);
+        TapWhenReady("Quorrin");
+        TapWhenReady("LowBet");
+        UntilIn(SceneName::Quorrin);
+        Control("next offer none");
+        Control("next bonus " + std::string(prizes));
+        Control("next bingo Bonus");
+        TapWhenReady("MainButton");
+    }
+
     /// From there on into a room, as a player would: a locked title is bought, and a missing one downloaded.
     void EnterTitle(SceneName title) {
         ReachLobby(title < SceneName::SlotsWorld ? SceneName::VideoBingoWorld : SceneName::SlotsWorld);

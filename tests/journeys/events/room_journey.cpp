@@ -242,15 +242,7 @@ TEST_F(EventsInARoom, AnotherEventsWinWaitsForTheLobbyOrForTheRoomsReveal) {
 // The room's draw during a bingo bonus's summary: the bonus's balance, answered before the draw, does not outdate the
 // draw's when the summary ends after it, and the reveal counts the prize in.
 TEST_F(EventsInARoom, ADrawDuringABingoBonusSummaryIsNotOutdatedByTheBonus) {
-    Control("event start Tide quorrin");
-    ReachLobby(SceneName::VideoBingoWorld);
-    TapWhenReady("Quorrin");
-    TapWhenReady("LowBet");
-    UntilIn(SceneName::Quorrin);
-    Control("next offer none");
-    Control("next bonus [5, 0]");
-    Control("next bingo Bonus");
-    TapWhenReady("MainButton");
+    PlayIntoABingoBonus("[5, 0]");
     TapWhenReady("Item0/Touch", kPatience);
     Wait(2);
     TapWhenReady("Item1/Touch");

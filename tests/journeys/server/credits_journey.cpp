@@ -426,15 +426,7 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
 
     /// The room's event draws while a pick is out, and its prize is collected before the bonus's summary counts.
     void PickAsTheEventDraws() {
-        Control("event start Tide quorrin");
-        ReachLobby(SceneName::VideoBingoWorld);
-        TapWhenReady("Quorrin");
-        TapWhenReady("LowBet");
-        UntilIn(SceneName::Quorrin);
-        Control("next offer none");
-        Control("next bonus [5, 10, 0]");
-        Control("next bingo Bonus");
-        TapWhenReady("MainButton");
+        PlayIntoABingoBonus("[5, 10, 0]");
         UntilReady("Item0/Touch", kPatience);
         Troubled([&] { Tap("Item0/Touch"); });
         CollectTheDraw("Tide green");
