@@ -41,6 +41,7 @@ void UserZoneConfiguration::Describe(Fields& fields) {
     fields.Optional("unlockAvatarPopUpTextId", unlockAvatarPopUpTextId);
     fields.Optional("unlockSkinPopUpTextId", unlockSkinPopUpTextId);
     fields.Optional("unlockFramePopUpTextId", unlockFramePopUpTextId);
+    fields.Optional("openErrorTextId", openErrorTextId);
     fields.Required("audiosConfiguration", audiosConfiguration);
     fields.Required("popups", popups);
     fields.Required("sortingLayer", sortingLayer);

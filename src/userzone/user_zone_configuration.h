@@ -51,6 +51,8 @@ struct UserZoneConfiguration {
     TextId unlockAvatarPopUpTextId = "POPUP_UNLOCK_AVATAR_HEADER";
     TextId unlockSkinPopUpTextId = "POPUP_UNLOCK_SKIN_HEADER";
     TextId unlockFramePopUpTextId = "POPUP_UNLOCK_FRAME_HEADER";
+    /// What the player is told when the profile cannot be had, and the window closes.
+    TextId openErrorTextId = "USER_ZONE_OPEN_ERROR";
     UserZoneAudiosConfiguration audiosConfiguration;
     PopupTable<PopupConfiguration> popups;
     /// Of the nick's popups.

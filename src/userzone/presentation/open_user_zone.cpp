@@ -1,6 +1,8 @@
 // Opening the window, and filling it.
 #include "app/popups/dynamic_game_object.h"
 #include "app/popups/dynamic_objects_configuration.h"
+#include "app/popups/generic_popups.h"
+#include "app/popups/popup_models.h"
 #include "app/popups/popup_signals.h"
 #include "app/popups/window_loading.h"
 #include "app/popups/window_to_window.h"
@@ -8,11 +10,13 @@
 #include "app/system_actions.h"
 #include "app/ui/ui_blocker.h"
 #include "engine/scene/scenes.h"
+#include "foundation/error_codes.h"
 #include "foundation/error_report.h"
 #include "games/videobingo/round/presentation/round_models.h"
 #include "managers/assetbundles/download_asset_bundles_sequential_controller.h"
 #include "marketing/marketing_signals.h"
 #include "rewards/powerups/domain/power_ups_model.h"
+#include "server/rest/rest_service_manager.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
 #include "userzone/presentation/editor_controller.h"
@@ -59,15 +63,32 @@ private:
         EndedHandler(data);
     }
 
+    // The window closes, and the player stays where the profile was opened from, told why: nothing is lost that a
+    // restart would give back. Where the whole application answers the failure already (the restart that a lost
+    // connection offers, maintenance, an expired token), that is what the player sees.
     void OnFailed(const ResponseErrorVo& error) {
         ErrorHandler(error);
-        _showGeneralError->Fire();
+        if (IsAnsweredByTheApplication(error)) return;
+        _tellPlayer->Fire({.titleKey = ErrorLanguageKeys::General::kGeneralErrorTitle,
+                           .descriptionKey = _configuration->openErrorTextId,
+                           .okKey = ErrorLanguageKeys::General::kButtonOk});
+    }
+
+    bool IsAnsweredByTheApplication(const ResponseErrorVo& error) const {
+        using namespace ErrorCodes::ServerError;
+        const std::string& code = error.serverErrorCode;
+        const bool isHeardByAll = code.find("MNT") != std::string::npos || code == kInternalServerError ||
+                                  code == kServiceNotAvailable || code == kTokenExpiredError;
+        return isHeardByAll || _systemPopups->RestartPopupOpen() || _requests->ShowingRestartPopup();
     }
 
     GetUserDataZoneFacadeInteractor _interactor;
     Inject<IEndPointsModel> _endPoints;
+    Inject<UserZoneConfiguration> _configuration;
+    Inject<ISystemPopupModel> _systemPopups;
+    Inject<IRestServiceManager> _requests;
     Inject<marketing::SetInitAvatarNameAction> _setInitAvatarName;
-    Inject<ShowGeneralErrorPopupAction> _showGeneralError;
+    Inject<OpenOneButtonGenericPopupAction> _tellPlayer;
 };
 
 /// One opening. Input stays blocked until it fails, or until the content has come in.

@@ -17,6 +17,9 @@ namespace {
 
 using WindowJourney = UserZoneJourney;
 
+constexpr char kCouldNotOpen[] = "We couldn't open your profile. Please try again in a moment.";
+constexpr char kNoReach[] = "We can't reach the casino right now. Check your connection and try again.";
+
 TEST_F(WindowJourney, ThePhotoOpensTheProfileWithTheServersValues) {
     ReachLobby();
     Control("balance credits 7500 tickets 12 xps 225");
@@ -87,12 +90,56 @@ TEST_F(WindowJourney, AFailedOpeningLeavesNothingBehind) {
     ReachLobby();
     Control("fail UserView times 1 code USR-0099");
     TapWhenReady("Profile/Photo");
-    Until("PopUpGeneralError");
+    Until(kCouldNotOpen);
     EXPECT_FALSE(Sees(kWindow));
     EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
 
-    Get<CloseSystemPopupAction>().Fire();
+    TapWhenReady("SystemPopUpGeneralOneButton/Ok");
     Reopen();
+}
+
+// A profile that cannot be had closes its window and says so: the player goes on where it was opened from, here a
+// slot room, with the bar at the server's, and no restart is offered for it. A failure that the whole application
+// answers (a lost connection, the server's own trouble) shows that answer alone.
+TEST_F(WindowJourney, ABrokenProfileClosesItsWindowAndTheRoomGoesOn) {
+    struct Case {
+        const char* fault;
+        const char* shown;
+    };
+    const auto barIsTheServers = [this] {
+        std::string shown = TextOf("Credits/Amount");
+        std::erase(shown, ',');
+        return shown == std::to_string(Control("balance").At("credits").AsInteger());
+    };
+    for (const auto& [fault, shown] :
+         {Case{"times 1 code USR-0099", kCouldNotOpen}, Case{"times 1 omit balance", kCouldNotOpen},
+          Case{"times 1 body {\"id\": 7}", kCouldNotOpen}, Case{"times 1 code ERR-0001", kNoReach},
+          Case{"silence", kNoReach}}) {
+        SCOPED_TRACE(fault);
+        Quit();
+        EnterTitle(SceneName::Vantorel);
+        Control(std::string("fail UserDetail ") + fault);
+        TapWhenReady("Photo");
+
+        Until([&] { return Sees(shown) && !Sees(kWindow); }, shown, 30);
+        Wait(2);
+        Control("heal");
+        EXPECT_FALSE(Sees(shown == kCouldNotOpen ? "Restart" : kCouldNotOpen)) << Tree();
+        EXPECT_TRUE(barIsTheServers());
+        if (shown != kCouldNotOpen) continue;
+
+        TapWhenReady("SystemPopUpGeneralOneButton/Ok");
+        UntilGone("SystemPopUpGeneralOneButton");
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+        Control("requests clear");
+        Control("next slots lose");
+        Execute("press PlayButton");
+        Wait(5);
+        EXPECT_EQ(Requests("SpinRequest").size(), 1u);
+        EXPECT_TRUE(barIsTheServers());
+        TapWhenReady("Photo");
+        UntilReady("Edit");
+    }
 }
 
 TEST_F(WindowJourney, APackageThatDoesNotComeCanBeGivenUpOn) {
@@ -129,7 +176,7 @@ TEST_F(WindowJourney, ABalanceLeadsToTheShopAndClosingThatLeadsBack) {
     UntilReady("Offer0/Buy");
     Control("fail UserDetail code USR-0099");
     Choose("ShopWindow/Close");
-    Until("PopUpGeneralError");
+    Until(kCouldNotOpen);
     EXPECT_FALSE(Sees("ShopTransitionScreen"));
 }
 
