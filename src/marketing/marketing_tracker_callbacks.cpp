@@ -60,6 +60,15 @@ void MarketingTrackerCallbacks::onInviteLinkGenerated(const std::string& link) {
     PrintCallback(fmt::format("MarketingTrackerCallbacks:: generated userInviteLink {}", link));
 }
 
+void MarketingTrackerCallbacks::KeepPendingPromoKey(PendingPromoKey promo) {
+    std::vector<PendingPromoKey>& pending = pendingPromoKeyToBeRedeemed;
+    if (std::ranges::find(pending, promo.key, &PendingPromoKey::key) != pending.end()) return;
+    if (pending.size() >= kMostPendingPromoKeys) {
+        return Log::Warning("A promo's key is let go: {} wait already", pending.size());
+    }
+    pending.push_back(std::move(promo));
+}
+
 void MarketingTrackerCallbacks::OnPromoReceivedHandler(const MarketingLinkDto& link) {
     if (OnPromoReceived.HasListeners()) OnPromoReceived.Fire(link);
 }

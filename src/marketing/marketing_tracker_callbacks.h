@@ -29,15 +29,30 @@ struct MarketingAttributionChangedDto {
     }
 };
 
+/// A promo's key that waits for the game to start again.
+struct PendingPromoKey {
+    std::string key;
+    /// The run of a redeem of the key that was sent and never answered, about which the server is asked again: it may
+    /// have paid it. Empty where none was sent.
+    std::string run;
+};
+
 /// Where the attribution service's answers arrive. It is bound above the project, and so outlives a restart; each
 /// project hands it its error reports again when it starts the service.
 class MarketingTrackerCallbacks final : public Object {
 public:
+    /// Links are outside input: so many keys wait, each once.
+    static constexpr std::size_t kMostPendingPromoKeys = 5;
+
     Event<MarketingLinkDto> OnPromoReceived;
     Event<MarketingAttributionChangedDto> OnAttributionChanged;
-    /// Carries a promo's key across the restart that a link opened in a room leads to.
-    std::string pendingPromoKeyToBeRedeemed;
+    /// Carries promos' keys across a restart, in the order in which they came: those of links opened in a room, each
+    /// of which leads to it, and those that the game had not redeemed yet as it went.
+    std::vector<PendingPromoKey> pendingPromoKeyToBeRedeemed;
     Handle<DoAnErrorReportSignal> doAnErrorReportSignal;
+
+    /// After those that wait, unless it is one of them or so many wait already.
+    void KeepPendingPromoKey(PendingPromoKey promo);
 
     // What the service calls, each with one text.
     void didReceiveDeferredConversionData(const std::string& conversionData);

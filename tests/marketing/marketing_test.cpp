@@ -149,6 +149,22 @@ TEST(Marketing, TheTextFormsOfTheCallbacksRecords) {
               "Network: Ads, Campaign: , Adgroup: g, Creative: c");
 }
 
+// Links are outside input: the keys that wait for a restart keep the order in which they came, each once, so many of
+// them, and the run of a redeem that one carries.
+TEST(Marketing, ThePromoKeysThatWaitForARestart) {
+    MarketingTrackerCallbacks callbacks;
+    for (const char* key : {"A", "B", "A", "C", "D", "E", "F"}) {
+        callbacks.KeepPendingPromoKey({key, key[0] == 'B' ? "7f" : ""});
+    }
+    std::vector<std::pair<std::string, std::string>> pending;
+    for (const PendingPromoKey& promo : callbacks.pendingPromoKeyToBeRedeemed) {
+        pending.emplace_back(promo.key, promo.run);
+    }
+    const std::vector<std::pair<std::string, std::string>> kept = {
+        {"A", ""}, {"B", "7f"}, {"C", ""}, {"D", ""}, {"E", ""}};
+    EXPECT_EQ(pending, kept);
+}
+
 using EditorTools = EngineTest;
 
 TEST_F(EditorTools, DoTheirJobsAndGo) {

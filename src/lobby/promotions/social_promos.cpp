@@ -112,54 +112,74 @@ std::string RedeemedKey(const std::string& link) {
 }
 
 /// Redeems keys and shows what came of each, one at a time and in the order in which they came. A key that is being
-/// redeemed or waits already is not redeemed again. One for the links and the first scene alike.
-class RedeemSocialPromoController final : public Object {
+/// redeemed or waits already is not redeemed again. One for the links and the first scene alike. A key whose redeem a
+/// change of screen cut off waits, first, for the first scene, and what a restart finds held waits for the next start.
+class RedeemSocialPromoController final : public Object, public IDisposable {
 public:
-    /// After each key's redeem, with the key; also for each key let go with the request stopped.
+    using PendingPromoKey = marketing::PendingPromoKey;
+
+    /// After each key's redeem, with the key; also for a key whose redeem was let go, or cut off by a change of screen.
     Event<std::string> OnAnswered;
 
     /// Redeems the key once those before it are answered.
-    void Execute(const std::string& key) {
-        Hold(key);
+    void Execute(PendingPromoKey promo) {
+        Hold(std::move(promo));
         Next();
     }
 
     /// Keeps the key, after those before it, until a redeem is asked for.
-    void Hold(const std::string& key) {
-        if (_underWay && key == _current) return Log::Warning("A social promo's key is not held: it is being redeemed");
-        if (_waiting.size() >= kMostWaiting || std::ranges::count(_waiting, key) != 0) {
-            return Log::Warning("A social promo's key is not held: {} wait already, or it is one of them",
-                                _waiting.size());
+    void Hold(PendingPromoKey promo) {
+        if (_underWay && promo.key == _current.key) {
+            return Log::Warning("A social promo's key is not held: it is being redeemed");
         }
-        _waiting.push_back(key);
+        if (Held() >= kMostHeld || std::ranges::find(_waiting, promo.key, &PendingPromoKey::key) != _waiting.end()) {
+            return Log::Warning("A social promo's key is not held: {} are held already, or it is one of them", Held());
+        }
+        _waiting.push_back(std::move(promo));
     }
 
     /// The key whose answer comes next: the one being redeemed, or the first that waits.
     std::optional<std::string> Upcoming() const {
-        if (_underWay) return _current;
+        if (_underWay) return _current.key;
         if (_waiting.empty()) return std::nullopt;
-        return _waiting.front();
+        return _waiting.front().key;
     }
 
     /// Redeems the first key that waits, unless one is being redeemed.
     void Next() {
         if (_underWay || _waiting.empty()) return;
-        const std::string next = _waiting.front();
+        PendingPromoKey next = std::move(_waiting.front());
         _waiting.pop_front();
-        Redeem(next);
+        Redeem(std::move(next));
     }
 
 private:
-    /// Links are outside input: so many keys, each once, are held.
-    static constexpr std::size_t kMostWaiting = 4;
+    /// As many as wait for a restart.
+    static constexpr std::size_t kMostHeld = marketing::MarketingTrackerCallbacks::kMostPendingPromoKeys;
 
-    void Redeem(const std::string& key) {
+    std::size_t Held() const { return _waiting.size() + (_underWay ? 1 : 0); }
+
+    /// The project goes, and the callbacks, which outlive it, carry what it held to the next: before the keys of links
+    /// opened in a room, which came after.
+    void Dispose() override {
+        std::deque<PendingPromoKey> held = std::exchange(_waiting, {});
+        if (std::exchange(_underWay, false)) held.push_front(_current);
+        if (held.empty()) return;
+        std::vector<PendingPromoKey> later = std::exchange(_callbacks->pendingPromoKeyToBeRedeemed, {});
+        for (PendingPromoKey& promo : held) _callbacks->KeepPendingPromoKey(std::move(promo));
+        for (PendingPromoKey& promo : later) _callbacks->KeepPendingPromoKey(std::move(promo));
+    }
+
+    void Redeem(PendingPromoKey promo) {
         _underWay = true;
-        _current = key;
-        if (key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
+        _current = std::move(promo);
+        if (_current.key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
+        // A run sent before, whose answer never came, is asked about again: the server may have paid it.
+        if (!_current.run.empty()) return Send(_current.key, _current.run, true);
         // The same for every copy, and new for each redeem: a server that knows it tells a copy sent again of this one
         // from the player's next use of the key. One that does not ignores it.
-        Send(key, HexEncode(_entropy->Bytes(kRunIdBytes)), false);
+        _current.run = HexEncode(_entropy->Bytes(kRunIdBytes));
+        Send(_current.key, _current.run, false);
     }
 
     void Send(const std::string& key, const std::string& run, bool again) {
@@ -173,14 +193,17 @@ private:
                 Show(_popUps->socialPromoRedeemPopup, gift);
             },
             [this, key, run, again](const ResponseErrorVo& error) { OnFailed(error, key, run, again); },
-            [this] {
-                // Whatever waited goes with the screen that is left, or with the request stopped.
-                std::deque<std::string> dropped = std::exchange(_waiting, {});
-                dropped.push_front(_current);
-                _model->redeemPending = false;
-                _underWay = false;
-                for (const std::string& key : dropped) OnAnswered.Fire(key);
-            });
+            [this](AbortReason reason) { OnAborted(reason); });
+    }
+
+    void OnAborted(AbortReason reason) {
+        if (reason != AbortReason::Leaving) return Answered();
+        // The screen is left, and the server may have paid the gift all the same: the key is asked about again, first,
+        // where the game next redeems them, and so are those after it, in turn.
+        _waiting.push_front(_current);
+        _underWay = false;
+        _model->redeemPending = true;
+        OnAnswered.Fire(_current.key);
     }
 
     void OnFailed(const ResponseErrorVo& error, const std::string& key, const std::string& run, bool again) {
@@ -210,7 +233,7 @@ private:
     void Answered() {
         _model->redeemPending = false;
         _underWay = false;
-        OnAnswered.Fire(_current);
+        OnAnswered.Fire(_current.key);
         Next();
     }
 
@@ -220,22 +243,28 @@ private:
     Inject<app::PopUpConfiguration> _popUps;
     Inject<AskUserBalanceAction> _askBalance;
     Inject<platform::IEntropy> _entropy;
+    Inject<marketing::MarketingTrackerCallbacks> _callbacks;
     RedeemSocialPromoInteractor _redeem;
     bool _underWay = false;
-    /// The key being redeemed, or the last one, through every copy and the question about its run.
-    std::string _current;
-    /// The keys that came while one was being redeemed, in the order in which they came.
-    std::deque<std::string> _waiting;
+    /// The key being redeemed, or the last one, with its run, through every copy and the question about its run.
+    PendingPromoKey _current;
+    /// The keys that came while one was being redeemed, in the order in which they came, and a key whose redeem was
+    /// cut off, first, with its run.
+    std::deque<PendingPromoKey> _waiting;
 };
 
 class SocialPromoCallbackController final : public Object, public IInitializable, public IDisposable {
     void Initialize() override {
         Log::Info("Initialize");
-        _promoReceived->OnEnded.Add(
-            this, [this](const marketing::SocialPromoKeyResponseVo& promo) { OnSocialPromoReceived(promo.promoKey); });
+        _promoReceived->OnEnded.Add(this, [this](const marketing::SocialPromoKeyResponseVo& promo) {
+            OnSocialPromoReceived({promo.promoKey});
+        });
         _promoReceived->OnError.Add(
             this, [](const ResponseErrorVo& error) { Log::Error("OnSocialPromoError {}", error.message); });
-        if (const std::string key = _callbacks->pendingPromoKeyToBeRedeemed; !key.empty()) OnSocialPromoReceived(key);
+        // Each key that waits takes its turn, in the order in which they came.
+        for (const marketing::PendingPromoKey& promo : std::vector(_callbacks->pendingPromoKeyToBeRedeemed)) {
+            OnSocialPromoReceived(promo);
+        }
     }
 
     void Dispose() override {
@@ -244,27 +273,30 @@ class SocialPromoCallbackController final : public Object, public IInitializable
         _promoReceived->OnError.RemoveAll(this);
     }
 
-    void OnSocialPromoReceived(const std::string& key) {
+    void OnSocialPromoReceived(const marketing::PendingPromoKey& promo) {
         using enum SceneName;
-        Log::Info("OnSocialPromoReceived {}", key);
-        if (key.empty()) return Log::Error("Empty socialpromoKey");
+        Log::Info("OnSocialPromoReceived {}", promo.key);
+        if (promo.key.empty()) return Log::Error("Empty socialpromoKey");
 
         const SceneName scene = _scenes->GetCurrentScene();
         const bool starting = scene == Splash || scene == LoaderPlexo;
         if (!starting && scene != Transition && scene != SlotsWorld) {
-            _callbacks->pendingPromoKeyToBeRedeemed = key;
+            // Each key handed before the restart waits for it, after those before it: the restart is one.
+            _callbacks->KeepPendingPromoKey(promo);
             _routines->StartCoroutine(this, RestartInAFrame());
             return;
         }
 
-        _model->socialPromoKey = key;
-        _callbacks->pendingPromoKeyToBeRedeemed.clear();
+        _model->socialPromoKey = promo.key;
+        std::erase_if(_callbacks->pendingPromoKeyToBeRedeemed,
+                      [&](const marketing::PendingPromoKey& pending) { return pending.key == promo.key; });
         // Each key that comes as the game starts waits for the first scene, in turn.
+        marketing::PendingPromoKey redeemed{RedeemedKey(promo.key), promo.run};
         if (starting || _user->BearerToken().empty()) {
             _model->redeemPending = true;
-            _redeem->Hold(RedeemedKey(key));
+            _redeem->Hold(std::move(redeemed));
         } else {
-            _redeem->Execute(RedeemedKey(key));
+            _redeem->Execute(std::move(redeemed));
         }
     }
 

@@ -31,6 +31,39 @@ struct PromotionsJourney : Journey {
     }
 
     std::size_t Acknowledged() { return Requests("MessageBrokerAck").size(); }
+
+    void HandAGiftLink(const std::string& key) { OpenLink("plexo://gift?promoKey=" + key); }
+
+    /// The gift's popup with this prize, once the one before it has closed, and its collect.
+    void CollectTheGift(const char* prize) {
+        Until([&] { return CanTap("SocialPromoRedeem/Collect") && TextOf("SocialPromoRedeem/Amount") == prize; },
+              prize);
+        Wait(0.7);
+        Tap("SocialPromoRedeem/Collect");
+    }
+
+    /// Every gift collected: nothing more shows, and the bar and the game stand at the server's balance.
+    void ExpectEveryGiftCollected() {
+        UntilGone("SocialPromoRedeem");
+        Wait(3);
+        EXPECT_FALSE(Sees("SocialPromoRedeem"));
+        EXPECT_FALSE(Sees("SocialPromoError"));
+        const Long credits = Server().CurrentPlayer()->Wallet().credits;
+        EXPECT_EQ(Get<IUserModel>().Credits(), credits);
+        std::string bar = TextOf("GamificationBar/Credits");
+        std::erase(bar, ',');
+        EXPECT_EQ(bar, std::to_string(credits));
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
+    }
+
+    /// The runs that the redeems of a key named, in the order in which they were sent.
+    std::vector<std::string> RunsOf(const std::string& key) {
+        std::vector<std::string> runs;
+        for (const devserver::LoggedRequest& sent : Requests("SocialPromoRedeem")) {
+            if (sent.request.path.ends_with("/" + key)) runs.push_back(sent.request.query);
+        }
+        return runs;
+    }
 };
 
 TEST_F(PromotionsJourney, BannersTakeTurnsAndOneWithoutItsPictureIsLeftOut) {
@@ -412,6 +445,85 @@ TEST_F(PromotionsJourney, GiftLinksHandedAsTheGameStartsEachGetTheirTurn) {
     EXPECT_EQ(Requests("SocialPromoRedeem").size(), 2);
     EXPECT_EQ(Get<IUserModel>().Credits(), paid + 15);
     EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, paid + 15);
+}
+
+// Gift links handed in a room within one frame restart the game once, and each gets its turn after it, in the order in
+// which they came: none takes the place of the one before it.
+TEST_F(PromotionsJourney, GiftLinksHandedInARoomWithinOneFrameEachGetTheirTurn) {
+    Control(R"(shared promotions {"keys": {"START": 1000, "BINGO": 200, "SPRING": 50}})");
+    EnterTitle(SceneName::Vantorel);
+    Server().ClearRequests();
+    for (const char* key : {"START", "BINGO", "START#top", "SPRING"}) HandAGiftLink(key);
+    for (const char* prize : {"1,000", "200", "50"}) CollectTheGift(prize);
+    ExpectEveryGiftCollected();
+    EXPECT_EQ(Requests("login").size(), 1) << "one restart";
+    EXPECT_EQ(Requests("SocialPromoRedeem").size(), 3);
+    EXPECT_EQ(Get<IUserModel>().Credits(), 101'250);
+}
+
+// Gift links waiting as the player leaves the lobby, and the one whose redeem is out as it is left, each get their
+// turn where the game redeems them next: back in the lobby from the other world, or after the restart that a link
+// opened in a room leads to. The redeem cut off is asked about again for its run, so that a gift that the server paid
+// shows its popup instead of a refusal as collected already, and one that the server never saw is paid then.
+TEST_F(PromotionsJourney, GiftLinksWaitingAsThePlayerLeavesTheLobbyEachGetTheirTurn) {
+    Control(
+        R"(shared promotions {"keys": {"START": 1000, "BINGO": 200, "SPRING": 50, "SUMMER": 20, "AUTUMN": 4, "WINTER": 7}})");
+    struct Case {
+        const char* name;
+        /// The fault of the first redeem, out as the lobby is left.
+        const char* fault;
+        /// Handed in the lobby, the first redeemed at once and the others waiting.
+        std::vector<const char*> inTheLobby;
+        /// Handed in a room entered meanwhile, which restarts the game; none goes to the other world and back instead.
+        const char* inARoom;
+        std::vector<const char*> prizes;
+        /// Whether the server paid the first before the lobby was left.
+        bool paidBeforeLeaving;
+    };
+    const Case cases[] = {
+        {"the other world, the first paid", "times 1 delay 3", {"START", "BINGO"}, nullptr, {"1,000", "200"}, true},
+        {"the other world, the first unseen", "times 1 silence", {"SPRING", "SUMMER"}, nullptr, {"50", "20"}, false},
+        {"a room", "times 1 delay 15", {"AUTUMN"}, "WINTER", {"4", "7"}, true},
+    };
+    for (const Case& left : cases) {
+        SCOPED_TRACE(left.name);
+        ReachLobby();
+        Server().ClearRequests();
+        const Long before = Server().CurrentPlayer()->Wallet().credits;
+        Control(std::string("fail SocialPromoRedeem ") + left.fault);
+        for (const char* key : left.inTheLobby) HandAGiftLink(key);
+        Until([&] { return !Requests("SocialPromoRedeem").empty(); }, "the first redeem");
+        ASSERT_EQ(Requests("SocialPromoRedeem").size(), 1);
+        if (left.inARoom) {
+            EnterTitle(SceneName::Vantorel);
+            ASSERT_FALSE(Sees("SocialPromoRedeem")) << "the first redeem's answer has come";
+            HandAGiftLink(left.inARoom);
+        } else {
+            TapWhenReady("GoToVideoBingoWorld");
+            UntilIn(SceneName::VideoBingoWorld);
+            Wait(5);
+            // The other world shows the balance; the gifts wait for the lobby.
+            EXPECT_EQ(Get<IUserModel>().Credits(), Server().CurrentPlayer()->Wallet().credits);
+            EXPECT_FALSE(Sees("SocialPromoError"));
+            EXPECT_EQ(Requests("SocialPromoRedeem").size(), 1);
+            TapWhenReady("GoToSlotsWorld");
+        }
+        EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits > before, left.paidBeforeLeaving);
+        Long paid = before;
+        for (const char* prize : left.prizes) {
+            CollectTheGift(prize);
+            std::string figure = prize;
+            std::erase(figure, ',');
+            paid += std::stoll(figure);
+        }
+        ExpectEveryGiftCollected();
+        EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, paid);
+        const std::string first = left.inTheLobby.front();
+        const std::vector<std::string> runs = RunsOf(first);
+        ASSERT_GE(runs.size(), 2) << "asked again";
+        EXPECT_THAT(runs, testing::Each(runs.front())) << "about its own run";
+        EXPECT_EQ(Requests("SocialPromoRedeem").size(), runs.size() + left.prizes.size() - 1);
+    }
 }
 
 // So many gift links wait while one is redeemed, and one more is let go; handed again once they are answered, it is
