@@ -731,6 +731,21 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     /// The server paid it, and its prize is shown and collected.
     void RedeemASocialPromo() {
         OpenTheLinkOfAPromo();
+        CollectTheSocialPromo();
+    }
+
+    /// The player goes to the bingo world and back while the redeem is out: the lobby asks about its run again, and
+    /// shows what the server paid.
+    void RedeemASocialPromoAcrossTheWorlds() {
+        OpenTheLinkOfAPromo();
+        TapWhenReady("GoToVideoBingoWorld");
+        UntilIn(SceneName::VideoBingoWorld);
+        Wait(3);
+        TapWhenReady("GoToSlotsWorld");
+        CollectTheSocialPromo();
+    }
+
+    void CollectTheSocialPromo() {
         UntilEither([&] { return CanTap("SocialPromoRedeem/Collect") || PromoRefused(); }, "the prize");
         if (PopupOpen()) return;
         if (PromoRefused()) {
@@ -916,6 +931,14 @@ constexpr Road kSocialPromo{.name = "SocialPromo",
                             .repeat = "MKT-0013",
                             .paid = "SocialPromoRedeem",
                             .refused = &CreditsJourney::PromoRefused};
+constexpr Road kSocialPromoAcrossTheWorlds{.name = "SocialPromoAcrossTheWorlds",
+                                           .target = "SocialPromoRedeem",
+                                           .balance = "balance",
+                                           .play = &CreditsJourney::RedeemASocialPromoAcrossTheWorlds,
+                                           .rests = &CreditsJourney::LobbyRests,
+                                           .repeat = "MKT-0013",
+                                           .paid = "SocialPromoRedeem",
+                                           .refused = &CreditsJourney::PromoRefused};
 constexpr Road kSocialPromoAgain{"SocialPromoAgain", "SocialPromoRedeem", "balance",
                                  &CreditsJourney::UseASocialPromoAgain, &CreditsJourney::LobbyRests};
 constexpr Road kSocialPromoUntold{"SocialPromoUntold", "SocialPromoRedeem", "balance",
@@ -1121,6 +1144,9 @@ constexpr Row kRows[] = {
     {&kSocialPromo, &kWithoutCredits},
     {&kSocialPromo, &kWithoutPrize},
     {&kSocialPromo, &kRefusedAfterItRan},
+    {&kSocialPromoAcrossTheWorlds, &kHeldPastTheResend},
+    {&kSocialPromoAcrossTheWorlds, &kFirstCopyDropped},
+    {&kSocialPromoAcrossTheWorlds, &kFirstCopyLost},
     {&kSocialPromoAgain, &kHeldPastTheResend},
     {&kSocialPromoAgain, &kFirstCopyDropped},
     {&kSocialPromoAgain, &kHeldPastTheResendToldNothing},
