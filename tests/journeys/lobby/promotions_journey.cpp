@@ -462,28 +462,32 @@ TEST_F(PromotionsJourney, GiftLinksHandedInARoomWithinOneFrameEachGetTheirTurn) 
 }
 
 // Gift links waiting as the player leaves the lobby, and the one whose redeem is out as it is left, each get their
-// turn where the game redeems them next: back in the lobby from the other world, or after the restart that a link
-// opened in a room leads to. The redeem cut off is asked about again for its run, so that a gift that the server paid
-// shows its popup instead of a refusal as collected already, and one that the server never saw is paid then.
+// turn where the game redeems them next: back in the lobby from the bingo world, or after the restart that a link
+// opened in a room or in the bingo world leads to, before that link. The redeem cut off is asked about again for its
+// run, so that a gift that the server paid shows its popup instead of a refusal as collected already, and one that the
+// server never saw is paid then.
 TEST_F(PromotionsJourney, GiftLinksWaitingAsThePlayerLeavesTheLobbyEachGetTheirTurn) {
     Control(
-        R"(shared promotions {"keys": {"START": 1000, "BINGO": 200, "SPRING": 50, "SUMMER": 20, "AUTUMN": 4, "WINTER": 7}})");
+        R"(shared promotions {"keys": {"START": 1000, "BINGO": 200, "SPRING": 50, "SUMMER": 20, "AUTUMN": 4, "WINTER": 7, "EASTER": 8, "MAY": 9, "JUNE": 3}})");
     struct Case {
         const char* name;
         /// The fault of the first redeem, out as the lobby is left.
         const char* fault;
         /// Handed in the lobby, the first redeemed at once and the others waiting.
         std::vector<const char*> inTheLobby;
-        /// Handed in a room entered meanwhile, which restarts the game; none goes to the other world and back instead.
-        const char* inARoom;
+        /// Where the player goes: a room, or else the bingo world.
+        bool intoARoom;
+        /// Handed there, which restarts the game; where none is, the player goes back to the lobby.
+        const char* handedThere;
         std::vector<const char*> prizes;
         /// Whether the server paid the first before the lobby was left.
         bool paidBeforeLeaving;
     };
     const Case cases[] = {
-        {"the other world, the first paid", "times 1 delay 3", {"START", "BINGO"}, nullptr, {"1,000", "200"}, true},
-        {"the other world, the first unseen", "times 1 silence", {"SPRING", "SUMMER"}, nullptr, {"50", "20"}, false},
-        {"a room", "times 1 delay 15", {"AUTUMN"}, "WINTER", {"4", "7"}, true},
+        {"back from the bingo world", "times 1 delay 3", {"START", "BINGO"}, false, nullptr, {"1,000", "200"}, true},
+        {"back, the first unseen", "times 1 silence", {"SPRING", "SUMMER"}, false, nullptr, {"50", "20"}, false},
+        {"a room", "times 1 delay 15", {"AUTUMN"}, true, "WINTER", {"4", "7"}, true},
+        {"the bingo world", "times 1 delay 3", {"EASTER", "MAY"}, false, "JUNE", {"8", "9", "3"}, true},
     };
     for (const Case& left : cases) {
         SCOPED_TRACE(left.name);
@@ -494,18 +498,21 @@ TEST_F(PromotionsJourney, GiftLinksWaitingAsThePlayerLeavesTheLobbyEachGetTheirT
         for (const char* key : left.inTheLobby) HandAGiftLink(key);
         Until([&] { return !Requests("SocialPromoRedeem").empty(); }, "the first redeem");
         ASSERT_EQ(Requests("SocialPromoRedeem").size(), 1);
-        if (left.inARoom) {
+        if (left.intoARoom) {
             EnterTitle(SceneName::Vantorel);
             ASSERT_FALSE(Sees("SocialPromoRedeem")) << "the first redeem's answer has come";
-            HandAGiftLink(left.inARoom);
         } else {
             TapWhenReady("GoToVideoBingoWorld");
             UntilIn(SceneName::VideoBingoWorld);
             Wait(5);
-            // The other world shows the balance; the gifts wait for the lobby.
+            // The bingo world shows the balance; the gifts wait for the lobby.
             EXPECT_EQ(Get<IUserModel>().Credits(), Server().CurrentPlayer()->Wallet().credits);
             EXPECT_FALSE(Sees("SocialPromoError"));
             EXPECT_EQ(Requests("SocialPromoRedeem").size(), 1);
+        }
+        if (left.handedThere) {
+            HandAGiftLink(left.handedThere);
+        } else {
             TapWhenReady("GoToSlotsWorld");
         }
         EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits > before, left.paidBeforeLeaving);
