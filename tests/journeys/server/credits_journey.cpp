@@ -1363,6 +1363,8 @@ struct Held {
     void (HeldBalanceJourney::*show)();
     /// The prize collected, and the screen left as the player would.
     void (HeldBalanceJourney::*collect)();
+    /// Back at rest there, where not in the lobby.
+    bool (HeldBalanceJourney::*rests)() = nullptr;
 };
 
 void PrintTo(const Held& held, std::ostream* out) {
@@ -1447,6 +1449,23 @@ struct HeldBalanceJourney : Journey, testing::WithParamInterface<Held> {
         Tap("ShopCreditPopUp/Collect");
         UntilGone("ShopWindow");
     }
+    /// In a room, the redeem's balance waits for the room list, which is held.
+    void ShowALevelUpInARoom() {
+        EnterTitle(SceneName::Quelmora);
+        Control("level almost");
+        Control("next slots lose");
+        TapWhenReady("PlayButton");
+        UntilReady("LevelUpPopup/Collect", kPatience);
+        Wait(1.5);
+        Control("fail lobbyWorld times 1 delay 8");
+        Tap("LevelUpPopup/Collect");
+        Until([&] { return !Requests("lobbyWorld").empty(); }, "the room list");
+    }
+    void CollectALevelUpInARoom() { UntilGone("LevelUpPopup"); }
+    bool RoomRests() {
+        return Get<ISlotsGameStateModel>().State() == GameStates::Idle && CanTap("PlayButton") &&
+               !Get<IUiBlockerModel>().IsEnabled();
+    }
 };
 
 TEST_P(HeldBalanceJourney, TheCollectChangesNothingThatALaterAnswerTold) {
@@ -1457,7 +1476,7 @@ TEST_P(HeldBalanceJourney, TheCollectChangesNothingThatALaterAnswerTold) {
     Get<AskUserBalanceAction>().Fire();
     Until([&] { return Get<IUserModel>().Credits() == Wallet().credits; }, "the balance asked");
     (this->*held.collect)();
-    Until([&] { return LobbyRests(); }, "rest", kPatience);
+    Until([&] { return held.rests ? (this->*held.rests)() : LobbyRests(); }, "rest", kPatience);
     Wait(3);
 
     EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
@@ -1473,6 +1492,8 @@ constexpr Held kHeldRows[] = {
     {"SocialPromo", &HeldBalanceJourney::ShowASocialPromo, &HeldBalanceJourney::CollectASocialPromo},
     {"Ad", &HeldBalanceJourney::ShowAnAd, &HeldBalanceJourney::CollectAnAd},
     {"Pack", &HeldBalanceJourney::ShowAPack, &HeldBalanceJourney::CollectAPack},
+    {"LevelUpInARoom", &HeldBalanceJourney::ShowALevelUpInARoom, &HeldBalanceJourney::CollectALevelUpInARoom,
+     &HeldBalanceJourney::RoomRests},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, HeldBalanceJourney, testing::ValuesIn(kHeldRows),
