@@ -13,35 +13,26 @@
 namespace plexo::lobby {
 namespace {
 
-/// Asks for the user detail, and takes the credits from its answer, unless an answer to a request sent after this one
-/// has set them already: that one holds more of what the server did. After a failure they stay as they were, and so
-/// does each counter that the answer leaves out: asking again would be answered alike.
-class RefreshUserCreditsController : public Object {
-public:
-    void Execute() { Ask(false); }
-
+/// Takes the balance of a user detail, unless an answer to a request sent after that detail has set the credits
+/// already: that one holds more of what the server did. Each counter that the detail leaves out stays as it was:
+/// asking again would be answered alike.
+class UserBalanceTaker : public Object {
 protected:
-    /// With the tickets and the vips too.
-    void Ask(bool wholeBalance) {
-        _userDetail.Call(
-            this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
-            [this, wholeBalance](const userzone::UserDetailDataResponseVo& detail) {
-                Take(detail.balance, wholeBalance);
-            },
-            kNothingToEnd, kNothingToEnd);
-    }
-
+    /// With the tickets and the vips too. Stored where the detail told it, also when taken after its answer.
     void Take(const ToldBalance& balance, bool wholeBalance) {
         const std::optional<Long> answered = _user->CreditsAnswered();
-        const std::optional<Long> copy = _requests->AnswerBeingRead();
+        const std::optional<Long> copy =
+            balance.at ? std::optional(balance.at->order.copy) : _requests->AnswerBeingRead();
         if (answered && copy && *answered > *copy) return;
-        if (!wholeBalance) {
-            if (balance.credits) _user->SetCredits(*balance.credits);
-            return;
-        }
-        if (balance.credits) TakeCredits(*balance.credits);
-        if (balance.tickets) _user->SetTickets(*balance.tickets);
-        if (balance.vips) _user->SetVips(*balance.vips);
+        _user->StoreAt(balance.at, [&] {
+            if (!wholeBalance) {
+                if (balance.credits) _user->SetCredits(*balance.credits);
+                return;
+            }
+            if (balance.credits) TakeCredits(*balance.credits);
+            if (balance.tickets) _user->SetTickets(*balance.tickets);
+            if (balance.vips) _user->SetVips(*balance.vips);
+        });
     }
 
 private:
@@ -59,6 +50,25 @@ private:
 
     Inject<IUserModel> _user;
     Inject<IRestServiceManager> _requests;
+};
+
+/// Asks for the user detail, and takes the credits from its answer. After a failure they stay as they were.
+class RefreshUserCreditsController : public UserBalanceTaker {
+public:
+    void Execute() { Ask(false); }
+
+protected:
+    /// With the tickets and the vips too.
+    void Ask(bool wholeBalance) {
+        _userDetail.Call(
+            this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
+            [this, wholeBalance](const userzone::UserDetailDataResponseVo& detail) {
+                Take(detail.balance, wholeBalance);
+            },
+            kNothingToEnd, kNothingToEnd);
+    }
+
+private:
     Inject<IEndPointsModel> _endPoints;
     userzone::GetUserDetailDataInteractor _userDetail;
 };
@@ -69,8 +79,8 @@ public:
     void Execute() { Ask(true); }
 };
 
-/// Where a flow has asked for the user detail itself.
-class TakeUserBalanceController final : public RefreshUserCreditsController {
+/// Where a flow has asked for the user detail itself: it asks nothing.
+class TakeUserBalanceController final : public UserBalanceTaker {
 public:
     void Execute(const ToldBalance& balance) { Take(balance, true); }
 };
