@@ -210,6 +210,7 @@ template <AdEntry kEntry>
 class RedeemAdController final : public AdStep {
     void Execute() override {
         _sentBefore = _requests->LastSent();
+        _creditsBefore = _user->Credits();
         _redeem.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().redeemAd, {_model->adKey}},
             &RedeemAdController::OnRedeemed,
@@ -242,16 +243,23 @@ class RedeemAdController final : public AdStep {
     }
 
     /// Credits that hold the prize on offer over those shown before are the prize paid, counted up as the popup
-    /// closes; any others, a refusal. They tell only while no balance told since the redeem went out has been heard:
-    /// one that the credits were set from holds the prize already if it was paid, and what a push granted meanwhile
-    /// may be all that the credits asked hold over them. The credits asked are then taken as any balance asked, with
-    /// no prize.
+    /// closes; any others, a refusal. Where pushes heard since the redeem went out said what they added (an event's
+    /// draw), the credits asked must hold that as well over those shown as the redeem went out, whether or not the
+    /// server ran the redeem before it published them. Any other balance told since tells nothing: one that the
+    /// credits were set from holds the prize already if it was paid, and what its request granted may be all that the
+    /// credits asked hold over them. The credits asked are then taken as any balance asked, with no prize.
     void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
         const Long prize = std::max<Long>(_model->adReward.value_or(0), 1);
         const std::optional<Long> answered = _user->CreditsAnswered();
         const std::optional<BalanceOrder> push = _user->LastPushHeard();
-        const bool toldSince = (answered && *answered > _sentBefore) || (push && push->copy > _sentBefore);
-        if (!told.credits || before < 0 || toldSince || *told.credits < CheckedAdd(before, prize)) {
+        std::optional<Long> shown = before;
+        if (push && push->copy > _sentBefore) {
+            const std::optional<Long> drawn = _user->GrantedByPushesSince(_sentBefore);
+            shown = drawn && _creditsBefore >= 0 ? std::optional(CheckedAdd(_creditsBefore, *drawn)) : std::nullopt;
+        } else if (answered && *answered > _sentBefore) {
+            shown.reset();
+        }
+        if (!told.credits || !shown || *shown < 0 || *told.credits < CheckedAdd(*shown, prize)) {
             return NotPaid(error, told);
         }
         if (told.tickets) _user->SetTickets(*told.tickets);
@@ -305,6 +313,8 @@ class RedeemAdController final : public AdStep {
     userzone::GetUserDetailDataInteractor _askDetail;
     /// The last copy sent before the redeem's first: a balance told after it may hold what the redeem paid.
     Long _sentBefore = 0;
+    /// The credits as the redeem went out.
+    Long _creditsBefore = 0;
 };
 
 template <AdEntry kEntry>

@@ -37,11 +37,25 @@ public:
         return _pushes.empty() ? std::nullopt : std::optional(_pushes.back().order);
     }
 
-    BalanceOrder HearPush() override {
-        const BalanceOrder order{_requests ? _requests->LastSent() : 0, ++_pushesHeard};
-        _pushes.push_back({order, AnswerBehindTheCredits()});
+    BalanceOrder HearPush(std::optional<Long> granted) override {
+        const BalanceOrder order{LastSent(), ++_pushesHeard};
+        _pushes.push_back({order, AnswerBehindTheCredits(), false, granted});
         if (_pushes.size() > kMostPushesKept) _pushes.pop_front();
         return order;
+    }
+
+    std::optional<Long> GrantedByPushesSince(Long sent) const override {
+        if (_grantStoredWhile > sent) return std::nullopt;
+        // Those no longer kept may have come since as well.
+        const bool allKept = _pushes.size() == static_cast<std::size_t>(_pushesHeard);
+        if (!allKept && (_pushes.empty() || _pushes.front().order.copy > sent)) return std::nullopt;
+        Long granted = 0;
+        for (const Push& push : _pushes) {
+            if (push.order.copy <= sent) continue;
+            if (!push.granted) return std::nullopt;
+            granted = CheckedAdd(granted, *push.granted);
+        }
+        return granted;
     }
 
     void StoreAt(const std::optional<ToldAt>& at, FunctionRef<void()> store) override {
@@ -68,7 +82,10 @@ public:
         // asked for the balance, which tells.
         if (told && OutAsThePushCame(told->order)) return;
         _balance.credits = CheckedAdd(_balance.credits, credits);
-        if (told) _added.push_back({told->order.copy, told->heardAfter, credits});
+        if (told) {
+            _added.push_back({told->order.copy, told->heardAfter, credits});
+            _grantStoredWhile = LastSent();
+        }
         _creditsStored->Fire();
     }
 
@@ -197,6 +214,8 @@ private:
         BalanceOrder before;
         /// An answer to a copy sent before it has set the credits since it came.
         bool crossed = false;
+        /// What it says that it added to the credits.
+        std::optional<Long> granted;
     };
     /// What the answer being read added to the credits.
     struct Addition {
@@ -295,6 +314,7 @@ private:
             if (!_creditsAt || told->order > _creditsAt->order || told->readsOnly != _creditsAt->readsOnly) {
                 _creditsAt = told;
             }
+            if (told->order.push == 0 && !told->readsOnly) _grantStoredWhile = LastSent();
         }
         _balance.credits = credits;
         _creditsStored->Fire();
@@ -308,6 +328,8 @@ private:
         if (push && push->crossed) _askBalance->Fire();
         return true;
     }
+
+    Long LastSent() const { return _requests ? _requests->LastSent() : 0; }
 
     DirEvaUserProfilePoco Profile() const { return {Xps(), _xpsToNextLevel, _level}; }
 
@@ -352,6 +374,9 @@ private:
     std::vector<Addition> _added;
     std::deque<Push> _pushes;
     Long _pushesHeard = 0;
+    /// The last copy sent as the credits last took the balance, or an addition, of an answer to a request that may
+    /// grant.
+    Long _grantStoredWhile = 0;
     std::string _country;
     std::string _ip;
 };

@@ -45,8 +45,13 @@ public:
     // takes whichever comes last, and asks the server for its balance. Set outside an answer without an order, they are
     // the game's own figure and taken as they are.
 
-    /// Where a balance that a push brings now stands.
-    virtual BalanceOrder HearPush() = 0;
+    /// Where a balance that a push brings now stands. `granted` is what the push says that it added to the credits,
+    /// where it says.
+    virtual BalanceOrder HearPush(std::optional<Long> granted = std::nullopt) = 0;
+    /// What the pushes heard since the copies numbered above `sent` went out say that they added to the credits, all of
+    /// them: none where one did not say, or where the balance of an answer to a request that may grant has been stored
+    /// since, as it holds what that request granted, which it does not tell.
+    virtual std::optional<Long> GrantedByPushesSince(Long sent) const = 0;
     /// Runs `store`, in which the counters are set as told at `at`, wherever and whenever that was: a balance held past
     /// its answer is stored where that answer told it. Without a place, as anywhere else.
     virtual void StoreAt(const std::optional<ToldAt>& at, FunctionRef<void()> store) = 0;

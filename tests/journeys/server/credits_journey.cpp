@@ -106,9 +106,12 @@ constexpr Trouble kRanUntold{.name = "RanUntold",
 constexpr Trouble kRefusedUntold{
     .name = "RefusedUntold", .fault = "times 1 drop", .then = "times 1 code {repeat}", .refused = true};
 /// As kRanUntold and kRefusedUntold, the copy sent again answered 3 s late, while the game shows that it is trying
-/// again: what the server grants meanwhile is in the balance that the game then asks, which cannot tell the request's
-/// grant from it.
-constexpr Trouble kRanUntoldLate{"RanUntoldLate", "times 1 drop handled", "times 1 omit answer delay 3"};
+/// again: what the server grants meanwhile is in the balance that the game then asks, and where it was told with its
+/// amount, as an event's draw is, the request's grant is told apart from it.
+constexpr Trouble kRanUntoldLate{.name = "RanUntoldLate",
+                                 .fault = "times 1 drop handled",
+                                 .then = "times 1 omit answer delay 3",
+                                 .shownByTheBalance = true};
 constexpr Trouble kRefusedUntoldLate{
     .name = "RefusedUntoldLate", .fault = "times 1 drop", .then = "times 1 code {repeat} delay 3", .refused = true};
 /// The copy sent again is refused for a reason of its own, after the server ran the first and lost its answer.

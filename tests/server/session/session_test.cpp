@@ -306,6 +306,40 @@ TEST_F(CreditsOrderTest, ACopyOutAsAPushCameIsOutAsTheNextComesAfterItsBalanceWa
     EXPECT_THAT(TakeLog(), ElementsAre("ask", "credits 2500"));
 }
 
+// What the pushes heard since a copy went out added tells what else the credits hold, only while each push said it and
+// no answer whose request may grant has been stored since.
+TEST_F(CreditsOrderTest, WhatThePushesHeardSinceACopyWentOutGrantedIsKnownWhileEachSaidIt) {
+    const Long before = Send();
+    Answer(before, [&] { user.SetBalance({.credits = 1000}); });
+    user.HearPush(300);
+    const Long redeem = Send();
+    EXPECT_EQ(user.GrantedByPushesSince(redeem - 1), 0);
+    const server::BalanceOrder draw = user.HearPush(2500);
+    user.HearPush(0);
+    EXPECT_EQ(user.SetCreditsAt(3500, draw), 3500);
+    user.HearPush(200);
+    EXPECT_EQ(user.GrantedByPushesSince(redeem - 1), 2700);
+    // A balance that only reads grants nothing.
+    const Long detail = Send();
+    user.TakeBalance(Told(detail, {.credits = 6000}, true));
+    EXPECT_EQ(user.Credits(), 6000);
+    EXPECT_EQ(user.GrantedByPushesSince(redeem - 1), 2700);
+    // One that does not say, or an answer stored since that may have granted, leaves it untold.
+    user.HearPush();
+    EXPECT_EQ(user.GrantedByPushesSince(redeem - 1), std::nullopt);
+    const Long next = Send();
+    user.HearPush(100);
+    EXPECT_EQ(user.GrantedByPushesSince(next - 1), 100);
+    const Long spin = Send();
+    Answer(spin, [&] { user.SetCredits(5900); });
+    EXPECT_EQ(user.GrantedByPushesSince(next - 1), std::nullopt);
+    const Long play = Send();
+    user.HearPush(100);
+    EXPECT_EQ(user.GrantedByPushesSince(play - 1), 100);
+    Answer(play, [&] { user.AddCredits(50); });
+    EXPECT_EQ(user.GrantedByPushesSince(play - 1), std::nullopt);
+}
+
 // A balance held past its answer is stored where that answer told it, whenever and wherever that is.
 TEST_F(CreditsOrderTest, ABalanceHeldPastItsAnswerStandsAtTheCopyThatToldIt) {
     const Long detail = Send();

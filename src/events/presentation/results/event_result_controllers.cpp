@@ -56,7 +56,8 @@ public:
                             .prizes = result.prizes};
         // Nobody knows how old a missed result is, so it must agree with the credits as they are.
         if (!wasMissed || !win.balance || Agrees(win)) {
-            win.balanceOrder = _user->HearPush();
+            // What a missed one added may be in the credits already.
+            win.balanceOrder = _user->HearPush(wasMissed ? std::nullopt : std::optional(win.prize));
             _unpaid.push_back(win.balanceOrder->push);
             if (_unpaid.size() > kMostKept) _unpaid.pop_front();
         }
