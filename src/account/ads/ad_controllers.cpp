@@ -243,21 +243,19 @@ class RedeemAdController final : public AdStep {
     }
 
     /// Credits that hold the prize on offer over those shown before are the prize paid, counted up as the popup
-    /// closes; any others, a refusal. Where pushes heard since the redeem went out said what they added (an event's
-    /// draw), the credits asked must hold that as well over those shown as the redeem went out, whether or not the
-    /// server ran the redeem before it published them. Any other balance told since tells nothing: one that the
-    /// credits were set from holds the prize already if it was paid, and what its request granted may be all that the
-    /// credits asked hold over them. The credits asked are then taken as any balance asked, with no prize.
+    /// closes; any others, a refusal. A balance told since the redeem went out holds the prize already if it was paid,
+    /// so the credits asked are then read against those shown as the redeem went out: where what told it says what it
+    /// added (an event's draw, a balance that only reads), they must hold that as well, whether or not the server ran
+    /// the redeem before. Where it does not (an answer to a request that may grant), that may be all that the credits
+    /// asked hold over them, and they are taken as any balance asked, with no prize.
     void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
         const Long prize = std::max<Long>(_model->adReward.value_or(0), 1);
         const std::optional<Long> answered = _user->CreditsAnswered();
         const std::optional<BalanceOrder> push = _user->LastPushHeard();
         std::optional<Long> shown = before;
-        if (push && push->copy > _sentBefore) {
+        if ((push && push->copy > _sentBefore) || (answered && *answered > _sentBefore)) {
             const std::optional<Long> drawn = _user->GrantedByPushesSince(_sentBefore);
             shown = drawn && _creditsBefore >= 0 ? std::optional(CheckedAdd(_creditsBefore, *drawn)) : std::nullopt;
-        } else if (answered && *answered > _sentBefore) {
-            shown.reset();
         }
         if (!told.credits || !shown || *shown < 0 || *told.credits < CheckedAdd(*shown, prize)) {
             return NotPaid(error, told);

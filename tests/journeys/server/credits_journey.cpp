@@ -646,6 +646,25 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilGone("AdMobPrizePopup");
     }
 
+    /// The balance is asked, and told, while the redeem is out.
+    void WatchAnAdAsTheBalanceIsAsked() {
+        ReachLobby();
+        Control("level 2");
+        Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})",
+                            ToUnixMilliseconds(Server().Now() + std::chrono::hours(1))));
+        Quit();
+        ReachLobby();
+        TapWhenReady("WatchAd");
+        Troubled([&] { TapWhenReady("FinishVideo"); });
+        Wait(1.5);
+        Get<AskUserBalanceAction>().Fire();
+        UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || LobbyRests(); }, "the ad's end");
+        Wait(0.7);
+        if (PopupOpen() || !Sees("AdMobPrizePopup")) return;
+        TapWhenReady("AdMobPrizePopup/Collect");
+        UntilGone("AdMobPrizePopup");
+    }
+
     /// An event's draw comes while the redeem is out, and its prize is collected: the credits that the game asks then
     /// hold it, as much as the ad's.
     void WatchAnAdAsADrawComes() {
@@ -918,6 +937,13 @@ constexpr Road kAdAsADrawComes{.name = "AdAsADrawComes",
                                .rests = &CreditsJourney::LobbyRests,
                                .repeat = "ADS-0002",
                                .paid = "AdMobPrizePopup"};
+constexpr Road kAdAsTheBalanceIsAsked{.name = "AdAsTheBalanceIsAsked",
+                                      .target = "RedeemAd",
+                                      .balance = "balance",
+                                      .play = &CreditsJourney::WatchAnAdAsTheBalanceIsAsked,
+                                      .rests = &CreditsJourney::LobbyRests,
+                                      .repeat = "ADS-0002",
+                                      .paid = "AdMobPrizePopup"};
 constexpr Road kFourHourBonus{.name = "FourHourBonus",
                               .target = "Bono4HObtain",
                               .balance = "balance",
@@ -1184,6 +1210,8 @@ constexpr Row kRows[] = {
     {&kAd, &kRefusedUntold},
     {&kAdAsADrawComes, &kRanUntoldLate},
     {&kAdAsADrawComes, &kRefusedUntoldLate},
+    {&kAdAsTheBalanceIsAsked, &kRanUntoldLate},
+    {&kAdAsTheBalanceIsAsked, &kRefusedUntoldLate},
     {&kAd, &kWithoutPrize},
     {&kAd, &kAnswerTellsNothing},
     {&kRedeem, &kRefusedWithItsCodeAlone},
