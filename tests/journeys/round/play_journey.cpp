@@ -265,6 +265,42 @@ TEST_F(BingoPlay, ASlowPlayIsSentAgainAndChargedOnce) {
     EXPECT_EQ(shown->credits, ServerCredits());
 }
 
+// A play that the server ran while its answer was lost, and whose copy sent again is refused as its repeat without a
+// word of what it answered: no error for what was paid. The room logs in again, which gives it the session's next
+// operation, and restores the game as the server keeps it: its draw on the table, its win, the server's balance. The
+// refusal of a repeat heard on every copy is real, and says so.
+TEST_F(BingoPlay, APlayThatRanUntoldIsRestoredAsTheServerKeepsIt) {
+    Control("next offer none");
+    Control("fail vb/game/PlayRequest times 1 handled silence");
+    Start(R"({"win": "Line", "card": 2, "pattern": 1, "at": 20})");
+    Until([&] { return Requests("VBLoginRequest").size() == 2; }, "the login again", 30);
+    EXPECT_EQ(Run(), Idle);
+    Wait(1);
+    EXPECT_FALSE(Sees(kErrorPopup)) << Tree();
+    EXPECT_EQ(Requests(kPlay).at(1).error, "VBO-0004");
+    EXPECT_THAT(shown->balls, SizeIs(30));
+    EXPECT_EQ(shown->CellsIn(CellStateType::Prize), 5);
+    EXPECT_EQ(shown->won.to, 4 * Bet());
+    EXPECT_EQ(ServerCredits(), before);
+    EXPECT_EQ(shown->credits, before);
+    EXPECT_EQ(Get<IUserModel>().Credits(), before);
+    EXPECT_THAT(Requests(kEndOfBet), IsEmpty()) << "the login has settled the game";
+
+    // The next game goes with the operation that the login gave.
+    EXPECT_EQ(Play("lose"), Idle);
+    EXPECT_EQ(Requests(kPlay).back().status, 200);
+    EXPECT_EQ(shown->credits, before - 4 * Bet());
+
+    Control("fail vb/game/PlayRequest times 1 code VBO-0004 delay 8");
+    Control("fail vb/game/PlayRequest times 1 code VBO-0004");
+    Start("lose");
+    Until(kErrorPopup);
+    EXPECT_EQ(State(), Idle);
+    EXPECT_THAT(Requests("VBLoginRequest"), SizeIs(2));
+    EXPECT_EQ(ServerCredits(), before - 4 * Bet());
+    EXPECT_EQ(shown->credits, ServerCredits());
+}
+
 TEST_F(BingoPlay, DemonstrationsDrawWhatIsAskedFor) {
     Control("next offer none");
     Fire<DemoModePrizeButtonTappedAction>(std::string("Frame"));

@@ -841,7 +841,12 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
 
 constexpr Road kSlotLogin{"SlotLogin", "SlotLoginRequest", "balance", &CreditsJourney::EnterASlotRoom,
                           &CreditsJourney::SlotRests};
-constexpr Road kSpin{"Spin", "SpinRequest", "Balance", &CreditsJourney::Spin, &CreditsJourney::SlotRests};
+constexpr Road kSpin{.name = "Spin",
+                     .target = "SpinRequest",
+                     .balance = "Balance",
+                     .play = &CreditsJourney::Spin,
+                     .rests = &CreditsJourney::SlotRests,
+                     .repeat = "SLT-0003"};
 /// The bar's level against the server's.
 constexpr Road kBingosLevel{"BingosLevel",
                             "vb/game/PlayRequest",
@@ -853,8 +858,12 @@ constexpr Road kFreeGames{"FreeGames", "BonusRequest", "balance", &CreditsJourne
                           &CreditsJourney::SlotRests};
 constexpr Road kBingoLogin{"BingoLogin", "VBLoginRequest", "balance", &CreditsJourney::EnterABingoRoom,
                            &CreditsJourney::BingoRests};
-constexpr Road kBingo{"Bingo", "vb/game/PlayRequest", "balance", &CreditsJourney::PlayBingo,
-                      &CreditsJourney::BingoRests};
+constexpr Road kBingo{.name = "Bingo",
+                      .target = "vb/game/PlayRequest",
+                      .balance = "balance",
+                      .play = &CreditsJourney::PlayBingo,
+                      .rests = &CreditsJourney::BingoRests,
+                      .repeat = "VBO-0004"};
 constexpr Road kBingoIntoTheOffer{"BingoIntoTheOffer", "vb/game/PlayRequest", "balance",
                                   &CreditsJourney::PlayIntoTheOffer, &CreditsJourney::BingoRests};
 constexpr Road kEndOfBet{"EndOfBet", "vb/game/EndOfBetMessage", "balance", &CreditsJourney::PlayBingo,
@@ -1314,6 +1323,13 @@ constexpr Row kRows[] = {
     {&kFourHourBonus, &kRanSilentUntold},
     {&kShopBonus, &kRanSilentUntold},
     {&kGift, &kRanSilentUntold},
+    // A room's play run untold logs into the room again, which shows what the server keeps of it; beside it, the
+    // refusal of a repeat that is real.
+    {&kSpin, &kRanSilentUntold},
+    {&kSpinIntoTheFreeGames, &kRanSilentUntold},
+    {&kBingo, &kRanSilentUntold},
+    {&kSpin, &kRefusedAsARepeatOnEveryCopy},
+    {&kBingo, &kRefusedAsARepeatOnEveryCopy},
 };
 // clang-format on
 

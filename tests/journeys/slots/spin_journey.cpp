@@ -1,3 +1,4 @@
+#include "app/popups/popup_models.h"
 #include "engine/core/clock.h"
 #include "events/presentation/event_signals.h"
 #include "events/presentation/events_model.h"
@@ -180,6 +181,55 @@ TEST_F(SlotSpins, AWinIsShownAgainAfterQuitting) {
 
     Spin("lose");
     EXPECT_EQ(Mode(), GameModes::Idle);
+}
+
+// A spin that the server ran while its answer was lost, and whose copy sent again is refused as its repeat without a
+// word of what it answered: no error for what was paid. The room logs in again, which gives it the session's next
+// operation, and shows what the server keeps of the spin: its prizes and win, or the free games that it won. The
+// refusal of a repeat heard on every copy is real, and says so.
+TEST_F(SlotSpins, ASpinThatRanUntoldIsShownAsTheServerKeepsIt) {
+    Enter();
+    std::vector<MarkPrizesPoco> marked;
+    Record<SlotsMarkPrizesNotification>(marked);
+    Control("fail SpinRequest times 1 handled silence");
+    Order({R"({"lines": 2})"});
+    Tap(kPlay);
+    UntilRequests("SlotLoginRequest", 2);
+    UntilState(GameStates::Idle);
+    Wait(1);
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    EXPECT_EQ(Requests("SpinRequest").at(1).error, "SLT-0003");
+    const Json kept = Json::Parse(Requests("SlotLoginRequest").at(1).answer).At("gameInfo");
+    EXPECT_EQ(Amount(kWon), kept.At("won").AsInteger());
+    EXPECT_GT(Amount(kWon), 0);
+    EXPECT_EQ(marked.back().markLinePrize.reelPrizes.size(), 2);
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+    EXPECT_EQ(Mode(), GameModes::Restoration);
+
+    // The next spin goes with the operation that the login gave.
+    Spin("lose");
+    EXPECT_EQ(Requests("SpinRequest").back().status, 200);
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+
+    // The free games won by a spin run untold are played as the login restores them.
+    Control("fail SpinRequest times 1 handled silence");
+    Order({"bonus"});
+    Tap(kPlay);
+    UntilRequests("SlotLoginRequest", 3);
+    Until([&] { return Mode() == GameModes::Bonus; }, "the free games", kLongWait);
+    Until([&] { return Mode() != GameModes::Bonus && State() == GameStates::Idle; }, "their end", kLongWait);
+    Wait(1);
+    EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+    EXPECT_EQ(Amount(kCredits), ServerCredits());
+
+    Control("fail SpinRequest times 1 code SLT-0003 delay 8");
+    Control("fail SpinRequest times 1 code SLT-0003");
+    const Long before = ServerCredits();
+    Tap(kPlay);
+    Until([&] { return Get<app::ISystemPopupModel>().SystemPopupOpen(); }, "the refusal", kPatience);
+    EXPECT_EQ(Requests("SlotLoginRequest").size(), 3);
+    EXPECT_EQ(ServerCredits(), before);
+    EXPECT_EQ(Amount(kCredits), before);
 }
 
 TEST_F(SlotSpins, AnEventBringsItsStakeAndItsSizes) {

@@ -21,8 +21,12 @@ namespace {
 class SlotsRoomLoginController final : public SlotsController {
 public:
     void Execute();
+    /// The same login in a room already entered: what was entered once (the bet, the event, the tutorial, the
+    /// loader's hand-over) stays as it is.
+    void Rejoin();
 
 private:
+    void Send();
     void OnLoggedIn(const RoomLoginResponseVo& answer);
     void OnFailed(const ResponseErrorVo& error);
     void RestoreGame(const SlotsGameInfoDomainLayerPoco& game);
@@ -30,6 +34,7 @@ private:
     void RequestEventInfo();
     void OnEventInfo(const events::EventInfoResponseVo& info);
     void DataLoaded();
+    void Rejoined();
 
     DoSlotsRoomLoginInteractor _login;
     events::DoEventInfoInteractor _getEventInfo;
@@ -51,12 +56,33 @@ private:
     Inject<AskUserBalanceAction> _askBalance;
     /// Free games are played at the bet that won them.
     bool _keepsRestoredBet = false;
+    bool _rejoins = false;
+};
+
+class SlotsRejoinController final {
+public:
+    void Execute() { _login->Rejoin(); }
+
+private:
+    Inject<SlotsRoomLoginController> _login;
 };
 
 void SlotsRoomLoginController::Execute() {
+    _rejoins = false;
     _eventInfo->Reset();
-    _state->SetState(GameStates::Request);
+    Send();
+}
 
+void SlotsRoomLoginController::Rejoin() {
+    Log::Info("The server ran the room's last operation untold: logging into the room again");
+    _rejoins = true;
+    _keepsRestoredBet = false;
+    _bets->SetBetEnabled(false);
+    Send();
+}
+
+void SlotsRoomLoginController::Send() {
+    _state->SetState(GameStates::Request);
     const std::string& room = _entry.RoomName(_scenes->GetTargetScene());
     _login.Call(this, {{HttpRequestMethod::Post, _endPoints->Slots().login}, _user->BearerToken(), room},
                 &SlotsRoomLoginController::OnLoggedIn, &SlotsRoomLoginController::OnFailed,
@@ -76,18 +102,32 @@ void SlotsRoomLoginController::OnLoggedIn(const RoomLoginResponseVo& answer) {
     _baseGame->machine = answer;
 
     const std::optional<SlotsGameInfoDomainLayerPoco>& game = answer.gameInfo;
-    _bets->Initialize(answer.bets, game ? game->bet : _user->MaxBetSlots(), _user->MaxBetSlots(),
-                      _configuration->lineGroup);
+    // The game that a room logged into again keeps is the one just played, at the bet on show.
+    if (!_rejoins) {
+        _bets->Initialize(answer.bets, game ? game->bet : _user->MaxBetSlots(), _user->MaxBetSlots(),
+                          _configuration->lineGroup);
+    }
     const auto error = TryOnReels([&] {
-        _reels->InitFirstReels(answer.reels);
+        // The reels of a room logged into again stay as they were where the server keeps nothing to show.
+        if (!_rejoins) _reels->InitFirstReels(answer.reels);
+        if (_rejoins && game) _prizes->StopPrizeAnimation();
         if (game) RestoreGame(*game);
     });
     if (error) return OnFailed(*error);
 
     // A bonus is still a request away, and no spin may be bought meanwhile.
     if (!_bonus->hasBonus) _state->SetState(GameStates::Idle);
+    if (_rejoins) return Rejoined();
     if (_events->ActiveEvent()) return RequestEventInfo();
     DataLoaded();
+}
+
+void SlotsRoomLoginController::Rejoined() {
+    _rejoins = false;
+    if (!_bonus->hasBonus) _bets->SetBetEnabled(true);
+    if (_keepsRestoredBet) _saveBet->Fire();
+    _entry.RefreshSharedViews();
+    if (_bonus->hasBonus) _pauseTutorial->Fire();
 }
 
 void SlotsRoomLoginController::OnFailed(const ResponseErrorVo& error) {
@@ -154,6 +194,7 @@ void SlotsRoomLoginController::DataLoaded() {
 
 void BindLoginController(Container& container) {
     container.BindHandler<SlotsLoginAction, SlotsRoomLoginController>();
+    container.BindHandler<SlotsRejoinAction, SlotsRejoinController>();
 }
 
 }  // namespace plexo::games::slots

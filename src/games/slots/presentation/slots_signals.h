@@ -9,6 +9,9 @@ namespace plexo::games::slots {
 // The course of a spin, in order.
 
 struct SlotsLoginAction : Signal<> {};
+/// Logs into the room again, once the server has run an operation without telling what it answered: the room takes up
+/// the session where the server holds it, and shows what it keeps of that game.
+struct SlotsRejoinAction : Signal<> {};
 struct SlotsSpinAction : Signal<> {};
 /// A spin that stops each reel at the given position of its strip.
 struct SlotsDemoSpinAction : Signal<std::vector<Int>> {};

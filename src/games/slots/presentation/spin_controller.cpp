@@ -100,6 +100,10 @@ void SlotsSpinController::UpdateBalance(const SlotsSpinResponseVo& spin) {
 void SlotsSpinController::OnFailed(const ResponseErrorVo& error) {
     // First, so that a block which the error's handling sets is not lifted here.
     ReturnToRest();
+    // The server ran the spin and did not tell its result, and the session's next operation with it: nothing failed
+    // that the player paid for. The room logs in again, which takes the session up and shows what the server keeps of
+    // the spin, its prizes or the free games that it won, with the server's balance.
+    if (error.ranUntold) return _rejoin->Fire();
     ReportErrorAs(fmt::format("Error on slot spin request {}", error.ToString()), error);
 }
 

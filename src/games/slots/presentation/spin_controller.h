@@ -40,6 +40,7 @@ private:
     Inject<lobby::ITutorialModel> _tutorial;
     Inject<DisableUiAction> _disableUi;
     Inject<AskUserBalanceAction> _askBalance;
+    Inject<SlotsRejoinAction> _rejoin;
     Inject<EnableUiAction> _enableUi;
     Inject<rewards::CollectCreditsTweenStopNotification> _stopCreditsCount;
     Inject<rewards::EnqueueFreePlayPopupAction> _enqueueFreePlayPopup;

@@ -39,10 +39,15 @@ private:
 class GameInitializationController final : public RoundController, public ITickable {
 public:
     void Execute(SceneName scene);
+    /// The same login in a room already entered: what was entered once (the bet, the event, the tutorial, the
+    /// loader's hand-over) stays as it is.
+    void Rejoin();
     void Tick() override;
 
 private:
+    void Send();
     void OnLoggedIn(const RoomLoginResponseVo& answer);
+    void Rejoined();
     void OnFailed(const ResponseErrorVo& error);
     /// The steps that throw at an answer which does not fit the title.
     void Load(const RoomLoginResponseVo& answer);
@@ -70,11 +75,33 @@ private:
     bool _hasToChangeCards = false;
     /// From the end of the loading until the next frame.
     bool _isToBeAnnounced = false;
+    SceneName _scene = SceneName::Splash;
+    bool _rejoins = false;
+};
+
+class VideoBingoRejoinController final {
+public:
+    void Execute() { _initialization->Rejoin(); }
+
+private:
+    Inject<GameInitializationController> _initialization;
 };
 
 void GameInitializationController::Execute(SceneName scene) {
+    _scene = scene;
+    _rejoins = false;
     _eventInfo->Reset();
-    const std::string& room = _entry.RoomName(scene);
+    Send();
+}
+
+void GameInitializationController::Rejoin() {
+    Log::Info("The server ran the room's last operation untold: logging into the room again");
+    _rejoins = true;
+    Send();
+}
+
+void GameInitializationController::Send() {
+    const std::string& room = _entry.RoomName(_scene);
 
     const VideoBingoEndPointsPoco& urls = EndPoints();
     _initialize.Call(this,
@@ -90,14 +117,19 @@ void GameInitializationController::Tick() {
 }
 
 void GameInitializationController::OnLoggedIn(const RoomLoginResponseVo& answer) {
-    _eventInfo->Reset();
-    _activateTutorial->Fire(lobby::TutorialNames::VideoBingoTutorial);
+    if (_rejoins) {
+        _round->Restart();
+    } else {
+        _eventInfo->Reset();
+        _activateTutorial->Fire(lobby::TutorialNames::VideoBingoTutorial);
+    }
     try {
         Load(answer);
     } catch (const std::runtime_error& exception) {
         return OnFailed({.message = exception.what()});
     }
     _round->NextState();
+    if (std::exchange(_rejoins, false)) return Rejoined();
     _enqueueLevelUp->Fire();
     _entry.RefreshSharedViews();
 
@@ -109,6 +141,12 @@ void GameInitializationController::OnLoggedIn(const RoomLoginResponseVo& answer)
     _entry.OpenEventEndedPopupIfDue();
     if (_hasToChangeCards) _changeCards->Fire();
     _isToBeAnnounced = true;
+}
+
+void GameInitializationController::Rejoined() {
+    _entry.RefreshSharedViews();
+    // A restored game with balls to buy at another stake than the event's: the player chooses, as at the entry.
+    if (IsIn(RoundState::Restoration)) _preventNewBet.Execute();
 }
 
 void GameInitializationController::OnFailed(const ResponseErrorVo& error) {
@@ -125,12 +163,13 @@ void GameInitializationController::Load(const RoomLoginResponseVo& answer) {
     _showCredits->Fire(credits);
     if (!answer.credits && !restoresBonus) _askBalance->Fire();
 
-    _bets->Initialize(answer.bets, game.currentBetValue, _user->MaxBetVideoBingo(), _general->cards);
+    // The game that a room logged into again keeps is the one just played, at the bet on show.
+    if (!_rejoins) _bets->Initialize(answer.bets, game.currentBetValue, _user->MaxBetVideoBingo(), _general->cards);
     _jackpots->SetJackpotsData(answer.jackpotsData, answer.jackpotProportional, _bets->Stake());
     _definitions->SetPrizeDefinitions(
         answer.prizeDefinitions, MapEach(answer.jackpotsData, [](const auto& jackpot) { return jackpot.jackpotName; }));
     _definitions->CheckPrizes(game.prizes);
-    if (!_events->ActiveEvent()) LoadBet(game);
+    if (!_events->ActiveEvent() && !_rejoins) LoadBet(game);
 
     _round->Load(answer);
     _cards->NotifyColorUpdate(_bets->CurrentBetIndex());
@@ -196,6 +235,7 @@ void GameInitializationController::GoOnWithoutEvent() {
 
 void BindGameInitializationController(Container& container) {
     container.BindHandler<RoomLoginAction, GameInitializationController>();
+    container.BindHandler<VideoBingoRejoinAction, VideoBingoRejoinController>();
     container.BindHandler<RestoreGameWithPreviousBetAction, LeaveStateController<RoundState::Restoration>>();
 }
 

@@ -36,6 +36,12 @@ bool VideoBingoGameModel::PreventNewBetFromEvent() {
     return true;
 }
 
+void VideoBingoGameModel::Restart() {
+    _state = _previousState = RoundState::Undefined;
+    flags = {};
+    _hasAnnouncedOneToBingo = _hasPerformedEndOfBet = false;
+}
+
 void VideoBingoGameModel::Load(const RoomLoginResponseVo& login) {
     const GameInfoDomainLayerPoco& game = login.gameInfo;
     _additionalGameInformation = login.additionalGameInfo;

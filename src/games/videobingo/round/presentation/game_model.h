@@ -58,6 +58,8 @@ public:
     void UpdateAutoPlay(bool enable) override;
     void PlayButtonClicked();
 
+    /// For a room that logs in again: the next NextState leads into the Restoration state, as at the room's entry.
+    void Restart();
     /// What the Restoration state will put on the table. Throws when the bonus information cannot be read.
     void Load(const RoomLoginResponseVo& login);
     void SetDraw(std::vector<Int> balls, GamePrizes pictures);

@@ -13,6 +13,9 @@ inline constexpr Int kNextFreeSlot = -1;
 // What the table asks of the round. Each does nothing in a state where it has no meaning.
 
 struct RoomLoginAction : Signal<SceneName> {};
+/// Logs into the room again, once the server has run an operation without telling what it answered: the room takes up
+/// the session where the server holds it, and restores what it keeps of that game.
+struct VideoBingoRejoinAction : Signal<> {};
 /// Plays, or skips what is being shown.
 struct PlayButtonClickedAction : Signal<> {};
 /// The same as a play press. Nothing on the table fires it.
