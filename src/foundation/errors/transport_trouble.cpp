@@ -101,28 +101,63 @@ private:
         _model->HideAllErrorPopups();
         if (_delayedIcon) _delayedIcon->Stop();
         _delayedIcon.reset();
-        // One that heard a refusal still waits for a copy out, under its circle if it shows one.
-        if (!_requests->IsSomethingRetrying()) HideCircleIfShown();
+        // One that still waits, for a copy out after a refusal or for the next copy after a failed one, shows its wait
+        // again where the notice had hidden it: it has waited long already.
+        const WaitShown waiting = _requests->ShownWait();
+        if (waiting != WaitShown::kNothing) {
+            if (waiting != _shown && !IsRestartOffered()) ShowAtOnce(waiting);
+        } else if (!_requests->IsSomethingRetrying()) {
+            HideCircleIfShown();
+        }
     }
 
     void OnShowLoadingCircle(Bool show) {
-        if (show && _model->ShowingLoadingCircle()) return;
-        show ? _enableBlocker->Fire() : _disableBlocker->Fire();
-        _setChargingActive->Fire(show);
-        _model->SetShowingLoadingCircle(show);
+        if (!show) return OnCircleLetGo();
+        if (_shown == WaitShown::kCircle) return;
+        _enableBlocker->Fire();
+        _setChargingActive->Fire(true);
+        Showing(WaitShown::kCircle);
     }
 
-    /// The request has waited long already: its circle shows with no more delay, where the notice may have hidden it.
+    /// The circle is one for every request that waits: it goes with the last of them, and holds input while any that
+    /// waits under it is left.
+    void OnCircleLetGo() {
+        const WaitShown waiting = _requests->ShownWait();
+        if (waiting == WaitShown::kNothing) return HideCircle();
+        if (waiting < _shown) ShowAtOnce(waiting);
+    }
+
+    /// The request has waited long already: what it shows comes with no more delay, where the notice may have hidden
+    /// it.
     void OnShowWaitAtOnce() {
-        if (!_model->ShowingLoadingCircle()) {
-            _enableBlocker->Fire();
-            _model->SetShowingLoadingCircle(true);
-        }
+        // The restart popup is the way on, and must stay free to be tapped.
+        if (IsRestartOffered()) return;
+        const WaitShown waiting = _requests->ShownWait();
+        if (waiting != WaitShown::kNothing) ShowAtOnce(waiting);
+    }
+
+    void ShowAtOnce(WaitShown wait) {
+        if (wait == WaitShown::kCircle && _shown != WaitShown::kCircle) _enableBlocker->Fire();
+        // Lowering the layer takes its animation with it, which comes back below.
+        if (wait == WaitShown::kAnimation && _shown == WaitShown::kCircle) _disableBlocker->Fire();
         _chargingAtOnce->Fire();
+        Showing(wait);
+    }
+
+    /// Also where nothing shows: the blocker is lowered all the same.
+    void HideCircle() {
+        _disableBlocker->Fire();
+        _setChargingActive->Fire(false);
+        Showing(WaitShown::kNothing);
     }
 
     void HideCircleIfShown() {
-        if (_model->ShowingLoadingCircle()) OnShowLoadingCircle(false);
+        if (_shown != WaitShown::kNothing) HideCircle();
+    }
+
+    void Showing(WaitShown wait) {
+        _shown = wait;
+        _model->SetShowingLoadingCircle(wait != WaitShown::kNothing);
     }
 
     bool IsRestartOffered() const { return _systemPopups->RestartPopupOpen() || _requests->ShowingRestartPopup(); }
@@ -156,6 +191,8 @@ private:
     Inject<ShowUIChargingImageAtOnceNotification> _chargingAtOnce;
     /// One that found the icon blocked stays here, so that no new wait begins before the next answer.
     std::optional<RoutineHandle> _delayedIcon;
+    /// What the player sees of the requests' wait: the notice and the restart popup hide it.
+    WaitShown _shown = WaitShown::kNothing;
 };
 
 /// The icon of a stalled download gives way to the retry popup. Its view cannot keep the time: it may be built frames

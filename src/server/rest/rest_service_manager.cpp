@@ -29,6 +29,12 @@ bool RestServiceManager::IsSomethingReconnecting() const {
     return std::ranges::any_of(_activeServices, &ServicePoco::IsReconnecting);
 }
 
+WaitShown RestServiceManager::ShownWait() const {
+    WaitShown most = WaitShown::kNothing;
+    for (const auto& record : _activeServices) most = std::max(most, record->ShownWait());
+    return most;
+}
+
 ServicePoco& RestServiceManager::Create(RestRequest request, RestService& service) {
     return *_activeServices.emplace_back(_container->Create<ServicePoco>(std::move(request), service));
 }

@@ -16,6 +16,15 @@ struct AnswerCopy {
     bool operator==(const AnswerCopy&) const = default;
 };
 
+/// What a request that waits shows of its wait, from the least to the most.
+enum class WaitShown {
+    kNothing,
+    /// The circle's animation alone: the request holds no input, and the player sees that the game waits.
+    kAnimation,
+    /// The circle, which holds all input.
+    kCircle,
+};
+
 /// The registry of the requests under way.
 class IRestServiceManager {
 public:
@@ -27,6 +36,8 @@ public:
     /// Whether any request is still sending copies for want of a word from the server. One that has heard a refusal
     /// sends no more, and only waits for the copies out.
     virtual bool IsSomethingReconnecting() const = 0;
+    /// The most that the requests under way show of their wait. The circle is one for them all: it goes with the last.
+    virtual WaitShown ShownWait() const = 0;
 
     /// Once it is set, no request is sent again.
     virtual bool ShowingRestartPopup() const = 0;
@@ -56,6 +67,7 @@ public:
     void AbortAllForce(AbortReason reason) override;
     bool IsSomethingRetrying() const override;
     bool IsSomethingReconnecting() const override;
+    WaitShown ShownWait() const override;
     bool ShowingRestartPopup() const override { return _showingRestartPopup; }
     void SetShowingRestartPopup(bool showing) override { _showingRestartPopup = showing; }
 

@@ -170,15 +170,21 @@ void ServicePoco::AwaitCopiesOut() {
         // Past its first wait, the circle may have given way to the notice: it comes back at once.
         if (!_loadingCircle) _showWaitAtOnce->Fire();
     } else if (_request.flags.showsDisconectionPopups) {
-        // Where the notice would have come, a circle: the game waits, and holds what waits with it.
+        // Where the notice would have come, the circle's animation: the game waits. Input stays as the flow holds it,
+        // since the request asked for no circle.
         _loadingCircle = After(RestConfiguration::kTimeToShowWifiPopup, &ServicePoco::ShowWait);
     }
+}
+
+void ServicePoco::ShowLoadingCircle() {
+    _shown = WaitShown::kCircle;
+    _showLoadingCircle->Fire(true);
 }
 
 void ServicePoco::ShowWait() {
     // As the notice would not, it leaves the restart popup free to be tapped.
     if (_manager->ShowingRestartPopup()) return;
-    _showsWait = true;
+    _shown = WaitShown::kAnimation;
     _showWaitAtOnce->Fire();
 }
 
@@ -242,7 +248,8 @@ void ServicePoco::Finish() {
     _retry.Stop();
     _timeout.Stop();
     _loadingCircle.Stop();
-    if (_request.flags.showsLoadingCircle || std::exchange(_showsWait, false)) _showLoadingCircle->Fire(false);
+    // Once it is out of flight, the circle knows that this request shows nothing more.
+    if (_request.flags.showsLoadingCircle || _shown != WaitShown::kNothing) _showLoadingCircle->Fire(false);
 }
 
 ServicePoco::Heard ServicePoco::Read(const HttpResponse& response, Long copy) const {

@@ -27,6 +27,8 @@ public:
     bool IsRetrying() const { return _inFlight && !_pendingRequests.empty(); }
     /// It waits for copies without a word from the server; once one is refused, it only waits for those out.
     bool IsReconnecting() const { return IsRetrying() && !HeardARefusal(); }
+    /// What it shows of its wait until it decides.
+    WaitShown ShownWait() const { return _inFlight ? _shown : WaitShown::kNothing; }
 
 private:
     RoutineHandle After(double seconds, void (ServicePoco::*step)());
@@ -36,8 +38,8 @@ private:
     void ReTrySend();
     /// `why` is the transport's account of the failure, for the log.
     void ForceRetry(std::string_view why);
-    void ShowLoadingCircle() { _showLoadingCircle->Fire(true); }
-    /// The sign of a wait for a request that shows no circle of its own.
+    void ShowLoadingCircle();
+    /// The sign of a wait for a request that shows no circle of its own: it holds no input.
     void ShowWait();
     void OnTimeout();
     void OnHttpRequestCallback(const HttpCall& copy);
@@ -111,8 +113,9 @@ private:
     /// The number of the first copy: the earliest that the server may have run.
     Long _firstCopy = 0;
     bool _inFlight = true;
-    /// A request without a circle of its own shows one while it waits for a copy out after a refusal.
-    bool _showsWait = false;
+    /// Its circle, once it has waited for it; or, for a request without one that waits for a copy out after a refusal,
+    /// the circle's animation alone.
+    WaitShown _shown = WaitShown::kNothing;
     double _retryTime = GlobalConstants::Network::kMinRetryIntervalTimeWithNoConnection;
     RoutineHandle _retry;
     RoutineHandle _timeout;

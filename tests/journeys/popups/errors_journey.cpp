@@ -9,6 +9,7 @@
 #include "managers/assetbundles/asset_bundle_manager.h"
 #include "managers/assetbundles/game_download_signals.h"
 #include "marketing/marketing_signals.h"
+#include "platform/text/strings.h"
 #include "server/rest/rest_signals.h"
 #include "server/session/refresh_token.h"
 #include "tests/journeys/popups/popup_journey.h"
@@ -18,6 +19,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// A request with the flags that the test gives it.
+class FlaggedInteractor final : public RestInteractor<RestRequestVo, NothingResponseVo> {
+public:
+    void Interact(const RestRequestVo& request) override { Send<NothingRestResponseDto>(request, ToNothingVo, flags); }
+
+    RestFlags flags;
+};
 
 struct ErrorsJourney : PopupJourney {
     void Refuse(const char* code, ErrorOrigin origin = ErrorOrigin::General) {
@@ -32,9 +41,32 @@ struct ErrorsJourney : PopupJourney {
         request->Interact(RestRequestVo(HttpRequestMethod::Get, "http://server/ping"));
     }
 
-    void TearDown() override { request.reset(); }
+    /// A real request to a path of its own, to which the server does this; `circle` says whether it waits under the
+    /// circle. `ended` tells when it has.
+    struct Out {
+        std::shared_ptr<FlaggedInteractor> request;
+        std::shared_ptr<bool> ended = std::make_shared<bool>(false);
+    };
+    Out SendTo(const std::string& path, const std::string& fault, bool circle) {
+        Server().Routing().Get(path, [](devserver::Call&) { return devserver::Response(200, "{}"); }).Public();
+        for (const std::string& each : platform::Split(fault, ';')) Control(fmt::format("fail {} {}", path, each));
+        Out out{SceneContainer().Create<FlaggedInteractor>()};
+        out.request->flags.showsLoadingCircle = circle;
+        const auto end = [ended = out.ended] { *ended = true; };
+        out.request->OnEnded.Add(this, end);
+        out.request->OnError.Add(this, end);
+        out.request->Interact(RestRequestVo(HttpRequestMethod::Get, "http://server" + path));
+        outs.push_back(out.request);
+        return out;
+    }
+
+    void TearDown() override {
+        request.reset();
+        outs.clear();
+    }
 
     std::shared_ptr<RefreshTokenInteractor> request;
+    std::vector<std::shared_ptr<FlaggedInteractor>> outs;
 };
 
 TEST_F(ErrorsJourney, EachServerCodeTakesItsRoad) {
@@ -139,7 +171,8 @@ TEST_F(ErrorsJourney, AnAnswerTakesTheIconAway) {
 
 // Once the server has refused a copy, the game is no longer reconnecting: no copy more is sent, and while it waits for
 // the one still out, here until the time-out, the notice does not cover the screen. The request shows no circle of its
-// own, but the game still waits: where the notice would have come, the circle shows, with its animation at once.
+// own, but the game still waits: where the notice would have come, the circle's animation shows, at once. The request
+// holds no input, and the circle takes none from it.
 TEST_F(ErrorsJourney, ARefusalHeardWhileACopyIsOutSendsNoCopyMoreAndShowsTheWaitInsteadOfTheIcon) {
     Control("fail /ping times 1 silence");
     Send("code GAM-0099");
@@ -152,8 +185,8 @@ TEST_F(ErrorsJourney, ARefusalHeardWhileACopyIsOutSendsNoCopyMoreAndShowsTheWait
         Wait(1);
         ASSERT_FALSE(Sees("Wifi")) << second;
         if (second >= 3) ASSERT_TRUE(Sees("UiBlocker/Charging")) << second;
+        ASSERT_TRUE(CanTap("Terms")) << second;
     }
-    EXPECT_FALSE(CanTap("Terms")) << "held under the circle";
     Until([&] { return failure.has_value(); }, "the time-out", 3);
     Wait(0.5);
     EXPECT_FALSE(Sees("UiBlocker/Charging"));
@@ -162,6 +195,80 @@ TEST_F(ErrorsJourney, ARefusalHeardWhileACopyIsOutSendsNoCopyMoreAndShowsTheWait
     Wait(6);
     EXPECT_EQ(Requests("/ping").size(), 2u);
     EXPECT_FALSE(Sees("Connection lost"));
+}
+
+// The circle is one for every request that waits under it: one that ends, whether its own circle had shown or not,
+// leaves it to the one still waiting.
+TEST_F(ErrorsJourney, TheCircleHoldsUntilTheLastRequestUnderItEnds) {
+    struct Case {
+        const char* name;
+        /// When the second request goes after the first, and how late its answer comes.
+        double after;
+        double late;
+    };
+    const Case cases[] = {{"under its own circle", 0.5, 2}, {"before its own circle", 1.5, 0.3}};
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const Case& each = cases[row];
+        SCOPED_TRACE(each.name);
+        const Out slow = SendTo(fmt::format("/slow{}", row), "delay 6", true);
+        Wait(each.after);
+        const Out quick = SendTo(fmt::format("/quick{}", row), fmt::format("delay {}", each.late), true);
+        Until([&] { return *quick.ended; }, "the quick one's answer", each.late + 0.5);
+        for (double waited = each.after + each.late; !*slow.ended; waited += 0.25) {
+            ASSERT_FALSE(CanTap("Terms")) << waited;
+            if (waited >= 4.25) ASSERT_TRUE(Sees("UiBlocker/Charging")) << waited;
+            Wait(0.25);
+        }
+        Wait(0.1);
+        EXPECT_FALSE(Sees("UiBlocker/Charging"));
+        EXPECT_TRUE(CanTap("Terms"));
+    }
+}
+
+// A request that shows no circle of its own holds no input as it waits for a copy out after a refusal: a request with a
+// circle that ends meanwhile takes its layer away, and leaves the animation to the wait.
+TEST_F(ErrorsJourney, ACircleThatEndsDuringAWaitWithoutOneLeavesItsAnimationAndFreesInput) {
+    const Out waiting = SendTo("/refused", "times 1 silence;code GAM-0099", false);
+    Wait(9);
+    ASSERT_TRUE(Sees("UiBlocker/Charging"));
+    const Out circled = SendTo("/circled", "delay 3", true);
+    Wait(2);
+    EXPECT_FALSE(CanTap("Terms")) << "under the circle";
+    Until([&] { return *circled.ended; }, "the circled one's answer", 2);
+    for (int step = 0; step < 12; ++step) {
+        Wait(0.5);
+        ASSERT_FALSE(*waiting.ended);
+        ASSERT_TRUE(Sees("UiBlocker/Charging")) << step;
+        ASSERT_TRUE(CanTap("Terms")) << step;
+    }
+    Until([&] { return *waiting.ended; }, "the time-out", 6);
+    Wait(0.1);
+    EXPECT_FALSE(Sees("UiBlocker/Charging"));
+}
+
+// A request that waits for a copy out after a refusal is not reconnecting; another that is brings the notice, which
+// hides the wait. When the notice goes, the wait shows again at once, as it was: the circle, or its animation alone.
+TEST_F(ErrorsJourney, AWaitThatTheNoticeHidComesBackWhenTheNoticeGoes) {
+    for (const bool circle : {true, false}) {
+        SCOPED_TRACE(circle ? "with its circle" : "without a circle");
+        const std::string tag = circle ? "circled" : "plain";
+        const Out waiting = SendTo("/refused-" + tag, "times 1 silence;code GAM-0099", circle);
+        Wait(5.5);
+        SendTo("/late-" + tag, "delay 9", false);
+        Until("Wifi", 9);
+        EXPECT_FALSE(Sees("UiBlocker/Charging")) << "the notice takes its place";
+        UntilGone("Wifi", 2);
+        for (int step = 0; step < 8; ++step) {
+            Wait(0.5);
+            ASSERT_FALSE(*waiting.ended);
+            ASSERT_TRUE(Sees("UiBlocker/Charging")) << step;
+            ASSERT_EQ(CanTap("Terms"), !circle) << step;
+        }
+        Until([&] { return *waiting.ended; }, "the time-out", 3);
+        Wait(0.1);
+        EXPECT_FALSE(Sees("UiBlocker/Charging"));
+        EXPECT_TRUE(CanTap("Terms"));
+    }
 }
 
 TEST_F(ErrorsJourney, AnIconHiddenBeforeItsBuildNeverAppears) {
