@@ -211,6 +211,7 @@ class RedeemAdController final : public AdStep {
     void Execute() override {
         _sentBefore = _requests->LastSent();
         _creditsBefore = _user->Credits();
+        _pendingBefore = _user->GrantedByPushesNotHeld();
         _redeem.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().redeemAd, {_model->adKey}},
             &RedeemAdController::OnRedeemed,
@@ -242,22 +243,27 @@ class RedeemAdController final : public AdStep {
             [this, error] { NotPaid(error); }, &RedeemAdController::FailAsAborted);
     }
 
-    /// Credits that hold the prize on offer over those shown before are the prize paid, counted up as the popup
-    /// closes; any others, a refusal. A balance told since the redeem went out holds the prize already if it was paid,
-    /// so the credits asked are then read against those shown as the redeem went out: where what told it says what it
-    /// added (an event's draw, a balance that only reads), they must hold that as well, whether or not the server ran
-    /// the redeem before. Where it does not (an answer to a request that may grant), that may be all that the credits
-    /// asked hold over them, and they are taken as any balance asked, with no prize.
+    /// Credits that hold the prize on offer over those shown before, and over what the pushes whose balance is not
+    /// shown yet added (an event's draw still to be collected), are the prize paid, counted up as the popup closes; any
+    /// others, a refusal. A balance told since the redeem went out holds the prize already if it was paid, so the
+    /// credits asked are then read against those shown as the redeem went out: where what told it says what it added
+    /// (an event's draw, a balance that only reads), they must hold that as well, whether or not the server ran the
+    /// redeem before. Where it does not (an answer to a request that may grant, a push that did not say), that may be
+    /// all that the credits asked hold over them, and they are taken as any balance asked, with no prize.
     void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
         const Long prize = std::max<Long>(_model->adReward.value_or(0), 1);
         const std::optional<Long> answered = _user->CreditsAnswered();
         const std::optional<BalanceOrder> push = _user->LastPushHeard();
-        std::optional<Long> shown = before;
+        std::optional<Long> shown;
         if ((push && push->copy > _sentBefore) || (answered && *answered > _sentBefore)) {
             const std::optional<Long> drawn = _user->GrantedByPushesSince(_sentBefore);
-            shown = drawn && _creditsBefore >= 0 ? std::optional(CheckedAdd(_creditsBefore, *drawn)) : std::nullopt;
+            if (drawn && _pendingBefore && _creditsBefore >= 0) {
+                shown = CheckedAdd(CheckedAdd(_creditsBefore, *_pendingBefore), *drawn);
+            }
+        } else if (const std::optional<Long> pending = _user->GrantedByPushesNotHeld(); pending && before >= 0) {
+            shown = CheckedAdd(before, *pending);
         }
-        if (!told.credits || !shown || *shown < 0 || *told.credits < CheckedAdd(*shown, prize)) {
+        if (!told.credits || !shown || *told.credits < CheckedAdd(*shown, prize)) {
             return NotPaid(error, told);
         }
         if (told.tickets) _user->SetTickets(*told.tickets);
@@ -311,8 +317,9 @@ class RedeemAdController final : public AdStep {
     userzone::GetUserDetailDataInteractor _askDetail;
     /// The last copy sent before the redeem's first: a balance told after it may hold what the redeem paid.
     Long _sentBefore = 0;
-    /// The credits as the redeem went out.
+    /// The credits as the redeem went out, and what the pushes whose balance they did not hold had added.
     Long _creditsBefore = 0;
+    std::optional<Long> _pendingBefore;
 };
 
 template <AdEntry kEntry>

@@ -39,7 +39,7 @@ public:
 
     BalanceOrder HearPush(std::optional<Long> granted) override {
         const BalanceOrder order{LastSent(), ++_pushesHeard};
-        _pushes.push_back({order, AnswerBehindTheCredits(), false, granted});
+        _pushes.push_back({order, AnswerBehindTheCredits(), false, granted, false});
         if (_pushes.size() > kMostPushesKept) _pushes.pop_front();
         return order;
     }
@@ -52,6 +52,16 @@ public:
         Long granted = 0;
         for (const Push& push : _pushes) {
             if (push.order.copy <= sent) continue;
+            if (!push.granted) return std::nullopt;
+            granted = CheckedAdd(granted, *push.granted);
+        }
+        return granted;
+    }
+
+    std::optional<Long> GrantedByPushesNotHeld() const override {
+        Long granted = 0;
+        for (const Push& push : _pushes) {
+            if (push.held) continue;
             if (!push.granted) return std::nullopt;
             granted = CheckedAdd(granted, *push.granted);
         }
@@ -71,6 +81,10 @@ public:
     }
 
     std::optional<Long> SetCreditsAt(Long credits, BalanceOrder order) override {
+        // Set or not, the credits hold it: one that is not set is outdated by the balance that they stand at.
+        for (Push& push : _pushes) {
+            if (push.order == order) push.held = true;
+        }
         if (!StoreCredits(credits, ToldAt{order, order.copy})) return std::nullopt;
         return Credits();
     }
@@ -216,6 +230,8 @@ private:
         bool crossed = false;
         /// What it says that it added to the credits.
         std::optional<Long> granted;
+        /// The credits hold its balance.
+        bool held = false;
     };
     /// What the answer being read added to the credits.
     struct Addition {
@@ -315,6 +331,9 @@ private:
                 _creditsAt = told;
             }
             if (told->order.push == 0 && !told->readsOnly) _grantStoredWhile = LastSent();
+            for (Push& push : _pushes) {
+                if (push.order < told->order) push.held = true;
+            }
         }
         _balance.credits = credits;
         _creditsStored->Fire();

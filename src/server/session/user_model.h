@@ -52,6 +52,10 @@ public:
     /// them: none where one did not say, or where the balance of an answer to a request that may grant has been stored
     /// since, as it holds what that request granted, which it does not tell.
     virtual std::optional<Long> GrantedByPushesSince(Long sent) const = 0;
+    /// What the pushes whose balance the credits do not hold yet say that they added: none where one of them did not
+    /// say. The credits hold a push's balance once it is set or outdated, and once that of a copy sent after it came is
+    /// stored.
+    virtual std::optional<Long> GrantedByPushesNotHeld() const = 0;
     /// Runs `store`, in which the counters are set as told at `at`, wherever and whenever that was: a balance held past
     /// its answer is stored where that answer told it. Without a place, as anywhere else.
     virtual void StoreAt(const std::optional<ToldAt>& at, FunctionRef<void()> store) = 0;

@@ -665,9 +665,8 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         UntilGone("AdMobPrizePopup");
     }
 
-    /// An event's draw comes while the redeem is out, and its prize is collected: the credits that the game asks then
-    /// hold it, as much as the ad's.
-    void WatchAnAdAsADrawComes() {
+    /// A player of the event's room, in the lobby with its video ad playing.
+    void PlayTheEventAndWatchAnAd() {
         Control("event start SkyluneSlots1 Vantorel_Base");
         // A game in the event's room makes the player one of its own. Its room is entered with the event's bet.
         ReachLobby();
@@ -685,16 +684,40 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Quit();
         ReachLobby();
         TapWhenReady("WatchAd");
-        Troubled([&] { TapWhenReady("FinishVideo"); });
-        Wait(1.5);
-        Control("event draw SkyluneSlots1 green");
-        TapWhenReady("CollectPrize");
-        UntilGone("CollectPrize");
+    }
+    void CollectTheAdIfShown() {
         UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || LobbyRests(); }, "the ad's end");
         Wait(0.7);
         if (PopupOpen() || !Sees("AdMobPrizePopup")) return;
         TapWhenReady("AdMobPrizePopup/Collect");
         UntilGone("AdMobPrizePopup");
+    }
+
+    /// An event's draw comes while the redeem is out, and its prize is collected: the credits that the game asks then
+    /// hold it, as much as the ad's.
+    void WatchAnAdAsADrawComes() {
+        PlayTheEventAndWatchAnAd();
+        Troubled([&] { TapWhenReady("FinishVideo"); });
+        Wait(1.5);
+        Control("event draw SkyluneSlots1 green");
+        TapWhenReady("CollectPrize");
+        UntilGone("CollectPrize");
+        CollectTheAdIfShown();
+    }
+
+    /// An event's draw comes as the video plays, and its prize is collected once the redeem has ended: the credits that
+    /// the game asks hold it, and those shown do not.
+    void WatchAnAdAfterADraw() {
+        PlayTheEventAndWatchAnAd();
+        UntilReady("FinishVideo");
+        Control("event draw SkyluneSlots1 green");
+        Wait(1.5);
+        Troubled([&] { Tap("FinishVideo"); });
+        Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the redeem", kPatience);
+        Wait(1);
+        TapWhenReady("CollectPrize");
+        UntilGone("CollectPrize");
+        CollectTheAdIfShown();
     }
 
     void CollectTheFourHourBonus() {
@@ -946,6 +969,13 @@ constexpr Road kAdAsADrawComes{.name = "AdAsADrawComes",
                                .rests = &CreditsJourney::LobbyRests,
                                .repeat = "ADS-0002",
                                .paid = "AdMobPrizePopup"};
+constexpr Road kAdAfterADraw{.name = "AdAfterADraw",
+                             .target = "RedeemAd",
+                             .balance = "balance",
+                             .play = &CreditsJourney::WatchAnAdAfterADraw,
+                             .rests = &CreditsJourney::LobbyRests,
+                             .repeat = "ADS-0002",
+                             .paid = "AdMobPrizePopup"};
 constexpr Road kAdAsTheBalanceIsAsked{.name = "AdAsTheBalanceIsAsked",
                                       .target = "RedeemAd",
                                       .balance = "balance",
@@ -1219,6 +1249,8 @@ constexpr Row kRows[] = {
     {&kAd, &kRefusedUntold},
     {&kAdAsADrawComes, &kRanUntoldLate},
     {&kAdAsADrawComes, &kRefusedUntoldLate},
+    {&kAdAfterADraw, &kRanUntoldLate},
+    {&kAdAfterADraw, &kRefusedUntoldLate},
     {&kAdAsTheBalanceIsAsked, &kRanUntoldLate},
     {&kAdAsTheBalanceIsAsked, &kRefusedUntoldLate},
     {&kAd, &kWithoutPrize},

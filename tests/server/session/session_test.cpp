@@ -340,6 +340,36 @@ TEST_F(CreditsOrderTest, WhatThePushesHeardSinceACopyWentOutGrantedIsKnownWhileE
     EXPECT_EQ(user.GrantedByPushesSince(play - 1), std::nullopt);
 }
 
+// What a push added is missing from the credits until its balance is set or outdated, or a copy sent after it came
+// tells a balance.
+TEST_F(CreditsOrderTest, WhatAPushAddedIsPendingUntilTheCreditsHoldItsBalance) {
+    const Long before = Send();
+    Answer(before, [&] { user.SetBalance({.credits = 1000}); });
+    EXPECT_EQ(user.GrantedByPushesNotHeld(), 0);
+    const Long outAsItCame = Send();
+    const server::BalanceOrder first = user.HearPush(500);
+    const server::BalanceOrder second = user.HearPush(200);
+    EXPECT_EQ(user.GrantedByPushesNotHeld(), 700);
+    // One out as they came may have been run before them.
+    Answer(outAsItCame, [&] { user.SetCredits(1000); });
+    EXPECT_EQ(user.GrantedByPushesNotHeld(), 700);
+    // The later push's balance holds the earlier one's, which is then outdated.
+    EXPECT_EQ(user.SetCreditsAt(1700, second), 1700);
+    EXPECT_EQ(user.SetCreditsAt(1500, first), std::nullopt);
+    EXPECT_EQ(user.GrantedByPushesNotHeld(), 0);
+    user.HearPush(300);
+    const Long after = Send();
+    EXPECT_EQ(user.GrantedByPushesNotHeld(), 300);
+    Answer(after, [&] { user.SetCredits(2000); });
+    EXPECT_EQ(user.GrantedByPushesNotHeld(), 0);
+    // One that does not say leaves it untold until then.
+    user.HearPush();
+    EXPECT_EQ(user.GrantedByPushesNotHeld(), std::nullopt);
+    const Long detail = Send();
+    user.TakeBalance(Told(detail, {.credits = 2100}, true));
+    EXPECT_EQ(user.GrantedByPushesNotHeld(), 0);
+}
+
 // A balance held past its answer is stored where that answer told it, whenever and wherever that is.
 TEST_F(CreditsOrderTest, ABalanceHeldPastItsAnswerStandsAtTheCopyThatToldIt) {
     const Long detail = Send();

@@ -56,8 +56,7 @@ public:
                             .prizes = result.prizes};
         // Nobody knows how old a missed result is, so it must agree with the credits as they are.
         if (!wasMissed || !win.balance || Agrees(win)) {
-            // What a missed one added may be in the credits already.
-            win.balanceOrder = _user->HearPush(wasMissed ? std::nullopt : std::optional(win.prize));
+            win.balanceOrder = _user->HearPush(Granted(win, wasMissed));
             _unpaid.push_back(win.balanceOrder->push);
             if (_unpaid.size() > kMostKept) _unpaid.pop_front();
         }
@@ -97,6 +96,13 @@ private:
         EventRedeemPoco win;
     };
     static constexpr std::size_t kMostKept = 32;
+
+    /// What the result adds to the credits shown: its prize, unless it was missed and they hold it already.
+    std::optional<Long> Granted(const EventRedeemPoco& result, bool wasMissed) const {
+        if (!wasMissed) return result.prize;
+        if (!result.balance) return std::nullopt;
+        return _user->Credits() == result.balance->credits ? 0 : result.prize;
+    }
 
     bool Agrees(const EventRedeemPoco& result) const {
         const Long credits = _user->Credits();
