@@ -49,6 +49,9 @@ constexpr double kLongestShow = 15;
 /// it is closed, and the disconnection's notice for as long as a request is being sent again, which is far longer.
 constexpr int kLookForErrorsEvery = 3;
 
+/// Of every 150 steps, about how many end with the running events drawn at once, over what the player is doing.
+constexpr int kEventDrawsIn150 = 3;
+
 /// So that a room that stops playing, or a kind whose games take longer, does not keep the player from the other
 /// kind: after so long with one kind it turns to the other, however many games of each it has played. A short run
 /// turns sooner, after a quarter of it, so that each half of it plays both kinds for a while.
@@ -207,6 +210,15 @@ protected:
         if (draw < std::ssize(kNews)) {
             Note(kNews[draw]);
             Control(kNews[draw]);
+        } else if (draw < std::ssize(kNews) + kEventDrawsIn150) {
+            // The events draw on their own every three minutes, which a run meets only a few times in each room; these
+            // draws come at any moment besides: in a bonus, while a game's request is out, as a prize is collected.
+            const Json running = Control("event");
+            for (const Json::Member& event : running.AsObject()) {
+                ++_eventDraws;
+                Note("event draw " + event.key);
+                Control("event draw " + event.key);
+            }
         } else if (draw == 10) {
             ExpectNoErrorPopup();
             Note("to the background");
@@ -461,11 +473,13 @@ protected:
             "{} rounds ended, with {} free games, and {} spins and free games were seen to their end; {:.0f} s were "
             "spent in rooms, and {:.0f} s and {:.0f} s after slots and after bingo, at most {:.0f} s and {:.0f} s "
             "without a game; the balance shown was compared with the server's {} times, {} of them in the lobby, "
-            "waiting {:.0f} s in all for it to come to the server's.\n",
+            "waiting {:.0f} s in all for it to come to the server's; the events were drawn {} times besides their own "
+            "draws.\n",
             _presses.size(), spins.times, rounds.times, spins.won, rounds.won, PlayedAt(kEndOfBet, "balance").times,
             PlayedAt(kFreeGame, "won").times, _slotGamesSeen.games, Seconds(_inRooms), Seconds(_withKind[Kind::kSlots]),
             Seconds(_withKind[Kind::kBingo]), Seconds(_longestWithoutAGame[Kind::kSlots]),
-            Seconds(_longestWithoutAGame[Kind::kBingo]), _balanceChecks, _lobbyChecks, Seconds(_comparing));
+            Seconds(_longestWithoutAGame[Kind::kBingo]), _balanceChecks, _lobbyChecks, Seconds(_comparing),
+            _eventDraws);
         if (!HasFailure()) return;
         fmt::print("The last steps:\n  {}\n", fmt::join(_history, "\n  "));
         const std::vector<devserver::LoggedRequest> log = Requests("*");
@@ -516,6 +530,7 @@ protected:
     const DateTime _startedAt = Server().Now();
     int _balanceChecks = 0;
     int _lobbyChecks = 0;
+    int _eventDraws = 0;
     std::map<std::string, int> _presses;
     std::deque<std::string> _history;
 };
