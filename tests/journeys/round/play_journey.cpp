@@ -301,6 +301,53 @@ TEST_F(BingoPlay, APlayThatRanUntoldIsRestoredAsTheServerKeepsIt) {
     EXPECT_EQ(shown->credits, ServerCredits());
 }
 
+// The same for the game's other operations: an extra ball bought, the wild ball placed, the end of the bet.
+TEST_F(BingoPlay, AnOperationThatRanUntoldIsRestoredAsTheServerKeepsIt) {
+    struct Case {
+        const char* route;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {kExtraBall,
+         [&] {
+             Control("next offer priced");
+             ASSERT_EQ(Play("near"), ExtraBallIdle);
+             Control("fail vb/game/ExtraBallRequest times 1 handled silence");
+             Control("next ball miss");
+             Fire<BuyExtraButtonClickedAction>(kNextFreeSlot);
+         }},
+        {kWildBall,
+         [&] {
+             ASSERT_EQ(Play("wild"), Kwikball);
+             Control("fail vb/game/WildBallRequest times 1 handled silence");
+             Fire<EndExtraGameAction>();
+         }},
+        {kEndOfBet,
+         [&] {
+             Control("next offer none");
+             Control("fail vb/game/EndOfBetMessage times 1 handled silence");
+             Start("Line");
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.route);
+        const std::size_t logins = Requests("VBLoginRequest").size();
+        each.play();
+        RunUntil([&] { return Requests("VBLoginRequest").size() > logins; });
+        EXPECT_EQ(Requests(each.route).back().error, "VBO-0004");
+        if (Run() != Idle) EXPECT_EQ(Close(), Idle);
+        Wait(1);
+        EXPECT_FALSE(Sees(kErrorPopup)) << Tree();
+        EXPECT_EQ(Requests("VBLoginRequest").size(), logins + 1);
+        EXPECT_EQ(shown->credits, ServerCredits());
+        EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());
+
+        EXPECT_EQ(Play("lose"), Idle);
+        EXPECT_EQ(Requests(kPlay).back().status, 200);
+        EXPECT_EQ(shown->credits, ServerCredits());
+    }
+}
+
 TEST_F(BingoPlay, DemonstrationsDrawWhatIsAskedFor) {
     Control("next offer none");
     Fire<DemoModePrizeButtonTappedAction>(std::string("Frame"));

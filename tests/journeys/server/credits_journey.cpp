@@ -169,6 +169,12 @@ constexpr Trouble kRanSilentUntold{.name = "RanSilentUntold",
                                    .runs = true,
                                    .copies = 2};
 
+/// The same for a request whose game goes on after it, with more of its kind.
+constexpr Trouble kRanSilentUntoldAndPlayedOn{.name = "RanSilentUntoldAndPlayedOn",
+                                              .fault = "times 1 handled silence",
+                                              .then = "times 1 omit answer",
+                                              .runs = true};
+
 struct Row {
     const Road* road;
     const Trouble* trouble;
@@ -1355,11 +1361,14 @@ constexpr Row kRows[] = {
     {&kFourHourBonus, &kRanSilentUntold},
     {&kShopBonus, &kRanSilentUntold},
     {&kGift, &kRanSilentUntold},
-    // A room's play run untold logs into the room again, which shows what the server keeps of it; beside it, the
-    // refusal of a repeat that is real.
+    // A room's operation run untold logs into the room again, which shows what the server keeps of its game; beside
+    // it, the refusal of a repeat that is real.
     {&kSpin, &kRanSilentUntold},
     {&kSpinIntoTheFreeGames, &kRanSilentUntold},
+    {&kFreeGames, &kRanSilentUntoldAndPlayedOn},
     {&kBingo, &kRanSilentUntold},
+    {&kExtraBall, &kRanSilentUntold},
+    {&kEndOfBet, &kRanSilentUntold},
     {&kSpin, &kRefusedAsARepeatOnEveryCopy},
     {&kBingo, &kRefusedAsARepeatOnEveryCopy},
 };

@@ -173,6 +173,9 @@ void SlotsSpinBonusController::OnSpun(const SlotsBonusResponseVo& answer) {
 }
 
 void SlotsSpinBonusController::OnFailed(const ResponseErrorVo& error) {
+    // The server ran the free game and did not tell it: the room logs in again, and the free games go on from where the
+    // server holds them.
+    if (error.ranUntold) return _rejoin->Fire();
     ReportErrorAs(fmt::format("On BonusRequest Server Error {}", error.ToString()), error);
 }
 

@@ -20,6 +20,7 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<IRestServiceManager> _requests;
     Inject<SlotsRespinModel> _respin;
+    Inject<SlotsRejoinAction> _rejoin;
 };
 
 }  // namespace plexo::games::slots

@@ -14,10 +14,14 @@ class EndOfBetController final : public RoundController {
 public:
     void Execute() {
         _endBet.Call(this, GameRequest(EndPoints().endOfBet), &EndOfBetController::OnEnded,
-                     &EndOfBetController::ReportError, &EndOfBetController::ReportError);
+                     &EndOfBetController::OnRefused, &EndOfBetController::ReportError);
     }
 
 private:
+    void OnRefused(const ResponseErrorVo& error) {
+        if (!RejoinIfRanUntold(error)) ReportError(error);
+    }
+
     void OnEnded(const EndOfBetResponseVo& answer) {
         const bool isBonus = answer.isBonus && _bonusManager;
         KeepSession(answer);

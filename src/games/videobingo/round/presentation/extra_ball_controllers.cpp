@@ -137,6 +137,8 @@ private:
     }
 
     void OnRefused(const ResponseErrorVo& error) {
+        if (error.ranUntold) UnblockTouches();
+        if (RejoinIfRanUntold(error)) return;
         Cancel();
         HandleError(error);
     }
@@ -219,7 +221,7 @@ public:
     void Execute(Int number) {
         BlockTouches();
         _place.Call(this, {GameRequest(EndPoints().wildBall), number}, &WildBallController::OnPlaced,
-                    &WildBallController::ReportError, &WildBallController::ReportError);
+                    &WildBallController::OnRefused, &WildBallController::ReportError);
     }
 
 private:
@@ -229,6 +231,11 @@ private:
         PlaceBall(answer);
         _round->SetWon(WonAfter(answer));
         _round->NextState();
+    }
+
+    void OnRefused(const ResponseErrorVo& error) {
+        if (error.ranUntold) UnblockTouches();
+        if (!RejoinIfRanUntold(error)) ReportError(error);
     }
 
     DoWildBallInteractor _place;

@@ -84,19 +84,12 @@ private:
     }
 
     void OnRefused(const ResponseErrorVo& error) {
-        // The server ran the play and did not tell its draw, nor the session's next operation with it: nothing failed
-        // that the player paid for. The room logs in again, which takes the session up and restores the game as the
-        // server keeps it, with the server's balance. Meanwhile the round waits where it is, with nothing to press.
-        if (error.ranUntold) {
-            _round->UpdateAutoPlay(false);
-            return _rejoin->Fire();
-        }
+        if (RejoinIfRanUntold(error)) return;
         Cancel();
         HandleError(error);
     }
 
     DoPlayInteractor _play;
-    Inject<VideoBingoRejoinAction> _rejoin;
     Inject<LastTouchClock> _lastTouch;
     Inject<marketing::SendPlayEventAction> _sendPlayEvent;
 };

@@ -28,6 +28,13 @@ void RoundController::SetBetFromStake(Long stake) {
     FollowBet();
 }
 
+bool RoundController::RejoinIfRanUntold(const ResponseErrorVo& error) {
+    if (!error.ranUntold) return false;
+    _round->UpdateAutoPlay(false);
+    _rejoin->Fire();
+    return true;
+}
+
 /// The round of a video bingo room. The table and the bonus games have installers of their own.
 class VideoBingoCorePresentationLayerInstaller final : public Installer {
 public:

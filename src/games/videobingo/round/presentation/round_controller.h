@@ -5,6 +5,7 @@
 #include "games/videobingo/round/domain/bingo_interactors.h"
 #include "games/videobingo/round/presentation/game_model.h"
 #include "games/videobingo/round/presentation/jackpot_model.h"
+#include "games/videobingo/round/presentation/round_signals.h"
 #include "server/session/end_points.h"
 #include "server/session/user_signals.h"
 
@@ -27,6 +28,11 @@ protected:
     void FollowBet();
     /// The highest bet that such a stake pays for.
     void SetBetFromStake(Long stake);
+    /// Where the server ran the request and did not tell what it answered, nor the session's next operation with it,
+    /// nothing failed that the player paid for: the room logs in again, which takes the session up and restores the
+    /// game as the server keeps it, with the server's balance. Meanwhile the round waits where it is. Returns whether
+    /// it did.
+    bool RejoinIfRanUntold(const ResponseErrorVo& error);
 
     Inject<VideoBingoGeneralConfiguration> _general;
     Inject<VideoBingoGameModel> _round;
@@ -45,6 +51,7 @@ protected:
 private:
     Inject<PaytableModel> _paytable;
     Inject<IBlockingUiHelper> _blocker;
+    Inject<VideoBingoRejoinAction> _rejoin;
 };
 
 /// For an action that ends one state. In any other it has come too late, and does nothing.
