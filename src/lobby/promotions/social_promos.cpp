@@ -69,11 +69,14 @@ class RedeemSocialPromoInteractor final
     : public RestInteractor<RedeemSocialPromoRequestVo, RedeemSocialPromoResponseVo> {
 public:
     void Interact(const RedeemSocialPromoRequestVo& request) override {
-        Send<RedeemSocialPromoResonseDto>(request,
-                                          [](const RedeemSocialPromoResonseDto& dto) {
-                                              return RedeemSocialPromoResponseVo{MapBalance(dto.balance), dto.prize};
-                                          },
-                                          {.alreadyDone = kAlreadyDone, .namesItsRun = request.again});
+        Send<RedeemSocialPromoResonseDto>(
+            request,
+            [](const RedeemSocialPromoResonseDto& dto) {
+                return RedeemSocialPromoResponseVo{MapBalance(dto.balance), dto.prize};
+            },
+            // The key's code of a repeat is only ever this run's: the flow shows the gift that it paid, and its
+            // collect asks the balance.
+            {.alreadyDone = kAlreadyDone, .namesItsRun = request.again, .settlesItsRun = true});
     }
 };
 
@@ -187,11 +190,7 @@ private:
         const std::string withRun = url + (url.find('?') == std::string::npos ? "?" : "&") + "runId={PARAM}";
         _redeem.Call(
             this, {{HttpRequestMethod::Get, withRun, {key, run}}, again},
-            [this](const RedeemSocialPromoResponseVo& gift) {
-                Log::Info("Show Social Promo redeem popup prize {}",
-                          gift.prize ? std::to_string(*gift.prize) : std::string("untold"));
-                Show(_popUps->socialPromoRedeemPopup, gift);
-            },
+            [this](const RedeemSocialPromoResponseVo& gift) { ShowGift(gift); },
             [this, key, run, again](const ResponseErrorVo& error) { OnFailed(error, key, run, again); },
             [this](AbortReason reason) { OnAborted(reason); });
     }
@@ -207,17 +206,22 @@ private:
     }
 
     void OnFailed(const ResponseErrorVo& error, const std::string& key, const std::string& run, bool again) {
-        // The server paid this run and did not tell what it answered: the gift is the player's, and the balance asked
-        // for counts it in.
+        // The server paid this run and did not tell what it answered: the gift is the player's, shown without its
+        // figure as when an answer tells nothing, and the balance that its collect asks for counts it in.
         if (error.ranUntold || (again && error.serverErrorCode == kRedeemedBefore)) {
-            _askBalance->Fire();
-            return Answered();
+            return ShowGift(RedeemSocialPromoResponseVo{});
         }
         // Asked about the same run, the server pays it now, tells what it paid, or refuses it for what it is.
         if (!again && MayHavePaid(error)) return Send(key, run, true);
         // A refusal may answer a copy sent again after the server had paid the first.
         _askBalance->Fire();
         Show(_popUps->socialPromoRedeemErrorPopup, TextIdOfRefusal(*_popUps, error));
+    }
+
+    void ShowGift(const RedeemSocialPromoResponseVo& gift) {
+        Log::Info("Show Social Promo redeem popup prize {}",
+                  gift.prize ? std::to_string(*gift.prize) : std::string("untold"));
+        Show(_popUps->socialPromoRedeemPopup, gift);
     }
 
     void Show(std::string popup, Poco payload) {

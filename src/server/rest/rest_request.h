@@ -27,8 +27,8 @@ struct RestFlags {
     /// tells. Otherwise a repeat's refusal heard on every copy is a refusal of the player's own, which the player must
     /// see.
     bool namesItsRun = false;
-    /// Where the road cannot tell a repeat's refusal from the run's (it fires `RanUntoldSignal`), the flow asks the
-    /// server itself whether the run went through, and takes the balance that it tells: the road asks nothing.
+    /// Where the road cannot tell a repeat's refusal from the run's (it fires `RanUntoldSignal`), the flow settles it
+    /// itself, asking whether the run went through, or the balance once the gift is collected: the road asks nothing.
     bool settlesItsRun = false;
     /// The server changes nothing for it: it only reads, as a user detail does. The server may have run it before or
     /// after a copy that was out at the same time, so the balance that it tells never outdates what that copy told.

@@ -617,7 +617,7 @@ TEST_F(PromotionsJourney, AGiftThatMayHaveBeenPaidThoughItFailedIsAskedAgainForI
     struct Case {
         const char* key;
         std::vector<const char*> faults;
-        /// The prize shown, the word of a refusal, or nothing at all.
+        /// The prize shown ("" for the gift without its figure), or the word of a refusal.
         const char* prize;
         const char* refusal;
         Long paid;
@@ -626,8 +626,8 @@ TEST_F(PromotionsJourney, AGiftThatMayHaveBeenPaidThoughItFailedIsAskedAgainForI
     const Case cases[] = {
         {"A", {"times 1 drop handled", "times 1 code GAM-0099"}, "1,000", nullptr, 1000, 3},
         {"B", {"times 1 halve"}, "1,000", nullptr, 1000, 2},
-        // Asked again, the server says only that the run paid: the balance tells the rest.
-        {"C", {"times 1 drop handled", "times 1 code GAM-0099", "omit answer"}, nullptr, nullptr, 1000, 3},
+        // Asked again, the server says only that the run paid: the gift shows, and the balance tells the rest.
+        {"C", {"times 1 drop handled", "times 1 code GAM-0099", "omit answer"}, "", nullptr, 1000, 3},
         // The copy lost went unheard, and the server refuses the run whenever it is asked.
         {"D", {"times 1 drop", "code GAM-0099"}, nullptr, kCouldNot, 0, 3},
         {"E", {"code GAM-0099"}, nullptr, kCouldNot, 0, 1},
@@ -645,7 +645,12 @@ TEST_F(PromotionsJourney, AGiftThatMayHaveBeenPaidThoughItFailedIsAskedAgainForI
 
         if (redeem.prize) {
             UntilReady("SocialPromoRedeem/Collect");
-            EXPECT_EQ(TextOf("SocialPromoRedeem/Amount"), redeem.prize);
+            const bool told = *redeem.prize != '\0';
+            EXPECT_EQ(Sees("SocialPromoRedeem/Amount"), told);
+            EXPECT_EQ(Sees("Collect it to add it to your credits."), !told);
+            if (told) EXPECT_EQ(TextOf("SocialPromoRedeem/Amount"), redeem.prize);
+            // Nothing is counted in before the collect.
+            EXPECT_EQ(Get<IUserModel>().Credits(), before);
             Wait(0.7);
             Tap("SocialPromoRedeem/Collect");
         } else {

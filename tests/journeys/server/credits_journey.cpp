@@ -88,6 +88,13 @@ constexpr Trouble kAnswerTellsNothing{"AnswerTellsNothing", "times 1 handled bod
 constexpr Trouble kFirstCopyDropped{"FirstCopyDropped", "times 1 drop"};
 /// As kHeldPastTheResend, on a server that tells no refusal what it answered before.
 constexpr Trouble kHeldPastTheResendToldNothing{"HeldPastTheResendToldNothing", "times 1 delay 8", "omit answer"};
+/// The same, where the server's word that it ran the first copy is all that the game hears of it: the redeem cut off
+/// as the lobby is left, and asked about again, is refused as that run's repeat with the code alone.
+constexpr Trouble kRanHeldPastTheResendToldNothing{.name = "RanHeldPastTheResendToldNothing",
+                                                   .fault = "times 1 delay 8",
+                                                   .then = "omit answer",
+                                                   .runs = true,
+                                                   .shownByTheBalance = true};
 /// A server that never answers, so that the request gives up.
 constexpr Trouble kSilent{"Silent", "silence"};
 /// A refusal that stands, every time the request is sent.
@@ -804,8 +811,11 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
             TapWhenReady("SocialPromoError/Ok");
             return UntilGone("SocialPromoError");
         }
-        // The prize that the server told, and no figure where it told none.
-        const bool told = GetParam().trouble != &kWithoutPrize;
+        // The prize that the server told, and no figure where it told none: nor where it refused a copy as the repeat
+        // of the run that it paid, without a word of what that paid.
+        const Trouble* trouble = GetParam().trouble;
+        const bool told = trouble != &kWithoutPrize && trouble != &kRanUntold && trouble != &kRanSilentUntold &&
+                          trouble != &kRanHeldPastTheResendToldNothing;
         EXPECT_EQ(Sees("SocialPromoRedeem/Amount"), told);
         if (told) EXPECT_EQ(TextOf("SocialPromoRedeem/Amount"), "1,000");
         Wait(0.7);
@@ -828,14 +838,6 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         ASSERT_TRUE(Sees("You have already collected this gift.")) << Tree();
         TapWhenReady("SocialPromoError/Ok");
         UntilGone("SocialPromoError");
-    }
-
-    /// The server paid it and did not tell the prize: the balance is asked, and nothing says that it failed.
-    void RedeemASocialPromoUntold() {
-        OpenTheLinkOfAPromo();
-        Until([&] { return !Get<IRestServiceManager>().IsSomethingRetrying(); }, "the redeem's last copy", kPatience);
-        Wait(2);
-        EXPECT_FALSE(Sees("SocialPromoError"));
     }
 
     /// The profile opened from the lobby, and closed once filled.
@@ -1015,8 +1017,6 @@ constexpr Road kSocialPromoAcrossTheWorlds{.name = "SocialPromoAcrossTheWorlds",
                                            .refused = &CreditsJourney::PromoRefused};
 constexpr Road kSocialPromoAgain{"SocialPromoAgain", "SocialPromoRedeem", "balance",
                                  &CreditsJourney::UseASocialPromoAgain, &CreditsJourney::LobbyRests};
-constexpr Road kSocialPromoUntold{"SocialPromoUntold", "SocialPromoRedeem", "balance",
-                                  &CreditsJourney::RedeemASocialPromoUntold, &CreditsJourney::LobbyRests};
 constexpr Road kLevelUp{.name = "LevelUp",
                         .target = "RedeemLevelUp",
                         .balance = "balance",
@@ -1218,15 +1218,16 @@ constexpr Row kRows[] = {
     {&kSocialPromo, &kWithoutCredits},
     {&kSocialPromo, &kWithoutPrize},
     {&kSocialPromo, &kRefusedAfterItRan},
+    {&kSocialPromo, &kRanUntold},
     {&kSocialPromoAcrossTheWorlds, &kHeldPastTheResend},
     {&kSocialPromoAcrossTheWorlds, &kFirstCopyDropped},
     {&kSocialPromoAcrossTheWorlds, &kFirstCopyLost},
+    {&kSocialPromoAcrossTheWorlds, &kRanHeldPastTheResendToldNothing},
     {&kSocialPromoAgain, &kHeldPastTheResend},
     {&kSocialPromoAgain, &kFirstCopyDropped},
     {&kSocialPromoAgain, &kHeldPastTheResendToldNothing},
     {&kSocialPromoAgain, &kLostAfterItRan},
     {&kSocialPromoAgain, &kRefusedAfterItRan},
-    {&kSocialPromoUntold, &kRefusedWithItsCodeAlone},
     {&kLevelUp, &kHeldPastTheResend},
     {&kLevelUp, &kLostAfterItRan},
     {&kLevelUp, &kWithoutBalance},
@@ -1359,6 +1360,7 @@ constexpr Row kRows[] = {
     {&kStockedShot, &kRanSilentUntold},
     {&kAd, &kRanSilentUntold},
     {&kFourHourBonus, &kRanSilentUntold},
+    {&kSocialPromo, &kRanSilentUntold},
     {&kShopBonus, &kRanSilentUntold},
     {&kGift, &kRanSilentUntold},
     // A room's operation run untold logs into the room again, which shows what the server keeps of its game; beside
