@@ -8,6 +8,7 @@
 #include "push/push_signals.h"
 #include "rewards/levelup/level_up_model.h"
 #include "rewards/powerups/domain/power_ups_model.h"
+#include "server/session/sign_in_signals.h"
 #include "server/session/user_signals.h"
 #include "social/gift_zone_signals.h"
 #include "userzone/user_detail_model.h"
@@ -83,6 +84,7 @@ void AccountLoader::OnLobby(const lobby::LobbyRestResponseVo& lobby) {
     user.CleanNotifications();
     _project->Resolve<push::GetPendingMessagesAction>().Fire();
     _project->Resolve<social::GetGiftsAmountAction>().Fire();
+    _project->Resolve<SignedInAgainNotification>().Fire();
     OnEnded.Fire();
 }
 

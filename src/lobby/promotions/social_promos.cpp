@@ -19,6 +19,7 @@
 #include "server/rest/rest_interactor.h"
 #include "server/session/balance.h"
 #include "server/session/end_points.h"
+#include "server/session/sign_in_signals.h"
 #include "server/session/user_model.h"
 #include "server/session/user_signals.h"
 
@@ -157,6 +158,15 @@ public:
     }
 
 private:
+    void OnInjected() override { _signedIn->Add(this, &RedeemSocialPromoController::OnSignedInAgain); }
+
+    /// A sign-in in the lobby cut the redeem off and leaves the player there: the keys go on once it has loaded the
+    /// account. Anywhere else they wait for the lobby's next opening.
+    void OnSignedInAgain() {
+        if (!std::exchange(_cutOff, false) || _scenes->GetCurrentScene() != SceneName::SlotsWorld) return;
+        Next();
+    }
+
     /// As many as wait for a restart.
     static constexpr std::size_t kMostHeld = marketing::MarketingTrackerCallbacks::kMostPendingPromoKeys;
 
@@ -175,6 +185,7 @@ private:
 
     void Redeem(PendingPromoKey promo) {
         _underWay = true;
+        _cutOff = false;
         _current = std::move(promo);
         if (_current.key.empty()) return Show(_popUps->socialPromoRedeemErrorPopup, _popUps->socialPromoRedeemErrorId);
         // A run sent before, whose answer never came, is asked about again: the server may have paid it.
@@ -201,6 +212,7 @@ private:
         // where the game next redeems them, and so are those after it, in turn.
         _waiting.push_front(_current);
         _underWay = false;
+        _cutOff = true;
         _model->redeemPending = true;
         OnAnswered.Fire(_current.key);
     }
@@ -248,8 +260,12 @@ private:
     Inject<AskUserBalanceAction> _askBalance;
     Inject<platform::IEntropy> _entropy;
     Inject<marketing::MarketingTrackerCallbacks> _callbacks;
+    Inject<IScenesManager> _scenes;
+    Inject<server::SignedInAgainNotification> _signedIn;
     RedeemSocialPromoInteractor _redeem;
     bool _underWay = false;
+    /// The last redeem was cut off by a change of screen or a sign-in.
+    bool _cutOff = false;
     /// The key being redeemed, or the last one, with its run, through every copy and the question about its run.
     PendingPromoKey _current;
     /// The keys that came while one was being redeemed, in the order in which they came, and a key whose redeem was

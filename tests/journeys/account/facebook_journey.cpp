@@ -432,5 +432,61 @@ TEST_F(FacebookJourney, ATokenThatTheServerRejectsLogsOut) {
     EXPECT_THAT(Requests("login"), SizeIs(2));
 }
 
+// A gift link whose redeem is out as the player connects, or keeps the other account, or that is handed while the
+// sign-in is out, is redeemed once the sign-in has loaded the account, in the lobby where the player stays: the account
+// signed in is paid, and the gift's popup shows, instead of the key waiting for the lobby's next opening.
+enum class SignIn { Connect, Merge, MergeWithTheLinkDuringIt };
+
+struct GiftLinkAsThePlayerSignsIn : FacebookJourney, testing::WithParamInterface<SignIn> {};
+
+TEST_P(GiftLinkAsThePlayerSignsIn, IsRedeemedOnceTheSignInEnds) {
+    Control(R"(shared promotions {"keys": {"START": 1000}})");
+    const auto handTheLink = [&] {
+        OpenLink("plexo://gift?promoKey=START");
+        Until([&] { return !Requests("SocialPromoRedeem").empty(); }, "the redeem");
+    };
+    if (GetParam() == SignIn::Connect) {
+        ReachLobby();
+        Control("fail SocialPromoRedeem times 1 delay 3");
+        handTheLink();
+        Connect("AsAna");
+    } else {
+        ReachMergeOffer();
+        Wait(0.6);
+        if (GetParam() == SignIn::Merge) {
+            Control("fail SocialPromoRedeem times 1 delay 3");
+            handTheLink();
+            Tap("Confirm");
+        } else {
+            Control("fail login times 1 delay 2");
+            Tap("Confirm");
+            Until([&] { return !Requests("login").empty() && IsBlocked(); }, "the sign-in");
+            OpenLink("plexo://gift?promoKey=START");
+        }
+    }
+    Until([&] { return CanTap("SocialPromoRedeem/Collect"); }, "the gift", 10);
+    EXPECT_EQ(TextOf("SocialPromoRedeem/Amount"), "1,000");
+    Wait(0.7);
+    Tap("SocialPromoRedeem/Collect");
+    UntilGone("SocialPromoRedeem");
+    UntilReady("LeaveFacebook");
+    Wait(3);
+    const Long credits = Server().CurrentPlayer()->Wallet().credits;
+    EXPECT_EQ(User().Credits(), credits);
+    std::string bar = TextOf("GamificationBar/Credits");
+    std::erase(bar, ',');
+    EXPECT_EQ(bar, std::to_string(credits));
+    if (GetParam() != SignIn::Connect) EXPECT_EQ(credits, 841'000) << "the account kept is paid";
+    EXPECT_FALSE(IsBlocked());
+}
+
+std::string SignInName(const testing::TestParamInfo<SignIn>& info) {
+    constexpr std::array<const char*, 3> kNames = {"Connect", "Merge", "MergeWithTheLinkDuringIt"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, GiftLinkAsThePlayerSignsIn,
+                         testing::Values(SignIn::Connect, SignIn::Merge, SignIn::MergeWithTheLinkDuringIt), SignInName);
+
 }  // namespace
 }  // namespace plexo::test
