@@ -247,9 +247,9 @@ class RedeemAdController final : public AdStep {
     /// shown yet added (an event's draw still to be collected), are the prize paid, counted up as the popup closes; any
     /// others, a refusal. A balance told since the redeem went out holds the prize already if it was paid, so the
     /// credits asked are then read against those shown as the redeem went out: where what told it says what it added
-    /// (an event's draw, a balance that only reads), they must hold that as well, whether or not the server ran the
-    /// redeem before. Where it does not (an answer to a request that may grant, a push that did not say), that may be
-    /// all that the credits asked hold over them, and they are taken as any balance asked, with no prize.
+    /// (an event's draw), they must hold that as well, whether or not the server ran the redeem before. Where it does
+    /// not (an answer, which does not tell what its request or anything untold granted, or a push that did not say),
+    /// that may be all that the credits asked hold over them, and they are taken as any balance asked, with no prize.
     void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
         const Long prize = std::max<Long>(_model->adReward.value_or(0), 1);
         const std::optional<Long> answered = _user->CreditsAnswered();

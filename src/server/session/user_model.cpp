@@ -330,7 +330,7 @@ private:
             if (!_creditsAt || told->order > _creditsAt->order || told->readsOnly != _creditsAt->readsOnly) {
                 _creditsAt = told;
             }
-            if (told->order.push == 0 && !told->readsOnly) _grantStoredWhile = LastSent();
+            if (told->order.push == 0) _grantStoredWhile = LastSent();
             for (Push& push : _pushes) {
                 if (push.order < told->order) push.held = true;
             }
@@ -393,8 +393,7 @@ private:
     std::vector<Addition> _added;
     std::deque<Push> _pushes;
     Long _pushesHeard = 0;
-    /// The last copy sent as the credits last took the balance, or an addition, of an answer to a request that may
-    /// grant.
+    /// The last copy sent as the credits last took the balance of an answer, or an addition.
     Long _grantStoredWhile = 0;
     std::string _country;
     std::string _ip;

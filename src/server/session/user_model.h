@@ -49,8 +49,8 @@ public:
     /// where it says.
     virtual BalanceOrder HearPush(std::optional<Long> granted = std::nullopt) = 0;
     /// What the pushes heard since the copies numbered above `sent` went out say that they added to the credits, all of
-    /// them: none where one did not say, or where the balance of an answer to a request that may grant has been stored
-    /// since, as it holds what that request granted, which it does not tell.
+    /// them: none where one did not say, or where the balance of an answer has been stored since, as it holds what its
+    /// request granted, or what was granted untold that made the game ask it, which it does not tell.
     virtual std::optional<Long> GrantedByPushesSince(Long sent) const = 0;
     /// What the pushes whose balance the credits do not hold yet say that they added: none where one of them did not
     /// say. The credits hold a push's balance once it is set or outdated, and once that of a copy sent after it came is

@@ -119,6 +119,11 @@ constexpr Trouble kRanUntoldLate{.name = "RanUntoldLate",
                                  .fault = "times 1 drop handled",
                                  .then = "times 1 omit answer delay 3",
                                  .shownByTheBalance = true};
+/// As kRanUntoldLate, where the balance asked meanwhile holds what the request granted, or what was granted untold
+/// that made the game ask it: the balance that the game then asks cannot tell the request's grant from that, and the
+/// bar comes to the server's.
+constexpr Trouble kRanUntoldLateBesideABalanceAsked{"RanUntoldLateBesideABalanceAsked", "times 1 drop handled",
+                                                    "times 1 omit answer delay 3"};
 constexpr Trouble kRefusedUntoldLate{
     .name = "RefusedUntoldLate", .fault = "times 1 drop", .then = "times 1 code {repeat} delay 3", .refused = true};
 /// The copy sent again is refused for a reason of its own, after the server ran the first and lost its answer.
@@ -1258,7 +1263,7 @@ constexpr Row kRows[] = {
     {&kAdAsADrawComes, &kRefusedUntoldLate},
     {&kAdAfterADraw, &kRanUntoldLate},
     {&kAdAfterADraw, &kRefusedUntoldLate},
-    {&kAdAsTheBalanceIsAsked, &kRanUntoldLate},
+    {&kAdAsTheBalanceIsAsked, &kRanUntoldLateBesideABalanceAsked},
     {&kAdAsTheBalanceIsAsked, &kRefusedUntoldLate},
     {&kAd, &kWithoutPrize},
     {&kAd, &kAnswerTellsNothing},

@@ -319,20 +319,21 @@ TEST_F(CreditsOrderTest, WhatThePushesHeardSinceACopyWentOutGrantedIsKnownWhileE
     EXPECT_EQ(user.SetCreditsAt(3500, draw), 3500);
     user.HearPush(200);
     EXPECT_EQ(user.GrantedByPushesSince(redeem - 1), 2700);
-    // A balance that only reads grants nothing.
-    const Long detail = Send();
-    user.TakeBalance(Told(detail, {.credits = 6000}, true));
-    EXPECT_EQ(user.Credits(), 6000);
-    EXPECT_EQ(user.GrantedByPushesSince(redeem - 1), 2700);
-    // One that does not say, or an answer stored since that may have granted, leaves it untold.
+    // One that does not say, or an answer stored since, even one that only reads, leaves it untold.
     user.HearPush();
     EXPECT_EQ(user.GrantedByPushesSince(redeem - 1), std::nullopt);
     const Long next = Send();
     user.HearPush(100);
     EXPECT_EQ(user.GrantedByPushesSince(next - 1), 100);
-    const Long spin = Send();
-    Answer(spin, [&] { user.SetCredits(5900); });
+    const Long detail = Send();
+    user.TakeBalance(Told(detail, {.credits = 6000}, true));
+    EXPECT_EQ(user.Credits(), 6000);
     EXPECT_EQ(user.GrantedByPushesSince(next - 1), std::nullopt);
+    const Long spin = Send();
+    user.HearPush(100);
+    EXPECT_EQ(user.GrantedByPushesSince(spin - 1), 100);
+    Answer(spin, [&] { user.SetCredits(5900); });
+    EXPECT_EQ(user.GrantedByPushesSince(spin - 1), std::nullopt);
     const Long play = Send();
     user.HearPush(100);
     EXPECT_EQ(user.GrantedByPushesSince(play - 1), 100);
