@@ -54,6 +54,7 @@ public:
         _answered->Add(this, &Self::OnAnswer);
         _loadingCircle->Add(this, &Self::OnShowLoadingCircle);
         _waitAtOnce->Add(this, &Self::OnShowWaitAtOnce);
+        _waitOver->Add(this, &Self::OnWaitOver);
     }
 
 private:
@@ -77,7 +78,8 @@ private:
 
     void OnRestTimeout(const ResponseErrorDto& error) {
         if (IsRestartOffered()) return;
-        HideCircleIfShown();
+        // The restart popup that follows is the way on: nothing stays over it.
+        if (_shown != WaitShown::kNothing) HideCircle();
         _model->HideAllErrorPopups();
         if (!IsConnectionTrouble(error)) return;
         Open(ErrorSlotPopup(*_popUps, _popUps->disconnectionErrorPopupName,
@@ -136,6 +138,11 @@ private:
         if (waiting != WaitShown::kNothing) ShowAtOnce(waiting);
     }
 
+    /// A wait without a circle of its own has ended. The circle, if one still waits under it, stays.
+    void OnWaitOver() {
+        if (_requests->ShownWait() == WaitShown::kNothing) HideCircleIfShown();
+    }
+
     void ShowAtOnce(WaitShown wait) {
         if (wait == WaitShown::kCircle && _shown != WaitShown::kCircle) _enableBlocker->Fire();
         // Lowering the layer takes its animation with it, which comes back below.
@@ -151,8 +158,13 @@ private:
         Showing(WaitShown::kNothing);
     }
 
+    /// What the requests show of their wait goes. The animation alone raised no layer, and lowers none: a flow that
+    /// holds input meanwhile keeps it, and the animation too if it shows one of its own.
     void HideCircleIfShown() {
-        if (_shown != WaitShown::kNothing) HideCircle();
+        if (_shown == WaitShown::kCircle) return HideCircle();
+        if (_shown != WaitShown::kAnimation) return;
+        if (!_blocker->IsEnabled() || !_blocker->ChargingAnimationEnabled()) _setChargingActive->Fire(false);
+        Showing(WaitShown::kNothing);
     }
 
     void Showing(WaitShown wait) {
@@ -177,6 +189,7 @@ private:
     Inject<SuccessRestSignal> _answered;
     Inject<ShowLoadingCircleSignal> _loadingCircle;
     Inject<ShowWaitAtOnceSignal> _waitAtOnce;
+    Inject<WaitOverSignal> _waitOver;
 
     Inject<IRestErrorPopupsModel> _model;
     Inject<ISystemPopupModel> _systemPopups;
@@ -189,6 +202,8 @@ private:
     Inject<DisableUiBlockerNotification> _disableBlocker;
     Inject<SetUIChargingImageActiveNotificaction> _setChargingActive;
     Inject<ShowUIChargingImageAtOnceNotification> _chargingAtOnce;
+    /// What the flows hold of the layer, apart from the requests' circle.
+    Inject<IUiBlockerModel> _blocker;
     /// One that found the icon blocked stays here, so that no new wait begins before the next answer.
     std::optional<RoutineHandle> _delayedIcon;
     /// What the player sees of the requests' wait: the notice and the restart popup hide it.

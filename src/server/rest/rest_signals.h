@@ -15,6 +15,9 @@ struct ShowLoadingCircleSignal : Signal<Bool> {};
 /// A request that has waited long already waits on, for a copy out after a refusal: its circle shows now, with its
 /// animation. `ShowLoadingCircleSignal(false)` hides it.
 struct ShowWaitAtOnceSignal : Signal<> {};
+/// A request without a circle of its own, which showed the circle's animation as it waited after a refusal, has ended:
+/// the animation goes. It raised no layer, so it lowers none: input stays as the flows hold it.
+struct WaitOverSignal : Signal<> {};
 /// The server refused the last copy of a request because it had run an earlier one, and did not tell what it answered
 /// then: what it granted is to be asked for.
 struct RanUntoldSignal : Signal<> {};

@@ -248,8 +248,13 @@ void ServicePoco::Finish() {
     _retry.Stop();
     _timeout.Stop();
     _loadingCircle.Stop();
-    // Once it is out of flight, the circle knows that this request shows nothing more.
-    if (_request.flags.showsLoadingCircle || _shown != WaitShown::kNothing) _showLoadingCircle->Fire(false);
+    // Once it is out of flight, the circle knows that this request shows nothing more. A circle lowers its layer,
+    // shown or not; the animation alone goes without touching the layer that a flow may hold meanwhile.
+    if (_request.flags.showsLoadingCircle) {
+        _showLoadingCircle->Fire(false);
+    } else if (_shown != WaitShown::kNothing) {
+        _waitOver->Fire();
+    }
 }
 
 ServicePoco::Heard ServicePoco::Read(const HttpResponse& response, Long copy) const {

@@ -88,6 +88,7 @@ private:
     Inject<SuccessRestSignal> _success;
     Inject<ShowLoadingCircleSignal> _showLoadingCircle;
     Inject<ShowWaitAtOnceSignal> _showWaitAtOnce;
+    Inject<WaitOverSignal> _waitOver;
     Inject<RanUntoldSignal> _ranUntold;
     Inject<ShowGeneralErrorPopupAction> _showGeneralErrorPopup;
     Inject<OpenMaintenanceSceneAction> _openMaintenanceScene;

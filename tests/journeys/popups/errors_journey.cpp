@@ -271,6 +271,46 @@ TEST_F(ErrorsJourney, AWaitThatTheNoticeHidComesBackWhenTheNoticeGoes) {
     }
 }
 
+// The wait of a request without a circle of its own holds no input, so the player may start a flow that does, as a
+// purchase holds it until its answer. The wait that ends meanwhile, or gives way to the notice that the game is
+// reconnecting, takes its animation away and leaves the layer to the flow, and the flow's own animation with it.
+TEST_F(ErrorsJourney, AWaitWithoutACircleLeavesTheInputThatAFlowHoldsAsItGoes) {
+    const struct {
+        const char* name;
+        const char* fault;
+        bool flowsAnimation;
+        /// Another request brings the notice meanwhile.
+        bool notice;
+    } cases[] = {
+        {"refused at the time-out", "times 1 silence;code GAM-0099", false, false},
+        {"answered late, the flow showing its animation", "times 1 delay 12;code GAM-0099", true, false},
+        {"hidden by the notice", "times 1 silence;code GAM-0099", false, true},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& each = cases[row];
+        SCOPED_TRACE(each.name);
+        const Out waiting = SendTo(fmt::format("/waiting{}", row), each.fault, false);
+        Wait(9);
+        ASSERT_TRUE(Sees("UiBlocker/Charging"));
+        ASSERT_TRUE(CanTap("Terms"));
+        Get<IBlockingUiHelper>().DisableUi(each.flowsAnimation);
+        if (each.notice) {
+            SendTo(fmt::format("/reconnecting{}", row), "delay 9", false);
+            Until("Wifi", 9);
+            UntilGone("Wifi", 3);
+            EXPECT_FALSE(CanTap("Terms")) << "the flow holds input after the notice";
+        }
+        Until([&] { return *waiting.ended; }, "the wait's end", 12);
+        Wait(0.5);
+        EXPECT_FALSE(CanTap("Terms")) << "the flow holds input";
+        EXPECT_EQ(Sees("UiBlocker/Charging"), each.flowsAnimation);
+        Get<IBlockingUiHelper>().EnableUi();
+        Wait(0.1);
+        EXPECT_TRUE(CanTap("Terms"));
+        EXPECT_FALSE(Sees("UiBlocker/Charging"));
+    }
+}
+
 TEST_F(ErrorsJourney, AnIconHiddenBeforeItsBuildNeverAppears) {
     Fire<OpenInfoPopupAction>();
     Get<ISystemPopupModel>().OpenPopup({"Wifi"});

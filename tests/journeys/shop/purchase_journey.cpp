@@ -238,6 +238,45 @@ TEST_F(PurchaseJourney, APurchaseThatFindsAnotherUnderWayFailsAndLeavesTheInputT
     UntilCredits(kStartCredits + kPackCredits);
 }
 
+// A gift link that waits for a silent copy after a refusal holds no input, so a pack may be bought meanwhile. The
+// link's wait that ends as the validation is still out leaves the input to the purchase until its answer.
+TEST_F(PurchaseJourney, APackBoughtWhileAGiftLinkWaitsHoldsTheInputPastTheLinksEnd) {
+    ReachLobby();
+    Control("fail SocialPromoRedeem times 1 silence");
+    Control("fail SocialPromoRedeem times 1 code MKT-0011");
+    const double linked = Get<Clock>().RealTime();
+    OpenLink("plexo://gift?promoKey=WELCOME");
+    Wait(9);
+    ASSERT_TRUE(Sees("UiBlocker/Charging")) << "the link waits";
+    OpenShop();
+    ScrollToPacks();
+    Tap("Pack2/Buy");
+    UntilReady("Pay");
+    // Out as the link's wait ends at its time-out, 20 s after it was handed.
+    Wait(18 - (Get<Clock>().RealTime() - linked));
+    Control("fail AndroidPurchaseRequest times 1 delay 4");
+    Tap("Pay");
+    while (Get<Clock>().RealTime() - linked < 21.5) {
+        ASSERT_FALSE(CanTap("ShopWindow/Close")) << Get<Clock>().RealTime() - linked;
+        Wait(0.25);
+    }
+    ASSERT_THAT(Requests("SocialPromoRedeem"), testing::SizeIs(3)) << "asked about its run";
+    ASSERT_THAT(Requests(kValidation), testing::SizeIs(1)) << "still out";
+    EXPECT_FALSE(CanTap("ShopWindow/Close"));
+    EXPECT_FALSE(CanTap("Pack1/Buy"));
+    // The gift and the pack each show their popup, in whichever order they come.
+    for (int popup = 0; popup < 2; ++popup) {
+        Until([&] { return CanTap("SocialPromoRedeem/Collect") || CanTap("ShopCreditPopUp/Collect"); }, "a popup", 6);
+        Tap(CanTap("SocialPromoRedeem/Collect") ? "SocialPromoRedeem/Collect" : "ShopCreditPopUp/Collect");
+        Wait(1);
+    }
+    Wait(3);
+    EXPECT_FALSE(Sees("SocialPromoRedeem"));
+    EXPECT_FALSE(Sees("ShopCreditPopUp"));
+    EXPECT_EQ(User().Credits(), kStartCredits + kPackCredits + 25'000);
+    EXPECT_EQ(User().Credits(), ServerCredits());
+}
+
 TEST_F(PurchaseJourney, AnUnclearFailureIsRestoredOrTimesOutButNeverFailsTheNextPurchase) {
     ChoosePack();
     Tap("Fail");

@@ -257,8 +257,8 @@ TEST_F(RestServiceTest, WhenTheCopyThatTheServerRanIsNotHeardItsRefusalOfARepeat
         {"past the time-out, bare",
          kBare,
          true,
-         {"retry", "circle at once", "no circle", "error [SLT-0003] 400 untold"}},
-        {"past the time-out, telling", kTelling, true, {"retry", "circle at once", "no circle", "ended 9"}},
+         {"retry", "circle at once", "wait over", "error [SLT-0003] 400 untold"}},
+        {"past the time-out, telling", kTelling, true, {"retry", "circle at once", "wait over", "ended 9"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -506,8 +506,11 @@ TEST_F(RestServiceTest, ARefusalHeardSendsNoCopyMoreAndTheCopiesOutDecide) {
             // circle.
             const bool refused = !each.answers.empty() && each.answers.front().body;
             EXPECT_EQ(std::ranges::count(log, std::string("circle at once")), refused ? 1 : 0);
-            if (refused || circle) EXPECT_EQ(log.at(log.size() - 2), "no circle") << "it goes as the request decides";
-            if (!refused && !circle) EXPECT_EQ(std::ranges::count(log, std::string("no circle")), 0);
+            // A circle lowers its layer as it goes; the animation alone, which raised none, lowers none.
+            if (circle) EXPECT_EQ(log.at(log.size() - 2), "no circle") << "it goes as the request decides";
+            if (refused && !circle) EXPECT_EQ(log.at(log.size() - 2), "wait over") << "it goes as the request decides";
+            if (!circle) EXPECT_EQ(std::ranges::count(log, std::string("no circle")), 0);
+            if (!refused || circle) EXPECT_EQ(std::ranges::count(log, std::string("wait over")), 0);
             ASSERT_TRUE(decidedAt);
             EXPECT_NEAR(*decidedAt - start, each.decidedAt, 0.2);
             if (mayHaveRun) EXPECT_EQ(*mayHaveRun, each.mayHaveRun);
@@ -529,6 +532,7 @@ TEST_F(RestServiceTest, TheWaitAfterARefusalShowsNoCircleOverTheRestartPopup) {
     Answer(0, R"({"errorCode": "GAM-0099"})", 400);
     EXPECT_EQ(log.back(), "error [GAM-0099] 400");
     EXPECT_EQ(std::ranges::count(log, std::string("no circle")), 0);
+    EXPECT_EQ(std::ranges::count(log, std::string("wait over")), 0);
 }
 
 TEST_F(RestServiceTest, ALateAnswerDoesNotEndTheNextRequest) {

@@ -100,6 +100,7 @@ protected:
         Hear<ShowGeneralErrorPopupAction>("popup");
         Get<ShowLoadingCircleSignal>().Add(this, [this](bool on) { log.push_back(on ? "circle" : "no circle"); });
         Get<ShowWaitAtOnceSignal>().Add(this, [this] { log.push_back("circle at once"); });
+        Hear<WaitOverSignal>("wait over");
         Get<DoAnErrorReportSignal>().Add(this, [this](const ReportErrorVO& report) { reports.push_back(report); });
         bet = NewInteractor();
     }
