@@ -91,7 +91,7 @@ public:
 
     void AddCredits(Long credits) override {
         const std::optional<ToldAt> told = Reading();
-        if (told && !Follows(*told)) return;
+        if (told && Follows(*told) == Order::Before) return;
         // The push's balance may hold it: added on top, the bar would show more than the server held. Follows has
         // asked for the balance, which tells.
         if (told && OutAsThePushCame(told->order)) return;
@@ -240,6 +240,9 @@ private:
         Long credits = 0;
     };
     static constexpr std::size_t kMostPushesKept = 64;
+    /// Where a balance told stands against the one that the credits were set from: the server ran its copy before
+    /// that one, after it, or either, and the server is asked.
+    enum class Order { Before, After, Unknown };
 
     /// Where what is stored now was told: the balance being stored, or else the answer being read.
     std::optional<ToldAt> Reading() const {
@@ -291,20 +294,20 @@ private:
     }
 
     /// Whether what an answer told may change the credits; where that cannot be told, the server is asked.
-    bool Follows(const ToldAt& told) {
+    Order Follows(const ToldAt& told) {
         const Long copy = told.order.copy;
         for (Push& push : _pushes) {
             if (copy > push.before.copy && copy <= push.order.copy) push.crossed = true;
         }
-        if (told.readsOnly && AddedInDoubt(told)) return false;
-        if (!_creditsAt || MayOutdate(told, *_creditsAt)) return true;
+        if (told.readsOnly && AddedInDoubt(told)) return Order::Before;
+        if (!_creditsAt || MayOutdate(told, *_creditsAt)) return Order::After;
         // What only reads never outdates a push.
-        if (told.readsOnly) return false;
+        if (told.readsOnly) return Order::Before;
         const Push* const held = FindPush(_creditsAt->order.push);
         // The server ran the copy before one whose answer came before the push, and so before it published the push.
-        if (!held || copy <= held->before.copy) return false;
+        if (!held || copy <= held->before.copy) return Order::Before;
         _askBalance->Fire();
-        return true;
+        return Order::Unknown;
     }
 
     /// Whether the answer being read is to a copy that was out when the push whose balance the credits come from came:
@@ -317,16 +320,20 @@ private:
 
     /// Stores credits told at `told`, if they may change them. Without a place, they are taken as they are.
     bool StoreCredits(Long credits, const std::optional<ToldAt>& told) {
-        if (told && told->order.push == 0 && !Follows(*told)) return false;
-        if (told && told->order.push != 0 && !FollowsAsPush(told->order)) return false;
+        const Order order =
+            !told ? Order::After : (told->order.push == 0 ? Follows(*told) : FollowsAsPush(told->order));
+        if (order == Order::Before) return false;
         if (told) {
             const Long copy = told->order.copy;
-            // What only reads holds what was added before it was sent, and what was added since is kept for the
-            // balance that a later copy tells.
-            if (!told->readsOnly) std::erase_if(_added, [&](const Addition& each) { return each.copy <= copy; });
             for (const Addition& each : _added) {
                 if (each.copy > copy) credits = CheckedAdd(credits, each.credits);
             }
+            // Of two balances that cannot be ordered, the bar shows the higher, as a count never takes it down: the
+            // credits do not go under it until the balance asked tells.
+            if (order == Order::Unknown && credits < Credits()) return false;
+            // What only reads holds what was added before it was sent, and what was added since is kept for the
+            // balance that a later copy tells.
+            if (!told->readsOnly) std::erase_if(_added, [&](const Addition& each) { return each.copy <= copy; });
             if (!_creditsAt || told->order > _creditsAt->order || told->readsOnly != _creditsAt->readsOnly) {
                 _creditsAt = told;
             }
@@ -341,11 +348,12 @@ private:
     }
 
     /// The same for a push's balance, set when it is shown.
-    bool FollowsAsPush(BalanceOrder order) {
-        if (_creditsAt && order < _creditsAt->order) return false;
+    Order FollowsAsPush(BalanceOrder order) {
+        if (_creditsAt && order < _creditsAt->order) return Order::Before;
         const Push* const push = FindPush(order.push);
-        if (push && push->crossed) _askBalance->Fire();
-        return true;
+        if (!push || !push->crossed) return Order::After;
+        _askBalance->Fire();
+        return Order::Unknown;
     }
 
     Long LastSent() const { return _requests ? _requests->LastSent() : 0; }

@@ -42,8 +42,9 @@ public:
     // told, and such a copy's balance, told after it was sent, is taken over it. What has been added to the credits
     // since (`AddCredits`) by copies sent after the new balance's stays added. An answer to a copy that was out when a
     // push came may hold what the push told or not, as the server may have run the copy before or after it: the model
-    // takes whichever comes last, and asks the server for its balance. Set outside an answer without an order, they are
-    // the game's own figure and taken as they are.
+    // asks the server for its balance, and until it tells, keeps the higher of the two, which the bar shows, as a count
+    // never takes it down. Set outside an answer without an order, they are the game's own figure and taken as they
+    // are.
 
     /// Where a balance that a push brings now stands. `granted` is what the push says that it added to the credits,
     /// where it says.
@@ -60,7 +61,8 @@ public:
     /// its answer is stored where that answer told it. Without a place, as anywhere else.
     virtual void StoreAt(const std::optional<ToldAt>& at, FunctionRef<void()> store) = 0;
     /// Stores, silently, the credits of a balance heard before, which stands at `order`, with what has been added since
-    /// by copies sent after it. The credits that it stored, or none when it holds a later balance.
+    /// by copies sent after it. The credits that it stored, or none when they hold a later balance, or a higher one
+    /// that cannot be ordered against it.
     virtual std::optional<Long> SetCreditsAt(Long credits, BalanceOrder order) = 0;
     /// Adds, silently, what the answer being read granted, unless the balance that the credits were set from holds it,
     /// or may: an answer to a copy that was out when a push came adds nothing to the push's balance, and the balance

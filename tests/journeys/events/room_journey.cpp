@@ -298,6 +298,51 @@ TEST_F(EventsInARoom, ADrawCollectedDuringABingoBonusIsNotCountedBackOut) {
     }
 }
 
+// The last pick of a bingo bonus, which the server ran before the room's draw, is answered after the draw's balance is
+// on the bar: the game cannot tell which of the two the server ran first, and asks. Until the balance asked answers,
+// here late, the credits stay at the draw's, which the bar shows: the end of the bonus does not take the bar down to
+// the pick's balance, and the lobby entered afterwards starts at the draw's.
+TEST_F(EventsInARoom, APickAnsweredAfterTheDrawWasCollectedNeverTakesTheBarUnderTheDrawsBalance) {
+    Control("event start Tide quorrin");
+    ReachLobby(SceneName::VideoBingoWorld);
+    TapWhenReady("Quorrin");
+    TapWhenReady("LowBet");
+    UntilIn(SceneName::Quorrin);
+    Control("next offer none");
+    Control("next bonus [5, 0]");
+    Control("next bingo Bonus");
+    TapWhenReady("MainButton");
+    TapWhenReady("Item0/Touch", kPatience);
+    Wait(2);
+    UntilReady("Item1/Touch", kPatience);
+    Control("fail vb/game/BonusRequest times 1 delay 8");
+    Control("fail vb/game/BonusRequest times 1 silence");
+    Control("fail UserDetail times 3 delay 40");
+    Tap("Item1/Touch");
+    Wait(0.5);
+    Control("event draw Tide green");
+    const Long drawn = Control("balance").At("credits").AsInteger();
+    Until("GreenWin");
+    TapWhenReady("CollectPrize");
+    Until([&] { return TextOf(kCredits) == OnTheBar(drawn); }, "the draw's balance on the bar");
+    Long lowest = drawn;
+    AfterEachFrame([&] {
+        if (!Sees(kCredits)) return;
+        std::string shown = TextOf(kCredits);
+        std::erase(shown, ',');
+        if (!shown.empty()) lowest = std::min<Long>(lowest, std::stoll(shown));
+    });
+    Until([&] { return CanTap("MainButton") && !Sees("BonusGame"); }, "the next game", kPatience);
+    ASSERT_EQ(Requests("vb/game/BonusRequest").back().status, 0) << "the pick's copy sent again was answered";
+    EXPECT_EQ(Get<IUserModel>().Credits(), drawn);
+    TapWhenReady("Back");
+    ReachLobby(SceneName::VideoBingoWorld);
+    ExpectCreditsToSettleAt(OnTheBar(drawn));
+    AfterEachFrame({});
+    EXPECT_EQ(lowest, drawn) << "under the draw's balance";
+    EXPECT_EQ(Get<IUserModel>().Credits(), Control("balance").At("credits").AsInteger());
+}
+
 // A draw collected during the free games, or after the last of them was answered, is on the bar: the end of the bonus
 // counts only what the draw's balance does not hold yet, and counts the prize neither back out nor as the bonus's win.
 TEST_F(EventsInARoom, ADrawCollectedDuringTheFreeGamesIsNotCountedAsTheBonussWin) {

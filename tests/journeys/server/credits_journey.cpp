@@ -170,6 +170,10 @@ constexpr Trouble kAnsweredLateAfterARefusedResend{.name = "AnsweredLateAfterARe
                                                    .then = "times 1 code ERR-0001",
                                                    .told = true,
                                                    .copies = 2};
+/// The first copy, which the server ran, is answered 8 s late, and the copy sent again never: where a push's balance
+/// was set meanwhile, the answer that comes after it may be the older of the two.
+constexpr Trouble kHeldWhileTheCopySentAgainIsLost{
+    .name = "HeldWhileTheCopySentAgainIsLost", .fault = "times 1 delay 8", .then = "times 1 silence", .told = true};
 /// The server runs the first copy and never answers it; the copy sent again is refused as its repeat, with what the
 /// run answered, which decides at the time-out.
 constexpr Trouble kRanSilentToldByTheRepeat{
@@ -1166,6 +1170,7 @@ constexpr Row kRows[] = {
     {&kFreeGamesAsTheEventDraws, &kHeldPastTheResend},
     {&kFreeGamesAsTheEventDraws, &kWithoutBalance},
     {&kFreeGamesAsTheEventDraws, &kWithoutEitherBalance},
+    {&kFreeGamesAsTheEventDraws, &kHeldWhileTheCopySentAgainIsLost},
     {&kFreeGamesEndAsTheEventDraws, &kWithoutEitherBalance},
     {&kBingo, &kHeldPastTheResend},
     {&kBingo, &kLostAfterItRan},
@@ -1193,6 +1198,7 @@ constexpr Row kRows[] = {
     {&kBingoBonus, &kWithoutCredits},
     {&kBingoBonusAsTheEventDraws, &kHeldPastTheResend},
     {&kBingoBonusAsTheEventDraws, &kWithoutBalance},
+    {&kBingoBonusAsTheEventDraws, &kHeldWhileTheCopySentAgainIsLost},
     {&kRedeem, &kHeldPastTheResend},
     {&kRedeem, &kFirstCopyLost},
     {&kRedeem, &kLostAfterItRan},

@@ -221,23 +221,28 @@ TEST_F(CreditsOrderTest, APushStandsBetweenTheCopiesSentBeforeAndAfterItAndAsksW
     const Long before = Send();
     Answer(before, [&] { user.SetBalance({.credits = 1000}); });
     const Long outAsItCame = Send();
+    const Long alsoOut = Send();
     const server::BalanceOrder first = user.HearPush();
     const server::BalanceOrder second = user.HearPush();
     EXPECT_LT(first, second);
     EXPECT_LT((server::BalanceOrder{before}), first);
-    EXPECT_LT(first, (server::BalanceOrder{outAsItCame + 1}));
+    EXPECT_LT(first, (server::BalanceOrder{alsoOut + 1}));
 
     // The push's balance outdates the answers heard before it, and the later of two pushes the earlier.
     EXPECT_EQ(user.SetCreditsAt(3000, second), 3000);
     EXPECT_EQ(user.SetCreditsAt(2000, first), std::nullopt);
     EXPECT_EQ(user.Credits(), 3000);
-    // An answer to a copy that was out when the pushes came may hold their prizes or not: it is taken, and the server
-    // asked. One to a copy that the server ran before an answer heard before them changes nothing.
+    // An answer to a copy that was out when the pushes came may hold their prizes or not, and the server is asked.
+    // Until it tells, the credits never go under those that the bar shows: a lower balance changes nothing, and a
+    // higher one is taken. One to a copy that the server ran before an answer heard before them changes nothing.
     Answer(outAsItCame, [&] { user.SetCredits(2900); });
-    EXPECT_EQ(user.Credits(), 2900);
-    EXPECT_THAT(TakeLog(), ElementsAre("ask", "credits 2900"));
+    EXPECT_EQ(user.Credits(), 3000);
+    EXPECT_THAT(TakeLog(), ElementsAre("ask"));
+    Answer(alsoOut, [&] { user.SetCredits(3100); });
+    EXPECT_EQ(user.Credits(), 3100);
+    EXPECT_THAT(TakeLog(), ElementsAre("ask", "credits 3100"));
     Answer(before, [&] { user.SetCredits(900); });
-    EXPECT_EQ(user.Credits(), 2900);
+    EXPECT_EQ(user.Credits(), 3100);
     EXPECT_THAT(TakeLog(), IsEmpty());
     // The answer to a copy sent after them holds them.
     const Long after = Send();
@@ -259,6 +264,17 @@ TEST_F(CreditsOrderTest, APushStandsBetweenTheCopiesSentBeforeAndAfterItAndAsksW
     const server::BalanceOrder fourth = user.HearPush();
     EXPECT_EQ(user.SetCreditsAt(5000, fourth), 5000);
     EXPECT_THAT(TakeLog(), IsEmpty());
+    // Under the credits that such an answer set, the push's balance changes nothing until the balance asked tells,
+    // which may take them down.
+    const Long outAgain = Send();
+    const server::BalanceOrder fifth = user.HearPush();
+    Answer(outAgain, [&] { user.SetCredits(6000); });
+    EXPECT_EQ(user.SetCreditsAt(5500, fifth), std::nullopt);
+    EXPECT_EQ(user.Credits(), 6000);
+    EXPECT_THAT(TakeLog(), ElementsAre("credits 6000", "ask"));
+    const Long detail = Send();
+    registry.ReadAnswer(detail, true, [&] { user.SetCredits(5500); });
+    EXPECT_EQ(user.Credits(), 5500);
 }
 
 // What an answer to a copy that was out when a push came grants or stakes may be held by the push's balance or not, as
