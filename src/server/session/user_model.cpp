@@ -89,18 +89,20 @@ public:
         return Credits();
     }
 
-    void AddCredits(Long credits) override {
+    bool AddCredits(Long credits) override {
         const std::optional<ToldAt> told = Reading();
-        if (told && Follows(*told) == Order::Before) return;
+        const Order order = told ? Follows(*told) : Order::After;
+        if (order == Order::Before) return false;
         // The push's balance may hold it: added on top, the bar would show more than the server held. Follows has
         // asked for the balance, which tells.
-        if (told && OutAsThePushCame(told->order)) return;
+        if (told && OutAsThePushCame(told->order)) return order == Order::Unknown;
         _balance.credits = CheckedAdd(_balance.credits, credits);
         if (told) {
             _added.push_back({told->order.copy, told->heardAfter, credits});
             _grantStoredWhile = LastSent();
         }
         _creditsStored->Fire();
+        return order == Order::Unknown;
     }
 
     void SetCredits(Long credits) override {

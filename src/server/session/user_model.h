@@ -66,8 +66,9 @@ public:
     virtual std::optional<Long> SetCreditsAt(Long credits, BalanceOrder order) = 0;
     /// Adds, silently, what the answer being read granted, unless the balance that the credits were set from holds it,
     /// or may: an answer to a copy that was out when a push came adds nothing to the push's balance, and the balance
-    /// asked tells. Outside an answer, what the game counts itself is added.
-    virtual void AddCredits(Long credits) = 0;
+    /// asked tells. Outside an answer, what the game counts itself is added. Whether it has asked the server for the
+    /// balance, so that a caller that would ask too need not.
+    virtual bool AddCredits(Long credits) = 0;
 
     // These store and notify.
     virtual void SetCredits(Long credits) = 0;

@@ -2,10 +2,12 @@
 #include "engine/graphics/groups.h"
 #include "events/presentation/events_model.h"
 #include "games/common/room_signals.h"
+#include "games/slots/presentation/bonus_models.h"
 #include "games/slots/presentation/slots_models.h"
 #include "games/slots/presentation/slots_signals.h"
 #include "marketing/live_event_size.h"
 #include "server/session/user_model.h"
+#include "server/session/user_signals.h"
 #include "tests/journeys/events/event_journey.h"
 
 namespace plexo::test {
@@ -391,6 +393,29 @@ TEST_F(EventsInARoom, ADrawCollectedDuringTheFreeGamesIsNotCountedAsTheBonussWin
         EXPECT_EQ(prize, won);
         EXPECT_EQ(prize, server - before - (drawn - beforeTheDraw)) << "the draw's prize is not the bonus's";
     }
+}
+
+// The free games' end whose last answer told no balance, with a draw collected after that answer: the draw's balance
+// may hold their win or not, so the server is asked for its balance, once, and the bar ends at its balance.
+TEST_F(EventsInARoom, TheFreeGamesEndToldNoBalanceAsksForItOnceAfterADraw) {
+    ReachLobby();
+    Control("level 30");
+    EnterWith("LowBet");
+    Control("next slots bonus");
+    Control("fail BonusRequest omit balance omit Balance");
+    TapWhenReady("PlayButton");
+    Until([&] { return Get<games::slots::SlotsBonusModel>().isEndBonus; }, "the last free game", 200);
+    Control("event draw Comet blue");
+    const auto asks = std::make_shared<int>(0);
+    Get<AskUserBalanceAction>().Add(this, [asks] { ++*asks; });
+    const std::size_t details = Requests("UserDetail").size();
+    TapWhenReady("CollectPrize", 200);
+    Until([&] { return SlotRests(); }, "the bonus's end", 200);
+    const Long server = Control("balance").At("credits").AsInteger();
+    ExpectCreditsToSettleAt(OnTheBar(server));
+    EXPECT_EQ(*asks, 1);
+    EXPECT_EQ(Requests("UserDetail").size(), details + 1);
+    EXPECT_EQ(Get<IUserModel>().Credits(), server);
 }
 
 // A draw that comes while a spin's answer is out: the server may have run the spin before or after it, so the balance

@@ -105,9 +105,10 @@ private:
             _user->StoreAt(toldAt, [&] { _user->TakeBalance({.credits = *told}); });
         } else {
             // Where that answer told it: a balance set since from a later answer holds the win, and one that a push
-            // heard after the game was sent may.
-            _user->StoreAt(toldAt, [&] { _user->AddCredits(won); });
-            _askBalance->Fire();
+            // heard after the game was sent may, in which case the model has asked for the balance already.
+            bool asked = false;
+            _user->StoreAt(toldAt, [&] { asked = _user->AddCredits(won); });
+            if (!asked) _askBalance->Fire();
         }
         // The count starts at what the bar holds: the balance after the spin that won the bonus, or one shown since,
         // such as an event's prize collected during the free games, which it must not count as the bonus's. Where a
