@@ -210,8 +210,7 @@ template <AdEntry kEntry>
 class RedeemAdController final : public AdStep {
     void Execute() override {
         _sentBefore = _requests->LastSent();
-        _creditsBefore = _user->Credits();
-        _pendingBefore = _user->GrantedByPushesNotHeld();
+        _shownAsSent = ShownWithDraws();
         _redeem.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().redeemAd, {_model->adKey}},
             &RedeemAdController::OnRedeemed,
@@ -234,34 +233,29 @@ class RedeemAdController final : public AdStep {
     /// be redeemed. Only the credits that the server holds tell which; the road leaves that question to this flow.
     /// The next ad asks for its wait.
     void AskWhetherPaid(const ResponseErrorVo& error) {
-        const Long before = _user->Credits();
+        const std::optional<Long> shown = ShownWithDraws();
         _askDetail.Call(
             this, {HttpRequestMethod::Get, _endPoints->Common().userDetail},
-            [this, error, before](const userzone::UserDetailDataResponseVo& detail) {
-                OnAsked(detail.balance, before, error);
+            [this, error, shown](const userzone::UserDetailDataResponseVo& detail) {
+                OnAsked(detail.balance, shown, error);
             },
             [this, error] { NotPaid(error); }, &RedeemAdController::FailAsAborted);
     }
 
-    /// Credits that hold the prize on offer over those shown before, and over what the pushes whose balance is not
-    /// shown yet added (an event's draw still to be collected), are the prize paid, counted up as the popup closes; any
-    /// others, a refusal. A balance told since the redeem went out holds the prize already if it was paid, so the
-    /// credits asked are then read against those shown as the redeem went out: where what told it says what it added
-    /// (an event's draw), they must hold that as well, whether or not the server ran the redeem before. Where it does
-    /// not (an answer, which does not tell what its request or anything untold granted, or a push that did not say),
-    /// that may be all that the credits asked hold over them, and they are taken as any balance asked, with no prize.
-    void OnAsked(const ToldBalance& told, Long before, const ResponseErrorVo& error) {
+    /// Credits that hold the prize on offer over `shown`, what was shown as the repeat was refused with the draws still
+    /// to be collected, are the prize paid, counted up as the popup closes; any others, a refusal. A balance told since
+    /// the redeem went out holds the prize already if it was paid, so the credits asked are then read against what was
+    /// shown as the redeem went out: where what told it says what it added (an event's draw), they must hold that as
+    /// well, whether or not the server ran the redeem before. Where it does not (an answer, which does not tell what
+    /// its request or anything untold granted, or a push that did not say), that may be all that the credits asked hold
+    /// over them, and they are taken as any balance asked, with no prize.
+    void OnAsked(const ToldBalance& told, std::optional<Long> shown, const ResponseErrorVo& error) {
         const Long prize = std::max<Long>(_model->adReward.value_or(0), 1);
         const std::optional<Long> answered = _user->CreditsAnswered();
         const std::optional<BalanceOrder> push = _user->LastPushHeard();
-        std::optional<Long> shown;
         if ((push && push->copy > _sentBefore) || (answered && *answered > _sentBefore)) {
             const std::optional<Long> drawn = _user->GrantedByPushesSince(_sentBefore);
-            if (drawn && _pendingBefore && _creditsBefore >= 0) {
-                shown = CheckedAdd(CheckedAdd(_creditsBefore, *_pendingBefore), *drawn);
-            }
-        } else if (const std::optional<Long> pending = _user->GrantedByPushesNotHeld(); pending && before >= 0) {
-            shown = CheckedAdd(before, *pending);
+            shown = drawn && _shownAsSent ? std::optional(CheckedAdd(*_shownAsSent, *drawn)) : std::nullopt;
         }
         if (!told.credits || !shown || *told.credits < CheckedAdd(*shown, prize)) {
             return NotPaid(error, told);
@@ -269,6 +263,14 @@ class RedeemAdController final : public AdStep {
         if (told.tickets) _user->SetTickets(*told.tickets);
         if (told.vips) _user->SetVips(*told.vips);
         Pay({.balance = told});
+    }
+
+    /// The credits shown and what the pushes whose balance they do not hold yet added, taken together: a draw collected
+    /// in between moves its prize from one to the other. None where one of those pushes did not say.
+    std::optional<Long> ShownWithDraws() const {
+        const std::optional<Long> pending = _user->GrantedByPushesNotHeld();
+        if (!pending || _user->Credits() < 0) return std::nullopt;
+        return CheckedAdd(_user->Credits(), *pending);
     }
 
     /// The offer ends as after any refusal, and the bar takes what the server holds: the balance asked, or else that
@@ -317,9 +319,8 @@ class RedeemAdController final : public AdStep {
     userzone::GetUserDetailDataInteractor _askDetail;
     /// The last copy sent before the redeem's first: a balance told after it may hold what the redeem paid.
     Long _sentBefore = 0;
-    /// The credits as the redeem went out, and what the pushes whose balance they did not hold had added.
-    Long _creditsBefore = 0;
-    std::optional<Long> _pendingBefore;
+    /// What ShownWithDraws gave as the redeem went out.
+    std::optional<Long> _shownAsSent;
 };
 
 template <AdEntry kEntry>
