@@ -689,6 +689,10 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
 
     /// A player of the event's room, in the lobby with its video ad playing.
     void PlayTheEventAndWatchAnAd() {
+        PlayTheEventUntilAnAdIsOffered();
+        TapWhenReady("WatchAd");
+    }
+    void PlayTheEventUntilAnAdIsOffered() {
         Control("event start SkyluneSlots1 Vantorel_Base");
         // A game in the event's room makes the player one of its own. Its room is entered with the event's bet.
         ReachLobby();
@@ -705,7 +709,6 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
                             ToUnixMilliseconds(Server().Now() + std::chrono::hours(1))));
         Quit();
         ReachLobby();
-        TapWhenReady("WatchAd");
     }
     void CollectTheAdIfShown() {
         UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || LobbyRests(); }, "the ad's end");
@@ -724,6 +727,17 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         Control("event draw SkyluneSlots1 green");
         TapWhenReady("CollectPrize");
         UntilGone("CollectPrize");
+        CollectTheAdIfShown();
+    }
+
+    /// An event's draw comes, and its prize is collected, before the video: the credits shown hold it.
+    void WatchAnAdAfterACollectedDraw() {
+        PlayTheEventUntilAnAdIsOffered();
+        Control("event draw SkyluneSlots1 green");
+        TapWhenReady("CollectPrize");
+        UntilGone("CollectPrize");
+        TapWhenReady("WatchAd");
+        Troubled([&] { TapWhenReady("FinishVideo"); });
         CollectTheAdIfShown();
     }
 
@@ -993,6 +1007,13 @@ constexpr Road kAdAfterADraw{.name = "AdAfterADraw",
                              .rests = &CreditsJourney::LobbyRests,
                              .repeat = "ADS-0002",
                              .paid = "AdMobPrizePopup"};
+constexpr Road kAdAfterACollectedDraw{.name = "AdAfterACollectedDraw",
+                                      .target = "RedeemAd",
+                                      .balance = "balance",
+                                      .play = &CreditsJourney::WatchAnAdAfterACollectedDraw,
+                                      .rests = &CreditsJourney::LobbyRests,
+                                      .repeat = "ADS-0002",
+                                      .paid = "AdMobPrizePopup"};
 constexpr Road kAdAsTheBalanceIsAsked{.name = "AdAsTheBalanceIsAsked",
                                       .target = "RedeemAd",
                                       .balance = "balance",
@@ -1269,6 +1290,8 @@ constexpr Row kRows[] = {
     {&kAdAsADrawComes, &kRefusedUntoldLate},
     {&kAdAfterADraw, &kRanUntoldLate},
     {&kAdAfterADraw, &kRefusedUntoldLate},
+    {&kAdAfterACollectedDraw, &kRanUntoldLate},
+    {&kAdAfterACollectedDraw, &kRefusedUntoldLate},
     {&kAdAsTheBalanceIsAsked, &kRanUntoldLateBesideABalanceAsked},
     {&kAdAsTheBalanceIsAsked, &kRefusedUntoldLate},
     {&kAd, &kWithoutPrize},
