@@ -42,4 +42,18 @@ private:
     Inject<rewards::IPowerUpsModel> _powerUps;
 };
 
+/// Logs a room into the session again, once the server has run an operation without telling what it answered. The
+/// room's login controller knows what the room entered once and keeps it.
+template <class Login>
+class RejoinController final {
+public:
+    void Execute() {
+        Log::Info("The server ran the room's last operation untold: logging into the room again");
+        _login->Rejoin();
+    }
+
+private:
+    Inject<Login> _login;
+};
+
 }  // namespace plexo::games

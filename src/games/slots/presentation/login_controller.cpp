@@ -59,14 +59,6 @@ private:
     bool _rejoins = false;
 };
 
-class SlotsRejoinController final {
-public:
-    void Execute() { _login->Rejoin(); }
-
-private:
-    Inject<SlotsRoomLoginController> _login;
-};
-
 void SlotsRoomLoginController::Execute() {
     _rejoins = false;
     _eventInfo->Reset();
@@ -74,7 +66,6 @@ void SlotsRoomLoginController::Execute() {
 }
 
 void SlotsRoomLoginController::Rejoin() {
-    Log::Info("The server ran the room's last operation untold: logging into the room again");
     _rejoins = true;
     _keepsRestoredBet = false;
     _bets->SetBetEnabled(false);
@@ -194,7 +185,7 @@ void SlotsRoomLoginController::DataLoaded() {
 
 void BindLoginController(Container& container) {
     container.BindHandler<SlotsLoginAction, SlotsRoomLoginController>();
-    container.BindHandler<SlotsRejoinAction, SlotsRejoinController>();
+    container.BindHandler<SlotsRejoinAction, RejoinController<SlotsRoomLoginController>>();
 }
 
 }  // namespace plexo::games::slots

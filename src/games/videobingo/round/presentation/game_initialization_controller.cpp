@@ -79,14 +79,6 @@ private:
     bool _rejoins = false;
 };
 
-class VideoBingoRejoinController final {
-public:
-    void Execute() { _initialization->Rejoin(); }
-
-private:
-    Inject<GameInitializationController> _initialization;
-};
-
 void GameInitializationController::Execute(SceneName scene) {
     _scene = scene;
     _rejoins = false;
@@ -95,7 +87,6 @@ void GameInitializationController::Execute(SceneName scene) {
 }
 
 void GameInitializationController::Rejoin() {
-    Log::Info("The server ran the room's last operation untold: logging into the room again");
     _rejoins = true;
     Send();
 }
@@ -235,7 +226,7 @@ void GameInitializationController::GoOnWithoutEvent() {
 
 void BindGameInitializationController(Container& container) {
     container.BindHandler<RoomLoginAction, GameInitializationController>();
-    container.BindHandler<VideoBingoRejoinAction, VideoBingoRejoinController>();
+    container.BindHandler<VideoBingoRejoinAction, RejoinController<GameInitializationController>>();
     container.BindHandler<RestoreGameWithPreviousBetAction, LeaveStateController<RoundState::Restoration>>();
 }
 
