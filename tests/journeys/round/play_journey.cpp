@@ -301,7 +301,7 @@ TEST_F(BingoPlay, APlayThatRanUntoldIsRestoredAsTheServerKeepsIt) {
     EXPECT_EQ(shown->credits, ServerCredits());
 }
 
-// The same for the game's other operations: an extra ball bought, the wild ball placed, the end of the bet.
+// The same for the game's other operations: an extra ball bought, the wild ball placed, the end of the bet, new cards.
 TEST_F(BingoPlay, AnOperationThatRanUntoldIsRestoredAsTheServerKeepsIt) {
     struct Case {
         const char* route;
@@ -328,6 +328,11 @@ TEST_F(BingoPlay, AnOperationThatRanUntoldIsRestoredAsTheServerKeepsIt) {
              Control("fail vb/game/EndOfBetMessage times 1 handled silence");
              Start("Line");
          }},
+        {"CardRequest",
+         [&] {
+             Control("fail CardRequest times 1 handled silence");
+             Fire<ChangeCardsAction>();
+         }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.route);
@@ -338,6 +343,7 @@ TEST_F(BingoPlay, AnOperationThatRanUntoldIsRestoredAsTheServerKeepsIt) {
         if (Run() != Idle) EXPECT_EQ(Close(), Idle);
         Wait(1);
         EXPECT_FALSE(Sees(kErrorPopup)) << Tree();
+        EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
         EXPECT_EQ(Requests("VBLoginRequest").size(), logins + 1);
         EXPECT_EQ(shown->credits, ServerCredits());
         EXPECT_EQ(Get<IUserModel>().Credits(), ServerCredits());

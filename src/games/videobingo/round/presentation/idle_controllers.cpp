@@ -55,10 +55,16 @@ public:
         _round->flags.changeCards = true;
         _round->NextState();
         _getCards.Call(this, GameRequest(EndPoints().card), &ChangeCardsController::OnDealt,
-                       &ChangeCardsController::ReportError, &ChangeCardsController::BackToIdle);
+                       &ChangeCardsController::OnRefused, &ChangeCardsController::BackToIdle);
     }
 
 private:
+    // New cards dealt untold are the session's: the room logs in again, which puts them on the table.
+    void OnRefused(const ResponseErrorVo& error) {
+        if (error.ranUntold) UnblockTouches();
+        if (!RejoinIfRanUntold(error)) ReportError(error);
+    }
+
     void OnDealt(const CardResponseVo& answer) {
         KeepSession(answer);
         _cards->SetCards(answer.cards);
