@@ -232,6 +232,35 @@ TEST_F(SlotSpins, ASpinThatRanUntoldIsShownAsTheServerKeepsIt) {
     EXPECT_EQ(Amount(kCredits), before);
 }
 
+// A piece of the free games' machine that the server handed out while its answer was lost took the session's operation
+// with it: the room logs in again, which restores the free games, and each free game is played once, with no error.
+TEST_F(SlotSpins, FreeGamesWhoseMachineWasHandedOutUntoldArePlayedAsTheServerKeepsThem) {
+    Enter();
+    for (const char* piece : {"BonusReels", "BonusPrizeTable", "BonusReelsWindow"}) {
+        SCOPED_TRACE(piece);
+        const std::size_t logins = Requests("SlotLoginRequest").size();
+        const std::size_t freeGames = Requests("BonusRequest").size();
+        Control(std::string("fail ") + piece + " times 1 handled silence");
+        Order({"bonus"});
+        Tap(kPlay);
+        UntilRequests("SlotLoginRequest", logins + 1);
+        Until([&] { return Mode() == GameModes::Bonus; }, "the free games", kLongWait);
+        Until([&] { return Mode() != GameModes::Bonus && State() == GameStates::Idle; }, "their end", kLongWait);
+        Wait(1);
+        EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
+        EXPECT_EQ(Requests(piece).at(Requests(piece).size() - 2).error, "SLT-0003");
+        const auto played = Requests("BonusRequest");
+        ASSERT_GT(played.size(), freeGames);
+        for (std::size_t each = freeGames; each < played.size(); ++each) EXPECT_EQ(played[each].status, 200);
+        EXPECT_EQ(Requests("SlotLoginRequest").size(), logins + 1);
+        EXPECT_EQ(Amount(kCredits), ServerCredits());
+
+        Spin("lose");
+        EXPECT_EQ(Requests("SpinRequest").back().status, 200);
+        EXPECT_EQ(Amount(kCredits), ServerCredits());
+    }
+}
+
 TEST_F(SlotSpins, AnEventBringsItsStakeAndItsSizes) {
     const auto launch = [&] {
         Get<lobby::LoadGameAction>().Fire(

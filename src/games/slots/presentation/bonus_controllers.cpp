@@ -20,11 +20,18 @@ public:
                                           urls.bonusReels,
                                           urls.bonusPrizeTable,
                                           urls.bonusReelsWindow};
-        _start.Call(this, request, &SlotsStartBonusController::OnStarted, &SlotsStartBonusController::ReportError,
+        _start.Call(this, request, &SlotsStartBonusController::OnStarted, &SlotsStartBonusController::OnFailed,
                     &SlotsStartBonusController::ReportError);
     }
 
 private:
+    // A piece of the machine that the server handed out untold took the session's operation with it: the room logs in
+    // again, which restores the free games and fetches their machine anew.
+    void OnFailed(const ResponseErrorVo& error) {
+        if (error.ranUntold) return _rejoin->Fire();
+        ReportError(error);
+    }
+
     void OnStarted(const StartBonusResponseVo& answer) {
         _sendEvents->Fire({marketing::EventsTokens::BonusPlay, marketing::EventsNames::BonusPlay});
         _reels->SetReels(answer.reels);
@@ -43,6 +50,7 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<SlotsRespinModel> _respin;
     Inject<SlotsSpinBonusAction> _spinBonus;
+    Inject<SlotsRejoinAction> _rejoin;
     Inject<marketing::SendDataAndMarketingDefaultEventsAction> _sendEvents;
 };
 
