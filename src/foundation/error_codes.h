@@ -41,6 +41,13 @@ inline constexpr char kSlotsSessionClosed[] = "SLT-0005";
 /// How the server refuses a copy of a room's operation that it has already run: as another operation.
 inline constexpr std::string_view kRepeatedSlotsOperation[] = {kUnexpectedOperationSlots};
 inline constexpr std::string_view kRepeatedVideobingoOperation[] = {kUnexpectedOperationVideobingo};
+
+/// The codes that the whole application answers, whatever the request: maintenance, the server's own trouble and an
+/// expired token.
+constexpr bool IsAnsweredByTheApplication(std::string_view code) {
+    return code.find("MNT") != std::string_view::npos || code == kInternalServerError || code == kServiceNotAvailable ||
+           code == kTokenExpiredError;
+}
 }  // namespace ErrorCodes::ServerError
 
 namespace ErrorCodes::Events {

@@ -15,7 +15,6 @@
 #include "marketing/marketing_tracker_callbacks.h"
 #include "platform/crypto/entropy.h"
 #include "platform/text/encoding.h"
-#include "platform/text/strings.h"
 #include "server/rest/rest_interactor.h"
 #include "server/session/balance.h"
 #include "server/session/end_points.h"
@@ -91,8 +90,7 @@ bool MayHavePaid(const ResponseErrorVo& error) {
     if (!error.mayHaveRun || code == kUnknownPromo || code == kRedeemedAlready || code == kNoConnectionErrorCode) {
         return false;
     }
-    return code != kInternalServerError && code != kServiceNotAvailable && code != kTokenExpiredError &&
-           !Contains(code, "MNT");
+    return !IsAnsweredByTheApplication(code);
 }
 
 const TextId& TextIdOfRefusal(const app::PopUpConfiguration& texts, const ResponseErrorVo& error) {

@@ -75,11 +75,8 @@ private:
     }
 
     bool IsAnsweredByTheApplication(const ResponseErrorVo& error) const {
-        using namespace ErrorCodes::ServerError;
-        const std::string& code = error.serverErrorCode;
-        const bool isHeardByAll = code.find("MNT") != std::string::npos || code == kInternalServerError ||
-                                  code == kServiceNotAvailable || code == kTokenExpiredError;
-        return isHeardByAll || _systemPopups->RestartPopupOpen() || _requests->ShowingRestartPopup();
+        return ErrorCodes::ServerError::IsAnsweredByTheApplication(error.serverErrorCode) ||
+               _systemPopups->RestartPopupOpen() || _requests->ShowingRestartPopup();
     }
 
     GetUserDataZoneFacadeInteractor _interactor;
