@@ -305,15 +305,7 @@ TEST_F(EventsInARoom, ADrawCollectedDuringABingoBonusIsNotCountedBackOut) {
 // here late, the credits stay at the draw's, which the bar shows: the end of the bonus does not take the bar down to
 // the pick's balance, and the lobby entered afterwards starts at the draw's.
 TEST_F(EventsInARoom, APickAnsweredAfterTheDrawWasCollectedNeverTakesTheBarUnderTheDrawsBalance) {
-    Control("event start Tide quorrin");
-    ReachLobby(SceneName::VideoBingoWorld);
-    TapWhenReady("Quorrin");
-    TapWhenReady("LowBet");
-    UntilIn(SceneName::Quorrin);
-    Control("next offer none");
-    Control("next bonus [5, 0]");
-    Control("next bingo Bonus");
-    TapWhenReady("MainButton");
+    PlayIntoABingoBonus("[5, 0]");
     TapWhenReady("Item0/Touch", kPatience);
     Wait(2);
     UntilReady("Item1/Touch", kPatience);
