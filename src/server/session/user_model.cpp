@@ -95,7 +95,10 @@ public:
         if (order == Order::Before) return false;
         // The push's balance may hold it: added on top, the bar would show more than the server held. Follows has
         // asked for the balance, which tells.
-        if (told && OutAsThePushCame(told->order)) return order == Order::Unknown;
+        if (told && OutAsThePushCame(told->order)) {
+            _grantStoredWhile = LastSent();
+            return order == Order::Unknown;
+        }
         _balance.credits = CheckedAdd(_balance.credits, credits);
         if (told) {
             _added.push_back({told->order.copy, told->heardAfter, credits});
@@ -331,8 +334,12 @@ private:
                 if (each.copy > copy) credits = CheckedAdd(credits, each.credits);
             }
             // Of two balances that cannot be ordered, the bar shows the higher, as a count never takes it down: the
-            // credits do not go under it until the balance asked tells.
-            if (order == Order::Unknown && credits < Credits()) return false;
+            // credits do not go under it until the balance asked tells. The lower holds what its request granted all
+            // the same, so what the pushes since said that they added no longer tells what else the server holds.
+            if (order == Order::Unknown && credits < Credits()) {
+                _grantStoredWhile = LastSent();
+                return false;
+            }
             // What only reads holds what was added before it was sent, and what was added since is kept for the
             // balance that a later copy tells.
             if (!told->readsOnly) std::erase_if(_added, [&](const Addition& each) { return each.copy <= copy; });
@@ -403,7 +410,8 @@ private:
     std::vector<Addition> _added;
     std::deque<Push> _pushes;
     Long _pushesHeard = 0;
-    /// The last copy sent as the credits last took the balance of an answer, or an addition.
+    /// The last copy sent as the credits last took the balance of an answer, or an addition, or heard one that they
+    /// may not hold, as that of a copy out when a push came.
     Long _grantStoredWhile = 0;
     std::string _country;
     std::string _ip;

@@ -323,7 +323,7 @@ TEST_F(CreditsOrderTest, ACopyOutAsAPushCameIsOutAsTheNextComesAfterItsBalanceWa
 }
 
 // What the pushes heard since a copy went out added tells what else the credits hold, only while each push said it and
-// no answer whose request may grant has been stored since.
+// no answer whose request may grant has been heard since.
 TEST_F(CreditsOrderTest, WhatThePushesHeardSinceACopyWentOutGrantedIsKnownWhileEachSaidIt) {
     const Long before = Send();
     Answer(before, [&] { user.SetBalance({.credits = 1000}); });
@@ -355,6 +355,18 @@ TEST_F(CreditsOrderTest, WhatThePushesHeardSinceACopyWentOutGrantedIsKnownWhileE
     EXPECT_EQ(user.GrantedByPushesSince(play - 1), 100);
     Answer(play, [&] { user.AddCredits(50); });
     EXPECT_EQ(user.GrantedByPushesSince(play - 1), std::nullopt);
+    // So does an answer to a copy out as a push came that the credits do not take, a balance under the push's or what
+    // it adds: its request granted it all the same.
+    for (const bool adds : {false, true}) {
+        const Long out = Send();
+        const server::BalanceOrder push = user.HearPush(100);
+        ASSERT_TRUE(user.SetCreditsAt(user.Credits() + 100, push));
+        EXPECT_EQ(user.GrantedByPushesSince(out - 1), 100);
+        const Long held = user.Credits();
+        Answer(out, [&] { adds ? void(user.AddCredits(-150)) : user.SetCredits(held - 150); });
+        EXPECT_EQ(user.Credits(), held) << adds;
+        EXPECT_EQ(user.GrantedByPushesSince(out - 1), std::nullopt) << adds;
+    }
 }
 
 // What a push added is missing from the credits until its balance is set or outdated, or a copy sent after it came
