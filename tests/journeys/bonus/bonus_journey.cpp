@@ -87,6 +87,34 @@ TEST_F(BingoBonus, ASelectionOnTwoCardsIsRestoredAndPaysDouble) {
     ExpectAllPaid();
 }
 
+// A pick that the server ran while its answer was lost, whose copy sent again is refused as its repeat: the bonus's
+// view closes and the room logs in again, which restores the bonus with the pick made, and the player picks on to the
+// server's balance with no error.
+TEST_F(BingoBonus, APickThatRanUntoldIsRestoredAsTheServerKeepsIt) {
+    EnterTitle(Zolvani);
+    Control("next offer none");
+    Start(BonusOnTwoCards());
+    UntilState(RoundState::Bonus);
+    Until("BonusIntro");
+    Control("next bonus [25, 5, 0, 10, 0]");
+    UntilReady("Item5/Touch");
+    Control("fail vb/game/BonusRequest times 1 handled silence");
+    TapWhenReady("Item5/Touch");
+    Until([&] { return Requests("VBLoginRequest").size() == 2; }, "the login again", 30);
+    EXPECT_EQ(Requests(kBonusRequest).at(1).error, "VBO-0004");
+    UntilReady("Item0/Touch");
+    EXPECT_FALSE(Sees("PopUpGeneralError")) << Tree();
+    EXPECT_EQ(Amount("Item5"), 25 * Bet());
+    EXPECT_EQ(Amount("BonusWon"), 25 * Bet());
+
+    Pick("Item2/Touch");
+    Pick("Item7/Touch");
+    Until("TotalWin");
+    ExpectAllPaid();
+    EXPECT_FALSE(Sees("PopUpGeneralError"));
+    EXPECT_EQ(Requests("VBLoginRequest").size(), 2);
+}
+
 TEST_F(BingoBonus, QuorrinPicksTheLowestItemForAnIdlePlayer) {
     Win(Quorrin, "Bonus", "[5, 10, 0, 15]", "Item0");
     Pick("Item0/Touch");

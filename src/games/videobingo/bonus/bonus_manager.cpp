@@ -30,6 +30,8 @@ void BonusManagerModel::NextState() {
         case StateType::Running:
             Log::Debug("BonusManagerModel IsLastBonus: {}", _isLastBonus ? "True" : "False");
             return _isLastBonus ? End() : StartNextBonus();
+        // The abandoned bonus's view has closed; a login restores the bonus.
+        case StateType::Abandoned: _state = StateType::Waiting; return;
     }
 }
 
@@ -42,6 +44,15 @@ void BonusManagerModel::StartNextBonus() {
 void BonusManagerModel::End() {
     // The round asks whether another bonus follows, so it goes first.
     _videoBingoGame->NextState();
+    Clear();
+}
+
+void BonusManagerModel::Abandon() {
+    Clear();
+    _state = StateType::Abandoned;
+}
+
+void BonusManagerModel::Clear() {
     _state = StateType::Waiting;
     _nextBonus.clear();
     _isLastBonus = false;

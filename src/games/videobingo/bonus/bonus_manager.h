@@ -16,6 +16,9 @@ public:
                       const Json& additionalGameInfo) override;
     bool HasNextBonus() const override { return !_isLastBonus; }
     void NextState() override;
+    /// The bonus under way is given up, its view being closed, so that a login restores it anew: the close moves the
+    /// manager on to waiting for it.
+    void Abandon();
 
     /// By the running bonus so far.
     void SetBonusWon(Long won) { _updatedGameTotalWon->Fire(won); }
@@ -40,10 +43,11 @@ public:
     void SetCreditsOnTheBar(Long credits) { _creditsOnTheBar = credits; }
 
 private:
-    enum class StateType { Waiting, NextBonus, Running };
+    enum class StateType { Waiting, NextBonus, Running, Abandoned };
 
     void StartNextBonus();
     void End();
+    void Clear();
 
     Inject<IVideoBingoGameModel> _videoBingoGame;
     Inject<EnabledBonusNotification> _enabledBonus;

@@ -55,7 +55,15 @@ void BonusSession::Send(Int item, Apply apply, std::function<void()> then) {
         if (_errors.Attempt([&] { apply(answer); })) then();
     };
     const auto failed = [this](const ResponseErrorVo& error) { _errors.Fail(error); };
-    _interactor.Call(this, {request, item}, onEnded, failed, failed);
+    // The server ran the pick and did not tell it, nor the session's next operation with it: the bonus's view closes,
+    // and the room logs in again, which restores the bonus where the server holds it, as at the room's entry.
+    const auto refused = [this](const ResponseErrorVo& error) {
+        if (!error.ranUntold) return _errors.Fail(error);
+        _manager->Abandon();
+        _dispose->Fire();
+        _rejoin->Fire();
+    };
+    _interactor.Call(this, {request, item}, onEnded, refused, failed);
 }
 
 // The model takes the balance as it is answered, as a spin's is, and the recount shows the win into it at the end.

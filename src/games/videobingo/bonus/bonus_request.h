@@ -5,6 +5,7 @@
 #include "foundation/errors/server_errors.h"
 #include "games/common/bonus_response.h"
 #include "games/videobingo/bonus/bonus_manager.h"
+#include "games/videobingo/round/presentation/round_signals.h"
 #include "server/rest/rest_interactor.h"
 #include "server/session/end_points.h"
 #include "server/session/user_model.h"
@@ -68,6 +69,8 @@ private:
     Inject<IEndPointsModel> _endPoints;
     Inject<BonusManagerModel> _manager;
     Inject<AskUserBalanceAction> _askBalance;
+    Inject<DisposeBonusNotification> _dispose;
+    Inject<VideoBingoRejoinAction> _rejoin;
 };
 
 }  // namespace plexo::games::videobingo
