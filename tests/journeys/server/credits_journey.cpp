@@ -650,13 +650,18 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     }
 
     /// At the level of the ads, with the four-hour bonus to wait for, so that the lobby offers one.
-    void WatchAnAd() {
+    void ReachTheLobbyWithAnAdOffered() {
         ReachLobby();
         Control("level 2");
         Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})",
                             ToUnixMilliseconds(Server().Now() + std::chrono::hours(1))));
         Quit();
         ReachLobby();
+    }
+
+    /// The video watched to its end, and its prize collected.
+    void WatchAnAd() {
+        ReachTheLobbyWithAnAdOffered();
         TapWhenReady("WatchAd");
         Troubled([&] { TapWhenReady("FinishVideo"); });
         // A refused ad closes its offer.
@@ -670,21 +675,12 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
 
     /// The balance is asked, and told, while the redeem is out.
     void WatchAnAdAsTheBalanceIsAsked() {
-        ReachLobby();
-        Control("level 2");
-        Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})",
-                            ToUnixMilliseconds(Server().Now() + std::chrono::hours(1))));
-        Quit();
-        ReachLobby();
+        ReachTheLobbyWithAnAdOffered();
         TapWhenReady("WatchAd");
         Troubled([&] { TapWhenReady("FinishVideo"); });
         Wait(1.5);
         Get<AskUserBalanceAction>().Fire();
-        UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || LobbyRests(); }, "the ad's end");
-        Wait(0.7);
-        if (PopupOpen() || !Sees("AdMobPrizePopup")) return;
-        TapWhenReady("AdMobPrizePopup/Collect");
-        UntilGone("AdMobPrizePopup");
+        CollectTheAdIfShown();
     }
 
     /// A player of the event's room, in the lobby with its video ad playing.
@@ -703,12 +699,7 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
         TapWhenReady("PlayButton");
         Wait(4);
         TapWhenReady("Back");
-        ReachLobby();
-        Control("level 2");
-        Control(fmt::format(R"(state intervalBonus {{"readyAt": {}}})",
-                            ToUnixMilliseconds(Server().Now() + std::chrono::hours(1))));
-        Quit();
-        ReachLobby();
+        ReachTheLobbyWithAnAdOffered();
     }
     void CollectTheAdIfShown() {
         UntilEither([&] { return CanTap("AdMobPrizePopup/Collect") || LobbyRests(); }, "the ad's end");
@@ -986,41 +977,21 @@ constexpr Road kStockedShot{.name = "StockedShot",
                             .repeat = "ERR-0003",
                             .paid = "DailyBonusResult",
                             .refused = &CreditsJourney::ErrorShown};
-constexpr Road kAd{.name = "Ad",
-                   .target = "RedeemAd",
-                   .balance = "balance",
-                   .play = &CreditsJourney::WatchAnAd,
-                   .rests = &CreditsJourney::LobbyRests,
-                   .repeat = "ADS-0002",
-                   .paid = "AdMobPrizePopup"};
-constexpr Road kAdAsADrawComes{.name = "AdAsADrawComes",
-                               .target = "RedeemAd",
-                               .balance = "balance",
-                               .play = &CreditsJourney::WatchAnAdAsADrawComes,
-                               .rests = &CreditsJourney::LobbyRests,
-                               .repeat = "ADS-0002",
-                               .paid = "AdMobPrizePopup"};
-constexpr Road kAdAfterADraw{.name = "AdAfterADraw",
-                             .target = "RedeemAd",
-                             .balance = "balance",
-                             .play = &CreditsJourney::WatchAnAdAfterADraw,
-                             .rests = &CreditsJourney::LobbyRests,
-                             .repeat = "ADS-0002",
-                             .paid = "AdMobPrizePopup"};
-constexpr Road kAdAfterACollectedDraw{.name = "AdAfterACollectedDraw",
-                                      .target = "RedeemAd",
-                                      .balance = "balance",
-                                      .play = &CreditsJourney::WatchAnAdAfterACollectedDraw,
-                                      .rests = &CreditsJourney::LobbyRests,
-                                      .repeat = "ADS-0002",
-                                      .paid = "AdMobPrizePopup"};
-constexpr Road kAdAsTheBalanceIsAsked{.name = "AdAsTheBalanceIsAsked",
-                                      .target = "RedeemAd",
-                                      .balance = "balance",
-                                      .play = &CreditsJourney::WatchAnAdAsTheBalanceIsAsked,
-                                      .rests = &CreditsJourney::LobbyRests,
-                                      .repeat = "ADS-0002",
-                                      .paid = "AdMobPrizePopup"};
+/// An ad's prize, the video watched as `play` goes.
+constexpr Road AnAd(const char* name, void (CreditsJourney::*play)()) {
+    return {.name = name,
+            .target = "RedeemAd",
+            .balance = "balance",
+            .play = play,
+            .rests = &CreditsJourney::LobbyRests,
+            .repeat = "ADS-0002",
+            .paid = "AdMobPrizePopup"};
+}
+constexpr Road kAd = AnAd("Ad", &CreditsJourney::WatchAnAd);
+constexpr Road kAdAsADrawComes = AnAd("AdAsADrawComes", &CreditsJourney::WatchAnAdAsADrawComes);
+constexpr Road kAdAfterADraw = AnAd("AdAfterADraw", &CreditsJourney::WatchAnAdAfterADraw);
+constexpr Road kAdAfterACollectedDraw = AnAd("AdAfterACollectedDraw", &CreditsJourney::WatchAnAdAfterACollectedDraw);
+constexpr Road kAdAsTheBalanceIsAsked = AnAd("AdAsTheBalanceIsAsked", &CreditsJourney::WatchAnAdAsTheBalanceIsAsked);
 constexpr Road kFourHourBonus{.name = "FourHourBonus",
                               .target = "Bono4HObtain",
                               .balance = "balance",
