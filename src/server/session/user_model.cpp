@@ -39,7 +39,7 @@ public:
 
     BalanceOrder HearPush(std::optional<Long> granted) override {
         const BalanceOrder order{LastSent(), ++_pushesHeard};
-        _pushes.push_back({order, AnswerBehindTheCredits(), false, granted, false});
+        _pushes.push_back({.order = order, .before = AnswerBehindTheCredits(), .granted = granted});
         if (_pushes.size() > kMostPushesKept) _pushes.pop_front();
         return order;
     }
