@@ -6,6 +6,7 @@
 #include "app/ui_blocker/ui_blocker_model.h"
 #include "foundation/error_report.h"
 #include "managers/scenes/scenes_manager.h"
+#include "server/session/user_model.h"
 #include "tests/journeys/request_bodies.h"
 #include "tools/play/driver/driver.h"
 
@@ -62,6 +63,15 @@ protected:
         EXPECT_FALSE(Get<app::ISystemPopupModel>().SystemPopupOpen()) << Tree();
         EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
         for (const ReportErrorVO& report : reports) ADD_FAILURE() << "Reported: " << report.message;
+    }
+
+    /// The game holds the credits that the server holds, and the bar shows them.
+    void ExpectTheServersCreditsOnTheBar() {
+        const Long credits = Server().CurrentPlayer()->Wallet().credits;
+        EXPECT_EQ(Get<IUserModel>().Credits(), credits);
+        std::string bar = TextOf("GamificationBar/Credits");
+        std::erase(bar, ',');
+        EXPECT_EQ(bar, std::to_string(credits));
     }
 
     /// Into Quorrin with the Tide event running, and its next game played into the bonus whose picks pay `prizes`.

@@ -471,12 +471,10 @@ TEST_P(GiftLinkAsThePlayerSignsIn, IsRedeemedOnceTheSignInEnds) {
     UntilGone("SocialPromoRedeem");
     UntilReady("LeaveFacebook");
     Wait(3);
-    const Long credits = Server().CurrentPlayer()->Wallet().credits;
-    EXPECT_EQ(User().Credits(), credits);
-    std::string bar = TextOf("GamificationBar/Credits");
-    std::erase(bar, ',');
-    EXPECT_EQ(bar, std::to_string(credits));
-    if (GetParam() != SignIn::Connect) EXPECT_EQ(credits, 841'000) << "the account kept is paid";
+    ExpectTheServersCreditsOnTheBar();
+    if (GetParam() != SignIn::Connect) {
+        EXPECT_EQ(Server().CurrentPlayer()->Wallet().credits, 841'000) << "the account kept is paid";
+    }
     EXPECT_FALSE(IsBlocked());
 }
 

@@ -48,11 +48,7 @@ struct PromotionsJourney : Journey {
         Wait(3);
         EXPECT_FALSE(Sees("SocialPromoRedeem"));
         EXPECT_FALSE(Sees("SocialPromoError"));
-        const Long credits = Server().CurrentPlayer()->Wallet().credits;
-        EXPECT_EQ(Get<IUserModel>().Credits(), credits);
-        std::string bar = TextOf("GamificationBar/Credits");
-        std::erase(bar, ',');
-        EXPECT_EQ(bar, std::to_string(credits));
+        ExpectTheServersCreditsOnTheBar();
         EXPECT_FALSE(Get<IUiBlockerModel>().IsEnabled());
     }
 
