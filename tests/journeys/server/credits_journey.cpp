@@ -884,6 +884,13 @@ struct CreditsJourney : Journey, testing::WithParamInterface<Row> {
     }
 };
 
+/// The same request and screens as `road`, to which `play` leads another way.
+constexpr Road PlayedAs(Road road, const char* name, void (CreditsJourney::*play)()) {
+    road.name = name;
+    road.play = play;
+    return road;
+}
+
 constexpr Road kSlotLogin{"SlotLogin", "SlotLoginRequest", "balance", &CreditsJourney::EnterASlotRoom,
                           &CreditsJourney::SlotRests};
 constexpr Road kSpin{.name = "Spin",
@@ -977,21 +984,19 @@ constexpr Road kStockedShot{.name = "StockedShot",
                             .repeat = "ERR-0003",
                             .paid = "DailyBonusResult",
                             .refused = &CreditsJourney::ErrorShown};
-/// An ad's prize, the video watched as `play` goes.
-constexpr Road AnAd(const char* name, void (CreditsJourney::*play)()) {
-    return {.name = name,
-            .target = "RedeemAd",
-            .balance = "balance",
-            .play = play,
-            .rests = &CreditsJourney::LobbyRests,
-            .repeat = "ADS-0002",
-            .paid = "AdMobPrizePopup"};
-}
-constexpr Road kAd = AnAd("Ad", &CreditsJourney::WatchAnAd);
-constexpr Road kAdAsADrawComes = AnAd("AdAsADrawComes", &CreditsJourney::WatchAnAdAsADrawComes);
-constexpr Road kAdAfterADraw = AnAd("AdAfterADraw", &CreditsJourney::WatchAnAdAfterADraw);
-constexpr Road kAdAfterACollectedDraw = AnAd("AdAfterACollectedDraw", &CreditsJourney::WatchAnAdAfterACollectedDraw);
-constexpr Road kAdAsTheBalanceIsAsked = AnAd("AdAsTheBalanceIsAsked", &CreditsJourney::WatchAnAdAsTheBalanceIsAsked);
+constexpr Road kAd{.name = "Ad",
+                   .target = "RedeemAd",
+                   .balance = "balance",
+                   .play = &CreditsJourney::WatchAnAd,
+                   .rests = &CreditsJourney::LobbyRests,
+                   .repeat = "ADS-0002",
+                   .paid = "AdMobPrizePopup"};
+constexpr Road kAdAsADrawComes = PlayedAs(kAd, "AdAsADrawComes", &CreditsJourney::WatchAnAdAsADrawComes);
+constexpr Road kAdAfterADraw = PlayedAs(kAd, "AdAfterADraw", &CreditsJourney::WatchAnAdAfterADraw);
+constexpr Road kAdAfterACollectedDraw =
+    PlayedAs(kAd, "AdAfterACollectedDraw", &CreditsJourney::WatchAnAdAfterACollectedDraw);
+constexpr Road kAdAsTheBalanceIsAsked =
+    PlayedAs(kAd, "AdAsTheBalanceIsAsked", &CreditsJourney::WatchAnAdAsTheBalanceIsAsked);
 constexpr Road kFourHourBonus{.name = "FourHourBonus",
                               .target = "Bono4HObtain",
                               .balance = "balance",
@@ -1008,14 +1013,8 @@ constexpr Road kSocialPromo{.name = "SocialPromo",
                             .repeat = "MKT-0013",
                             .paid = "SocialPromoRedeem",
                             .refused = &CreditsJourney::PromoRefused};
-constexpr Road kSocialPromoAcrossTheWorlds{.name = "SocialPromoAcrossTheWorlds",
-                                           .target = "SocialPromoRedeem",
-                                           .balance = "balance",
-                                           .play = &CreditsJourney::RedeemASocialPromoAcrossTheWorlds,
-                                           .rests = &CreditsJourney::LobbyRests,
-                                           .repeat = "MKT-0013",
-                                           .paid = "SocialPromoRedeem",
-                                           .refused = &CreditsJourney::PromoRefused};
+constexpr Road kSocialPromoAcrossTheWorlds =
+    PlayedAs(kSocialPromo, "SocialPromoAcrossTheWorlds", &CreditsJourney::RedeemASocialPromoAcrossTheWorlds);
 constexpr Road kSocialPromoAgain{"SocialPromoAgain", "SocialPromoRedeem", "balance",
                                  &CreditsJourney::UseASocialPromoAgain, &CreditsJourney::LobbyRests};
 constexpr Road kLevelUp{.name = "LevelUp",
