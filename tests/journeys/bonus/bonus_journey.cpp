@@ -49,19 +49,24 @@ protected:
         EXPECT_EQ(LoopsPlaying(), 0);
     }
 
+    /// Into Zolvani's bonus, won on two cards, whose picks pay 25, 5, 0, 10 and 0 bets, until its items may be picked.
+    void PlayIntoTheBonusOnTwoCards() {
+        EnterTitle(Zolvani);
+        Control("next offer none");
+        Start(BonusOnTwoCards());
+        UntilState(RoundState::Bonus);
+        Until("BonusIntro");
+        Control("next bonus [25, 5, 0, 10, 0]");
+        UntilReady("Item5/Touch");
+    }
+
     std::size_t Picks() { return Requests(kBonusRequest).size(); }
     Long LastPosition() { return LastBody(kBonusRequest).At("bonusPosition").AsInteger(); }
     Long Bet() { return Get<IBetsModel>().CurrentBet(); }
 };
 
 TEST_F(BingoBonus, ASelectionOnTwoCardsIsRestoredAndPaysDouble) {
-    EnterTitle(Zolvani);
-    Control("next offer none");
-    Start(BonusOnTwoCards());
-    UntilState(RoundState::Bonus);
-    Until("BonusIntro");
-    Control("next bonus [25, 5, 0, 10, 0]");
-    UntilReady("Item5/Touch");
+    PlayIntoTheBonusOnTwoCards();
     EXPECT_EQ(TextOf("BonusWon"), "BONUS WIN Pick to win!");
     Pick("Item5/Touch");
     EXPECT_EQ(LastBody(kBonusRequest).Dump(), R"({"bonusPosition":5})");
@@ -91,13 +96,7 @@ TEST_F(BingoBonus, ASelectionOnTwoCardsIsRestoredAndPaysDouble) {
 // view closes and the room logs in again, which restores the bonus with the pick made, and the player picks on to the
 // server's balance with no error.
 TEST_F(BingoBonus, APickThatRanUntoldIsRestoredAsTheServerKeepsIt) {
-    EnterTitle(Zolvani);
-    Control("next offer none");
-    Start(BonusOnTwoCards());
-    UntilState(RoundState::Bonus);
-    Until("BonusIntro");
-    Control("next bonus [25, 5, 0, 10, 0]");
-    UntilReady("Item5/Touch");
+    PlayIntoTheBonusOnTwoCards();
     Control("fail vb/game/BonusRequest times 1 handled silence");
     TapWhenReady("Item5/Touch");
     Until([&] { return Requests("VBLoginRequest").size() == 2; }, "the login again", 30);
