@@ -31,6 +31,16 @@ protected:
         });
     }
 
+    /// The Tide event's draw, its prize collected: the server's balance after it, which the bar then shows.
+    Long CollectTheTidesDraw() {
+        Control("event draw Tide green");
+        const Long drawn = Control("balance").At("credits").AsInteger();
+        Until("GreenWin");
+        TapWhenReady("CollectPrize");
+        Until([&] { return TextOf(kCredits) == OnTheBar(drawn); }, "the draw's balance on the bar");
+        return drawn;
+    }
+
     /// The game-won events that the attribution service has been told.
     std::size_t GamesWonTold() {
         return std::ranges::count_if(Attribution().Calls(), [](const Json& call) {
@@ -279,11 +289,7 @@ TEST_F(EventsInARoom, ADrawCollectedDuringABingoBonusIsNotCountedBackOut) {
             Wait(2);
         }
         if (picksBefore == 3) Until("TotalWin", kPatience);
-        Control("event draw Tide green");
-        const Long drawn = Control("balance").At("credits").AsInteger();
-        Until("GreenWin");
-        TapWhenReady("CollectPrize");
-        Until([&] { return TextOf(kCredits) == OnTheBar(drawn); }, "the draw's balance on the bar");
+        const Long drawn = CollectTheTidesDraw();
         Long lowest = drawn;
         WatchTheLowest(lowest);
         const std::size_t wonBefore = GamesWonTold();
@@ -314,11 +320,7 @@ TEST_F(EventsInARoom, APickAnsweredAfterTheDrawWasCollectedNeverTakesTheBarUnder
     Control("fail UserDetail times 3 delay 40");
     Tap("Item1/Touch");
     Wait(0.5);
-    Control("event draw Tide green");
-    const Long drawn = Control("balance").At("credits").AsInteger();
-    Until("GreenWin");
-    TapWhenReady("CollectPrize");
-    Until([&] { return TextOf(kCredits) == OnTheBar(drawn); }, "the draw's balance on the bar");
+    const Long drawn = CollectTheTidesDraw();
     Long lowest = drawn;
     AfterEachFrame([&] {
         if (!Sees(kCredits)) return;
