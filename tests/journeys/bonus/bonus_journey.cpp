@@ -97,6 +97,19 @@ TEST_F(BingoBonus, ASelectionOnTwoCardsIsRestoredAndPaysDouble) {
 // server's balance with no error.
 TEST_F(BingoBonus, APickThatRanUntoldIsRestoredAsTheServerKeepsIt) {
     PlayIntoTheBonusOnTwoCards();
+    // The bar never falls under a figure that it showed, through the login again and the bonus it restores.
+    Long highest = 0;
+    Long fallen = 0;
+    AfterEachFrame([&] {
+        if (!Sees("GamificationBar/Credits")) return;
+        const Long shown = CreditsShown();
+        highest = std::max(highest, shown);
+        fallen = std::max(fallen, highest - shown);
+    });
+    struct Unwatch {
+        BingoBonus& journey;
+        ~Unwatch() { journey.AfterEachFrame({}); }
+    } unwatch{*this};
     Control("fail vb/game/BonusRequest times 1 handled silence");
     TapWhenReady("Item5/Touch");
     Until([&] { return Requests("VBLoginRequest").size() == 2; }, "the login again", 30);
@@ -112,6 +125,7 @@ TEST_F(BingoBonus, APickThatRanUntoldIsRestoredAsTheServerKeepsIt) {
     ExpectAllPaid();
     EXPECT_FALSE(Sees("PopUpGeneralError"));
     EXPECT_EQ(Requests("VBLoginRequest").size(), 2);
+    EXPECT_EQ(fallen, 0) << "the bar fell under a figure that it showed";
 }
 
 TEST_F(BingoBonus, QuorrinPicksTheLowestItemForAnIdlePlayer) {

@@ -22,9 +22,13 @@ BaseBonusResponseVo ToVo(const BonusResponseDto& dto) {
 
 }  // namespace
 
+// A pick run untold is settled by the room's login again, which restores the bonus where the server holds it and
+// counts its win in at the summary: a balance asked meanwhile would count the bar up to what the restored bonus then
+// shows again as still to come.
 void BonusRequestInteractor::Interact(const BaseBonusRequestVo& request) {
-    SendWithBody<BonusResponseDto>(request, ToDto, ToVo,
-                                   {.alreadyDone = ErrorCodes::ServerError::kRepeatedVideobingoOperation});
+    SendWithBody<BonusResponseDto>(
+        request, ToDto, ToVo,
+        {.alreadyDone = ErrorCodes::ServerError::kRepeatedVideobingoOperation, .settlesItsRun = true});
 }
 
 void BonusErrors::Report(std::string message) const {
