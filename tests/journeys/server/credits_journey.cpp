@@ -63,6 +63,13 @@ struct Trouble {
     std::size_t copies = 0;
 };
 
+/// `trouble` under another name, where another count of copies reaches the server (none: the count is not checked).
+constexpr Trouble WithCopies(Trouble trouble, const char* name, std::size_t copies) {
+    trouble.name = name;
+    trouble.copies = copies;
+    return trouble;
+}
+
 constexpr Trouble kHeldPastTheResend{"HeldPastTheResend", "times 1 delay 8"};
 constexpr Trouble kFirstCopyLost{"FirstCopyLost", "times 1 silence"};
 constexpr Trouble kLostAfterItRan{"LostAfterItRan", "times 1 drop handled"};
@@ -159,11 +166,8 @@ constexpr Trouble kRefusedWhileTheFirstIsSilent{.name = "RefusedWhileTheFirstIsS
                                                 .refused = true,
                                                 .copies = 2};
 /// The same for a request that names its run: a copy unheard, it asks about it once more, and is refused again.
-constexpr Trouble kRefusedWhileTheFirstIsSilentAskedAgain{.name = "RefusedWhileTheFirstIsSilentAskedAgain",
-                                                          .fault = "times 1 silence",
-                                                          .then = "code GAM-0099",
-                                                          .refused = true,
-                                                          .copies = 3};
+constexpr Trouble kRefusedWhileTheFirstIsSilentAskedAgain =
+    WithCopies(kRefusedWhileTheFirstIsSilent, "RefusedWhileTheFirstIsSilentAskedAgain", 3);
 /// The first copy, which the server ran, is answered 7 s after the second's refusal.
 constexpr Trouble kAnsweredLateAfterARefusedResend{.name = "AnsweredLateAfterARefusedResend",
                                                    .fault = "times 1 delay 12",
@@ -186,10 +190,7 @@ constexpr Trouble kRanSilentUntold{.name = "RanSilentUntold",
                                    .copies = 2};
 
 /// The same for a request whose game goes on after it, with more of its kind.
-constexpr Trouble kRanSilentUntoldAndPlayedOn{.name = "RanSilentUntoldAndPlayedOn",
-                                              .fault = "times 1 handled silence",
-                                              .then = "times 1 omit answer",
-                                              .runs = true};
+constexpr Trouble kRanSilentUntoldAndPlayedOn = WithCopies(kRanSilentUntold, "RanSilentUntoldAndPlayedOn", 0);
 
 struct Row {
     const Road* road;
